@@ -1,0 +1,97 @@
+# Build helpers shared by every folder of the project.
+include_guard(GLOBAL)
+include(GoogleTest)
+
+# Every C++ source and header below <dir>, found anew when files are added.
+# Folders named in EXCLUDE_DIRS (relative to <dir>) are left out.
+function(orv_collect_sources out_var dir)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE_DIRS" ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+        ${dir}/*.cpp ${dir}/*.h ${dir}/*.hpp)
+    foreach(excluded IN LISTS ARG_EXCLUDE_DIRS)
+        list(FILTER found EXCLUDE REGEX "^${dir}/${excluded}/")
+    endforeach()
+    set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# Precompiled headers shared by the project's heavy targets.
+function(orv_precompile_common target)
+    target_precompile_headers(${target} PRIVATE
+        <memory> <string> <string_view> <vector> <map> <optional> <functional>
+        <QObject> <QString> <QVariant> <QList> <QHash>
+        <spdlog/spdlog.h> <fmt/format.h>)
+endfunction()
+
+# Adds every sub-folder of <dir> that has a CMakeLists.txt, and looks deeper
+# into folders that have none, so new test folders need no registration.
+function(orv_add_subdirectories dir)
+    file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+    list(SORT children)
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY ${child})
+            if(EXISTS ${child}/CMakeLists.txt)
+                add_subdirectory(${child})
+            else()
+                orv_add_subdirectories(${child})
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
+# orv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [TIMEOUT s]
+#              [RESOURCE_LOCK ...] [ENVIRONMENT ...])
+# A GoogleTest program in the test output folder. The test-support main gives
+# each process its own temporary HOME and XDG folders, so `ctest -j` runs stay
+# independent; the offscreen platform keeps GUI tests headless.
+function(orv_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT"
+        "SOURCES;LINK;LABELS;RESOURCE_LOCK;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
+    target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LINK})
+    # Qt Test defines the test's build folder per target, so each test program
+    # precompiles its own headers instead of reusing the support library's.
+    target_precompile_headers(${name} PRIVATE
+        <memory> <string> <vector> <QObject> <QString> <QVariant> <QSignalSpy>
+        <gtest/gtest.h> <gmock/gmock.h> <spdlog/spdlog.h> <fmt/format.h>)
+    set(props
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+        LABELS "${ARG_LABELS}"
+        TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_RESOURCE_LOCK)
+        list(APPEND props RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        WORKING_DIRECTORY ${ORV_TEST_BIN_DIR}
+        PROPERTIES ${props})
+endfunction()
+
+# orv_add_qml_test(<name> QML_DIR <dir> [SOURCES ...] [LINK ...] [TIMEOUT s])
+# A Qt Quick Test program running every tst_*.qml in QML_DIR. The support
+# main sets up temporary folders and the "qrc:/qt/qml" import path.
+function(orv_add_qml_test name)
+    cmake_parse_arguments(ARG "" "QML_DIR;TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
+    target_link_libraries(${name} PRIVATE orv_qmltestsupport ${ARG_LINK})
+    target_compile_definitions(${name} PRIVATE
+        ORV_QML_TEST_NAME="${name}"
+        ORV_QML_TEST_DIR="${ARG_QML_DIR}")
+    add_test(NAME ${name} COMMAND ${name} -input ${ARG_QML_DIR}
+        WORKING_DIRECTORY ${ORV_TEST_BIN_DIR})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+        LABELS qml
+        TIMEOUT ${ARG_TIMEOUT})
+endfunction()

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace orv::lumivo {
+
+// The version text of the UI kit.
+QString version();
+
+} // namespace orv::lumivo
