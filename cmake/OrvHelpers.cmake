@@ -22,19 +22,24 @@ function(orv_precompile_common target)
         <spdlog/spdlog.h> <fmt/format.h>)
 endfunction()
 
-# Adds every sub-folder of <dir> that has a CMakeLists.txt, and looks deeper
-# into folders that have none, so new test folders need no registration.
+# Adds every folder below <dir> that has a CMakeLists.txt, at any depth, so new
+# test folders need no registration. Folders that a CMakeLists.txt already adds
+# itself are skipped.
 function(orv_add_subdirectories dir)
+    cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
     file(GLOB children LIST_DIRECTORIES true ${dir}/*)
     list(SORT children)
     foreach(child IN LISTS children)
-        if(IS_DIRECTORY ${child})
-            if(EXISTS ${child}/CMakeLists.txt)
-                add_subdirectory(${child})
-            else()
-                orv_add_subdirectories(${child})
-            endif()
+        if(NOT IS_DIRECTORY ${child} OR child IN_LIST ARG_SKIP)
+            continue()
         endif()
+        set(skip ${ARG_SKIP})
+        if(EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+            get_property(added DIRECTORY ${child} PROPERTY SUBDIRECTORIES)
+            list(APPEND skip ${added})
+        endif()
+        orv_add_subdirectories(${child} SKIP ${skip})
     endforeach()
 endfunction()
 
