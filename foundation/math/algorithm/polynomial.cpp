@@ -102,9 +102,9 @@ double objective(const std::vector<double>& x, std::vector<double>& /*gradient*/
 } // namespace
 
 template <std::size_t Degree>
+    requires(Degree >= 1 && Degree <= 3)
 const std::vector<FittingParameter>& parameter_template()
 {
-    static_assert(Degree >= 1 && Degree <= 3);
     static const std::vector<FittingParameter> layout = build_template(Degree);
     return layout;
 }

@@ -12,6 +12,7 @@ namespace orv::foundation::math::algorithm::polynomial {
 
 // The parameter layout of the given degree (1, 2 or 3), built once.
 template <std::size_t Degree>
+    requires(Degree >= 1 && Degree <= 3)
 const std::vector<FittingParameter>& parameter_template();
 
 extern template const std::vector<FittingParameter>& parameter_template<1>();

@@ -109,6 +109,27 @@ TEST(PolynomialFit, NoisyDataMatchesClosedFormWeightedLeastSquares)
     }
 }
 
+TEST(PolynomialFit, ZeroResponsesWeighOneUnderInverseWeights)
+{
+    const std::vector<Point2D> samples{{0, 0}, {1, 1.1}, {2, 1.9}, {3, 3.2}};
+    struct Case
+    {
+        FittingWeightMode mode;
+        std::vector<double> ascending;
+        double sse;
+    };
+    const std::vector<Case> cases{
+        {FittingWeightMode::InverseY, {0.011205032435620208, 1.024139964615687}, 0.043284432938812761},
+        {FittingWeightMode::InverseYSquared, {0.019422543463460638, 1.0189573778314107}, 0.044232301939571006},
+    };
+    for (const auto& c : cases) {
+        const auto result = poly::detail::optimize(1, samples, poly::parameter_template<1>(), {c.mode});
+        ASSERT_TRUE(result);
+        expect_coefficients(*result, {c.ascending[1], c.ascending[0]}, 1e-5, "zero response");
+        EXPECT_NEAR(value_at(*result, 2), c.sse, 1e-6 * c.sse);
+    }
+}
+
 TEST(PolynomialFit, ZeroBoundsKeepTheInterceptExactlyZero)
 {
     for (const std::size_t degree : {1u, 2u, 3u}) {

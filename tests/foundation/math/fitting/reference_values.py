@@ -64,6 +64,12 @@ def print_poly():
             coef, sse, r2 = poly_fit(xs, ys, degree, mode)
             print(f"poly deg {degree} {mode}: ascending {[f'{float(c):.17g}' for c in coef]}"
                   f" sse {float(sse):.17g} r2 {float(r2):.17g}")
+    # A zero response weighs 1 under both inverse weightings.
+    zx = [F(v) for v in ("0", "1", "2", "3")]
+    zy = [F(v) for v in ("0", "1.1", "1.9", "3.2")]
+    for mode in ("InverseY", "InverseYSquared"):
+        coef, sse, r2 = poly_fit(zx, zy, 1, mode)
+        print(f"poly deg 1 {mode} with y = 0: {[f'{float(c):.17g}' for c in coef]} sse {float(sse):.17g}")
     coef, sse, r2 = poly_fit(xs, ys, 2, "Unit", intercept_zero=True)
     print(f"poly deg 2 zero intercept: {[f'{float(c):.17g}' for c in coef]} sse {float(sse):.17g}")
 
