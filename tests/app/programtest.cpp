@@ -11,6 +11,8 @@
 
 namespace {
 
+using orv::test::program_timeout;
+
 // Pimrose started offscreen in a home folder of its own.
 class PimroseProgram : public orv::test::TempDirTest
 {
@@ -34,7 +36,7 @@ protected:
         process.setProgram(QStringLiteral(ORV_PIMROSE_PATH));
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start();
-        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(process.waitForStarted(static_cast<int>(program_timeout.count())));
     }
 
     // Waits until the console shows `text`; the console is written at once,
@@ -44,7 +46,7 @@ protected:
         return orv::test::wait_for([&] {
             output += process.readAll();
             return output.contains(text);
-        });
+        }, program_timeout);
     }
 
     QString log_text() const
@@ -65,7 +67,8 @@ TEST_F(PimroseProgram, QuitSignalsEndItCleanlyWithItsLogWritten)
         start();
         ASSERT_TRUE(wait_for_output("=== Start of log (")) << output.toStdString();
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal_number), 0);
-        ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }));
+        ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; },
+                                             program_timeout));
         output += process.readAll();
 
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
