@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -17,9 +18,11 @@ using orv::test::program_timeout;
 class PimroseProgram : public orv::test::TempDirTest
 {
 protected:
+    QString home() const { return temp.file(QStringLiteral("home")); }
+
     void start()
     {
-        const QString home = temp.file(QStringLiteral("home"));
+        const QString home = this->home();
         const QString runtime = temp.file(QStringLiteral("runtime"));
         QDir().mkpath(home);
         QDir().mkpath(runtime);
@@ -81,6 +84,29 @@ TEST_F(PimroseProgram, QuitSignalsEndItCleanlyWithItsLogWritten)
     }
     // Every run continues the same log file.
     EXPECT_EQ(log_text().count(QStringLiteral("=== Start of log (")), 3);
+}
+
+TEST_F(PimroseProgram, MalformedLoggingIniStopsItWithTheReadersError)
+{
+    const QString config = home() + QStringLiteral("/.local/share/Orvane/Pimrose/logging.ini");
+    QDir().mkpath(QFileInfo(config).path());
+    const QByteArray text = "global=info\n[levels\n";
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    start();
+    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; },
+                                    program_timeout));
+    output += process.readAll();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(output.contains("Pimrose: cannot start logging: ")) << output.toStdString();
+    EXPECT_TRUE(output.contains("logging.ini(2): unmatched '['")) << output.toStdString();
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
 }
 
 } // namespace
