@@ -88,6 +88,8 @@ TEST_F(ProtocolSignatureTest, MalformedSignaturesAreRefused)
 {
     const std::string content = "content";
     const std::string good = signature::sign(bytes(content), key_file);
+    std::string flipped = good; // 64 bytes, one of them changed
+    flipped[10] = flipped[10] == 'A' ? 'B' : 'A';
     struct Case
     {
         std::string text;
@@ -102,7 +104,7 @@ TEST_F(ProtocolSignatureTest, MalformedSignaturesAreRefused)
         {"A===", invalid_base64},
         {base64_of_length(63), mismatch},
         {base64_of_length(65), mismatch},
-        {good.substr(0, 85) + "A==", mismatch}, // 64 bytes, last one changed
+        {flipped, mismatch},
     };
     for (const auto& [text, log] : cases) {
         SCOPED_TRACE(text);
