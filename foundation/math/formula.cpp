@@ -123,7 +123,9 @@ void Formula::set_expression(std::string text, unsigned long size)
 
 void Formula::set_environment(Environment environment)
 {
-    logger(log_c_foundation())->trace("Set formula environment: {}", format_as(environment));
+    // The text form costs a string per variable: build it only when traced.
+    if (auto log = logger(log_c_foundation()); log->should_log(spdlog::level::trace))
+        log->trace("Set formula environment: {}", format_as(environment));
     clear_environment();
     d->environment = std::move(environment);
     for (const auto& [name, value] : *d->environment) {
