@@ -34,6 +34,12 @@ public:
 
     // Disconnects this node's inputs that read from `node`.
     virtual void detach_from(const NodeBase& node);
+
+protected:
+    // Recomputes the outputs from the inputs; called by update() only.
+    virtual void update_impl() = 0;
+
+public:
     // The input ports in declaration order.
     [[nodiscard]] virtual std::vector<InputPortBase*> all_inputs() const;
 
@@ -41,9 +47,6 @@ public:
     // date; aborts with a warning on an unconnected input or missing data.
     void update();
     void detach();
-
-protected:
-    virtual void update_impl() = 0;
 
 private:
     struct Private;
