@@ -138,4 +138,18 @@ TEST_F(BatchEvaluatorTest, NumericFormulaGivesTheTypeErrorForThatFormulaOnly)
     EXPECT_TRUE(results().empty());
 }
 
+TEST_F(BatchEvaluatorTest, NewFormulasKeepTheSetsTheyWereGiven)
+{
+    sets = {{{"OD", 1.5}}, {{"OD", 0.5}}, {{"x", 2.0}}};
+    graph.settle();
+    ASSERT_EQ(results(), (FormulaResults<bool>{true, true, true}));
+
+    // The sets no longer change; only the formulas do.
+    environments.producer = nullptr;
+    texts = {"OD < 2", "OD > 0", "x > 2"};
+    graph.settle();
+    EXPECT_FALSE(evaluator.input<1>().dirty());
+    EXPECT_EQ(results(), (FormulaResults<bool>{true, true, false}));
+}
+
 } // namespace
