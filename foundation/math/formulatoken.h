@@ -8,7 +8,7 @@
 
 namespace orv::foundation::math {
 
-// What a piece of formula text is. Besides the kinds the language uses, the
+// What a stretch of formula text is. Besides the kinds the language uses, the
 // lexer names everything else it meets, so that the token list covers every
 // character of the text apart from blanks.
 enum class FormulaTokenKind {

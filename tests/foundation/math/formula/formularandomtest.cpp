@@ -1,4 +1,4 @@
-// Random texts, built from pieces of the language and from stray characters,
+// Random texts, built from fragments of the language and from stray characters,
 // must never crash, hang or throw: every one compiles or is refused, and
 // evaluation always answers.
 #include "foundation/math/formula.h"
@@ -14,23 +14,23 @@ namespace {
 
 using orv::foundation::math::Formula;
 
-constexpr std::array<std::string_view, 48> pieces{
+constexpr std::array<std::string_view, 48> fragments{
     "0",  "1",    "2.5",  ".5",   "1e-3", "1e",  "x",     "OD",    "v",    "w",    "true", "false",
     "+",  "-",    "*",    "/",    "%",    "^",   "<",     "<=",    "=",    "!=",   "<>",   "&",
     "|",  "and",  "or",   "not(", "sum(", "avg(", "min(", "max(",  "sqrt(", "pow(", "clamp(", "(",
     ")",  "[",    "]",    "{",    "}",    ",",   " ",     ";",     ":=",   "'",    "#",    "/*"};
 
-std::string random_text(std::mt19937& random, std::size_t pieces_count)
+std::string random_text(std::mt19937& random, std::size_t fragment_count)
 {
-    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<std::size_t> pick(0, fragments.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> stray(0, 19);
     std::string text;
-    for (std::size_t i = 0; i < pieces_count; ++i) {
+    for (std::size_t i = 0; i < fragment_count; ++i) {
         if (stray(random) == 0)
             text += static_cast<char>(byte(random)); // any byte, NUL and invalid UTF-8 included
         else
-            text += pieces[pick(random)];
+            text += fragments[pick(random)];
     }
     return text;
 }
@@ -62,7 +62,7 @@ TEST(FormulaRandomText, NeverCrashesHangsOrThrows)
         ASSERT_NO_THROW(exercise(formula, text));
         accepted += formula.acceptable() ? 1 : 0;
     }
-    // The pieces are chosen so that some texts are valid too.
+    // The fragments are chosen so that some texts are valid too.
     EXPECT_GT(accepted, 100);
 }
 
