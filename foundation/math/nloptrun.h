@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlopt.hpp>
+
+#include <cstdint>
+#include <expected>
+#include <vector>
+
+namespace orv::foundation::math::detail {
+
+// The coordinates an optimiser run ended at and the objective's value there.
+struct NloptOutcome
+{
+    std::vector<double> coordinates;
+    double minimum = 0.0;
+};
+
+// Runs a prepared optimiser from `start`. Every non-negative NLopt outcome
+// (including an exhausted evaluation budget) is success; a failure is logged
+// as "<algorithm> failed: <reason>" and returned as the optimiser error code.
+std::expected<NloptOutcome, std::int32_t> run_nlopt(nlopt::opt& optimizer, std::vector<double> start);
+
+} // namespace orv::foundation::math::detail
