@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -95,15 +96,51 @@ TEST_F(PluginCatalog, resolvesEveryIdInEachLanguage)
     }
 }
 
-TEST_F(PluginCatalog, englishTextsKeepTheirLineBreak)
+TEST_F(PluginCatalog, englishTextsAreTheSystemsOwn)
 {
+    const std::pair<const char*, const char*> english[] = {
+        {"com.orvane-Kvt-ERROR_AMBIENT",
+         "There was excessive ambient light. Please reduce the amount of light entering the device."},
+        {"com.orvane-Kvt-ERROR_CALIB", "Calibration failed"},
+        {"com.orvane-Kvt-ERROR_HARDWARE", "Hardware defect. Please contact support."},
+        {"com.orvane-Kvt-ERROR_NO_MEASUREMENTUNIT",
+         "No communication with the upper section possible. Please ensure that the device parts are properly "
+         "aligned and seated."},
+        {"com.orvane-Kvt-ERROR_TEMPERATURE", "Device temperature is out of specification range"},
+        {"com.orvane-Kvt-ERROR_USB", "Insufficient USB power supply"},
+        {"com.orvane-Kvt-mismatched-absorbance-measurement-report", "Communication error. Please try again."},
+        {"com.orvane-Pimrose-AMBIENT_LIGHT_ERROR", "Ambient light error"},
+        {"com.orvane-Pimrose-HARDWARE_ERROR", "Hardware error"},
+        {"com.orvane-Pimrose-MIN_LIGHT_ERROR", "Insufficient light error"},
+        {"com.orvane-Pimrose-NOISE_LIMIT_ERROR", "Noise limit error"},
+        {"com.orvane-Pimrose-TIMEOUT_ERROR", "Timeout error"},
+        {"com.orvane-Pimrose-UNRECOVERABLE_ERROR", "Unrecoverable error"},
+        {"com.orvane-Brn-mismatched-luminescence-measurement-report", "Mismatch between configuration and measurement."},
+        {"com.orvane-UNKNOWN_ERROR", "Unknown error"},
+        {"com.orvane-action-ensure-empty-slot", "Please ensure that the slot is empty for initialization."},
+        {"com.orvane-ambient-error",
+         "There was excessive ambient light. Please reduce the amount of light entering the device."},
+        {"com.orvane-calibration-error",
+         "There was a microtiter plate in the slot: Check if there is a microtiter plate in the slot and remove it "
+         "before the instrument performs the initialization.\nIf the inside of the slot is dirty please refer to "
+         "the cleaning instructions."},
+        {"com.orvane-temperature-error",
+         "Ambient temperature outside of specification: Please retry at temperatures within specification."},
+        {"com.orvane-usb-power-error",
+         "The power supplied to the device is insufficient. Please try a different USB port or use a powered USB "
+         "hub."},
+        {"device-update-step-data-transfer", "Transfer Data To Device"},
+        {"device-update-step-further-preperation", "Restart"},
+        {"device-update-step-init-device", "Initialize device"},
+        {"device-update-step-preperation", "Prepare Update"},
+    };
+    static_assert(std::size(english) == std::size(IDS));
+
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral(":/orv/devices/com.orvane/plugin_en.qm")));
     QCoreApplication::installTranslator(&translator);
-    EXPECT_EQ(qtTrId("com.orvane-calibration-error"),
-              QStringLiteral("There was a microtiter plate in the slot: Check if there is a microtiter plate in the "
-                             "slot and remove it before the instrument performs the initialization.\nIf the inside "
-                             "of the slot is dirty please refer to the cleaning instructions."));
+    for (const auto& [id, text] : english)
+        EXPECT_EQ(qtTrId(id), QString::fromUtf8(text)) << id;
     QCoreApplication::removeTranslator(&translator);
 }
 
