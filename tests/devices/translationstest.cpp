@@ -19,6 +19,12 @@ struct CatalogueCase
     const char* notCalibrated; // the text of "liborvdevices-ERROR_DEVICE_NOT_CALIBRATED"
 };
 
+// Names the case in test output.
+void PrintTo(const CatalogueCase& value, std::ostream* out)
+{
+    *out << value.language;
+}
+
 class CatalogueTest : public ::testing::TestWithParam<CatalogueCase>
 {
 };
