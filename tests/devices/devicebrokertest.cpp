@@ -227,6 +227,32 @@ TEST_F(RejectedFileTest, ALibraryWithAnotherIidIsRefusedWithoutRunningIt)
     EXPECT_FALSE(DeviceBroker::availableDrivers().contains("com.orvane.stray"));
 }
 
+TEST(OtherPluginsTest, MissingOrNonTextMetadataReadsAsEmpty)
+{
+    const QString path = QStringLiteral(ORV_OTHER_PLUGIN_DIR "/liborvdevices_minimal.so");
+    LogCapture log;
+    ASSERT_TRUE(DeviceBroker::loadPlugin(path));
+
+    const auto plugin = DeviceBroker::loadedPlugins().last();
+    EXPECT_EQ(plugin.path, path);
+    EXPECT_EQ(plugin.manufacturer, "Orvane Minimal");
+    EXPECT_EQ(plugin.resourceId, "com.orvane.minimal");
+    EXPECT_TRUE(plugin.url.isEmpty());
+    EXPECT_TRUE(plugin.version.isEmpty()); // a number, not a text
+    EXPECT_EQ(log.qt_count(QtInfoMsg, "orv.devices: \tURL: "), 1);
+    EXPECT_EQ(warningCount(log), 0);
+}
+
+TEST(OtherPluginsTest, ARootObjectThatIsNoDevicePluginIsRefused)
+{
+    const auto plugins = DeviceBroker::loadedPlugins().size();
+    LogCapture log;
+    EXPECT_FALSE(DeviceBroker::loadPlugin(QStringLiteral(ORV_OTHER_PLUGIN_DIR "/liborvdevices_notadevice.so")));
+    EXPECT_EQ(warningCount(log), 1);
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "Failed to load device plugin"), 1);
+    EXPECT_EQ(DeviceBroker::loadedPlugins().size(), plugins);
+}
+
 TEST_F(RejectedFileTest, AMissingFolderYieldsNoFiles)
 {
     const auto loaders = DeviceBroker::LOADERS.size();
