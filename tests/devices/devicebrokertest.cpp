@@ -142,6 +142,13 @@ TEST_F(DeviceBrokerTest, ADriverOfTheSameIdReplacesTheEarlierOne)
     EXPECT_TRUE(released.expired());
 }
 
+TEST_F(DeviceBrokerTest, ANullDriverIsIgnored)
+{
+    const auto drivers = DeviceBroker::availableDrivers().size();
+    DeviceBroker::addDriver(nullptr);
+    EXPECT_EQ(DeviceBroker::availableDrivers().size(), drivers);
+}
+
 TEST_F(DeviceBrokerTest, LoadingThePluginAgainRegistersItsDriversAgain)
 {
     const int registrations = control->registrationCount();

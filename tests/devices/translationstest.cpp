@@ -58,8 +58,9 @@ TEST_P(CatalogueTest, ResolvesEveryErrorIdInItsLanguage)
     for (const char* id : allIds) {
         const QString text = translator.translate(nullptr, id);
         EXPECT_FALSE(text.isEmpty()) << language << " " << id;
-        if (QLatin1String(language) != QLatin1String("en"))
+        if (QLatin1String(language) != QLatin1String("en")) {
             EXPECT_NE(text, english.translate(nullptr, id)) << language << " " << id;
+        }
     }
 }
 
