@@ -1,7 +1,7 @@
 #include "foundation/data/database.h"
 
 #include "foundation/data/detail/sqlite.h"
-#include "foundation/data/detail/storedtime.h"
+#include "foundation/util/timepoint.h"
 #include "foundation/logging/logger.h"
 
 #include <QUuid>
@@ -199,7 +199,7 @@ public:
                                                 Database::PROPERTY_ID, Database::PROPERTY_LAST_MODIFIED,
                                                 document.dump()));
         }
-        document[Database::PROPERTY_LAST_MODIFIED] = stored_time_text(stored_now());
+        document[Database::PROPERTY_LAST_MODIFIED] = util::serialize_timepoint(util::current_timepoint());
         // Raises the JSON library's type error 302 for an "id" that is no text.
         const auto id = document[Database::PROPERTY_ID].get<std::string>();
         const std::string body = document.dump();
@@ -217,7 +217,7 @@ public:
         SqliteTransaction transaction(connection);
         nlohmann::json record = {
             {Database::PROPERTY_ID, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
-            {Database::PROPERTY_LAST_MODIFIED, stored_time_text(stored_now())},
+            {Database::PROPERTY_LAST_MODIFIED, util::serialize_timepoint(util::current_timepoint())},
             {property_name, modifier.name},
             {property_version, modifier.version},
         };

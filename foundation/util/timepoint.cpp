@@ -66,4 +66,9 @@ std::string to_local_time_string(const timepoint& time, bool with_seconds)
     return local_text(time, with_seconds ? "%H:%M:%S" : "%H:%M");
 }
 
+timepoint current_timepoint()
+{
+    return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
 } // namespace orv::foundation::util

@@ -14,6 +14,9 @@ using timepoint = std::chrono::time_point<std::chrono::system_clock, std::chrono
 // Texts of this form sort in time order.
 std::string serialize_timepoint(const timepoint& time);
 
+// The current system time at the stored resolution.
+timepoint current_timepoint();
+
 // The time point that a stored text names, read as UTC: "%Y-%m-%d %H:%M:%S"
 // (the seconds may carry up to six fraction digits), else "%Y-%m-%d %H:%M".
 // Text after the parsed part is not looked at. Gives nothing, and never

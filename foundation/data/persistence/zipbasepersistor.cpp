@@ -1,6 +1,6 @@
 #include "foundation/data/persistence/zipbasepersistor.h"
 
-#include "foundation/data/detail/storedtime.h"
+#include "foundation/util/timepoint.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/jsonvalue.h"
 #include "foundation/util/ziphelper.h"
@@ -74,7 +74,7 @@ bool read_timestamp(const JsonValue& object, std::chrono::sys_time<std::chrono::
         return true;
     if (!value->is_string())
         return false;
-    const auto time = data::detail::parse_stored_time(value->as_string());
+    const auto time = util::deserialize_timepoint(value->as_string());
     if (!time)
         return false;
     field = *time;
@@ -132,7 +132,7 @@ bool ZipBasePersistor::write_meta(const QString& path)
 {
     Meta meta;
     meta.version = d->version;
-    meta.timestamp = data::detail::stored_now();
+    meta.timestamp = util::current_timepoint();
     meta.type = d->file_type;
     meta.generator = {QCoreApplication::applicationName().toStdString(),
                       QCoreApplication::applicationVersion().toStdString()};
@@ -173,7 +173,7 @@ std::string ZipBasePersistor::meta_to_json(const Meta& meta)
 {
     nlohmann::ordered_json json;
     json["version"] = meta.version;
-    json["timestamp"] = data::detail::stored_time_text(meta.timestamp);
+    json["timestamp"] = util::serialize_timepoint(meta.timestamp);
     json["type"] = meta.type;
     json["generator"] = {{"app", meta.generator.app}, {"version", meta.generator.version}};
     if (meta.signature)

@@ -1,5 +1,5 @@
 #include "foundation/data/database.h"
-#include "foundation/data/detail/storedtime.h"
+#include "foundation/util/timepoint.h"
 
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdir.h"
@@ -68,17 +68,17 @@ TEST_F(DatabaseTest, RefusesDocumentsWithoutRequiredProperties)
 
 TEST_F(DatabaseTest, StoreStampsTimeAndReplacesWholeDocument)
 {
-    const auto before = detail::stored_now();
+    const auto before = orv::foundation::util::current_timepoint();
     json first = doc("p1", {{"only_first", true}, {"name", "µ-Assay ✓"}});
     db->store(std::move(first), "protocols", "pimrose");
     EXPECT_NE(first.at("last_modified"), "1999-01-01 00:00:00.000000") << "moved-in document is stamped in place";
 
     const std::string text = db->load("p1", "protocols", "pimrose");
     EXPECT_THAT(text, HasSubstr("µ-Assay ✓")) << "texts are stored unescaped";
-    const auto stamped = detail::parse_stored_time(json::parse(text).at("last_modified"));
+    const auto stamped = orv::foundation::util::deserialize_timepoint(json::parse(text).at("last_modified"));
     ASSERT_TRUE(stamped);
     EXPECT_GE(*stamped, before);
-    EXPECT_LE(*stamped, detail::stored_now());
+    EXPECT_LE(*stamped, orv::foundation::util::current_timepoint());
 
     db->store(doc("p1", {{"second", 2}}), "protocols", "pimrose");
     const json replaced = json::parse(db->load("p1", "protocols", "pimrose"));

@@ -1,4 +1,4 @@
-#include "foundation/data/detail/storedtime.h"
+#include "foundation/util/timepoint.h"
 #include "foundation/data/persistence/zipbasepersistor.h"
 #include "foundation/util/ziphelper.h"
 
@@ -13,7 +13,6 @@
 
 using orv::foundation::data::persistence::ZipBasePersistor;
 using Meta = ZipBasePersistor::Meta;
-namespace stored = orv::foundation::data::detail;
 
 namespace {
 
@@ -28,7 +27,7 @@ Meta full_meta()
 {
     Meta meta;
     meta.version = 3;
-    meta.timestamp = *stored::parse_stored_time("2026-06-01 14:03:07.123456");
+    meta.timestamp = *orv::foundation::util::deserialize_timepoint("2026-06-01 14:03:07.123456");
     meta.type = "com.orvane.pimrose";
     meta.generator = {"Pimrose", "2026.6.0.1"};
     meta.signature = "c2ln";
@@ -68,7 +67,7 @@ TEST(ZipBasePersistorMetaTest, ReadsLenientVariants)
     Meta versioned;
     versioned.version = -7;
     Meta minutes;
-    minutes.timestamp = *stored::parse_stored_time("2026-06-01 12:00:00");
+    minutes.timestamp = *orv::foundation::util::deserialize_timepoint("2026-06-01 12:00:00");
     Meta app;
     app.generator.app = "A";
     const Case cases[] = {
@@ -126,9 +125,9 @@ TEST_F(ZipBasePersistorTest, WrittenMetaReadsBack)
     const QString version = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationName("Pimrose");
     QCoreApplication::setApplicationVersion("2026.6.0.1");
-    const auto before = stored::stored_now();
+    const auto before = orv::foundation::util::current_timepoint();
     ASSERT_TRUE(persistor.write_meta(temp.file("meta.json")));
-    const auto after = stored::stored_now();
+    const auto after = orv::foundation::util::current_timepoint();
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(version);
 
