@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -327,6 +328,40 @@ TEST(CommonData, SplitsVersionEightIntoProtocolAndAssayRecords)
     const auto empty = data::to_common_protocol_data(common::v8::CommonData{});
     EXPECT_FALSE(empty.assay_validations || empty.blobs || empty.restriction_policies || empty.tables
                  || empty.texts || empty.workflow_steps);
+}
+
+} // namespace
+
+namespace {
+
+// A bounded random loop in place of a fuzz target: damaged documents give a
+// result or an error text, never an exception or a crash.
+TEST(CommonRecords, DamagedDocumentsNeverThrow)
+{
+    const std::string original = golden_text("common_v8.json");
+    std::mt19937 random(20260601);
+    const std::string alphabet = "{}[]\",:0123456789.-+eEtrufalsn \\u\xC3\xA4";
+    int failures = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = original;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < edits; ++i) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 3) {
+            case 0: text[at] = alphabet[random() % alphabet.size()]; break;
+            case 1: text.erase(at, 1 + random() % 8); break;
+            default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+            }
+        }
+        EXPECT_NO_THROW({
+            const auto result = record::read_json_text<common::v8::CommonData>(text);
+            if (!result) {
+                ++failures;
+                EXPECT_FALSE(result.error().empty());
+            }
+        });
+    }
+    EXPECT_GT(failures, 0);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -115,7 +117,35 @@ BOOST_DESCRIBE_STRUCT(VersionTwo, (), (derived_version, number))
 
 using Document = record::VersionedDocument<VersionOne, VersionTwo>;
 
+// A field with a stored form of its own: a text kept in upper case.
+struct Shouting
+{
+    std::string word;
+    std::string plain;
+};
+BOOST_DESCRIBE_STRUCT(Shouting, (), (word, plain))
+
+struct UpperCaseCodec
+{
+    static record::ReadError read(const record::JsonValue& json, std::string& out)
+    {
+        if (!json.is_string())
+            return std::string("Expected a word.");
+        out = json.as_string();
+        for (char& c : out)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return std::nullopt;
+    }
+    static record::JsonValue write(const std::string& value) { return record::JsonValue("<" + value + ">"); }
+};
+
 } // namespace kit_test
+
+template <>
+struct orv::foundation::data::record::FieldCodec<&kit_test::Shouting::word>
+{
+    using type = kit_test::UpperCaseCodec;
+};
 
 namespace {
 
@@ -436,6 +466,18 @@ TEST(RecordWriting, EscapesTextAndKeepsUtf8)
     const auto back = read_json_text<Sample>(*written);
     ASSERT_TRUE(back.has_value()) << *written;
     EXPECT_EQ(back->text, sample.text);
+}
+
+TEST(RecordReading, AFieldCanNameItsOwnReader)
+{
+    const auto shouting = read_json_text<Shouting>(R"({"word": "hello", "plain": "hello"})");
+    ASSERT_TRUE(shouting.has_value());
+    EXPECT_EQ(shouting->word, "HELLO");
+    EXPECT_EQ(shouting->plain, "hello");
+    EXPECT_EQ(*write_json_text(*shouting), R"({"word":"<HELLO>","plain":"hello"})");
+    EXPECT_EQ(read_error<Shouting>(R"({"word": 1, "plain": 1})"),
+              "Found 2 errors:\n1) Failed to parse field 'word': Expected a word.\n"
+              "2) Failed to parse field 'plain': Could not cast to string.");
 }
 
 TEST(VersionedDocuments, DispatchOnDerivedVersion)
