@@ -2,6 +2,7 @@
 // the process locale.
 
 #include "foundation/data/common/commonprotocoldata.h"
+#include "foundation/data/module/v2/fitting.h"
 #include "foundation/data/module/valuerecords.h"
 #include "foundation/data/record/codec.h"
 #include "foundation/data/record/numbertext.h"
@@ -96,7 +97,15 @@ std::string read_and_write(const std::string& json)
     const auto common = record::read_json_text<Document>(
         R"({"last_modified": "2026-06-01 12:00:00.250000", "type": "3"})");
     EXPECT_TRUE(common.has_value()) << common.error();
-    return *written + "|" + record::serialize_time_text(common->last_modified) + "|"
+    // A plain double field, subnormal, as a JSON number.
+    orv::foundation::data::module::v2::FittingParameter parameter;
+    parameter.lower_bound = std::numeric_limits<double>::denorm_min();
+    parameter.upper_bound = 2.5;
+    const auto bounds = record::read_json_text<orv::foundation::data::module::v2::FittingParameter>(
+        *record::write_json_text(parameter));
+    EXPECT_TRUE(bounds.has_value());
+    EXPECT_EQ(*bounds, parameter);
+    return *written + "|" + *record::write_json_text(*bounds) + "|" + record::serialize_time_text(common->last_modified) + "|"
            + std::to_string(static_cast<int>(common->type));
 }
 

@@ -1,6 +1,7 @@
 // The generic record reader and writer: reading rules, error texts and the
 // written form, over small records declared here.
 
+#include "foundation/data/common/commonbase.h"
 #include "foundation/data/record/codec.h"
 #include "foundation/data/record/document.h"
 
@@ -228,6 +229,23 @@ TEST(RecordReading, EnumerationsTakeDecimalTextAsStandardConversionDoes)
     const auto written = write_json_text(sample);
     ASSERT_TRUE(written.has_value());
     EXPECT_NE(written->find(R"("colour":"7")"), std::string::npos) << *written;
+}
+
+struct WithQtEnum
+{
+    orv::foundation::data::common::v1::CommonBase::Type type =
+        orv::foundation::data::common::v1::CommonBase::Type::Pimrose;
+};
+BOOST_DESCRIBE_STRUCT(WithQtEnum, (), (type))
+
+TEST(RecordReading, QtEnumerationsByName)
+{
+    using Type = orv::foundation::data::common::v1::CommonBase::Type;
+    EXPECT_EQ(read_json_text<WithQtEnum>(R"({"type": "Sorvik"})")->type, Type::Sorvik);
+    EXPECT_EQ(static_cast<int>(read_json_text<WithQtEnum>(R"({"type": "9"})")->type), 9);
+    EXPECT_EQ(read_error<WithQtEnum>(R"({"type": "Type::Sorvik"})"), "Failed to parse field 'type': stoi");
+    EXPECT_EQ(*write_json_text(WithQtEnum{Type::Undecided}), R"({"type":"Undecided"})");
+    EXPECT_EQ(*write_json_text(WithQtEnum{static_cast<Type>(9)}), R"({"type":"9"})");
 }
 
 TEST(RecordReading, FirstOfRepeatedKeysCountsEvenWhenItFails)
