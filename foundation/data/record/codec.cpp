@@ -76,7 +76,7 @@ ReadError Codec<TimePoint>::read(const JsonValue& json, TimePoint& out)
 {
     if (!json.is_string())
         return std::string(text::not_a_string);
-    const auto time = deserialize_time_text(json.as_string());
+    const auto time = util::deserialize_timepoint(json.as_string());
     if (!time)
         return fmt::format("Could not parse input '{}' as timepoint", json.as_string());
     out = *time;

@@ -194,7 +194,7 @@ template <>
 struct Codec<TimePoint>
 {
     static ReadError read(const JsonValue& json, TimePoint& out);
-    static JsonValue write(TimePoint value) { return JsonValue(serialize_time_text(value)); }
+    static JsonValue write(TimePoint value) { return JsonValue(util::serialize_timepoint(value)); }
 };
 
 template <>

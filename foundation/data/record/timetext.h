@@ -1,24 +1,16 @@
 #pragma once
 
-#include <chrono>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "foundation/util/timepoint.h"
 
 namespace orv::foundation::data::record {
 
-// The time stamps of stored records: system-clock time in microseconds.
-using TimePoint = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+// The time stamps of stored records, written and read in the stored time form.
+using TimePoint = util::timepoint;
 
-// The current system time, truncated to microseconds.
-TimePoint current_time();
-
-// The stored form of a time stamp: UTC "YYYY-MM-DD hh:mm:ss.ffffff", always
-// with six fraction digits.
-std::string serialize_time_text(TimePoint time);
-
-// Reads a stored time text as UTC: "%Y-%m-%d %H:%M:%S" (seconds may carry a
-// fraction), else "%Y-%m-%d %H:%M". Nothing when neither form reads.
-std::optional<TimePoint> deserialize_time_text(std::string_view text);
+// The current system time at the stored resolution.
+inline TimePoint current_time()
+{
+    return util::current_timepoint();
+}
 
 } // namespace orv::foundation::data::record

@@ -91,8 +91,8 @@ TEST(CommonRecords, ReadValuesOfTheHead)
 {
     const auto v5 = read_golden<common::v5::CommonData>("common_v5.json");
     EXPECT_EQ(record::uuid_text(v5.id), "00000000-0000-4000-8000-000000000005");
-    EXPECT_EQ(record::serialize_time_text(v5.last_modified), "2026-06-05 12:00:00.123456");
-    EXPECT_EQ(record::serialize_time_text(v5.created), "2025-01-01 00:00:00.000000");
+    EXPECT_EQ(orv::foundation::util::serialize_timepoint(v5.last_modified), "2026-06-05 12:00:00.123456");
+    EXPECT_EQ(orv::foundation::util::serialize_timepoint(v5.created), "2025-01-01 00:00:00.000000");
     EXPECT_EQ(v5.type, common::v1::Type::Kelvant);
     EXPECT_EQ(v5.generator.version, "2026.6.0.5");
     const auto assay = read_golden<common::v1::CommonAssayData>("common_assay_data.json");
@@ -138,7 +138,7 @@ TEST(CommonRecords, TimeTextsAndTypes)
     const auto read_time = [](const std::string& text) {
         return record::read_json_text<common::v5::CommonData>(R"({"created": ")" + text + R"("})");
     };
-    EXPECT_EQ(record::serialize_time_text(read_time("2026-06-01 12:00")->created), "2026-06-01 12:00:00.000000");
+    EXPECT_EQ(orv::foundation::util::serialize_timepoint(read_time("2026-06-01 12:00")->created), "2026-06-01 12:00:00.000000");
     EXPECT_TRUE(read_time("2028-02-29 12:00:00").has_value());
     for (const char* bad : {"2026-02-29 12:00:00", "2026-06-01 24:00:00", "2026-06-01"})
         EXPECT_EQ(read_time(bad).error(),

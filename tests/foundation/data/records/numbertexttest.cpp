@@ -105,7 +105,7 @@ std::string read_and_write(const std::string& json)
         *record::write_json_text(parameter));
     EXPECT_TRUE(bounds.has_value());
     EXPECT_EQ(*bounds, parameter);
-    return *written + "|" + *record::write_json_text(*bounds) + "|" + record::serialize_time_text(common->last_modified) + "|"
+    return *written + "|" + *record::write_json_text(*bounds) + "|" + orv::foundation::util::serialize_timepoint(common->last_modified) + "|"
            + std::to_string(static_cast<int>(common->type));
 }
 
