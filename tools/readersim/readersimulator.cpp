@@ -111,6 +111,10 @@ std::optional<Fault> ReaderSimulatorPrivate::takeFault(std::uint16_t reportId)
     });
     if (rule == faults.end())
         return std::nullopt;
+    if (rule->skip > 0) {
+        --rule->skip;
+        return std::nullopt;
+    }
     const auto fault = rule->fault;
     if (rule->remaining > 0 && --rule->remaining == 0)
         faults.erase(rule);
@@ -334,11 +338,11 @@ void ReaderSimulator::setReplyScript(std::uint16_t reportId, ReplyScript script)
     d->scripts.insert(reportId, std::move(script));
 }
 
-void ReaderSimulator::injectFault(Fault fault, std::optional<std::uint16_t> reportId, int times)
+void ReaderSimulator::injectFault(Fault fault, std::optional<std::uint16_t> reportId, int times, int skip)
 {
     if (times == 0)
         return;
-    d->faults.push_back({fault, reportId, times});
+    d->faults.push_back({fault, reportId, times, skip});
 }
 
 void ReaderSimulator::clearFaults()

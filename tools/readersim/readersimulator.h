@@ -79,9 +79,9 @@ public:
     void scriptReplies(std::uint16_t reportId, std::vector<Frame> replies);
     // Every request of `reportId` is acknowledged and answered by `script`.
     void setReplyScript(std::uint16_t reportId, ReplyScript script);
-    // Shows `fault` for the next `times` requests of `reportId` (of any report
-    // when empty); times below 0 means for ever.
-    void injectFault(Fault fault, std::optional<std::uint16_t> reportId = {}, int times = 1);
+    // Shows `fault` for `times` requests of `reportId` (of any report when
+    // empty) after letting `skip` of them pass; times below 0 means for ever.
+    void injectFault(Fault fault, std::optional<std::uint16_t> reportId = {}, int times = 1, int skip = 0);
     void clearFaults();
 
     // ---- Frames the reader sends by itself ----

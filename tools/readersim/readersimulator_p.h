@@ -22,6 +22,7 @@ struct FaultRule
     Fault fault;
     std::optional<std::uint16_t> reportId;
     int remaining;   // below 0: never runs out
+    int skip = 0;    // matching requests still to let pass
 };
 
 // A data-field value arriving in bulk chunks after a write.
