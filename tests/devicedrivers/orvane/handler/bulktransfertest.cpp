@@ -81,8 +81,9 @@ TEST_F(BulkTransferTest, SplitsIntoChunksOfFiftyTwoBytes)
         }
         EXPECT_EQ(offsets, c.offsets);
         EXPECT_EQ(assembled(quint32(c.offset.value_or(0))), data);
-        if (c.size == 105)   // one byte, then zero padding
+        if (c.size == 105) {   // one byte, then zero padding
             EXPECT_EQ(frames.back().bytes(11, 51), QByteArray(51, '\0'));
+        }
     }
 }
 

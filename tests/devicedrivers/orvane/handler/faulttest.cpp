@@ -110,8 +110,9 @@ TEST_F(FaultTest, LateOrLostRepliesAreRecovered)
         ASSERT_TRUE(settled(status));
         EXPECT_EQ(status->code, ReturnCode::Ok);
         EXPECT_EQ(log.qt_count(QtWarningMsg, "Retrying, attempt"), c.retries);
-        if (c.fault == sim::Fault::ExtendTimeout)
+        if (c.fault == sim::Fault::ExtendTimeout) {
             EXPECT_EQ(log.qt_count(QtInfoMsg, "Extended timeout for REP_STATUS_IN"), 1);
+        }
         ASSERT_TRUE(wait_for([&] { return handler->awaitingReplyQueue().empty(); }));
     }
     EXPECT_EQ(pump->errors(), QList<int>{});
@@ -163,6 +164,45 @@ TEST_F(FaultTest, AbortAndCancelSettleWithCancelled)
     EXPECT_EQ(cancelled->code, ReturnCode::Cancelled);
     EXPECT_EQ(cancelled->calls, 1);
     EXPECT_FALSE(handler->awaitingReplyQueue().containsRequestId(id));
+}
+
+TEST_F(FaultTest, DiscardOnTimeoutDropsThePriorityRequestQuietly)
+{
+    setTimeouts(20ms, 20ms);
+    simulator.injectFault(sim::Fault::NoAcknowledge, sim::wire::Status, -1);
+    auto dropped = std::make_shared<Outcome>();
+    handler->sendPriorityReport(makeReport(REP_STATUS_IN), {REP_STATUS_IN}, recordInto(dropped), false, true);
+    ASSERT_TRUE(wait_for([&] { return received(REP_STATUS_IN) == 1 && handler->awaitingReplyQueue().empty(); }));
+    settle_quietly(60ms);
+    EXPECT_EQ(received(REP_STATUS_IN), 1u);
+    EXPECT_EQ(dropped->calls, 0);
+    EXPECT_EQ(pump->errors(), QList<int>{});
+}
+
+TEST_F(FaultTest, AbortOfOneReportIdAndErase)
+{
+    simulator.removeDataField(sim::wire::QueueDepthField);
+    create();
+    ASSERT_EQ(initialize(), 0);
+    ASSERT_TRUE(wait_for([&] { return handler->awaitingReplyQueue().empty(); }));
+    simulator.clearReceivedFrames();
+    simulator.setPaused(true);
+    auto awaited = requestStatus();
+    settle_quietly(20ms);
+    auto queued = requestStatus();
+    auto erased = std::make_shared<Outcome>();
+    const quint32 erasedId = handler->sendReport(makeReport(REP_HEARTBEAT_IN), {}, recordInto(erased));
+    handler->eraseRequest(erasedId);
+    handler->abortReport(REP_STATUS_IN);
+    simulator.setPaused(false);
+    // The awaited request stays until the reader answers it.
+    ASSERT_TRUE(settled(awaited));
+    ASSERT_TRUE(wait_for([&] { return received(REP_ABORT_REPORT_OUT) == 1; }));
+    settle_quietly(50ms);
+    EXPECT_EQ(queued->calls, 0);
+    EXPECT_EQ(erased->calls, 0);
+    EXPECT_EQ(received(REP_STATUS_IN), 1u);
+    EXPECT_EQ(received(REP_HEARTBEAT_IN), 0u);
 }
 
 } // namespace

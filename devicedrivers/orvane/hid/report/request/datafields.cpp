@@ -26,7 +26,7 @@ std::string idText(quint16 id)
 
 qint32 decodingType(quint8 wireType)
 {
-    return wireType < KNOWN_TYPE_COUNT ? wireType : FLAG_DEVICE_DATA_FIELD_DATA_TYPE_STRING;
+    return wireType < KNOWN_TYPE_COUNT ? qint32(wireType) : qint32(FLAG_DEVICE_DATA_FIELD_DATA_TYPE_STRING);
 }
 
 DataFields::Value decodeValue(const device_data_read_in_t& read, quint8 type)
