@@ -154,5 +154,25 @@ TEST_F(FlowControlTest, NextTimeoutReportsPendingWork)
     EXPECT_LE(*delayed, 5000ms);
 }
 
+TEST_F(FlowControlTest, PriorityRetryGoesBackToTheFrontOfItsQueue)
+{
+    startPaused(2, std::nullopt);
+    handler->setAckTimeout(REP_API_VERSION_IN, 30ms);
+    simulator.injectFault(sim::Fault::NoAcknowledge, sim::wire::ApiVersion);
+    auto retried = std::make_shared<Outcome>();
+    handler->sendPriorityReport(makeReport(REP_API_VERSION_IN), {REP_API_VERSION_IN}, recordInto(retried));
+    settle();
+    handler->sendPriorityReport(makeReport(REP_HEARTBEAT_IN), {});
+    auto normal = requestStatus();
+    simulator.setPaused(false);
+    ASSERT_TRUE(settled(normal));
+    EXPECT_EQ(retried->code, ReturnCode::Ok);
+    std::vector<std::uint16_t> order;
+    for (const auto& frame : simulator.receivedFrames())
+        order.push_back(frame.reportId());
+    EXPECT_EQ(order, (std::vector<std::uint16_t>{REP_API_VERSION_IN, REP_API_VERSION_IN, REP_HEARTBEAT_IN,
+                                                 REP_STATUS_IN}));
+}
+
 } // namespace
 } // namespace orv::test::orvane
