@@ -1,0 +1,217 @@
+#include "tools/readersim/readersimulator.h"
+#include "tools/readersim/wire.h"
+
+#include "signalwait.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace orv::tools::readersim {
+namespace {
+
+using namespace std::chrono_literals;
+
+Frame request(std::uint16_t id, std::uint16_t info = 0x4080)
+{
+    Frame frame(id);
+    frame.setRequestInfo(info);
+    return frame;
+}
+
+class ReaderSimulatorTest : public ::testing::Test
+{
+protected:
+    // Writes one frame and collects what the reader sends until `count` frames
+    // arrived.
+    std::vector<Frame> exchange(const Frame& frame, std::size_t count)
+    {
+        sim.write(frame);
+        return collect(count);
+    }
+
+    std::vector<Frame> collect(std::size_t count)
+    {
+        std::vector<Frame> out;
+        orv::test::wait_for([&] {
+            while (sim.hasOutput())
+                out.push_back(sim.takeOutput());
+            return out.size() >= count;
+        });
+        return out;
+    }
+
+    ReaderSimulator sim;
+};
+
+TEST_F(ReaderSimulatorTest, AnswersFromTheEventLoopAndRecordsEveryFrame)
+{
+    sim.write(request(wire::ApiVersion));
+    EXPECT_FALSE(sim.hasOutput());
+    ASSERT_EQ(sim.receivedFrames().size(), 1u);
+    EXPECT_EQ(sim.receivedFrames().front(), request(wire::ApiVersion));
+
+    const auto out = collect(2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].reportId(), wire::Ack);
+    EXPECT_EQ(out[0].u16(2), wire::ApiVersion);
+    EXPECT_EQ(out[0].u16(4), wire::AckOk);
+    EXPECT_EQ(out[1].reportId(), wire::ApiVersion);
+    EXPECT_EQ(out[1].u32(2), 3u);
+}
+
+TEST_F(ReaderSimulatorTest, EchoesRequestInfoFromApiThreeOnAndSendsLegacyBelow)
+{
+    for (auto [api, expected] : {std::pair{1u, 0x0000}, {2u, 0x0000}, {3u, 0x4185}, {4u, 0x4185}}) {
+        SCOPED_TRACE(api);
+        sim.setApiVersion(api);
+        const auto out = exchange(request(wire::Status, 0x4185), 2);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].requestInfo(), expected);
+        EXPECT_EQ(out[1].requestInfo(), expected);
+    }
+}
+
+TEST_F(ReaderSimulatorTest, ListsSupportedReportsPageByPage)
+{
+    QList<std::uint16_t> ids;
+    for (std::uint16_t i = 1; i <= 40; ++i)
+        ids.append(i);
+    sim.setSupportedReports(ids + QList<std::uint16_t>{wire::SupportedReports});
+    const auto out = exchange(request(wire::SupportedReports), 3);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1].u8(2), 0);
+    EXPECT_EQ(out[1].u8(3), 2);
+    EXPECT_EQ(out[1].u16(4), 1);
+    EXPECT_EQ(out[2].u8(2), 1);
+    EXPECT_EQ(out[2].u16(4), 30);
+    EXPECT_EQ(out[2].u16(4 + 2 * 11), wire::SupportedReports);   // 41 ids: page two holds 12
+    EXPECT_EQ(out[2].u16(4 + 2 * 12), 0);
+}
+
+TEST_F(ReaderSimulatorTest, RefusesUnlistedReportsWithNotSupported)
+{
+    const auto out = exchange(request(0x0320), 1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].u16(2), 0x0320);
+    EXPECT_EQ(out[0].u16(4), wire::AckNotSupported);
+    orv::test::settle_quietly(20ms);
+    EXPECT_FALSE(sim.hasOutput());
+}
+
+TEST_F(ReaderSimulatorTest, AcknowledgementFaultsSendTheirCodeAndNoData)
+{
+    for (auto [fault, code] : {std::pair{Fault::AckNotSupported, 1}, {Fault::AckAborted, 2},
+                               {Fault::AckFailed, 3}, {Fault::AckNoData, 4},
+                               {Fault::AckUndefinedCode, 9}}) {
+        sim.injectFault(fault, wire::Status);
+        const auto out = exchange(request(wire::Status), 1);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].u16(4), code);
+    }
+    // The faults were one-shot: the next request is answered normally.
+    EXPECT_EQ(exchange(request(wire::Status), 2).size(), 2u);
+}
+
+TEST_F(ReaderSimulatorTest, TimingFaults)
+{
+    sim.setDataDelay(30ms);
+    sim.injectFault(Fault::NoAcknowledge, wire::Status);
+    sim.write(request(wire::Status));
+    orv::test::settle_quietly(20ms);
+    EXPECT_FALSE(sim.hasOutput());
+
+    sim.injectFault(Fault::DataMissing, wire::Status);
+    auto out = exchange(request(wire::Status), 1);
+    orv::test::settle_quietly(60ms);
+    EXPECT_FALSE(sim.hasOutput());
+    EXPECT_EQ(out.size(), 1u);
+
+    sim.injectFault(Fault::ExtendTimeout, wire::Status);
+    sim.setExtendSeconds(7);
+    out = exchange(request(wire::Status, 0x4203), 3);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1].reportId(), wire::ExtendTimeout);
+    EXPECT_EQ(out[1].u16(2), wire::Status);
+    EXPECT_EQ(out[1].u16(4), 0x4203);
+    EXPECT_EQ(out[1].u32(6), 7u);
+    EXPECT_EQ(out[2].reportId(), wire::Status);
+}
+
+TEST_F(ReaderSimulatorTest, RequestInfoFaults)
+{
+    sim.injectFault(Fault::WrongRequestInfo, wire::Status);
+    auto out = exchange(request(wire::Status, 0x4100), 2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].requestInfo(), 0x4180);
+    sim.injectFault(Fault::LegacyRequestInfo, wire::Status);
+    out = exchange(request(wire::Status, 0x4100), 2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].requestInfo(), 0);
+}
+
+TEST_F(ReaderSimulatorTest, LongFieldValuesTravelInBulkChunksBothWays)
+{
+    const QByteArray text(60, 'x');
+    sim.setDataField(0x0008, DataField::text("ref", text, true));
+    Frame read = request(wire::DataRead);
+    read.setU16(2, 0x0008);
+    auto out = exchange(read, 3);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1].u8(4) & wire::FieldMoreData, wire::FieldMoreData);
+    EXPECT_EQ(out[2].reportId(), wire::BulkData);
+    EXPECT_EQ(out[2].u32(2), 52u);
+    EXPECT_EQ(out[2].u32(6), 60u);
+    EXPECT_EQ(out[2].requestInfo(), 0x4080);
+
+    Frame write = request(wire::DataWrite, 0x4100);
+    write.setU16(2, 0x0008);
+    write.setU8(4, wire::FieldMoreData);
+    write.setBytes(5, QByteArray(52, 'a'), 52);
+    Frame chunk = request(wire::BulkData, 0x4101);
+    chunk.setU32(2, 52);
+    chunk.setU32(6, 54);
+    chunk.setBytes(10, "bc", 2);
+    sim.write(write);
+    out = exchange(chunk, 2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].u16(2), wire::BulkData);   // every chunk is acknowledged
+    EXPECT_EQ(out[1].requestInfo(), 0x4101);
+    EXPECT_EQ(sim.dataField(0x0008)->value, QByteArray(52, 'a') + "bc");
+}
+
+TEST_F(ReaderSimulatorTest, PushedFramesCarryTheConfiguredRequester)
+{
+    sim.pushLogLine(2, QByteArray(120, 'l'));
+    auto out = collect(3);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].requestInfo() & wire::RequesterMask, wire::RequesterMain);
+    EXPECT_EQ(out[2].u32(3), 100u);
+    EXPECT_EQ(out[2].u32(7), 120u);
+
+    sim.setApiVersion(2);
+    sim.pushBulkLog("hello");
+    out = collect(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].requestInfo(), 0);
+
+    sim.setPushRequester(wire::RequesterNetwork);
+    sim.pushLogLine(2, "x");
+    out = collect(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].requestInfo() & wire::RequesterMask, wire::RequesterNetwork);
+}
+
+TEST_F(ReaderSimulatorTest, PausedRequestsWaitUntilResumed)
+{
+    sim.setPaused(true);
+    sim.write(request(wire::Heartbeat));
+    orv::test::settle_quietly(20ms);
+    EXPECT_FALSE(sim.hasOutput());
+    EXPECT_EQ(sim.pendingRequests(), 1);
+    sim.setPaused(false);
+    EXPECT_EQ(collect(1).size(), 1u);
+}
+
+} // namespace
+} // namespace orv::tools::readersim

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "tools/readersim/datafield.h"
+#include "tools/readersim/fault.h"
+#include "tools/readersim/frame.h"
+
+#include <QList>
+#include <QObject>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orv::tools::readersim {
+
+class ReaderSimulatorPrivate;
+
+// A reader as seen through its 64-byte report channel. The host writes frames
+// with write(); they are recorded at once and answered later, from the event
+// loop, never inside the host's write. Answers collect in an output queue that
+// the host drains with takeOutput() after outputAvailable().
+//
+// The reader acknowledges every request before its data, echoes the request's
+// request-info word into acknowledgements and replies from API version 3 on
+// (older readers send 0), acknowledges every bulk chunk, answers listings page
+// by page, keeps its queue depth as data field 7 and refuses reports it does
+// not list with NOT_SUPPORTED.
+class ReaderSimulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Replaces the built-in answer to one report id: the function returns the
+    // data replies (their request-info words are set by the simulator).
+    using ReplyScript = std::function<std::vector<Frame>(const Frame& request)>;
+
+    explicit ReaderSimulator(QObject* parent = nullptr);
+    ~ReaderSimulator() override;
+
+    // ---- The host's side of the channel ----
+    void write(const Frame& frame);
+    bool hasOutput() const;
+    Frame takeOutput();
+    // Every frame the host wrote, in order.
+    const std::vector<Frame>& receivedFrames() const;
+    std::vector<Frame> receivedFrames(std::uint16_t reportId) const;
+    void clearReceivedFrames();
+    // Requests written but not yet answered (held while paused).
+    int pendingRequests() const;
+
+    // ---- Configuration ----
+    void setApiVersion(std::uint32_t version);
+    std::uint32_t apiVersion() const;
+    void setSupportedReports(const QList<std::uint16_t>& reportIds);
+    QList<std::uint16_t> supportedReports() const;
+    // The queue depth is data field 7, an integer the host reads.
+    void setQueueDepth(std::uint32_t depth);
+    void setDataField(std::uint16_t id, const DataField& field);
+    std::optional<DataField> dataField(std::uint16_t id) const;
+    void removeDataField(std::uint16_t id);
+    void setStatus(const StatusValues& status);
+    // Requester bits of frames the reader sends by itself; by default 0x8000
+    // from API version 3 on and 0 (legacy) below.
+    void setPushRequester(std::uint16_t requester);
+    void resetPushRequester();
+    std::uint16_t pushRequester() const;
+    // Delay of late data replies (Fault::DataLate, Fault::ExtendTimeout).
+    void setDataDelay(std::chrono::milliseconds delay);
+    // Seconds announced by Fault::ExtendTimeout.
+    void setExtendSeconds(std::uint32_t seconds);
+    // While paused, written requests are recorded but not answered; resuming
+    // answers them in order.
+    void setPaused(bool paused);
+    // The next request of `reportId` is acknowledged and answered with these
+    // frames instead of the built-in answer (one-shot, queued per id).
+    void scriptReplies(std::uint16_t reportId, std::vector<Frame> replies);
+    // Every request of `reportId` is acknowledged and answered by `script`.
+    void setReplyScript(std::uint16_t reportId, ReplyScript script);
+    // Shows `fault` for `times` requests of `reportId` (of any report when
+    // empty) after letting `skip` of them pass; times below 0 means for ever.
+    void injectFault(Fault fault, std::optional<std::uint16_t> reportId = {}, int times = 1, int skip = 0);
+    void clearFaults();
+
+    // ---- Frames the reader sends by itself ----
+    void pushFrame(const Frame& frame);
+    // A log line in diagnostic chunks of 50 bytes.
+    void pushLogLine(std::uint8_t level, const QByteArray& text);
+    // A log text in bulk chunks of 52 bytes, unrequested.
+    void pushBulkLog(const QByteArray& text);
+    // A multi-field notification of up to ten (id, raw value) pairs; the
+    // simulator's own table takes the values too.
+    void notifyFields(const QList<QPair<std::uint16_t, std::uint32_t>>& values);
+
+    // Bulk data the host sent under one request-info id (requester bits and id,
+    // the message id ignored), placed by the chunks' offsets.
+    QByteArray receivedBulkData(std::uint16_t requestInfo) const;
+
+Q_SIGNALS:
+    void outputAvailable();
+
+private:
+    friend class ReaderSimulatorPrivate;
+    std::unique_ptr<ReaderSimulatorPrivate> d;
+};
+
+} // namespace orv::tools::readersim

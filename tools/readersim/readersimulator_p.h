@@ -1,0 +1,114 @@
+#pragma once
+
+#include "tools/readersim/readersimulator.h"
+
+#include <QHash>
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace orv::tools::readersim {
+
+// What the reader does with one request, decided before it acknowledges.
+struct Answer
+{
+    std::uint16_t ackCode = wire::AckOk;
+    std::vector<Frame> replies;
+};
+
+struct FaultRule
+{
+    Fault fault;
+    std::optional<std::uint16_t> reportId;
+    int remaining;   // below 0: never runs out
+    int skip = 0;    // matching requests still to let pass
+};
+
+// A data-field value arriving in bulk chunks after a write.
+struct PendingWrite
+{
+    std::uint16_t fieldId = 0;
+    QByteArray value;
+    std::uint32_t total = 0;
+};
+
+// Replies held back by a fault; cancelled when the host aborts their report id.
+struct DelayedReplies
+{
+    std::uint16_t reportId = 0;
+    std::vector<Frame> frames;
+    bool cancelled = false;
+};
+
+class ReaderSimulatorPrivate
+{
+public:
+    explicit ReaderSimulatorPrivate(ReaderSimulator* owner);
+
+    // Core (readersimulator.cpp)
+    void scheduleProcessing();
+    void processPending();
+    void handleRequest(const Frame& request);
+    std::optional<Fault> takeFault(std::uint16_t reportId);
+    Answer answer(const Frame& request);
+    std::uint16_t replyRequestInfo(const Frame& request, std::optional<Fault> fault) const;
+    Frame ackFrame(const Frame& request, std::uint16_t code, std::uint16_t requestInfo) const;
+    void emitFrames(const std::vector<Frame>& frames);
+    void emitLater(std::uint16_t reportId, std::vector<Frame> frames);
+    std::uint16_t nextPushRequestInfo();
+
+    // Protocol control (controlreports.cpp)
+    std::vector<Frame> supportedReportPages() const;
+    std::vector<Frame> apiVersionReply() const;
+    void abortReport(const Frame& request);
+
+    // Data fields (datafieldreports.cpp)
+    Answer readField(const Frame& request) const;
+    Answer writeField(const Frame& request);
+    std::vector<Frame> fieldListing() const;
+    Frame fieldNotification(const QList<QPair<std::uint16_t, std::uint32_t>>& values);
+
+    // Bulk chunks (bulktransfers.cpp)
+    void receiveBulkChunk(const Frame& chunk);
+    static std::vector<Frame> bulkChunks(const QByteArray& data, std::uint32_t startOffset,
+                                         std::uint32_t total);
+
+    // Status (statusreports.cpp)
+    Frame statusReply() const;
+
+    // Frames the reader starts (devicepushes.cpp)
+    std::vector<Frame> logLineFrames(std::uint8_t level, const QByteArray& text);
+
+    ReaderSimulator* q;
+    std::vector<Frame> received;
+    std::deque<Frame> pending;
+    std::deque<Frame> output;
+    bool processingScheduled = false;
+    bool paused = false;
+
+    std::uint32_t apiVersion = 3;
+    QList<std::uint16_t> supported;
+    std::map<std::uint16_t, DataField> fields;
+    StatusValues status;
+    std::optional<std::uint16_t> pushRequesterOverride;
+    std::chrono::milliseconds dataDelay{50};
+    std::uint32_t extendSeconds = 1;
+    std::uint16_t pushCounter = 0;
+
+    QHash<std::uint16_t, std::deque<std::vector<Frame>>> scripted;
+    QHash<std::uint16_t, ReaderSimulator::ReplyScript> scripts;
+    std::vector<FaultRule> faults;
+    QHash<std::uint16_t, PendingWrite> pendingWrites;       // by request-info key
+    QHash<std::uint16_t, QByteArray> bulkReceived;          // by request-info key
+    std::vector<std::shared_ptr<DelayedReplies>> delayed;
+};
+
+// Requester bits and request-info id of a word: the key that ties the frames
+// of one exchange together.
+inline std::uint16_t exchangeKey(std::uint16_t requestInfo)
+{
+    return requestInfo & (wire::RequesterMask | wire::RequestIdMask);
+}
+
+} // namespace orv::tools::readersim

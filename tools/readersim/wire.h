@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+// The report ids, acknowledgement codes and request-info bits as the reader
+// firmware uses them. Kept apart from the driver's own definitions on purpose.
+namespace orv::tools::readersim::wire {
+
+inline constexpr std::uint16_t SupportedReports = 0x0010;
+inline constexpr std::uint16_t Ack = 0x0020;
+inline constexpr std::uint16_t ExtendTimeout = 0x0021;
+inline constexpr std::uint16_t BulkData = 0x0030;
+inline constexpr std::uint16_t Heartbeat = 0x0040;
+inline constexpr std::uint16_t ApiVersion = 0x0050;
+inline constexpr std::uint16_t AbortReport = 0x0060;
+inline constexpr std::uint16_t DiagnosticData = 0x0070;
+inline constexpr std::uint16_t DataRead = 0x0200;
+inline constexpr std::uint16_t DataWrite = 0x0210;
+inline constexpr std::uint16_t DataFields = 0x0220;
+inline constexpr std::uint16_t DataNotification = 0x0222;
+inline constexpr std::uint16_t Status = 0x0300;
+
+// Acknowledgement codes the reader sends.
+inline constexpr std::uint16_t AckOk = 0;
+inline constexpr std::uint16_t AckNotSupported = 1;
+inline constexpr std::uint16_t AckAborted = 2;
+inline constexpr std::uint16_t AckFailed = 3;
+inline constexpr std::uint16_t AckNoData = 4;
+
+// Request-info word: requester in bits 14-15, request-info id in 7-13,
+// message id in 0-6.
+inline constexpr std::uint16_t RequesterMask = 0xC000;
+inline constexpr std::uint16_t RequestIdMask = 0x3F80;
+inline constexpr std::uint16_t MessageIdMask = 0x007F;
+inline constexpr std::uint16_t RequesterLegacy = 0x0000;
+inline constexpr std::uint16_t RequesterHost = 0x4000;
+inline constexpr std::uint16_t RequesterMain = 0x8000;
+inline constexpr std::uint16_t RequesterNetwork = 0xC000;
+
+// Reader API version from which replies echo the request's request-info word.
+inline constexpr std::uint32_t EchoingApiVersion = 3;
+
+// Data-field flags byte: access bits, the more-data bit, the type nibble.
+inline constexpr std::uint8_t FieldReadable = 0x80;
+inline constexpr std::uint8_t FieldWriteable = 0x40;
+inline constexpr std::uint8_t FieldMoreData = 0x10;
+inline constexpr std::uint8_t FieldTypeMask = 0x0F;
+inline constexpr std::uint8_t FieldBytes = 0;
+inline constexpr std::uint8_t FieldInteger = 1;
+inline constexpr std::uint8_t FieldString = 2;
+inline constexpr std::uint8_t FieldBoolean = 3;
+inline constexpr std::uint8_t FieldFloat = 4;
+inline constexpr std::uint16_t QueueDepthField = 0x0007;
+
+// Payload capacities.
+inline constexpr int SupportedIdsPerPage = 29;
+inline constexpr int BulkChunkBytes = 52;
+inline constexpr int FieldValueBytes = 52;
+inline constexpr int LogChunkBytes = 50;
+inline constexpr int AckTextBytes = 56;
+inline constexpr int FieldNameBytes = 55;
+
+} // namespace orv::tools::readersim::wire
