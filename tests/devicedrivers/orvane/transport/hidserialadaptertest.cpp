@@ -6,8 +6,10 @@
 #include "devicedrivers/orvane/hidserialadapter.h"
 
 #include "logcapture.h"
+#include "tempdir.h"
 #include "signalwait.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -247,6 +249,25 @@ TEST_F(HidSerialAdapterTest, DestroyingAnOpenAdapterReleasesTheDeviceQuietly)
 
     EXPECT_EQ(device->openHandles(), 0);
     EXPECT_EQ(closing.size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HidSerialAdapterOnHidapi, PathThatIsNoDeviceFailsToOpen)
+{
+    orv::devices::orvane::setHidBackend(nullptr);
+    orv::test::TempDir dir;
+    const QString file = dir.path() + "/not-a-device";
+    QFile(file).open(QIODevice::WriteOnly);
+    orv::test::LogCapture log;
+    HidSerialAdapter adapter;
+    adapter.setUsbDevice(file + "/hidraw0");
+
+    EXPECT_FALSE(adapter.open(QIODevice::ReadWrite));
+    EXPECT_FALSE(adapter.isOpen());
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "HidSerialAdapter::open called without a valid USB device"), 1);
 }
 
 } // namespace
