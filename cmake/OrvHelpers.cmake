@@ -65,8 +65,12 @@ function(orv_add_test name)
     target_precompile_headers(${name} PRIVATE
         <memory> <string> <vector> <QObject> <QString> <QVariant> <QSignalSpy>
         <gtest/gtest.h> <gmock/gmock.h> <spdlog/spdlog.h> <fmt/format.h>)
+    # The environment is a list itself: escape its separators so that it stays
+    # one property value when the properties are passed on as a list.
+    set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+    string(REPLACE ";" "\\;" environment "${environment}")
     set(props
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+        ENVIRONMENT "${environment}"
         LABELS "${ARG_LABELS}"
         TIMEOUT ${ARG_TIMEOUT})
     if(ARG_RESOURCE_LOCK)
