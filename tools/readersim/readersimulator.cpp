@@ -41,6 +41,10 @@ ReaderSimulatorPrivate::ReaderSimulatorPrivate(ReaderSimulator* owner)
     fields[0x0001] = DataField::text("device name", "Pimrose simulator");
     fields[0x0003] = DataField::text("serial number", "SIM-0001");
     fields[0x0008] = DataField::text("reference number", "PMR-SIM", true);
+    supported += {wire::Versions,       wire::FileRead,     wire::FileWrite, wire::FileNames,
+                  wire::FileNotification, wire::FileNotificationReceipt, wire::RpcEndpoints,
+                  wire::RpcExecute,     wire::Environment,  wire::LedBarEffects, wire::Progress,
+                  wire::TriggerDiagnosticAnalysis, wire::DiagnosticAnalysis, wire::EspStatus};
 }
 
 void ReaderSimulatorPrivate::scheduleProcessing()
@@ -131,6 +135,10 @@ Answer ReaderSimulatorPrivate::answer(const Frame& request)
     }
     if (auto script = scripts.find(id); script != scripts.end())
         return {wire::AckOk, (*script)(request)};
+    if (auto handled = answerInfo(request))
+        return *handled;
+    if (auto handled = answerFiles(request))
+        return *handled;
 
     switch (id) {
     case wire::SupportedReports: return {wire::AckOk, supportedReportPages()};
@@ -294,6 +302,11 @@ void ReaderSimulator::setStatus(const StatusValues& status)
     d->status = status;
 }
 
+ReaderInfo& ReaderSimulator::info()
+{
+    return d->info;
+}
+
 void ReaderSimulator::setPushRequester(std::uint16_t requester)
 {
     d->pushRequesterOverride = requester & wire::RequesterMask;
@@ -372,6 +385,13 @@ void ReaderSimulator::pushBulkLog(const QByteArray& text)
 void ReaderSimulator::notifyFields(const QList<QPair<std::uint16_t, std::uint32_t>>& values)
 {
     d->emitFrames({d->fieldNotification(values)});
+}
+
+void ReaderSimulator::pushProgress(std::uint16_t requestInfo)
+{
+    Frame frame = d->progressFrame();
+    frame.setRequestInfo(requestInfo);
+    d->emitFrames({frame});
 }
 
 QByteArray ReaderSimulator::receivedBulkData(std::uint16_t requestInfo) const

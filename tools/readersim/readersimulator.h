@@ -3,6 +3,7 @@
 #include "tools/readersim/datafield.h"
 #include "tools/readersim/fault.h"
 #include "tools/readersim/frame.h"
+#include "tools/readersim/readerinfo.h"
 
 #include <QList>
 #include <QObject>
@@ -62,6 +63,9 @@ public:
     std::optional<DataField> dataField(std::uint16_t id) const;
     void removeDataField(std::uint16_t id);
     void setStatus(const StatusValues& status);
+    // Environment, versions, network module, progress, self-analysis, RPC
+    // endpoints and files, and what the host did with them.
+    ReaderInfo& info();
     // Requester bits of frames the reader sends by itself; by default 0x8000
     // from API version 3 on and 0 (legacy) below.
     void setPushRequester(std::uint16_t requester);
@@ -93,6 +97,10 @@ public:
     // A multi-field notification of up to ten (id, raw value) pairs; the
     // simulator's own table takes the values too.
     void notifyFields(const QList<QPair<std::uint16_t, std::uint32_t>>& values);
+
+    // A progress report of info().progress that no request asked for, with
+    // `requestInfo` as sent (0: legacy, as a measuring reader reports it).
+    void pushProgress(std::uint16_t requestInfo = 0);
 
     // Bulk data the host sent under one request-info id (requester bits and id,
     // the message id ignored), placed by the chunks' offsets.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/readersim/readerinfo.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QHash>
@@ -31,6 +32,19 @@ struct PendingWrite
     std::uint16_t fieldId = 0;
     QByteArray value;
     std::uint32_t total = 0;
+};
+
+// A file write or file notification whose bytes arrive in bulk chunks.
+struct IncomingFile
+{
+    enum Kind { Write, Notification } kind = Write;
+    std::uint16_t id = 0;           // file id, or the notification's kind
+    bool overwrite = true;
+    bool receipt = false;
+    std::uint32_t nameSize = 0;
+    std::uint32_t contentSize = 0;
+    QByteArray name;
+    QByteArray content;
 };
 
 // Replies held back by a fault; cancelled when the host aborts their report id.
@@ -77,6 +91,15 @@ public:
     // Status (statusreports.cpp)
     Frame statusReply() const;
 
+    // Reader information: status, environment, versions, network module,
+    // progress, self-analysis and RPC endpoints (inforeports.cpp)
+    std::optional<Answer> answerInfo(const Frame& request);
+    Frame progressFrame() const;
+
+    // Files and file notifications (filereports.cpp)
+    std::optional<Answer> answerFiles(const Frame& request);
+    std::optional<Answer> receiveFileChunk(const Frame& chunk);
+
     // Frames the reader starts (devicepushes.cpp)
     std::vector<Frame> logLineFrames(std::uint8_t level, const QByteArray& text);
 
@@ -102,6 +125,8 @@ public:
     QHash<std::uint16_t, PendingWrite> pendingWrites;       // by request-info key
     QHash<std::uint16_t, QByteArray> bulkReceived;          // by request-info key
     std::vector<std::shared_ptr<DelayedReplies>> delayed;
+    ReaderInfo info;
+    QHash<std::uint16_t, IncomingFile> incomingFiles;      // by request-info key
 };
 
 // Requester bits and request-info id of a word: the key that ties the frames

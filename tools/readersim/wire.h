@@ -19,6 +19,22 @@ inline constexpr std::uint16_t DataWrite = 0x0210;
 inline constexpr std::uint16_t DataFields = 0x0220;
 inline constexpr std::uint16_t DataNotification = 0x0222;
 inline constexpr std::uint16_t Status = 0x0300;
+// Reader information: versions, environment, progress, self-analysis, network
+// module, RPC endpoints, files and file notifications.
+inline constexpr std::uint16_t Versions = 0x0080;
+inline constexpr std::uint16_t FileRead = 0x0240;
+inline constexpr std::uint16_t FileWrite = 0x0250;
+inline constexpr std::uint16_t FileNames = 0x0260;
+inline constexpr std::uint16_t FileNotification = 0x0270;
+inline constexpr std::uint16_t FileNotificationReceipt = 0x0271;
+inline constexpr std::uint16_t RpcEndpoints = 0x0280;
+inline constexpr std::uint16_t RpcExecute = 0x0290;
+inline constexpr std::uint16_t Environment = 0x0310;
+inline constexpr std::uint16_t LedBarEffects = 0x0351;
+inline constexpr std::uint16_t Progress = 0x0360;
+inline constexpr std::uint16_t TriggerDiagnosticAnalysis = 0x0700;
+inline constexpr std::uint16_t DiagnosticAnalysis = 0x0710;
+inline constexpr std::uint16_t EspStatus = 0x1000;
 
 // Acknowledgement codes the reader sends.
 inline constexpr std::uint16_t AckOk = 0;

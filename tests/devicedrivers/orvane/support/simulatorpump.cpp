@@ -35,8 +35,9 @@ SimulatorPump::SimulatorPump(devices::orvane::hid::report::ProtocolHandler& hand
     connect(&m_simulator, &tools::readersim::ReaderSimulator::outputAvailable, this,
             &SimulatorPump::requestProcessReports);
 
-    m_handler.registerErrorCallback([this](int code, const std::string&) {
+    m_handler.registerErrorCallback([this](int code, const std::string& message) {
         m_errors.append(code);
+        m_errorMessages.append(message);
         Q_EMIT errorRaised(code);
     });
     m_handler.registerBusyCallback([this](bool busy) {

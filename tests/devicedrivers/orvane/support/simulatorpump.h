@@ -33,6 +33,8 @@ public:
 
     // Error codes the handler raised, in order.
     const QList<int>& errors() const { return m_errors; }
+    // The texts that came with them.
+    const QList<std::string>& errorMessages() const { return m_errorMessages; }
     bool busy() const { return m_busy; }
     // Frames written to the simulator so far.
     int framesWritten() const { return m_framesWritten; }
@@ -54,6 +56,7 @@ private:
     QTimer m_processTimer;
     QTimer m_timeoutTimer;
     QList<int> m_errors;
+    QList<std::string> m_errorMessages;
     bool m_busy = false;
     int m_framesWritten = 0;
 };
