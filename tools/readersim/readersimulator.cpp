@@ -41,6 +41,9 @@ ReaderSimulatorPrivate::ReaderSimulatorPrivate(ReaderSimulator* owner)
     fields[0x0001] = DataField::text("device name", "Pimrose simulator");
     fields[0x0003] = DataField::text("serial number", "SIM-0001");
     fields[0x0008] = DataField::text("reference number", "PMR-SIM", true);
+    // A transient reading of OD 0.301, then the final one of OD 1.
+    pmrReadings = {PmrReading{500, 2000, 1000, 2000, 800, 0, false, {}},
+                   PmrReading{100, 2000, 1000, 2000, 1600, 0, true, {}}};
 }
 
 void ReaderSimulatorPrivate::scheduleProcessing()
@@ -90,6 +93,10 @@ void ReaderSimulatorPrivate::handleRequest(const Frame& request)
         reply.setRequestInfo(info);
     if (fault == Fault::DataMissing)
         return;
+    if (fault == Fault::PagesOutOfOrder && result.replies.size() >= 4)
+        std::swap(result.replies[2], result.replies[3]);
+    if (fault == Fault::LastPageMissing)
+        result.replies.pop_back();
     if (fault == Fault::ExtendTimeout) {
         Frame extend(wire::ExtendTimeout);
         extend.setU16(2, id);
@@ -141,6 +148,11 @@ Answer ReaderSimulatorPrivate::answer(const Frame& request)
     case wire::DataWrite: return writeField(request);
     case wire::DataFields: return {wire::AckOk, fieldListing()};
     case wire::Status: return {wire::AckOk, {statusReply()}};
+    case wire::AbsTrigger: return absTrigger(request);
+    case wire::AbsWavelengths: return {wire::AckOk, {wavelengthsReply()}};
+    case wire::LumTrigger: return {wire::AckOk, platePages(wire::BrnMeasurement, 96, request)};
+    case wire::SvkTrigger: return {wire::AckOk, platePages(wire::SvkMeasurement, 384, request)};
+    case wire::FluTrigger: return fluTrigger(request);
     default: return {};   // listed, acknowledged, nothing more to say
     }
 }
