@@ -29,6 +29,10 @@ enum class Fault {
     // Acknowledgement and data carry request-info 0, as readers before
     // request-info did, whatever the API version says.
     LegacyRequestInfo,
+    // The third and fourth data replies (measurement pages) swap places.
+    PagesOutOfOrder,
+    // The last data reply (the last measurement page) is never sent.
+    LastPageMissing,
 };
 
 } // namespace orv::tools::readersim

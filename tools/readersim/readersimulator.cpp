@@ -45,6 +45,9 @@ ReaderSimulatorPrivate::ReaderSimulatorPrivate(ReaderSimulator* owner)
                   wire::FileNotification, wire::FileNotificationReceipt, wire::RpcEndpoints,
                   wire::RpcExecute,     wire::Environment,  wire::LedBarEffects, wire::Progress,
                   wire::TriggerDiagnosticAnalysis, wire::DiagnosticAnalysis, wire::EspStatus};
+    // A transient reading of OD 0.301, then the final one of OD 1.
+    pmrReadings = {PmrReading{500, 2000, 1000, 2000, 800, 0, false, {}},
+                   PmrReading{100, 2000, 1000, 2000, 1600, 0, true, {}}};
 }
 
 void ReaderSimulatorPrivate::scheduleProcessing()
@@ -94,6 +97,10 @@ void ReaderSimulatorPrivate::handleRequest(const Frame& request)
         reply.setRequestInfo(info);
     if (fault == Fault::DataMissing)
         return;
+    if (fault == Fault::PagesOutOfOrder && result.replies.size() >= 4)
+        std::swap(result.replies[2], result.replies[3]);
+    if (fault == Fault::LastPageMissing)
+        result.replies.pop_back();
     if (fault == Fault::ExtendTimeout) {
         Frame extend(wire::ExtendTimeout);
         extend.setU16(2, id);
@@ -149,6 +156,11 @@ Answer ReaderSimulatorPrivate::answer(const Frame& request)
     case wire::DataWrite: return writeField(request);
     case wire::DataFields: return {wire::AckOk, fieldListing()};
     case wire::Status: return {wire::AckOk, {statusReply()}};
+    case wire::AbsTrigger: return absTrigger(request);
+    case wire::AbsWavelengths: return {wire::AckOk, {wavelengthsReply()}};
+    case wire::LumTrigger: return {wire::AckOk, platePages(wire::BrnMeasurement, 96, request)};
+    case wire::SvkTrigger: return {wire::AckOk, platePages(wire::SvkMeasurement, 384, request)};
+    case wire::FluTrigger: return fluTrigger(request);
     default: return {};   // listed, acknowledged, nothing more to say
     }
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 
+#include <array>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,19 @@
 namespace orv::tools::readersim {
 
 class ReaderSimulatorPrivate;
+
+// One single-sample absorbance reading as the reader reports it.
+struct PmrReading
+{
+    std::int32_t sig = 0;
+    std::int32_t ref = 0;
+    std::int32_t sig0 = 0;
+    std::int32_t ref0 = 0;
+    std::uint32_t durationMs = 0;
+    std::uint16_t nm = 0;
+    bool final = false;
+    std::array<std::uint32_t, 4> raw{};
+};
 
 // A reader as seen through its 64-byte report channel. The host writes frames
 // with write(); they are recorded at once and answered later, from the event
@@ -87,6 +102,26 @@ public:
     // empty) after letting `skip` of them pass; times below 0 means for ever.
     void injectFault(Fault fault, std::optional<std::uint16_t> reportId = {}, int times = 1, int skip = 0);
     void clearFaults();
+
+    // ---- Measurements ----
+    // Wavelengths the reader offers (at most 30; nm).
+    void setWavelengths(const QList<std::int16_t>& wavelengths);
+    // Readings sent for every single-sample measurement, in order; by default
+    // one transient and one final reading. A calibration is answered with the
+    // status reply.
+    void setPmrReadings(std::vector<PmrReading> readings);
+    // Answers absorbance triggers as the 96-well plate reader: eight final
+    // pages per measurement, one calibration page per calibration.
+    void setPlateAbsorbance(bool plate);
+    // Preview sequences sent before the final pages of a plate measurement.
+    void setPreviewSequences(int count);
+    void setBottomReadout(bool bottom);
+    // Pages report this integration time (µs) or signal wavelength instead of
+    // the requested one, as a reader answering another request would.
+    void setReportedIntegration(std::optional<std::uint32_t> microseconds);
+    void setReportedSignal(std::optional<std::int16_t> nm);
+    // The value the simulated reader measures in `well` of `filterSet`.
+    static float plateValue(int filterSet, int well);
 
     // ---- Frames the reader sends by itself ----
     void pushFrame(const Frame& frame);

@@ -99,6 +99,11 @@ public:
     // Files and file notifications (filereports.cpp)
     std::optional<Answer> answerFiles(const Frame& request);
     std::optional<Answer> receiveFileChunk(const Frame& chunk);
+    // Measurements (measurementreports.cpp)
+    Answer absTrigger(const Frame& request);
+    Frame wavelengthsReply() const;
+    std::vector<Frame> platePages(std::uint16_t reportId, int wells, const Frame& request) const;
+    Answer fluTrigger(const Frame& request);
 
     // Frames the reader starts (devicepushes.cpp)
     std::vector<Frame> logLineFrames(std::uint8_t level, const QByteArray& text);
@@ -118,6 +123,14 @@ public:
     std::chrono::milliseconds dataDelay{50};
     std::uint32_t extendSeconds = 1;
     std::uint16_t pushCounter = 0;
+    QList<std::int16_t> wavelengths{405, 450, 492, 620};
+    std::vector<PmrReading> pmrReadings;
+    bool plateAbsorbance = false;
+    int previewSequences = 0;
+    bool bottomReadout = false;
+    std::optional<std::uint32_t> reportedIntegration;
+    std::optional<std::int16_t> reportedSignal;
+    QList<std::uint8_t> fluFilterSets;   // filter sets of the triggers of the running request
 
     QHash<std::uint16_t, std::deque<std::vector<Frame>>> scripted;
     QHash<std::uint16_t, ReaderSimulator::ReplyScript> scripts;

@@ -35,6 +35,24 @@ inline constexpr std::uint16_t Progress = 0x0360;
 inline constexpr std::uint16_t TriggerDiagnosticAnalysis = 0x0700;
 inline constexpr std::uint16_t DiagnosticAnalysis = 0x0710;
 inline constexpr std::uint16_t EspStatus = 0x1000;
+inline constexpr std::uint16_t AbsTrigger = 0x0320;
+inline constexpr std::uint16_t AbsWavelengths = 0x0330;
+inline constexpr std::uint16_t LumTrigger = 0x0340;
+inline constexpr std::uint16_t SvkTrigger = 0x0341;
+inline constexpr std::uint16_t FluTrigger = 0x0342;
+inline constexpr std::uint16_t PmrMeasurement = 0x0400;
+inline constexpr std::uint16_t KvtMeasurement = 0x0500;
+inline constexpr std::uint16_t BrnMeasurement = 0x0600;
+inline constexpr std::uint16_t SvkMeasurement = 0x0610;
+inline constexpr std::uint16_t FdxMeasurement = 0x0620;
+
+// Measurement page flags: the last sequence of a measurement, its preview
+// sequences, the bottom optics, and a calibration's answer (absorbance plates).
+inline constexpr std::uint8_t PageFinal = 0x01;
+inline constexpr std::uint8_t PagePreview = 0x02;
+inline constexpr std::uint8_t PageBottomReadout = 0x08;
+inline constexpr std::uint8_t KvtPageCalibrate = 0x10;
+inline constexpr std::uint8_t PmrFinal = 0x01;
 
 // Acknowledgement codes the reader sends.
 inline constexpr std::uint16_t AckOk = 0;
