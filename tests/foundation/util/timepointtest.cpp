@@ -1,0 +1,102 @@
+#include "foundation/util/timepoint.h"
+#include "scopedenv.h"
+
+#include <gtest/gtest.h>
+
+#include <date/date.h>
+
+#include <ctime>
+#include <random>
+
+namespace {
+
+using namespace orv::foundation::util;
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+timepoint utc(date::year_month_day day, microseconds time_of_day = 0us)
+{
+    return timepoint(date::sys_days(day).time_since_epoch() + time_of_day);
+}
+
+TEST(SerializeTimepoint, WritesUtcWithSixFractionDigits)
+{
+    using namespace date::literals;
+    EXPECT_EQ(serialize_timepoint(utc(2026_y / jun / 1, 12h)), "2026-06-01 12:00:00.000000");
+    EXPECT_EQ(serialize_timepoint(utc(2026_y / jun / 1, 14h + 3min + 7s + 123456us)),
+              "2026-06-01 14:03:07.123456");
+    EXPECT_EQ(serialize_timepoint(timepoint(-500ms)), "1969-12-31 23:59:59.500000");
+    EXPECT_EQ(serialize_timepoint(utc(1000_y / jan / 1)), "1000-01-01 00:00:00.000000");
+    EXPECT_EQ(serialize_timepoint(utc(9999_y / dec / 31, 24h - 1us)), "9999-12-31 23:59:59.999999");
+}
+
+struct ParseCase
+{
+    const char* text;
+    std::optional<timepoint> expected;
+};
+
+TEST(DeserializeTimepoint, AcceptsTheStoredFormsAndRejectsTheRest)
+{
+    using namespace date::literals;
+    const auto noon = utc(2026_y / jun / 1, 12h);
+    const ParseCase cases[] = {
+        {"2026-06-01 12:00:00.123456", noon + 123456us},
+        {"2026-06-01 12:00:00.5", noon + 500ms},
+        {"2026-06-01 12:00:00", noon},
+        {"2026-06-01 12:00", noon},
+        {"2026-06-01 12:00:00Z", noon},
+        {"2028-02-29 12:00:00", utc(2028_y / feb / 29, 12h)},
+        {"2000-02-29 00:00", utc(2000_y / feb / 29)},
+        {"1969-12-31 23:59:59.500000", timepoint(-500ms)},
+        {"2026-13-01 12:00:00", std::nullopt},
+        {"2026-02-29 12:00:00", std::nullopt},
+        {"1900-02-29 12:00:00", std::nullopt},
+        {"2026-04-31 12:00:00", std::nullopt},
+        {"2026-06-01 24:00:00", std::nullopt},
+        {"2026-06-01 12:60", std::nullopt},
+        {"2026-06-01", std::nullopt},
+        {"2026-06-01T12:00:00", std::nullopt},
+        {"01.06.2026 12:00", std::nullopt},
+        {"", std::nullopt},
+        {"garbage", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<timepoint> result;
+        EXPECT_NO_THROW(result = deserialize_timepoint(c.text));
+        EXPECT_EQ(result, c.expected);
+    }
+}
+
+TEST(DeserializeTimepoint, GivesBackEverySerializedTimepoint)
+{
+    using namespace date::literals;
+    const auto first = utc(1000_y / jan / 1).time_since_epoch().count();
+    const auto last = utc(9999_y / dec / 31, 24h - 1us).time_since_epoch().count();
+    std::mt19937_64 random(20260601);
+    std::uniform_int_distribution<std::int64_t> ticks(first, last);
+    std::vector<timepoint> samples{timepoint(microseconds(first)), timepoint(microseconds(last)),
+                                   timepoint(-1us), timepoint(0us)};
+    for (int i = 0; i < 2000; ++i)
+        samples.emplace_back(microseconds(ticks(random)));
+    for (const auto& time : samples) {
+        const auto text = serialize_timepoint(time);
+        ASSERT_EQ(deserialize_timepoint(text), time) << text;
+    }
+}
+
+TEST(LocalTimeStrings, UseTheLocalZoneWithoutFraction)
+{
+    // A fixed zone two hours east of UTC (POSIX writes the offset west-positive).
+    orv::test::ScopedEnv zone("TZ", "XYZ-2");
+    ::tzset();
+    using namespace date::literals;
+    const auto time = utc(2026_y / jun / 1, 14h + 3min + 7s + 999999us);
+    EXPECT_EQ(to_local_date_time_string(time), "2026-06-01 16:03:07");
+    EXPECT_EQ(to_local_time_string(time, true), "16:03:07");
+    EXPECT_EQ(to_local_time_string(time, false), "16:03");
+    EXPECT_EQ(to_local_date_time_string(utc(2026_y / dec / 31, 23h)), "2027-01-01 01:00:00");
+}
+
+} // namespace
