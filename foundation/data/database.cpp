@@ -1,0 +1,343 @@
+#include "foundation/data/database.h"
+
+#include "foundation/data/detail/sqlite.h"
+#include "foundation/data/detail/storedtime.h"
+#include "foundation/logging/logger.h"
+
+#include <QUuid>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <system_error>
+
+namespace orv::foundation::data {
+namespace {
+
+const std::string modifier_collection = "meta_modifier";
+const std::string modifier_scope = "_default";
+const std::string property_name = "name";
+const std::string property_version = "version";
+
+auto log()
+{
+    return logging::detail::logger(log_c_foundation());
+}
+
+// Tables: the collections that exist (only a store creates one) and the
+// documents, each row one whole JSON object under its scope, collection and
+// id. A row is replaced, never patched, so every committed state of a
+// document is complete.
+constexpr const char* schema_sql = R"sql(
+CREATE TABLE IF NOT EXISTS collections (
+    scope TEXT NOT NULL,
+    name TEXT NOT NULL,
+    PRIMARY KEY (scope, name));
+CREATE TABLE IF NOT EXISTS documents (
+    scope TEXT NOT NULL,
+    collection TEXT NOT NULL,
+    id TEXT NOT NULL,
+    body TEXT NOT NULL CHECK (json_valid(body)),
+    UNIQUE (scope, collection, id));
+PRAGMA user_version = 1;
+)sql";
+
+// A document counts when it has an "id" member; a JSON null counts as present.
+#define HAS_ID "json_type(body, '$.id') IS NOT NULL"
+
+// Newest first by one member, in the collation of JSON values (objects above
+// arrays above texts above numbers above true, false and null), documents
+// without the member last; ties go to the most recently written row.
+constexpr const char* load_ordered_sql =
+    "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID
+    " ORDER BY CASE json_type(body, ?3)"
+    " WHEN 'object' THEN 7 WHEN 'array' THEN 6 WHEN 'text' THEN 5 WHEN 'integer' THEN 4"
+    " WHEN 'real' THEN 4 WHEN 'true' THEN 3 WHEN 'false' THEN 2 WHEN 'null' THEN 1 ELSE 0 END DESC,"
+    " json_extract(body, ?3) DESC, rowid DESC LIMIT ?4";
+constexpr const char* load_by_id_sql =
+    "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
+constexpr const char* count_sql =
+    "SELECT count(*) FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID;
+constexpr const char* remove_sql = "DELETE FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3";
+constexpr const char* collection_exists_sql = "SELECT 1 FROM collections WHERE scope = ?1 AND name = ?2";
+constexpr const char* create_collection_sql = "INSERT OR IGNORE INTO collections (scope, name) VALUES (?1, ?2)";
+// REPLACE deletes the old row and inserts a new one, so the replacement also
+// gets the newest rowid (the tie-breaker of the ordered load).
+constexpr const char* write_document_sql =
+    "INSERT OR REPLACE INTO documents (scope, collection, id, body) VALUES (?1, ?2, ?3, ?4)";
+constexpr const char* modifiers_sql =
+    "SELECT json_extract(body, '$.name'), json_extract(body, '$.version') FROM documents"
+    " WHERE scope = ?1 AND collection = ?2 AND " HAS_ID " GROUP BY 1, 2 ORDER BY min(rowid)";
+
+bool is_identifier(const std::string& name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// Scope and collection names are checked although they are bound as
+// parameters: they name storage places and must stay plain identifiers.
+void check_place(const std::string& collection, const std::string& scope)
+{
+    if (!is_identifier(scope))
+        throw std::invalid_argument(fmt::format("Invalid scope name: '{}'", scope));
+    if (!is_identifier(collection))
+        throw std::invalid_argument(fmt::format("Invalid collection name: '{}'", collection));
+}
+
+// The database name becomes a file name in the given folder.
+void check_database_name(const std::string& name)
+{
+    const bool valid = !name.empty() && name.front() != '.'
+        && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+               return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+           });
+    if (!valid)
+        throw std::invalid_argument(fmt::format("Invalid database name: '{}'", name));
+}
+
+// The member name as a JSON path of one quoted label. SQLite's path syntax
+// has no escapes, so names that JSON text would escape cannot be looked up.
+std::string order_path(const std::string& order_key)
+{
+    const bool representable = std::none_of(order_key.begin(), order_key.end(), [](unsigned char c) {
+        return c == '"' || c == '\\' || c < 0x20;
+    });
+    if (!representable)
+        throw std::invalid_argument(fmt::format("Invalid order key: '{}'", order_key));
+    return "$.\"" + order_key + "\"";
+}
+
+std::int64_t clamped_limit(std::size_t limit)
+{
+    constexpr auto greatest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(std::min(limit, greatest));
+}
+
+std::filesystem::path database_file(const std::string& name, const std::optional<std::filesystem::path>& directory)
+{
+    const std::string file_name = name + ".sqlite3";
+    if (!directory) {
+        log()->info("Opening database at program location");
+        return file_name;
+    }
+    log()->info("Opening database at {}", directory->string());
+    std::error_code error;
+    std::filesystem::create_directories(*directory, error);
+    if (error)
+        throw DatabaseError(DatabaseError::Domain::System, error.value(),
+                            fmt::format("Can't create folder {}: {}", directory->string(), error.message()));
+    return *directory / file_name;
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(Domain domain, int code, const std::string& message)
+    : std::runtime_error(message)
+    , m_domain(domain)
+    , m_code(code)
+{
+}
+
+namespace detail {
+
+class DatabasePrivate
+{
+public:
+    DatabasePrivate(Database* q, const std::filesystem::path& file, DatabaseModifier modifier)
+        : q(q)
+        , connection(file)
+        , modifier(std::move(modifier))
+    {
+        // WAL keeps readers and one writer apart without blocking each other;
+        // FULL syncs every commit, so a committed store survives a crash of
+        // the program and of the machine.
+        connection.execute("PRAGMA journal_mode = WAL");
+        connection.execute("PRAGMA synchronous = FULL");
+        SqliteTransaction transaction(connection);
+        connection.execute(schema_sql);
+        transaction.commit();
+    }
+
+    bool collection_exists(const std::string& collection, const std::string& scope) const
+    {
+        SqliteStatement query(connection, collection_exists_sql);
+        query.bind(1, scope).bind(2, collection);
+        return query.step();
+    }
+
+    std::vector<std::string> load_ordered(std::size_t limit, const std::string& collection, const std::string& scope,
+                                          const std::string& order_key) const
+    {
+        SqliteStatement query(connection, load_ordered_sql);
+        query.bind(1, scope).bind(2, collection).bind(3, order_path(order_key)).bind(4, clamped_limit(limit));
+        std::vector<std::string> documents;
+        while (query.step())
+            documents.push_back(query.column_text(0));
+        return documents;
+    }
+
+    std::optional<std::string> load_by_id(const std::string& id, const std::string& collection,
+                                          const std::string& scope) const
+    {
+        SqliteStatement query(connection, load_by_id_sql);
+        query.bind(1, scope).bind(2, collection).bind(3, id);
+        if (!query.step())
+            return std::nullopt;
+        return query.column_text(0);
+    }
+
+    // Checks, stamps and writes one document; the caller holds the transaction.
+    void write_document(nlohmann::json& document, const std::string& collection, const std::string& scope)
+    {
+        if (!document.is_object() || !document.contains(Database::PROPERTY_ID)
+            || !document.contains(Database::PROPERTY_LAST_MODIFIED)) {
+            throw DBPropertyMissing(fmt::format("Expected property '{}' and '{}' not found in json doc: {}",
+                                                Database::PROPERTY_ID, Database::PROPERTY_LAST_MODIFIED,
+                                                document.dump()));
+        }
+        document[Database::PROPERTY_LAST_MODIFIED] = stored_time_text(stored_now());
+        // Raises the JSON library's type error 302 for an "id" that is no text.
+        const auto id = document[Database::PROPERTY_ID].get<std::string>();
+        const std::string body = document.dump();
+
+        SqliteStatement create(connection, create_collection_sql);
+        create.bind(1, scope).bind(2, collection);
+        create.step();
+        SqliteStatement write(connection, write_document_sql);
+        write.bind(1, scope).bind(2, collection).bind(3, id).bind(4, body);
+        write.step();
+    }
+
+    void refresh_modifier()
+    {
+        SqliteTransaction transaction(connection);
+        nlohmann::json record = {
+            {Database::PROPERTY_ID, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+            {Database::PROPERTY_LAST_MODIFIED, stored_time_text(stored_now())},
+            {property_name, modifier.name},
+            {property_version, modifier.version},
+        };
+        const auto newest =
+            load_ordered(1, modifier_collection, modifier_scope, Database::PROPERTY_LAST_MODIFIED);
+        if (!newest.empty()) {
+            if (const auto previous = read_modifier(newest.front())) {
+                if (previous->first == modifier && !previous->second.empty())
+                    record[Database::PROPERTY_ID] = previous->second;
+            } else {
+                log()->error("Couldn't parse previous modifier: {}", newest.front());
+            }
+        }
+        write_document(record, modifier_collection, modifier_scope);
+        transaction.commit();
+    }
+
+    // The modifier and the record id of a stored modifier record, or nothing
+    // when the record is unreadable.
+    static std::optional<std::pair<DatabaseModifier, std::string>> read_modifier(const std::string& text)
+    {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        if (!json.is_object())
+            return std::nullopt;
+        const auto name = json.find(property_name);
+        const auto version = json.find(property_version);
+        const auto id = json.find(Database::PROPERTY_ID);
+        if (name == json.end() || version == json.end() || !name->is_string() || !version->is_string())
+            return std::nullopt;
+        // A record without a text id is readable but cannot be overwritten.
+        std::string record_id = id != json.end() && id->is_string() ? id->get<std::string>() : std::string();
+        return std::pair{DatabaseModifier{name->get<std::string>(), version->get<std::string>()}, record_id};
+    }
+
+    Database* q;
+    SqliteConnection connection;
+    DatabaseModifier modifier;
+};
+
+} // namespace detail
+
+Database::Database(const std::string& name, const DatabaseModifier& modifier,
+                   const std::optional<std::filesystem::path>& directory)
+{
+    check_database_name(name);
+    const auto file = database_file(name, directory);
+    d = std::make_unique<detail::DatabasePrivate>(this, file, modifier);
+}
+
+Database::~Database() = default;
+
+void Database::store(const nlohmann::json& document, const std::string& collection, const std::string& scope)
+{
+    nlohmann::json copy = document;
+    store(std::move(copy), collection, scope);
+}
+
+void Database::store(nlohmann::json&& document, const std::string& collection, const std::string& scope)
+{
+    check_place(collection, scope);
+    {
+        detail::SqliteTransaction transaction(d->connection);
+        d->write_document(document, collection, scope);
+        transaction.commit();
+    }
+    // The document is committed; a failure from here on is raised after it.
+    d->refresh_modifier();
+}
+
+std::vector<std::string> Database::load(std::size_t limit, const std::string& collection, const std::string& scope,
+                                        const std::string& order_key) const
+{
+    check_place(collection, scope);
+    order_path(order_key); // refuses an unusable key even when nothing is stored yet
+    if (!d->collection_exists(collection, scope))
+        return {};
+    return d->load_ordered(limit, collection, scope, order_key);
+}
+
+std::string Database::load(const std::string& id, const std::string& collection, const std::string& scope) const
+{
+    check_place(collection, scope);
+    std::optional<std::string> document;
+    if (d->collection_exists(collection, scope))
+        document = d->load_by_id(id, collection, scope);
+    if (!document)
+        throw DBEntryNotFound(fmt::format("Did not find an entry for id {}.", id));
+    return *document;
+}
+
+bool Database::contains(const std::string& id, const std::string& collection, const std::string& scope) const
+{
+    check_place(collection, scope);
+    return d->collection_exists(collection, scope) && d->load_by_id(id, collection, scope).has_value();
+}
+
+void Database::remove(const std::string& id, const std::string& collection, const std::string& scope)
+{
+    check_place(collection, scope);
+    detail::SqliteStatement statement(d->connection, remove_sql);
+    statement.bind(1, scope).bind(2, collection).bind(3, id);
+    statement.step();
+}
+
+std::uint64_t Database::count(const std::string& collection, const std::string& scope) const
+{
+    check_place(collection, scope);
+    detail::SqliteStatement query(d->connection, count_sql);
+    query.bind(1, scope).bind(2, collection);
+    return query.step() ? static_cast<std::uint64_t>(query.column_int64(0)) : 0;
+}
+
+std::vector<DatabaseModifier> Database::modifiers() const
+{
+    detail::SqliteStatement query(d->connection, modifiers_sql);
+    query.bind(1, modifier_scope).bind(2, modifier_collection);
+    std::vector<DatabaseModifier> result;
+    while (query.step())
+        result.push_back({query.column_text(0), query.column_text(1)});
+    return result;
+}
+
+} // namespace orv::foundation::data

@@ -1,0 +1,124 @@
+#include "foundation/data/detail/sqlite.h"
+
+#include "foundation/data/database.h"
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
+namespace orv::foundation::data::detail {
+namespace {
+
+// How long a call waits for another connection's write lock before it fails:
+// long enough for a second running instance to finish a store.
+constexpr int busy_timeout_ms = 10'000;
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file)
+{
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+        const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DatabaseError(DatabaseError::Domain::Sqlite, code,
+                            fmt::format("Can't open database {}: {}", file.string(), message));
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, busy_timeout_ms);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteConnection::execute(const char* sql)
+{
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+}
+
+void SqliteConnection::fail(int result_code, std::string_view what) const
+{
+    const int code = m_db ? sqlite3_extended_errcode(m_db) : result_code;
+    const char* message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(result_code);
+    throw DatabaseError(DatabaseError::Domain::Sqlite, code ? code : result_code,
+                        fmt::format("{} ({})", message, what));
+}
+
+SqliteStatement::SqliteStatement(const SqliteConnection& connection, const char* sql)
+    : m_connection(connection)
+{
+    const int rc = sqlite3_prepare_v2(connection.handle(), sql, -1, &m_statement, nullptr);
+    if (rc != SQLITE_OK)
+        connection.fail(rc, sql);
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::string_view text)
+{
+    const int rc = sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
+    if (rc != SQLITE_OK)
+        m_connection.fail(rc, sqlite3_sql(m_statement));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::int64_t value)
+{
+    const int rc = sqlite3_bind_int64(m_statement, index, value);
+    if (rc != SQLITE_OK)
+        m_connection.fail(rc, sqlite3_sql(m_statement));
+    return *this;
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    m_connection.fail(rc, sqlite3_sql(m_statement));
+}
+
+std::string SqliteStatement::column_text(int index) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+    const int size = sqlite3_column_bytes(m_statement, index);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+std::int64_t SqliteStatement::column_int64(int index) const
+{
+    return sqlite3_column_int64(m_statement, index);
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection)
+    : m_connection(connection)
+{
+    m_connection.execute("BEGIN IMMEDIATE");
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (m_open)
+        sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::commit()
+{
+    m_connection.execute("COMMIT");
+    m_open = false;
+}
+
+} // namespace orv::foundation::data::detail

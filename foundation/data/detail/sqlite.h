@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orv::foundation::data::detail {
+
+// An open SQLite connection. Every failure raises DatabaseError with SQLite's
+// extended result code and message.
+class SqliteConnection
+{
+public:
+    explicit SqliteConnection(const std::filesystem::path& file);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    // Runs statements without parameters or results (schema, pragmas).
+    void execute(const char* sql);
+    // Raises DatabaseError for `result_code` with the connection's message.
+    [[noreturn]] void fail(int result_code, std::string_view what) const;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// A prepared statement with positional parameters (1-based), finalised on
+// destruction. Texts are bound as copies.
+class SqliteStatement
+{
+public:
+    SqliteStatement(const SqliteConnection& connection, const char* sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    SqliteStatement& bind(int index, std::string_view text);
+    SqliteStatement& bind(int index, std::int64_t value);
+    // Advances to the next row: true while a row is available.
+    bool step();
+    std::string column_text(int index) const;
+    std::int64_t column_int64(int index) const;
+
+private:
+    const SqliteConnection& m_connection;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// A write transaction taken at once (BEGIN IMMEDIATE), so a concurrent writer
+// is waited for up front instead of failing half-way. Rolled back unless
+// committed.
+class SqliteTransaction
+{
+public:
+    explicit SqliteTransaction(SqliteConnection& connection);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction&) = delete;
+    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+    void commit();
+
+private:
+    SqliteConnection& m_connection;
+    bool m_open = true;
+};
+
+} // namespace orv::foundation::data::detail

@@ -1,0 +1,67 @@
+#include "foundation/data/persistence/persistor.h"
+
+#include "foundation/logging/logger.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace orv::foundation::data::persistence {
+namespace {
+
+auto log()
+{
+    return logging::detail::logger(log_c_foundation());
+}
+
+} // namespace
+
+Persistor::Persistor() = default;
+Persistor::~Persistor() = default;
+
+std::optional<QByteArray> Persistor::read_file(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        set_error(qtTrId("persistence-error-io-read"));
+        log()->warn("Can't open file for reading: {} {}", file.errorString(), path);
+        return std::nullopt;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || data.size() != file.size()) {
+        set_error(qtTrId("persistence-error-io-read"));
+        log()->warn("Error reading file: {} {}", file.errorString(), path);
+        return std::nullopt;
+    }
+    return data;
+}
+
+bool Persistor::write_file(const QByteArray& data, const QString& path)
+{
+    // QSaveFile writes a temporary file beside the target and renames it over
+    // the target on commit, so a failed write never truncates the earlier file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        set_error(qtTrId("persistence-error-io-write"));
+        log()->warn("Can't open file for writing: {} {}", file.errorString(), path);
+        return false;
+    }
+    if (file.write(data) != data.size() || !file.commit()) {
+        set_error(qtTrId("persistence-error-io-write"));
+        log()->warn("Error writing to file: {} {}", file.errorString(), path);
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QString Persistor::error() const
+{
+    return m_error;
+}
+
+void Persistor::set_error(const QString& text)
+{
+    m_error = text;
+}
+
+} // namespace orv::foundation::data::persistence

@@ -1,0 +1,299 @@
+#include "foundation/util/ziphelper.h"
+
+#include "tests/support/logcapture.h"
+#include "tests/support/tempdir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using orv::foundation::util::ZipHelper;
+
+namespace {
+
+// Every file and folder below `root` (relative path -> content, folders "/").
+std::map<QString, QByteArray> tree_of(const QString& root)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator walk(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        walk.next();
+        const QString relative = QDir(root).relativeFilePath(walk.filePath());
+        if (walk.fileInfo().isSymLink()) {
+            tree[relative] = "<link>";
+        } else if (walk.fileInfo().isDir()) {
+            tree[relative + '/'] = {};
+        } else {
+            QFile file(walk.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            tree[relative] = file.readAll();
+        }
+    }
+    return tree;
+}
+
+void write(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(data), data.size());
+}
+
+int run(const QString& program, const QStringList& arguments)
+{
+    return QProcess::execute(program, arguments);
+}
+
+// Writes ZIP archives entry by entry, stored without compression, with any
+// name and Unix mode: enough to build the hostile archives a reader must meet.
+class ZipBuilder
+{
+public:
+    static constexpr quint32 file_mode = 0100644;
+    static constexpr quint32 folder_mode = 040755;
+    static constexpr quint32 link_mode = 0120777;
+
+    ZipBuilder& add(const QByteArray& name, const QByteArray& data = {}, quint32 mode = file_mode)
+    {
+        const quint32 crc = crc32(data);
+        const auto size = static_cast<quint32>(data.size());
+        const auto name_size = static_cast<quint32>(name.size());
+        const auto offset = static_cast<quint32>(m_local.size());
+        // Local header: signature, version 2.0, no flags, stored, 1980-01-01.
+        put(m_local, {{0x04034b50, 4}, {20, 2}, {0, 2}, {0, 2}, {0, 2}, {0x21, 2}, {crc, 4}, {size, 4},
+                      {size, 4}, {name_size, 2}, {0, 2}});
+        m_local += name + data;
+        // Central header: made on Unix, so the external attributes carry the mode.
+        put(m_central, {{0x02014b50, 4}, {0x0314, 2}, {20, 2}, {0, 2}, {0, 2}, {0, 2}, {0x21, 2}, {crc, 4},
+                        {size, 4}, {size, 4}, {name_size, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {mode << 16, 4},
+                        {offset, 4}});
+        m_central += name;
+        ++m_count;
+        return *this;
+    }
+
+    void write_to(const QString& path) const
+    {
+        QByteArray end;
+        put(end, {{0x06054b50, 4}, {0, 2}, {0, 2}, {m_count, 2}, {m_count, 2},
+                  {static_cast<quint32>(m_central.size()), 4}, {static_cast<quint32>(m_local.size()), 4}, {0, 2}});
+        write(path, m_local + m_central + end);
+    }
+
+private:
+    // Appends (value, width in bytes) pairs in little-endian order.
+    static void put(QByteArray& out, std::initializer_list<std::pair<quint32, int>> fields)
+    {
+        for (const auto& [value, width] : fields)
+            for (int byte = 0; byte < width; ++byte)
+                out.append(static_cast<char>((value >> (8 * byte)) & 0xff));
+    }
+    static quint32 crc32(const QByteArray& data)
+    {
+        quint32 crc = 0xffffffff;
+        for (const char c : data) {
+            crc ^= static_cast<quint8>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+        }
+        return ~crc;
+    }
+
+    QByteArray m_local;
+    QByteArray m_central;
+    quint32 m_count = 0;
+};
+
+class ZipHelperTest : public orv::test::TempDirTest
+{
+protected:
+    QString source = temp.file("source");
+    QString target = temp.file("target");
+    QString archive = temp.file("archive.zip");
+
+    void SetUp() override
+    {
+        QDir().mkpath(source);
+        QDir().mkpath(target);
+    }
+};
+
+TEST_F(ZipHelperTest, PackedFolderOpensWithStandardToolsAndRoundTrips)
+{
+    write(source + "/meta.json", R"({"version":1})");
+    write(source + "/content.json", QByteArray(200'000, 'x') + "end");
+    write(source + "/sub/deeper/data.bin", QByteArray("\0\1\2\3", 4));
+    write(source + "/sub/empty.txt", {});
+    write(source + "/sub/Prüfung ü.txt", "umlaut");
+    QDir().mkpath(source + "/emptyfolder");
+    write(source + "/.hidden", "secret");
+    write(source + "/sub/.hidden_too", "secret");
+
+    ASSERT_TRUE(ZipHelper(source.toStdString()).deflate(archive.toStdString()));
+    auto expected = tree_of(source);
+    expected.erase(".hidden");
+    expected.erase("sub/.hidden_too");
+
+    ASSERT_EQ(run("unzip", {"-q", archive, "-d", temp.file("by_unzip")}), 0);
+    EXPECT_EQ(tree_of(temp.file("by_unzip")), expected);
+
+    write(target + "/meta.json", "old content to be replaced");
+    ASSERT_TRUE(ZipHelper(target.toStdString()).inflate(archive.toStdString()));
+    EXPECT_EQ(tree_of(target), expected);
+}
+
+TEST_F(ZipHelperTest, EmptyFolderPacksIntoValidArchive)
+{
+    ASSERT_TRUE(ZipHelper(source.toStdString()).deflate(archive.toStdString()));
+    // Only the end-of-archive record: signature "PK\5\6" and no entries.
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("PK\5\6", 4) + QByteArray(18, '\0'));
+    EXPECT_TRUE(ZipHelper(target.toStdString()).inflate(archive.toStdString()));
+    EXPECT_TRUE(tree_of(target).empty());
+}
+
+TEST_F(ZipHelperTest, PackingFailuresAreReported)
+{
+    write(source + "/a.txt", "a");
+    write(temp.file("plain"), "x");
+    orv::test::LogCapture logs;
+    EXPECT_FALSE(ZipHelper(source.toStdString()).deflate(temp.file("plain/below.zip").toStdString()));
+    EXPECT_TRUE(logs.contains("Can't open file for writing: " + temp.file("plain/below.zip").toStdString()));
+
+    write(source + "/big.bin", QByteArray(300'000, 'z'));
+    EXPECT_FALSE(ZipHelper(source.toStdString()).deflate("/dev/full"));
+    EXPECT_TRUE(logs.contains("Couldn't save file: /dev/full\n\tAdditional info: 28 -- "));
+}
+
+TEST_F(ZipHelperTest, LinksInsideTheFolderAreNotPacked)
+{
+    write(temp.file("outside.txt"), "outside");
+    write(source + "/inside.txt", "inside");
+    ASSERT_TRUE(QFile::link(temp.file("outside.txt"), source + "/link.txt"));
+    ASSERT_TRUE(QFile::link(temp.path(), source + "/linked_folder"));
+    ASSERT_TRUE(ZipHelper(source.toStdString()).deflate(archive.toStdString()));
+    ASSERT_TRUE(ZipHelper(target.toStdString()).inflate(archive.toStdString()));
+    EXPECT_EQ(tree_of(target), (std::map<QString, QByteArray>{{"inside.txt", "inside"}}));
+}
+
+TEST_F(ZipHelperTest, NonArchivesAreRefused)
+{
+    write(temp.file("not.zip"), "this is plain text, not a ZIP archive");
+    orv::test::LogCapture logs;
+    EXPECT_FALSE(ZipHelper(target.toStdString()).inflate(temp.file("not.zip").toStdString()));
+    EXPECT_TRUE(logs.contains("Can't read archive: " + temp.file("not.zip").toStdString()));
+    EXPECT_FALSE(ZipHelper(target.toStdString()).inflate(temp.file("missing.zip").toStdString()));
+    EXPECT_TRUE(logs.contains("Can't open file for reading: " + temp.file("missing.zip").toStdString()));
+    EXPECT_TRUE(tree_of(target).empty());
+}
+
+TEST_F(ZipHelperTest, HostileEntriesStayInsideTheFolder)
+{
+    // The target lies two levels deep, so ".." entries would land in `temp`.
+    const QString deep = temp.file("a/b");
+    QDir().mkpath(deep);
+    ZipBuilder()
+        .add("/tmp_absolute_escape.txt", "abs")
+        .add("../escape.txt", "up")
+        .add("ok/../../escape2.txt", "up2")
+        .add("link", "/etc/passwd", ZipBuilder::link_mode)
+        .add("dirlink", "..", ZipBuilder::link_mode)
+        .add("good.txt", "good")
+        .add("", "empty name")
+        .write_to(archive);
+    orv::test::LogCapture logs;
+    EXPECT_TRUE(ZipHelper(deep.toStdString()).inflate(archive.toStdString()));
+    EXPECT_EQ(tree_of(deep), (std::map<QString, QByteArray>{{"good.txt", "good"}}));
+    EXPECT_FALSE(QFile::exists("/tmp_absolute_escape.txt"));
+    EXPECT_FALSE(QFile::exists(temp.file("a/escape.txt")));
+    EXPECT_FALSE(QFile::exists(temp.file("escape2.txt")));
+}
+
+TEST_F(ZipHelperTest, ExistingLinksInTheFolderAreNotFollowed)
+{
+    QDir().mkpath(temp.file("elsewhere"));
+    ASSERT_TRUE(QFile::link(temp.file("elsewhere"), target + "/sub"));
+    ASSERT_TRUE(QFile::link(temp.file("victim.txt"), target + "/file.txt"));
+    ZipBuilder()
+        .add("sub/x.txt", "x")
+        .add("file.txt", "overwrite")
+        .add("sub/deeper/", {}, ZipBuilder::folder_mode)
+        .write_to(archive);
+    orv::test::LogCapture logs;
+    EXPECT_TRUE(ZipHelper(target.toStdString()).inflate(archive.toStdString()));
+    EXPECT_TRUE(tree_of(temp.file("elsewhere")).empty());
+    EXPECT_FALSE(QFile::exists(temp.file("victim.txt")));
+    EXPECT_EQ(logs.count(spdlog::level::warn, "Can't write to file: "), 3);
+}
+
+TEST_F(ZipHelperTest, DamagedEntriesAreLeftOutAndReported)
+{
+    // A file before its folder entry, and one without any folder entry.
+    ZipBuilder()
+        .add("later/x.txt", "x")
+        .add("later/", {}, ZipBuilder::folder_mode)
+        .add("nofolder/y.txt", "y")
+        .add("fine.txt", "fine")
+        .write_to(archive);
+    orv::test::LogCapture logs;
+    EXPECT_TRUE(ZipHelper(target.toStdString()).inflate(archive.toStdString()));
+    EXPECT_TRUE(logs.contains("Can't write to file: " + (target + "/later/x.txt").toStdString()));
+    EXPECT_TRUE(logs.contains("Can't write to file: " + (target + "/nofolder/y.txt").toStdString()));
+    EXPECT_EQ(tree_of(target), (std::map<QString, QByteArray>{{"later/", {}}, {"fine.txt", "fine"}}));
+}
+
+TEST_F(ZipHelperTest, TruncatedEntryLeavesNoPartialFile)
+{
+    ZipBuilder().add("first.txt", "first").add("big.bin", QByteArray(200'000, 'b')).write_to(archive);
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(100'000));
+    file.close();
+    orv::test::LogCapture logs;
+    EXPECT_TRUE(ZipHelper(target.toStdString()).inflate(archive.toStdString()));
+    EXPECT_TRUE(logs.contains("Can't write to file: " + (target + "/big.bin").toStdString()));
+    EXPECT_EQ(tree_of(target), (std::map<QString, QByteArray>{{"first.txt", "first"}}));
+}
+
+TEST_F(ZipHelperTest, ExtractionStopsAtTheEntryCap)
+{
+    ZipBuilder builder;
+    for (int index = 0; index < 15; ++index)
+        builder.add("f" + QByteArray::number(index), "x");
+    builder.write_to(archive);
+    ZipHelper helper(target.toStdString());
+    helper.set_limits(10, ZipHelper::default_max_total_bytes);
+    orv::test::LogCapture logs;
+    EXPECT_TRUE(helper.inflate(archive.toStdString()));
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 10);
+    EXPECT_TRUE(logs.contains("Can't write to file: " + (target + "/f10").toStdString()));
+    EXPECT_EQ(logs.count(spdlog::level::warn, "Can't write to file: "), 1);
+}
+
+TEST_F(ZipHelperTest, ExtractionStopsAtTheSizeCap)
+{
+    ZipBuilder()
+        .add("small.txt", "small")
+        .add("a.bin", QByteArray(600, 'a'))
+        .add("b.bin", QByteArray(600, 'b'))
+        .add("after.txt", {})
+        .write_to(archive);
+    ZipHelper helper(target.toStdString());
+    helper.set_limits(ZipHelper::default_max_entries, 1000);
+    orv::test::LogCapture logs;
+    EXPECT_TRUE(helper.inflate(archive.toStdString()));
+    EXPECT_TRUE(logs.contains("Can't write to file: " + (target + "/b.bin").toStdString()));
+    EXPECT_EQ(tree_of(target),
+              (std::map<QString, QByteArray>{{"small.txt", "small"}, {"a.bin", QByteArray(600, 'a')}, {"after.txt", {}}}));
+}
+
+} // namespace
