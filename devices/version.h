@@ -1,10 +1,12 @@
 #pragma once
 
+#include "devices/orvdevices_global.h"
+
 #include <QString>
 
 namespace orv::devices {
 
-// The version text of liborvdevices.
-QString version();
+// "v<version number> (<build identifier>)", written into device diagnostic reports.
+ORVDEVICES_EXPORT QString version();
 
 } // namespace orv::devices

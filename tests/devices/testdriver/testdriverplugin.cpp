@@ -1,0 +1,33 @@
+#include "tests/devices/testdriver/testdriverplugin.h"
+
+#include "devices/devicebroker.h"
+
+namespace orv::test {
+
+void TestDriverPlugin::registerDrivers()
+{
+    ++m_state->registrations;
+    orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state);
+}
+
+void TestDriverPlugin::setAvailableDevices(const QList<orv::devices::DeviceInfo>& devices)
+{
+    m_state->devices = devices;
+}
+
+void TestDriverPlugin::setCreationRefused(bool refused)
+{
+    m_state->creationRefused = refused;
+}
+
+int TestDriverPlugin::registrationCount() const
+{
+    return m_state->registrations;
+}
+
+int TestDriverPlugin::availableDevicesCalls() const
+{
+    return m_state->availableDevicesCalls;
+}
+
+} // namespace orv::test
