@@ -10,6 +10,8 @@
 
 #include <spdlog/sinks/dist_sink.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 
 namespace {
@@ -116,7 +118,14 @@ TEST_F(QtMessages, FatalMessageIsWrittenBeforeTheProcessEnds)
     GTEST_FLAG_SET(death_test_style, "fast");
     make_manager();
     manager->flush();
-    EXPECT_DEATH(qFatal("fatal %s", "end"), "");
+    EXPECT_DEATH(
+        {
+            // The aborting child leaves no core file behind.
+            rlimit no_core{};
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            qFatal("fatal %s", "end");
+        },
+        "");
     EXPECT_TRUE(logged("] [Qt] [critical] default: fatal end"));
 }
 

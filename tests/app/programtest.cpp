@@ -1,0 +1,83 @@
+#include "signalwait.h"
+#include "tempdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Pimrose started offscreen in a home folder of its own.
+class PimroseProgram : public orv::test::TempDirTest
+{
+protected:
+    void start()
+    {
+        const QString home = temp.file(QStringLiteral("home"));
+        const QString runtime = temp.file(QStringLiteral("runtime"));
+        QDir().mkpath(home);
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+            environment.remove(QString::fromLatin1(variable));
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("ORV_LOG_FORCE_COLOR"));
+        process.setProcessEnvironment(environment);
+        process.setProgram(QStringLiteral(ORV_PIMROSE_PATH));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    // Waits until the console shows `text`; the console is written at once,
+    // the log file only when the program ends.
+    bool wait_for_output(const QByteArray& text)
+    {
+        return orv::test::wait_for([&] {
+            output += process.readAll();
+            return output.contains(text);
+        });
+    }
+
+    QString log_text() const
+    {
+        QFile file(temp.file(QStringLiteral("home/.local/state/Orvane/Pimrose/Pimrose.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QProcess process;
+    QByteArray output;
+};
+
+TEST_F(PimroseProgram, QuitSignalsEndItCleanlyWithItsLogWritten)
+{
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        output.clear();
+        start();
+        ASSERT_TRUE(wait_for_output("=== Start of log (")) << output.toStdString();
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal_number), 0);
+        ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }));
+        output += process.readAll();
+
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+        const QString log = log_text();
+        EXPECT_TRUE(log.contains(QStringLiteral("=== Start of log ("))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Received signal %1, quitting").arg(signal_number)));
+        EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Application terminating with return code 0")))
+            << log.toStdString();
+    }
+    // Every run continues the same log file.
+    EXPECT_EQ(log_text().count(QStringLiteral("=== Start of log (")), 3);
+}
+
+} // namespace
