@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/data/module/v2/fitting.h"
+#include "foundation/data/module/v3/table.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+#include <vector>
+
+namespace orv::foundation::data::module::v3 {
+
+// Version 2 with the weights of the least-squares fit.
+struct CuvetteRegressionWorkflow
+{
+    boost::uuids::uuid id = record::random_uuid();
+    std::string urn;
+    bool with_blank = false;
+    bool with_dilution = false;
+    v1::FittingAlgorithm fitting_method = v1::FittingAlgorithm::None;
+    bool with_standards = false;
+    Table standards;
+    std::vector<v2::FittingParameter> fitting_parameters;
+    std::string concentration_unit;
+    v1::FittingWeightMode weight_mode = v1::FittingWeightMode::Unit;
+    bool operator==(const CuvetteRegressionWorkflow&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(CuvetteRegressionWorkflow, (), (id, urn, with_blank, with_dilution, fitting_method,
+                                                      with_standards, standards, fitting_parameters,
+                                                      concentration_unit, weight_mode))
+
+} // namespace orv::foundation::data::module::v3

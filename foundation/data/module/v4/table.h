@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/data/module/valuerecords.h"
+#include "foundation/data/record/fieldtypes.h"
+#include "foundation/data/record/uuidtext.h"
+
+#include <boost/describe/class.hpp>
+#include <boost/uuid/uuid.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv::foundation::data::module::v4 {
+
+// The current table: numbers carry their display form, and a cell may hold
+// a list of numbers.
+struct Table
+{
+    using Value = record::TaggedUnion<"value_id", data::v1::StringValue, data::v1::Int32Value,
+                                      data::v2::DoubleValue, data::v2::DoubleVectorValue,
+                                      data::v1::UuidValue>;
+    using Cell = std::optional<Value>;
+
+    boost::uuids::uuid id = record::random_uuid();
+    std::string urn;
+    std::vector<std::string> headers;
+    std::vector<std::vector<Cell>> items;
+
+    std::size_t col_index(const std::string& name) const;
+
+    bool operator==(const Table&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Table, (), (id, urn, headers, items))
+
+} // namespace orv::foundation::data::module::v4

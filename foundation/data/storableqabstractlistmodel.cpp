@@ -1,0 +1,7 @@
+#include "foundation/data/storableqabstractlistmodel.h"
+
+namespace orv::foundation::data {
+
+StorableQAbstractListModel::~StorableQAbstractListModel() = default;
+
+} // namespace orv::foundation::data

@@ -1,0 +1,466 @@
+// The generic record reader and writer: reading rules, error texts and the
+// written form, over small records declared here.
+
+#include "foundation/data/record/codec.h"
+#include "foundation/data/record/document.h"
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace kit_test {
+
+namespace record = orv::foundation::data::record;
+
+enum class Colour : std::int32_t { Red = 0, Green = 1 };
+BOOST_DESCRIBE_ENUM(Colour, Red, Green)
+
+struct Inner
+{
+    std::string name;
+    bool flag = false;
+    bool operator==(const Inner&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Inner, (), (name, flag))
+
+struct Sample
+{
+    boost::uuids::uuid id = record::random_uuid();
+    std::string text = "default";
+    bool flag = false;
+    std::int32_t small = 7;
+    std::int64_t big = 0;
+    double real = 0.5;
+    Colour colour = Colour::Red;
+    std::optional<double> maybe;
+    std::vector<std::int32_t> numbers;
+    Inner inner;
+    record::SkipFlag migrated;
+    bool operator==(const Sample&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Sample, (), (id, text, flag, small, big, real, colour, maybe, numbers, inner, migrated))
+
+struct Head
+{
+    record::Literal<"3"> base_version;
+    std::string urn;
+    bool operator==(const Head&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Head, (), (base_version, urn))
+
+struct Flat
+{
+    record::Literal<"2"> derived_version;
+    record::Flatten<Head> head;
+    std::string note;
+    record::SkipFlag fresh;
+    bool operator==(const Flat&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Flat, (), (derived_version, head, note, fresh))
+
+struct Eleven
+{
+    std::string a, b, c, d, e, f, g, h, i, j, k;
+};
+BOOST_DESCRIBE_STRUCT(Eleven, (), (a, b, c, d, e, f, g, h, i, j, k))
+
+struct Alpha
+{
+    std::int32_t value = 0;
+    bool operator==(const Alpha&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Alpha, (), (value))
+
+struct Beta
+{
+    std::string value;
+    bool operator==(const Beta&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Beta, (), (value))
+
+using Choice = record::TaggedUnion<"kind_id", Alpha, Beta>;
+
+struct Holder
+{
+    std::vector<Choice> items;
+    std::map<std::string, Inner> by_name;
+    std::pair<int, int> pair;
+    std::optional<std::variant<std::string, std::int32_t, double>> cell;
+};
+BOOST_DESCRIBE_STRUCT(Holder, (), (items, by_name, pair, cell))
+
+struct VersionOne
+{
+    static constexpr std::string_view record_tag = "1";
+    record::Literal<"1"> derived_version;
+    std::string text;
+};
+BOOST_DESCRIBE_STRUCT(VersionOne, (), (derived_version, text))
+
+struct VersionTwo
+{
+    static constexpr std::string_view record_tag = "2";
+    record::Literal<"2"> derived_version;
+    std::int32_t number = 0;
+};
+BOOST_DESCRIBE_STRUCT(VersionTwo, (), (derived_version, number))
+
+using Document = record::VersionedDocument<VersionOne, VersionTwo>;
+
+} // namespace kit_test
+
+namespace {
+
+using namespace kit_test;
+using orv::foundation::data::record::read_json_text;
+using orv::foundation::data::record::write_json_text;
+
+template <typename T>
+std::string read_error(std::string_view text)
+{
+    const auto result = read_json_text<T>(text);
+    EXPECT_FALSE(result.has_value()) << text;
+    return result ? std::string() : result.error();
+}
+
+struct FieldCase
+{
+    const char* json;
+    const char* error;
+};
+
+class SampleFieldErrors : public ::testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(SampleFieldErrors, NamesTheFieldAndTheReason)
+{
+    EXPECT_EQ(read_error<Sample>(GetParam().json), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValueForms, SampleFieldErrors,
+    ::testing::Values(
+        FieldCase{R"({"text": 5})", "Failed to parse field 'text': Could not cast to string."},
+        FieldCase{R"({"text": null})", "Failed to parse field 'text': Could not cast to string."},
+        FieldCase{R"({"flag": 1})", "Failed to parse field 'flag': Could not cast to boolean."},
+        FieldCase{R"({"flag": "true"})", "Failed to parse field 'flag': Could not cast to boolean."},
+        FieldCase{R"({"small": 3.0})", "Failed to parse field 'small': Could not cast to int."},
+        FieldCase{R"({"big": 1e3})", "Failed to parse field 'big': Could not cast to int."},
+        FieldCase{R"({"big": "3"})", "Failed to parse field 'big': Could not cast to int."},
+        FieldCase{R"({"real": "2.5"})", "Failed to parse field 'real': Could not cast to double."},
+        FieldCase{R"({"colour": 1})", "Failed to parse field 'colour': Could not cast to string."},
+        FieldCase{R"({"colour": "red"})", "Failed to parse field 'colour': stoi"},
+        FieldCase{R"({"colour": "99999999999"})", "Failed to parse field 'colour': stoi"},
+        FieldCase{R"({"maybe": "1"})", "Failed to parse field 'maybe': Could not cast to double."},
+        FieldCase{R"({"numbers": {}})", "Failed to parse field 'numbers': Could not cast to array!"},
+        FieldCase{R"({"numbers": [1, 2.5, "x"]})", "Failed to parse field 'numbers': Could not cast to int."},
+        FieldCase{R"({"inner": []})", "Failed to parse field 'inner': Could not cast to object!"},
+        FieldCase{R"({"inner": {"name": 1}})",
+                  "Failed to parse field 'inner': Failed to parse field 'name': Could not cast to string."},
+        FieldCase{R"({"id": 12})", "Failed to parse field 'id': Could not cast to string."},
+        FieldCase{R"({"id": "x", "id": "0123456789abcdef0123456789abcdef"})",
+                  "Failed to parse field 'id': Invalid UUID string at position 0: hex digit expected"}));
+
+TEST(RecordReading, ValueFormsAcceptedAsStored)
+{
+    const auto sample = read_json_text<Sample>(
+        R"({"small": 4294967297, "big": -9007199254740993, "real": 2, "colour": "Green",
+            "maybe": null, "numbers": [], "unknown": [1, {}], "migrated": {"any": "thing"}})");
+    ASSERT_TRUE(sample.has_value()) << sample.error();
+    EXPECT_EQ(sample->small, 1); // low 32 bits
+    EXPECT_EQ(sample->big, -9007199254740993);
+    EXPECT_EQ(sample->real, 2.0);
+    EXPECT_EQ(sample->colour, Colour::Green);
+    EXPECT_FALSE(sample->maybe.has_value());
+    EXPECT_FALSE(static_cast<bool>(sample->migrated));
+    EXPECT_EQ(sample->text, "default"); // missing keys keep defaults
+}
+
+TEST(RecordReading, EnumerationsTakeDecimalTextAsStandardConversionDoes)
+{
+    for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{
+             {"1", 1}, {"7", 7}, {" -3", -3}, {"+2", 2}, {"5abc", 5}, {"Red", 0}}) {
+        const auto sample = read_json_text<Sample>(R"({"colour": ")" + text + R"("})");
+        ASSERT_TRUE(sample.has_value()) << text;
+        EXPECT_EQ(static_cast<int>(sample->colour), value) << text;
+    }
+    Sample sample;
+    sample.colour = static_cast<Colour>(7);
+    const auto written = write_json_text(sample);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_NE(written->find(R"("colour":"7")"), std::string::npos) << *written;
+}
+
+TEST(RecordReading, FirstOfRepeatedKeysCountsEvenWhenItFails)
+{
+    EXPECT_EQ(read_error<Sample>(R"({"flag": 1, "flag": true})"),
+              "Failed to parse field 'flag': Could not cast to boolean.");
+    const auto sample = read_json_text<Sample>(
+        R"({"text": "first", "text": 5, "id": "0123456789abcdef0123456789abcdef", "id": "x"})");
+    ASSERT_TRUE(sample.has_value()) << sample.error();
+    EXPECT_EQ(sample->text, "first");
+    EXPECT_EQ(orv::foundation::data::record::uuid_text(sample->id), "01234567-89ab-cdef-0123-456789abcdef");
+    // Keys match exactly: another letter case is an unknown key.
+    const auto other = read_json_text<Sample>(R"({"TEXT": "x", "Flag": 3})");
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->text, "default");
+}
+
+TEST(RecordReading, MissingIdDrawsAFreshIdentifierEachRead)
+{
+    const auto first = read_json_text<Sample>("{}");
+    const auto second = read_json_text<Sample>("{}");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->id, second->id);
+    EXPECT_EQ(first->id.version(), boost::uuids::uuid::version_random_number_based);
+    EXPECT_EQ(first->id.variant(), boost::uuids::uuid::variant_rfc_4122);
+}
+
+TEST(RecordReading, GathersErrorsInMemberOrder)
+{
+    EXPECT_EQ(read_error<Sample>(R"({"small": "x", "text": 1})"),
+              "Found 2 errors:\n"
+              "1) Failed to parse field 'small': Could not cast to int.\n"
+              "2) Failed to parse field 'text': Could not cast to string.");
+}
+
+TEST(RecordReading, ShowsTenOfMoreThanTenErrors)
+{
+    std::string json = "{";
+    for (char key = 'a'; key <= 'k'; ++key)
+        json += std::string(key == 'a' ? "" : ",") + "\"" + key + "\": 0";
+    json += "}";
+    const std::string error = read_error<Eleven>(json);
+    EXPECT_TRUE(error.starts_with("Found 11 errors:\n1) Failed to parse field 'a': Could not cast to string.\n"))
+        << error;
+    EXPECT_NE(error.find("\n10) Failed to parse field 'j'"), std::string::npos);
+    EXPECT_EQ(error.find("11)"), std::string::npos);
+    EXPECT_TRUE(error.ends_with("\n...\nMore than 10 errors occurred, but I am only showing the first 10."))
+        << error;
+}
+
+TEST(RecordReading, IndentsNestedGatheredErrors)
+{
+    EXPECT_EQ(read_error<Sample>(R"({"inner": {"name": 1, "flag": 2}, "flag": 0})"),
+              "Found 2 errors:\n"
+              "1) Failed to parse field 'inner': Found 2 errors:\n"
+              "    1) Failed to parse field 'name': Could not cast to string.\n"
+              "    2) Failed to parse field 'flag': Could not cast to boolean.\n"
+              "2) Failed to parse field 'flag': Could not cast to boolean.");
+    // A nested list that is the only error stands as it is, unindented.
+    EXPECT_EQ(read_error<Sample>(R"({"inner": {"name": 1, "flag": 2}})"),
+              "Failed to parse field 'inner': Found 2 errors:\n"
+              "1) Failed to parse field 'name': Could not cast to string.\n"
+              "2) Failed to parse field 'flag': Could not cast to boolean.");
+}
+
+TEST(RecordReading, RootMustBeAnObjectAndValidJson)
+{
+    EXPECT_EQ(read_error<Sample>("[1]"), "Could not cast to object!");
+    EXPECT_EQ(read_error<Sample>("\"text\""), "Could not cast to object!");
+    for (const char* bad : {"", "{\"a\": 1,}", "{/* c */}", "{\"a\": NaN}", "{} x"}) {
+        const std::string error = read_error<Sample>(bad);
+        EXPECT_TRUE(error.starts_with("Could not parse document: [json.exception.parse_error"))
+            << bad << " -> " << error;
+    }
+}
+
+struct UuidCase
+{
+    const char* text;
+    const char* error; // empty when the text reads
+};
+
+class UuidTexts : public ::testing::TestWithParam<UuidCase>
+{
+};
+
+TEST_P(UuidTexts, ReadAsTheStandardParserDoes)
+{
+    const auto id = orv::foundation::data::record::parse_uuid_text(GetParam().text);
+    if (*GetParam().error == '\0') {
+        ASSERT_TRUE(id.has_value()) << id.error();
+        EXPECT_EQ(orv::foundation::data::record::uuid_text(*id), "0123abcd-4567-89ab-cdef-0123456789ab");
+    } else {
+        ASSERT_FALSE(id.has_value());
+        EXPECT_EQ(id.error(), GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, UuidTexts,
+    ::testing::Values(
+        UuidCase{"0123abcd-4567-89ab-cdef-0123456789ab", ""},
+        UuidCase{"0123ABCD456789ABCDEF0123456789AB", ""},
+        UuidCase{"{0123abcd-4567-89ab-cdef-0123456789ab}", ""},
+        UuidCase{"{0123abcd456789abcdef0123456789ab}", ""},
+        UuidCase{"", "Invalid UUID string at position 0: unexpected end of input"},
+        UuidCase{"0123abcd-456789abcdef0123456789ab", "Invalid UUID string at position 13: dash expected"},
+        UuidCase{"{0123abcd-4567-89ab-cdef-0123456789ab", "Invalid UUID string at position 37: unexpected end of input"},
+        UuidCase{"{0123abcd-4567-89ab-cdef-0123456789abx", "Invalid UUID string at position 37: closing brace expected"},
+        UuidCase{"0123abcd-4567-89ab-cdef-0123456789abc", "Invalid UUID string at position 36: unexpected extra input"},
+        UuidCase{"0123abcg-4567-89ab-cdef-0123456789ab", "Invalid UUID string at position 7: hex digit expected"},
+        UuidCase{"0123abcd-4567-89ab-cdef-0123456789", "Invalid UUID string at position 34: unexpected end of input"},
+        UuidCase{" 0123abcd-4567-89ab-cdef-0123456789ab", "Invalid UUID string at position 0: hex digit expected"}));
+
+TEST(RecordReading, UuidErrorIsTheFieldReason)
+{
+    EXPECT_EQ(read_error<Sample>(R"({"id": "0123abcd-456789abcdef0123456789ab"})"),
+              "Failed to parse field 'id': Invalid UUID string at position 13: dash expected");
+}
+
+TEST(RecordReading, LiteralsAndFlattenedRecordsShareOneObject)
+{
+    const auto flat = read_json_text<Flat>(
+        R"({"derived_version": "2", "base_version": "3", "urn": "u", "note": "n", "fresh": [1]})");
+    ASSERT_TRUE(flat.has_value()) << flat.error();
+    EXPECT_EQ(flat->head->urn, "u");
+    EXPECT_EQ(flat->note, "n");
+
+    EXPECT_EQ(read_error<Flat>(R"({"base_version": "4", "urn": 1})"),
+              "Found 2 errors:\n"
+              "1) Failed to parse field 'base_version': Literal does not support string '4'. "
+              "The following strings are supported: '3'.\n"
+              "2) Failed to parse field 'urn': Could not cast to string.");
+    EXPECT_EQ(read_error<Flat>(R"({"derived_version": 2})"),
+              "Failed to parse field 'derived_version': Could not cast to string.");
+
+    const auto written = write_json_text(*flat);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, R"({"derived_version":"2","base_version":"3","urn":"u","note":"n"})");
+}
+
+TEST(TaggedUnions, ReportTheirFailuresWithTheDiscriminator)
+{
+    EXPECT_EQ(read_error<Holder>(R"({"items": [{"value": 1}]})"),
+              "Failed to parse field 'items': Could not parse tagged union: Could not find field 'kind_id' "
+              "or type of field was not a string.");
+    EXPECT_EQ(read_error<Holder>(R"({"items": [{"kind_id": 3}]})"),
+              "Failed to parse field 'items': Could not parse tagged union: Could not find field 'kind_id' "
+              "or type of field was not a string.");
+    EXPECT_EQ(read_error<Holder>(R"({"items": [{"kind_id": "alpha"}]})"),
+              "Failed to parse field 'items': Could not parse tagged union, could not match kind_id 'alpha'. "
+              "The following tags are allowed: Alpha, Beta");
+    EXPECT_EQ(read_error<Holder>(R"({"items": [{"kind_id": "Alpha"}, {"kind_id": "Beta", "value": 1}]})"),
+              "Failed to parse field 'items': Could not parse tagged union with discrimininator kind_id "
+              "'Beta': Failed to parse field 'value': Could not cast to string.");
+    EXPECT_EQ(read_error<Holder>(R"({"items": [5]})"), "Failed to parse field 'items': Could not cast to object!");
+}
+
+TEST(TaggedUnions, ReadTheFirstDiscriminatorWhereverItStandsAndWriteItFirst)
+{
+    const auto holder =
+        read_json_text<Holder>(R"({"items": [{"value": "b", "kind_id": "Beta", "kind_id": "Alpha"}]})");
+    ASSERT_TRUE(holder.has_value()) << holder.error();
+    ASSERT_EQ(holder->items.size(), 1u);
+    EXPECT_EQ(std::get<Beta>(holder->items[0]).value, "b");
+    const auto written = write_json_text(*holder);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_NE(written->find(R"("items":[{"kind_id":"Beta","value":"b"}])"), std::string::npos) << *written;
+}
+
+TEST(UntaggedVariants, TryAlternativesInOrderAndListEveryReason)
+{
+    const auto holder = read_json_text<Holder>(R"({"cell": 3.0})");
+    ASSERT_TRUE(holder.has_value());
+    EXPECT_EQ(std::get<double>(**&holder->cell), 3.0);
+    EXPECT_EQ(std::get<std::int32_t>(*read_json_text<Holder>(R"({"cell": 4294967297})")->cell), 1);
+    EXPECT_EQ(read_error<Holder>(R"({"cell": true})"),
+              "Failed to parse field 'cell': Could not parse the variant. Each of the possible alternatives "
+              "failed for the following reasons: \n1) Could not cast to string.\n2) Could not cast to int.\n"
+              "3) Could not cast to double.");
+}
+
+TEST(PairsAndMaps, ReadByPositionAndByKey)
+{
+    EXPECT_EQ(read_json_text<Holder>(R"({"pair": [450, 620]})")->pair, std::make_pair(450, 620));
+    EXPECT_EQ(read_error<Holder>(R"({"pair": [450]})"),
+              "Failed to parse field 'pair': Field 1 was required, but missing.");
+    EXPECT_EQ(read_error<Holder>(R"({"pair": []})"),
+              "Failed to parse field 'pair': Field 0 was required, but missing.");
+    EXPECT_EQ(read_error<Holder>(R"({"pair": [1, 2, 3]})"),
+              "Failed to parse field 'pair': Expected 2 fields, but got at least one more.");
+    EXPECT_EQ(read_error<Holder>(R"({"pair": [1, "2"]})"),
+              "Failed to parse field 'pair': Failed to parse field 1: Could not cast to int.");
+
+    const auto holder = read_json_text<Holder>(R"({"by_name": {"x": {"name": "a"}, "x": {"name": "b"}}})");
+    ASSERT_TRUE(holder.has_value());
+    EXPECT_EQ(holder->by_name.at("x").name, "a");
+    EXPECT_EQ(read_error<Holder>(R"({"by_name": {"x": {"flag": 1}}})"),
+              "Failed to parse field 'by_name': Failed to parse field 'x': Failed to parse field 'flag': "
+              "Could not cast to boolean.");
+}
+
+TEST(RecordWriting, WritesDeclarationOrderWithoutAbsentOptionalsOrSkippedFlags)
+{
+    Sample sample;
+    sample.id = *orv::foundation::data::record::parse_uuid_text("0123abcd-4567-89ab-cdef-0123456789ab");
+    sample.real = 3;
+    sample.numbers = {1, -2};
+    sample.migrated = true;
+    const auto written = write_json_text(sample);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, R"({"id":"0123abcd-4567-89ab-cdef-0123456789ab","text":"default","flag":false,)"
+                        R"("small":7,"big":0,"real":3.0,"colour":"Red","numbers":[1,-2],)"
+                        R"("inner":{"name":"","flag":false}})");
+    const auto back = read_json_text<Sample>(*written);
+    ASSERT_TRUE(back.has_value());
+    sample.migrated = false;
+    EXPECT_EQ(*back, sample);
+}
+
+TEST(RecordWriting, RefusesNonFiniteNumbersInsteadOfWritingNull)
+{
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        Sample sample;
+        sample.maybe = bad;
+        EXPECT_FALSE(write_json_text(sample).has_value());
+    }
+}
+
+TEST(RecordWriting, EscapesTextAndKeepsUtf8)
+{
+    Sample sample;
+    sample.text = "quote\" slash\\ line\n tab\t bell\x07 \xC3\xA4";
+    const auto written = write_json_text(sample);
+    ASSERT_TRUE(written.has_value());
+    const auto back = read_json_text<Sample>(*written);
+    ASSERT_TRUE(back.has_value()) << *written;
+    EXPECT_EQ(back->text, sample.text);
+}
+
+TEST(VersionedDocuments, DispatchOnDerivedVersion)
+{
+    using orv::foundation::data::record::read_versioned_document;
+    const auto two = read_versioned_document<Document>(R"({"number": 5, "derived_version": "2"})");
+    ASSERT_TRUE(two.has_value()) << two.error();
+    EXPECT_EQ(std::get<VersionTwo>(*two).number, 5);
+
+    const std::string missing = "Could not parse tagged union: Could not find field 'derived_version' or type of "
+                                "field was not a string.";
+    EXPECT_EQ(read_versioned_document<Document>("{}").error(), missing);
+    EXPECT_EQ(read_versioned_document<Document>(R"({"derived_version": 1})").error(), missing);
+    for (const char* tag : {"10", " 1", "01"}) {
+        EXPECT_EQ(read_versioned_document<Document>(std::string(R"({"derived_version": ")") + tag + "\"}").error(),
+                  std::string("Could not parse tagged union, could not match derived_version '") + tag
+                      + "'. The following tags are allowed: 1, 2");
+    }
+    EXPECT_EQ(read_versioned_document<Document>(R"({"derived_version": "1", "text": 1})").error(),
+              orv::foundation::data::record::make_derived_version_alternative_error(
+                  "1", "Failed to parse field 'text': Could not cast to string."));
+    EXPECT_EQ(read_versioned_document<Document>(R"({"derived_version": "1", "text": 1})").error(),
+              "Could not parse tagged union with discrimininator derived_version '1': "
+              "Failed to parse field 'text': Could not cast to string.");
+    EXPECT_EQ(read_versioned_document<Document>("[]").error(), "Could not cast to object!");
+}
+
+} // namespace
