@@ -53,7 +53,7 @@ int run_program(int argc, char* argv[])
     try {
         manager = std::make_unique<orv::foundation::logging::Manager>(app_folder_name);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Pimrose could not start its logging: %s\n", error.what());
+        std::fprintf(stderr, "Pimrose: cannot start logging: %s\n", error.what());
         return startup_failed;
     }
     try {

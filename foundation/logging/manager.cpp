@@ -9,6 +9,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -44,6 +45,17 @@ spdlog::color_mode console_color_mode()
     if (!value || std::string_view(value) == "0")
         return spdlog::color_mode::automatic;
     return spdlog::color_mode::always;
+}
+
+// A failed flush (a full disk, say) is reported like a failed write, on the
+// standard error output, and never escapes: flush() runs in the destructor.
+void flush_reporting_errors(spdlog::sinks::sink& file)
+{
+    try {
+        file.flush();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "[*** LOG ERROR ***] %s\n", error.what());
+    }
 }
 
 } // namespace
@@ -111,7 +123,7 @@ Manager::Manager(std::string_view name)
 
 Manager::~Manager()
 {
-    d->file->flush();
+    flush_reporting_errors(*d->file);
 }
 
 std::shared_ptr<spdlog::logger> Manager::create_logger(const Category& category, bool replace)
@@ -211,7 +223,7 @@ std::filesystem::path Manager::config_filename() const
 
 void Manager::flush()
 {
-    d->file->flush();
+    flush_reporting_errors(*d->file);
 }
 
 void dump_backtrace()

@@ -40,7 +40,7 @@ public:
     // ("Pimrose.log"). Throws the INI reader's error on a malformed
     // "logging.ini" and spdlog's error when the log file cannot be opened.
     explicit Manager(std::string_view name);
-    // Flushes the log file.
+    // Flushes the log file. A failure is reported on the standard error output.
     ~Manager();
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
@@ -73,7 +73,9 @@ public:
     std::filesystem::path log_filename() const;
     std::filesystem::path config_filename() const;
 
-    // Writes every message logged so far into the log file.
+    // Writes every message logged so far into the log file. Like a failed
+    // write, a failure (a full disk) is reported on the standard error output
+    // and does not throw.
     void flush();
 
 private:

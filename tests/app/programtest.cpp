@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -11,13 +12,17 @@
 
 namespace {
 
+using orv::test::program_timeout;
+
 // Pimrose started offscreen in a home folder of its own.
 class PimroseProgram : public orv::test::TempDirTest
 {
 protected:
+    QString home() const { return temp.file(QStringLiteral("home")); }
+
     void start(const QStringList& arguments = {}, const QProcessEnvironment& extra = {})
     {
-        const QString home = temp.file(QStringLiteral("home"));
+        const QString home = this->home();
         const QString runtime = temp.file(QStringLiteral("runtime"));
         QDir().mkpath(home);
         QDir().mkpath(runtime);
@@ -37,7 +42,7 @@ protected:
         process.setProgram(QStringLiteral(ORV_PIMROSE_PATH));
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start();
-        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(process.waitForStarted(static_cast<int>(program_timeout.count())));
     }
 
     // Waits until the console shows `text`; the console is written at once,
@@ -47,7 +52,7 @@ protected:
         return orv::test::wait_for([&] {
             output += process.readAll();
             return output.contains(text);
-        });
+        }, program_timeout);
     }
 
     QString log_text() const
@@ -68,7 +73,8 @@ TEST_F(PimroseProgram, QuitSignalsEndItCleanlyWithItsLogWritten)
         start();
         ASSERT_TRUE(wait_for_output("=== Start of log (")) << output.toStdString();
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal_number), 0);
-        ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }));
+        ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; },
+                                             program_timeout));
         output += process.readAll();
 
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -88,7 +94,7 @@ TEST_F(PimroseProgram, MainWindowThatFailsToLoadGivesExitStatus255)
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("QT_QUICK_CONTROLS_STYLE"), QStringLiteral("NoSuchStyle"));
     start({}, extra);
-    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }, program_timeout));
     output += process.readAll();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(process.exitCode(), 255) << output.toStdString();
@@ -99,10 +105,33 @@ TEST_F(PimroseProgram, MainWindowThatFailsToLoadGivesExitStatus255)
 TEST_F(PimroseProgram, VersionOptionPrintsNameAndVersion)
 {
     start({QStringLiteral("--version")});
-    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }, program_timeout));
     output += process.readAll();
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(output.contains("Pimrose 2026.6.0.1\n")) << output.toStdString();
+}
+
+TEST_F(PimroseProgram, MalformedLoggingIniStopsItWithTheReadersError)
+{
+    const QString config = home() + QStringLiteral("/.local/share/Orvane/Pimrose/logging.ini");
+    QDir().mkpath(QFileInfo(config).path());
+    const QByteArray text = "global=info\n[levels\n";
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    start();
+    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; },
+                                    program_timeout));
+    output += process.readAll();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(output.contains("Pimrose: cannot start logging: ")) << output.toStdString();
+    EXPECT_TRUE(output.contains("logging.ini(2): unmatched '['")) << output.toStdString();
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
 }
 
 } // namespace

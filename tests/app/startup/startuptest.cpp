@@ -132,7 +132,7 @@ TEST_F(StartupTest, LoggingThatCannotStartEndsWithOne)
     std::ofstream(orv::foundation::util::config_location(app_folder) / "logging.ini") << "[unclosed\n";
     testing::internal::CaptureStderr();
     EXPECT_EQ(run(), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Pimrose could not start its logging: "), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Pimrose: cannot start logging: "), std::string::npos);
     std::filesystem::remove(orv::foundation::util::config_location(app_folder) / "logging.ini");
 }
 

@@ -123,6 +123,19 @@ TEST_F(ManagerStart, DestructionFlushesAndLoggersKeepWorking)
     EXPECT_NO_THROW(detail::logger(log_c_foundation())->warn("after the end"));
 }
 
+TEST_F(ManagerStart, FullDiskIsReportedAndNeverThrows)
+{
+    std::filesystem::create_directories(log_file().parent_path());
+    std::filesystem::create_symlink("/dev/full", log_file());
+    make_manager();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_NO_THROW(detail::logger(log_c_foundation())->warn("message {} that cannot be stored", i));
+    EXPECT_NO_THROW(manager->flush());
+    EXPECT_NO_THROW(manager.reset());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("LOG ERROR"));
+}
+
 // Levels from "logging.ini": the configured levels and what reaches the file.
 struct IniCase
 {
