@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -192,6 +194,32 @@ TEST_F(DatabaseTest, UnreadableModifierRecordStartsANewOne)
     EXPECT_EQ(logs.count(spdlog::level::err, "Couldn't parse previous modifier: {\"id\":\"broken\""), 1);
     EXPECT_EQ(db->count("meta_modifier", "_default"), 2u);
     EXPECT_TRUE(db->contains("broken", "meta_modifier", "_default"));
+}
+
+TEST_F(DatabaseTest, ModifierFailureIsRaisedAfterTheDocumentIsSaved)
+{
+    // Another program's trigger makes every write of a modifier record fail.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(temp.file("pmr_db.sqlite3").toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON documents WHEN NEW.collection = 'meta_modifier'"
+                           " BEGIN SELECT RAISE(ABORT, 'modifier refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    try {
+        db->store(doc("saved"), "c", "s");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        const auto* database_error = dynamic_cast<const DatabaseError*>(&error);
+        ASSERT_NE(database_error, nullptr);
+        EXPECT_EQ(database_error->domain(), DatabaseError::Domain::Sqlite);
+        EXPECT_EQ(database_error->code(), SQLITE_CONSTRAINT_TRIGGER);
+        EXPECT_THAT(error.what(), HasSubstr("modifier refused"));
+    }
+    EXPECT_TRUE(db->contains("saved", "c", "s"));
+    EXPECT_TRUE(db->modifiers().empty());
 }
 
 TEST_F(DatabaseTest, DocumentsSurviveReopeningAndAreSharedBetweenConnections)

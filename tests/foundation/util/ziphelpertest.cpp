@@ -185,6 +185,14 @@ TEST_F(ZipHelperTest, LinksInsideTheFolderAreNotPacked)
     EXPECT_EQ(tree_of(target), (std::map<QString, QByteArray>{{"inside.txt", "inside"}}));
 }
 
+TEST_F(ZipHelperTest, ArchiveInsideThePackedFolderIsLeftOut)
+{
+    write(source + "/inside.txt", "inside");
+    ASSERT_TRUE(ZipHelper(source.toStdString()).deflate((source + "/self.zip").toStdString()));
+    ASSERT_TRUE(ZipHelper(target.toStdString()).inflate((source + "/self.zip").toStdString()));
+    EXPECT_EQ(tree_of(target), (std::map<QString, QByteArray>{{"inside.txt", "inside"}}));
+}
+
 TEST_F(ZipHelperTest, NonArchivesAreRefused)
 {
     write(temp.file("not.zip"), "this is plain text, not a ZIP archive");
