@@ -16,6 +16,8 @@
 #include "foundation/data/record/uuidtext.h"
 #include "foundation/util/jsonvalue.h"
 
+#include <QMetaEnum>
+
 #include <boost/describe/enumerators.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
@@ -55,6 +57,10 @@ concept DescribedRecord = boost::describe::has_describe_members<T>::value && !is
 
 template <typename T>
 concept DescribedEnum = std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value;
+
+// Enumerations that Qt's meta-object system knows by name (Q_ENUM, Q_ENUM_NS).
+template <typename T>
+concept QtNamedEnum = std::is_enum_v<T> && !DescribedEnum<T> && bool(QtPrivate::IsQEnumHelper<T>::Value);
 
 template <typename M>
 struct member_value;
@@ -214,6 +220,7 @@ struct Codec<Literal<Text>>
 
 // Enumerations are stored by name, or as the decimal text of a value without
 // a name; reading takes an exact name, else the text as a decimal integer.
+// Names come from Boost.Describe or from Qt's meta-object system.
 ReadError read_enum_text(const JsonValue& json, std::string& text_out);
 
 template <DescribedEnum E>
@@ -249,6 +256,34 @@ struct Codec<E>
         if (text.empty())
             text = std::to_string(static_cast<std::int64_t>(value));
         return JsonValue(std::move(text));
+    }
+};
+
+template <QtNamedEnum E>
+struct Codec<E>
+{
+    static ReadError read(const JsonValue& json, E& out)
+    {
+        std::string name;
+        if (ReadError error = read_enum_text(json, name))
+            return error;
+        const QMetaEnum names = QMetaEnum::fromType<E>();
+        for (int i = 0; i < names.keyCount(); ++i) {
+            if (name == names.key(i)) {
+                out = static_cast<E>(names.value(i));
+                return std::nullopt;
+            }
+        }
+        const auto number = parse_int32_text(name);
+        if (!number)
+            return number.error();
+        out = static_cast<E>(*number);
+        return std::nullopt;
+    }
+    static JsonValue write(E value)
+    {
+        const char* key = QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value));
+        return JsonValue(key ? std::string(key) : std::to_string(static_cast<std::int64_t>(value)));
     }
 };
 

@@ -1,6 +1,7 @@
 // The generic record reader and writer: reading rules, error texts and the
 // written form, over small records declared here.
 
+#include "foundation/data/common/commonbase.h"
 #include "foundation/data/record/codec.h"
 #include "foundation/data/record/document.h"
 
@@ -8,6 +9,8 @@
 #include <boost/describe/enum.hpp>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 #include <map>
 #include <optional>
@@ -115,7 +118,35 @@ BOOST_DESCRIBE_STRUCT(VersionTwo, (), (derived_version, number))
 
 using Document = record::VersionedDocument<VersionOne, VersionTwo>;
 
+// A field with a stored form of its own: a text kept in upper case.
+struct Shouting
+{
+    std::string word;
+    std::string plain;
+};
+BOOST_DESCRIBE_STRUCT(Shouting, (), (word, plain))
+
+struct UpperCaseCodec
+{
+    static record::ReadError read(const record::JsonValue& json, std::string& out)
+    {
+        if (!json.is_string())
+            return std::string("Expected a word.");
+        out = json.as_string();
+        for (char& c : out)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return std::nullopt;
+    }
+    static record::JsonValue write(const std::string& value) { return record::JsonValue("<" + value + ">"); }
+};
+
 } // namespace kit_test
+
+template <>
+struct orv::foundation::data::record::FieldCodec<&kit_test::Shouting::word>
+{
+    using type = kit_test::UpperCaseCodec;
+};
 
 namespace {
 
@@ -198,6 +229,23 @@ TEST(RecordReading, EnumerationsTakeDecimalTextAsStandardConversionDoes)
     const auto written = write_json_text(sample);
     ASSERT_TRUE(written.has_value());
     EXPECT_NE(written->find(R"("colour":"7")"), std::string::npos) << *written;
+}
+
+struct WithQtEnum
+{
+    orv::foundation::data::common::v1::CommonBase::Type type =
+        orv::foundation::data::common::v1::CommonBase::Type::Pimrose;
+};
+BOOST_DESCRIBE_STRUCT(WithQtEnum, (), (type))
+
+TEST(RecordReading, QtEnumerationsByName)
+{
+    using Type = orv::foundation::data::common::v1::CommonBase::Type;
+    EXPECT_EQ(read_json_text<WithQtEnum>(R"({"type": "Sorvik"})")->type, Type::Sorvik);
+    EXPECT_EQ(static_cast<int>(read_json_text<WithQtEnum>(R"({"type": "9"})")->type), 9);
+    EXPECT_EQ(read_error<WithQtEnum>(R"({"type": "Type::Sorvik"})"), "Failed to parse field 'type': stoi");
+    EXPECT_EQ(*write_json_text(WithQtEnum{Type::Undecided}), R"({"type":"Undecided"})");
+    EXPECT_EQ(*write_json_text(WithQtEnum{static_cast<Type>(9)}), R"({"type":"9"})");
 }
 
 TEST(RecordReading, FirstOfRepeatedKeysCountsEvenWhenItFails)
@@ -436,6 +484,18 @@ TEST(RecordWriting, EscapesTextAndKeepsUtf8)
     const auto back = read_json_text<Sample>(*written);
     ASSERT_TRUE(back.has_value()) << *written;
     EXPECT_EQ(back->text, sample.text);
+}
+
+TEST(RecordReading, AFieldCanNameItsOwnReader)
+{
+    const auto shouting = read_json_text<Shouting>(R"({"word": "hello", "plain": "hello"})");
+    ASSERT_TRUE(shouting.has_value());
+    EXPECT_EQ(shouting->word, "HELLO");
+    EXPECT_EQ(shouting->plain, "hello");
+    EXPECT_EQ(*write_json_text(*shouting), R"({"word":"<HELLO>","plain":"hello"})");
+    EXPECT_EQ(read_error<Shouting>(R"({"word": 1, "plain": 1})"),
+              "Found 2 errors:\n1) Failed to parse field 'word': Expected a word.\n"
+              "2) Failed to parse field 'plain': Could not cast to string.");
 }
 
 TEST(VersionedDocuments, DispatchOnDerivedVersion)
