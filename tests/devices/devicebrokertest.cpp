@@ -142,6 +142,13 @@ TEST_F(DeviceBrokerTest, ADriverOfTheSameIdReplacesTheEarlierOne)
     EXPECT_TRUE(released.expired());
 }
 
+TEST_F(DeviceBrokerTest, ANullDriverIsIgnored)
+{
+    const auto drivers = DeviceBroker::availableDrivers().size();
+    DeviceBroker::addDriver(nullptr);
+    EXPECT_EQ(DeviceBroker::availableDrivers().size(), drivers);
+}
+
 TEST_F(DeviceBrokerTest, LoadingThePluginAgainRegistersItsDriversAgain)
 {
     const int registrations = control->registrationCount();
@@ -225,6 +232,32 @@ TEST_F(RejectedFileTest, ALibraryWithAnotherIidIsRefusedWithoutRunningIt)
     // Neither the library's initialisers nor its plug-in ran.
     EXPECT_FALSE(qEnvironmentVariableIsSet("ORV_WRONG_IID_PLUGIN_LOADED"));
     EXPECT_FALSE(DeviceBroker::availableDrivers().contains("com.orvane.stray"));
+}
+
+TEST(OtherPluginsTest, MissingOrNonTextMetadataReadsAsEmpty)
+{
+    const QString path = QStringLiteral(ORV_OTHER_PLUGIN_DIR "/liborvdevices_minimal.so");
+    LogCapture log;
+    ASSERT_TRUE(DeviceBroker::loadPlugin(path));
+
+    const auto plugin = DeviceBroker::loadedPlugins().last();
+    EXPECT_EQ(plugin.path, path);
+    EXPECT_EQ(plugin.manufacturer, "Orvane Minimal");
+    EXPECT_EQ(plugin.resourceId, "com.orvane.minimal");
+    EXPECT_TRUE(plugin.url.isEmpty());
+    EXPECT_TRUE(plugin.version.isEmpty()); // a number, not a text
+    EXPECT_EQ(log.qt_count(QtInfoMsg, "orv.devices: \tURL: "), 1);
+    EXPECT_EQ(warningCount(log), 0);
+}
+
+TEST(OtherPluginsTest, ARootObjectThatIsNoDevicePluginIsRefused)
+{
+    const auto plugins = DeviceBroker::loadedPlugins().size();
+    LogCapture log;
+    EXPECT_FALSE(DeviceBroker::loadPlugin(QStringLiteral(ORV_OTHER_PLUGIN_DIR "/liborvdevices_notadevice.so")));
+    EXPECT_EQ(warningCount(log), 1);
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "Failed to load device plugin"), 1);
+    EXPECT_EQ(DeviceBroker::loadedPlugins().size(), plugins);
 }
 
 TEST_F(RejectedFileTest, AMissingFolderYieldsNoFiles)

@@ -25,6 +25,12 @@ struct OrderCase
     DeviceInfo higher;
 };
 
+// Names the case in test output.
+void PrintTo(const OrderCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class DeviceInfoOrderTest : public ::testing::TestWithParam<OrderCase>
 {
 };

@@ -114,6 +114,12 @@ struct ValidationCase
     bool valid;
 };
 
+// Names the case in test output.
+void PrintTo(const ValidationCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class AbsorbanceValidationTest : public ::testing::TestWithParam<ValidationCase>
 {
 };
@@ -246,6 +252,12 @@ struct ExecuteCase
     bool runs;
     const char* warning;
 };
+
+// Names the case in test output.
+void PrintTo(const ExecuteCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class ExecuteTest : public ::testing::TestWithParam<ExecuteCase>
 {

@@ -19,6 +19,12 @@ struct CatalogueCase
     const char* notCalibrated; // the text of "liborvdevices-ERROR_DEVICE_NOT_CALIBRATED"
 };
 
+// Names the case in test output.
+void PrintTo(const CatalogueCase& value, std::ostream* out)
+{
+    *out << value.language;
+}
+
 class CatalogueTest : public ::testing::TestWithParam<CatalogueCase>
 {
 };
@@ -52,8 +58,9 @@ TEST_P(CatalogueTest, ResolvesEveryErrorIdInItsLanguage)
     for (const char* id : allIds) {
         const QString text = translator.translate(nullptr, id);
         EXPECT_FALSE(text.isEmpty()) << language << " " << id;
-        if (QLatin1String(language) != QLatin1String("en"))
+        if (QLatin1String(language) != QLatin1String("en")) {
             EXPECT_NE(text, english.translate(nullptr, id)) << language << " " << id;
+        }
     }
 }
 
