@@ -4,6 +4,7 @@
 #include "devices/device.h"
 #include "devices/init.h"
 #include "foundation/data/database.h"
+#include "foundation/data/datamanagerregistry.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/locations.h"
 #include "logcategories.h"
@@ -104,6 +105,9 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     const auto database = std::make_shared<orv::foundation::data::Database>(
         "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", app_version},
         orv::foundation::util::data_location(app_folder_name));
+
+    const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
+    const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
 
     const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 

@@ -6,10 +6,21 @@ namespace utility {
 
 CLIParser::CLIParser(QCoreApplication& application)
 {
+    define();
+    m_parser.process(application);
+}
+
+CLIParser::CLIParser(const QStringList& arguments)
+{
+    define();
+    m_parser.process(arguments);
+}
+
+void CLIParser::define()
+{
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addPositionalArgument(QStringLiteral("filename"), QStringLiteral("Filename to load."), QString());
-    m_parser.process(application);
 }
 
 QString CLIParser::filename_arg() const

@@ -14,11 +14,16 @@ class CLIParser
 {
 public:
     explicit CLIParser(QCoreApplication& application);
+    // Processes the given arguments (the program name first) in place of the
+    // application's.
+    explicit CLIParser(const QStringList& arguments);
 
     // The first positional argument, or an empty text; further ones are ignored.
     QString filename_arg() const;
 
 private:
+    void define();
+
     QCommandLineParser m_parser;
 };
 
