@@ -9,6 +9,7 @@
 #include "foundation/util/locations.h"
 #include "logcategories.h"
 #include "quitsignalwatcher.h"
+#include "translation.h"
 #include "update/softwareupdatehandler.h"
 #include "utility/cliparser.h"
 #include "appversion.h"
@@ -35,22 +36,6 @@ using orv::foundation::logging::detail::logger;
 const QString app_fonts_folder = QStringLiteral(":/fonts");
 const QString ui_kit_fonts_folder = QStringLiteral(":/qt/qml/Orvane/Lumivo/fonts");
 const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml");
-
-bool load_translation(QTranslator& translator, const QLocale& locale)
-{
-    return translator.load(locale, QStringLiteral("app"), QStringLiteral("_"), QStringLiteral(":/i18n"), QString());
-}
-
-// Follows a language change: the new locale becomes the default, the
-// catalogue is swapped and every translated text of the views is evaluated anew.
-void reload_translation(QTranslator& translator, QQmlApplicationEngine& engine, const QLocale& locale)
-{
-    QLocale::setDefault(locale);
-    QCoreApplication::removeTranslator(&translator);
-    if (load_translation(translator, locale))
-        QCoreApplication::installTranslator(&translator);
-    engine.retranslate();
-}
 
 } // namespace
 

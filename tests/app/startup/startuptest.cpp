@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 
@@ -100,6 +101,17 @@ TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Application terminating with return code 0")))
         << lines.last().toStdString();
     EXPECT_TRUE(std::filesystem::exists(orv::foundation::util::data_location(app_folder) / "pmr_db.sqlite3"));
+    // Automatic updates are off on a first start: no check is made.
+    EXPECT_FALSE(has_line(lines, QStringLiteral("Application updates are not offered on Linux")));
+}
+
+TEST_F(StartupTest, AutomaticUpdatesCheckAtStart)
+{
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("Pimrose")).setValue("ApplicationSettings/auto_update", true);
+    EXPECT_EQ(run(), 0);
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("Pimrose")).clear();
+    EXPECT_TRUE(has_line(log_lines(), QStringLiteral("Application updates are not offered on Linux")))
+        << log_lines().join('\n').toStdString();
 }
 
 TEST_F(StartupTest, MainWindowThatFailsToLoadEndsWithMinusOne)
