@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickStyle>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -32,6 +33,9 @@ void call_on_application_created()
     application_made_before = true;
 }
 
+// The Controls style of the last run, seen when its main window was shown.
+QString style_in_use;
+
 // Closes the main window once it is shown, the way a user ends the program.
 void close_main_window_when_shown()
 {
@@ -41,6 +45,7 @@ void close_main_window_when_shown()
         const auto windows = QGuiApplication::topLevelWindows();
         for (QWindow* window : windows) {
             if (window->isVisible()) {
+                style_in_use = QQuickStyle::name();
                 window->close();
                 timer->stop();
             }
@@ -101,6 +106,8 @@ TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Application terminating with return code 0")))
         << lines.last().toStdString();
     EXPECT_TRUE(std::filesystem::exists(orv::foundation::util::data_location(app_folder) / "pmr_db.sqlite3"));
+    // The application's Controls configuration chooses the style.
+    EXPECT_EQ(style_in_use, QStringLiteral("Material"));
     // Automatic updates are off on a first start: no check is made.
     EXPECT_FALSE(has_line(lines, QStringLiteral("Application updates are not offered on Linux")));
 }
