@@ -4,14 +4,15 @@
 
 namespace orv::test {
 
-TestDriver::TestDriver(std::shared_ptr<TestDriverState>& state)
+TestDriver::TestDriver(std::shared_ptr<TestDriverState>& state, const char* uri)
     : m_state(state)
+    , m_uri(QString::fromLatin1(uri))
 {
 }
 
 QString TestDriver::uri() const
 {
-    return QString::fromLatin1(testDriverUri);
+    return m_uri;
 }
 
 orv::devices::Device* TestDriver::createDevice(const orv::devices::DeviceInfo& info,
@@ -24,8 +25,14 @@ orv::devices::Device* TestDriver::createDevice(const orv::devices::DeviceInfo& i
 
 QList<orv::devices::DeviceInfo> TestDriver::availableDevices()
 {
-    ++m_state->availableDevicesCalls;
-    return m_state->devices;
+    if (m_uri == QLatin1String(testDriverUri))
+        ++m_state->availableDevicesCalls;
+    QList<orv::devices::DeviceInfo> devices;
+    for (const auto& device : std::as_const(m_state->devices)) {
+        if (device.driver() == m_uri)
+            devices.append(device);
+    }
+    return devices;
 }
 
 } // namespace orv::test

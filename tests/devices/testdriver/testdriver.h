@@ -17,11 +17,12 @@ struct TestDriverState
     int availableDevicesCalls = 0;
 };
 
-// The test driver: offers the scripted devices and creates TestDevices.
+// A test driver: offers the scripted devices that name its uri and creates
+// TestDevices.
 class TestDriver : public orv::devices::DeviceDriver
 {
 public:
-    explicit TestDriver(std::shared_ptr<TestDriverState>& state);
+    TestDriver(std::shared_ptr<TestDriverState>& state, const char* uri);
 
     QString uri() const override;
     orv::devices::Device* createDevice(const orv::devices::DeviceInfo& info, bool flag) const override;
@@ -29,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<TestDriverState> m_state;
+    QString m_uri;
 };
 
 } // namespace orv::test

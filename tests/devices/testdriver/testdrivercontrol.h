@@ -21,6 +21,10 @@ namespace orv::test {
 
 // The driver identifier of the test driver.
 inline constexpr char testDriverUri[] = "com.orvane.test";
+// A second driver of the plug-in whose identifier begins like the single-sample
+// reader's ("com.orvane.pimrose"), so its USB readers belong to that firmware
+// family. Each driver offers the scripted devices that name it.
+inline constexpr char testPimroseDriverUri[] = "com.orvane.pimrose.test";
 // The plug-in's resource id: its catalogues lie in ":/orv/devices/com.orvane.test".
 inline constexpr char testDriverResourceId[] = "com.orvane.test";
 // The file name stem of the plug-in in the "devicedrivers" folder.
@@ -37,12 +41,13 @@ inline QString usbLocation(const QString& path, bool uniqueForReconnect, int vid
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-// A USB reader record of the test driver.
+// A USB reader record of the test driver (or of another driver of the plug-in).
 inline orv::devices::DeviceInfo testDeviceInfo(const QString& serial, const QString& path,
-                                               bool uniqueForReconnect = true)
+                                               bool uniqueForReconnect = true,
+                                               const char* driverUri = testDriverUri)
 {
     return orv::devices::DeviceInfo(orv::devices::DeviceInfo::UsbHid,
-                                    QString::fromLatin1(testDriverUri),
+                                    QString::fromLatin1(driverUri),
                                     usbLocation(path, uniqueForReconnect),
                                     QStringLiteral("Orvane"), QStringLiteral("Pimrose"), serial);
 }

@@ -7,7 +7,10 @@ namespace orv::test {
 void TestDriverPlugin::registerDrivers()
 {
     ++m_state->registrations;
-    orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state);
+    const char* firstUri = testDriverUri;
+    const char* secondUri = testPimroseDriverUri;
+    orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state, firstUri);
+    orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state, secondUri);
 }
 
 void TestDriverPlugin::setAvailableDevices(const QList<orv::devices::DeviceInfo>& devices)

@@ -1,0 +1,252 @@
+#include "foundation/math/algorithm/spline.h"
+
+#include "foundation/logging/logger.h"
+#include "foundation/math/bspline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace orv::foundation::math {
+
+bool comp_x(const Point2D& a, const Point2D& b)
+{
+    if (std::isnan(a.x))
+        return false;
+    if (std::isnan(b.x))
+        return true;
+    return a.x < b.x;
+}
+
+} // namespace orv::foundation::math
+
+namespace orv::foundation::math::algorithm::spline {
+namespace {
+
+using logging::detail::logger;
+
+enum Position : std::size_t {
+    monotonic = 0,
+    self_intersection_free = 1,
+    spline_data = 2,
+    limits_x = 3,
+    limits_y = 4,
+    limits_width = 5,
+    limits_height = 6,
+};
+
+// Bisection settings: at most 50 halvings of the parameter domain.
+constexpr std::size_t bisect_limit = 50;
+// Tolerance of the zero search in the derivative and of the inverse function.
+constexpr double zero_tolerance = 1e-4;
+// Continuity tolerance of the derivative, in single precision as stored splines had it.
+constexpr double derive_tolerance = static_cast<double>(1e-5f);
+
+constexpr std::size_t x_component = 0;
+constexpr std::size_t y_component = 1;
+
+struct Vec2
+{
+    double x;
+    double y;
+};
+
+Vec2 control_point(const BSpline& spline, std::size_t index)
+{
+    const auto point = spline.control_point_at(index);
+    return {point[0], point[1]};
+}
+
+struct Line
+{
+    double slope;
+    double intercept;
+
+    static Line through(Vec2 p, Vec2 q)
+    {
+        const double slope = (p.y - q.y) / (p.x - q.x);
+        return {slope, p.y - p.x * slope};
+    }
+    double at(double x) const { return std::fma(slope, x, intercept); }
+    double inverse_at(double y) const { return (y - intercept) / slope; }
+};
+
+// Whether component c of the derivative piece has a zero: a strict bisection
+// rising or falling finds one (and the curve can be evaluated there).
+bool has_zero(const BSpline& curve, const BSpline& piece, std::size_t component)
+{
+    for (const bool rising : {true, false}) {
+        try {
+            const auto found = piece.bisect(0.0, zero_tolerance, true, component, rising, bisect_limit);
+            (void)curve.eval(found.knot);
+            return true;
+        } catch (const BSplineError&) {
+            // This direction found nothing.
+        }
+    }
+    return false;
+}
+
+// The spline stored at "Spline Data", or null when there is none. A text that
+// is not a cubic plane spline of whole Bézier segments is logged and refused.
+std::shared_ptr<const BSpline> stored_spline(const std::vector<FittingParameter>& parameters)
+{
+    if (parameters.size() <= spline_data || !parameters[spline_data].value)
+        return nullptr;
+    const auto* text = std::get_if<std::string>(&*parameters[spline_data].value);
+    if (!text)
+        return nullptr;
+    try {
+        auto spline = std::make_shared<const BSpline>(BSpline::parse_json(*text));
+        if (spline->degree() != 3 || spline->dimension() != 2)
+            throw BSplineError("not a cubic spline in the plane");
+        if (spline->num_control_points() < 4 || spline->num_control_points() % 4 != 0)
+            throw BSplineError("control points do not form whole segments");
+        return spline;
+    } catch (const BSplineError& error) {
+        logger(log_c_foundation())->error("Invalid spline data: {}", error.what());
+        return nullptr;
+    }
+}
+
+struct Ends
+{
+    Vec2 first;
+    Vec2 last;
+    Line left;
+    Line right;
+
+    explicit Ends(const BSpline& spline)
+    {
+        const std::size_t n = spline.num_control_points();
+        first = control_point(spline, 0);
+        last = control_point(spline, n - 1);
+        left = Line::through(first, control_point(spline, 1));
+        right = Line::through(last, control_point(spline, n - 2));
+    }
+};
+
+} // namespace
+
+const std::vector<FittingParameter>& parameter_template()
+{
+    static const std::vector<FittingParameter> layout = [] {
+        std::vector<FittingParameter> list;
+        for (const char* name : {"Monotonic", "Self-Intersection free", "Spline Data", "Limits X", "Limits Y",
+                                 "Limits Width", "Limits Height"})
+            list.push_back({name, FittingParameter::Type::Internal, FittingParameter::Axis::NoAxis, {}, {}, {}});
+        return list;
+    }();
+    return layout;
+}
+
+FittingResult optimize(std::vector<Point2D> samples)
+{
+    if (samples.size() < 2)
+        return std::unexpected(fitting_error::too_few_samples);
+    std::sort(samples.begin(), samples.end(), comp_x);
+    auto result = parameter_template();
+
+    try {
+        std::vector<double> flat;
+        for (const auto& sample : samples) {
+            flat.push_back(sample.x);
+            flat.push_back(sample.y);
+        }
+        const auto curve = BSpline::interpolate_cubic_natural(flat, 2);
+        const auto derivative = curve.derive(1, derive_tolerance);
+
+        double min_x = samples.back().x, max_x = min_x;
+        double min_y = samples.back().y, max_y = min_y;
+
+        // The parameters of the first three control points of every segment.
+        std::vector<double> parameters;
+        for (std::size_t k = 0; k < curve.num_control_points(); k += 4) {
+            for (std::size_t j = k; j < k + 3; ++j) {
+                const Vec2 p = control_point(curve, j);
+                parameters.push_back(curve.bisect(p.x, 0.0, false, x_component, true, bisect_limit).knot);
+                min_x = std::min(min_x, p.x);
+                max_x = std::max(max_x, p.x);
+                min_y = std::min(min_y, p.y);
+                max_y = std::max(max_y, p.y);
+            }
+        }
+
+        bool turning_y = false;
+        bool turning_x = false;
+        for (std::size_t i = 0; i + 1 < parameters.size(); ++i) {
+            const auto [lo, hi] = std::minmax(parameters[i], parameters[i + 1]);
+            const auto piece = derivative.sub_spline(lo, hi);
+            turning_x = has_zero(curve, piece, x_component) || turning_x;
+            turning_y = has_zero(curve, piece, y_component) || turning_y;
+        }
+
+        result[monotonic].value = !turning_y;
+        result[self_intersection_free].value = !turning_x;
+        result[spline_data].value = curve.to_json();
+        result[limits_x].value = min_x;
+        result[limits_y].value = max_y;
+        result[limits_width].value = max_x - min_x;
+        result[limits_height].value = max_y - min_y;
+    } catch (const BSplineError& error) {
+        logger(log_c_foundation())->error("Runtime error while calculating spline: {}", error.what());
+        return std::unexpected(fitting_error::optimizer_failed);
+    }
+    return result;
+}
+
+CurveFunction make_image_function(const std::vector<FittingParameter>& parameters)
+{
+    auto spline = stored_spline(parameters);
+    if (!spline)
+        return {};
+    const Ends ends(*spline);
+    return [spline, ends](double x) {
+        if (std::isnan(x))
+            return std::numeric_limits<double>::quiet_NaN();
+        if (x <= ends.first.x)
+            return ends.left.at(x);
+        if (x >= ends.last.x)
+            return ends.right.at(x);
+        try {
+            return spline->bisect(x, 0.0, false, x_component, true, bisect_limit).point[1];
+        } catch (const BSplineError& error) {
+            logger(log_c_foundation())->error(
+                "Unexpected runtime error while calling tinyspline::BSpline::bisect: {}", error.what());
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+    };
+}
+
+CurveFunction make_inverse_image_function(const std::vector<FittingParameter>& parameters)
+{
+    auto spline = stored_spline(parameters);
+    if (!spline)
+        return {};
+    const Ends ends(*spline);
+    const bool increasing = ends.first.y < ends.last.y;
+    return [spline, ends, increasing](double y) {
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        if (std::isnan(y))
+            return nan;
+        try {
+            return spline->bisect(y, zero_tolerance, true, y_component, increasing, bisect_limit).point[0];
+        } catch (const BSplineError&) {
+            // Outside the curve's range of values: extend along the end tangents.
+        }
+        const bool beyond_first = increasing ? y < ends.first.y : y > ends.first.y;
+        const bool beyond_last = increasing ? y > ends.last.y : y < ends.last.y;
+        if (beyond_first) {
+            const double x = ends.left.inverse_at(y);
+            return x < ends.first.x ? x : nan;
+        }
+        if (beyond_last) {
+            const double x = ends.right.inverse_at(y);
+            return x > ends.last.x ? x : nan;
+        }
+        return nan;
+    };
+}
+
+} // namespace orv::foundation::math::algorithm::spline

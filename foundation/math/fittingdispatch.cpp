@@ -1,0 +1,123 @@
+#include "foundation/math/fittingdispatch.h"
+
+#include "foundation/math/algorithm/fivepl.h"
+#include "foundation/math/algorithm/fourpl.h"
+#include "foundation/math/algorithm/p2p.h"
+#include "foundation/math/algorithm/polynomial.h"
+#include "foundation/math/algorithm/spline.h"
+
+namespace orv::foundation::math {
+namespace {
+
+// The polynomial degree of an algorithm, or 0 for the other methods.
+std::size_t polynomial_degree(FittingAlgorithm algorithm)
+{
+    switch (algorithm) {
+    case FittingAlgorithm::Linear: return 1;
+    case FittingAlgorithm::Quadratic: return 2;
+    case FittingAlgorithm::Cubic: return 3;
+    default: return 0;
+    }
+}
+
+// The numeric values of positions 0 .. N-1 of a list padded to its layout.
+template <std::size_t N>
+std::array<double, N> leading_values(const std::vector<FittingParameter>& parameters)
+{
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = numeric_value(parameters[i]);
+    return values;
+}
+
+} // namespace
+
+std::vector<FittingParameter> parameter_template(FittingAlgorithm algorithm)
+{
+    switch (algorithm) {
+    case FittingAlgorithm::Linear: return algorithm::polynomial::parameter_template<1>();
+    case FittingAlgorithm::Quadratic: return algorithm::polynomial::parameter_template<2>();
+    case FittingAlgorithm::Cubic: return algorithm::polynomial::parameter_template<3>();
+    case FittingAlgorithm::FourPL: return algorithm::fourpl::parameter_template();
+    case FittingAlgorithm::FivePL: return algorithm::fivepl::parameter_template();
+    case FittingAlgorithm::P2P: return algorithm::p2p::parameter_template();
+    case FittingAlgorithm::Spline: return algorithm::spline::parameter_template();
+    default: return {};
+    }
+}
+
+FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& samples,
+                       std::vector<FittingParameter> constraints, FittingOptions options)
+{
+    if (constraints.empty())
+        constraints = parameter_template(algorithm);
+    switch (algorithm) {
+    case FittingAlgorithm::Linear:
+    case FittingAlgorithm::Quadratic:
+    case FittingAlgorithm::Cubic:
+        return algorithm::polynomial::detail::optimize(polynomial_degree(algorithm), samples,
+                                                       std::move(constraints), options);
+    case FittingAlgorithm::FourPL:
+        return algorithm::fourpl::optimize(samples, std::move(constraints), options);
+    case FittingAlgorithm::FivePL:
+        return algorithm::fivepl::optimize(samples, std::move(constraints), options);
+    case FittingAlgorithm::P2P:
+        return algorithm::p2p::optimize(samples);
+    case FittingAlgorithm::Spline:
+        return algorithm::spline::optimize(samples);
+    default:
+        return std::unexpected(fitting_error::no_method);
+    }
+}
+
+CurveFunction make_image_function(FittingAlgorithm algorithm, const std::vector<FittingParameter>& parameters)
+{
+    // Stored lists may be shorter than the layout: missing entries read as "no value".
+    const auto list = detail::complete_layout(parameters, parameter_template(algorithm));
+    switch (algorithm) {
+    case FittingAlgorithm::Linear:
+    case FittingAlgorithm::Quadratic:
+    case FittingAlgorithm::Cubic: {
+        // Ascending powers, the constant first: the layout holds them highest first.
+        const std::size_t degree = polynomial_degree(algorithm);
+        std::vector<double> coefficients;
+        for (std::size_t power = 0; power <= degree; ++power)
+            coefficients.push_back(numeric_value(list[degree - power]));
+        return algorithm::polynomial::detail::make_image_function(coefficients);
+    }
+    case FittingAlgorithm::FourPL:
+        return algorithm::fourpl::make_image_function(leading_values<4>(list));
+    case FittingAlgorithm::FivePL:
+        return algorithm::fivepl::make_image_function(leading_values<5>(list));
+    case FittingAlgorithm::P2P:
+        return algorithm::p2p::make_image_function(list);
+    case FittingAlgorithm::Spline:
+        return algorithm::spline::make_image_function(list);
+    default:
+        return {};
+    }
+}
+
+CurveFunction make_inverse_image_function(FittingAlgorithm algorithm,
+                                          const std::vector<FittingParameter>& parameters)
+{
+    const auto list = detail::complete_layout(parameters, parameter_template(algorithm));
+    switch (algorithm) {
+    case FittingAlgorithm::Linear:
+    case FittingAlgorithm::Quadratic:
+    case FittingAlgorithm::Cubic:
+        return algorithm::polynomial::detail::make_inverse_image_function(polynomial_degree(algorithm), list);
+    case FittingAlgorithm::FourPL:
+        return algorithm::fourpl::make_inverse_image_function(leading_values<4>(list));
+    case FittingAlgorithm::FivePL:
+        return algorithm::fivepl::make_inverse_image_function(leading_values<5>(list));
+    case FittingAlgorithm::P2P:
+        return algorithm::p2p::make_inverse_image_function(list);
+    case FittingAlgorithm::Spline:
+        return algorithm::spline::make_inverse_image_function(list);
+    default:
+        return {};
+    }
+}
+
+} // namespace orv::foundation::math

@@ -1,0 +1,20 @@
+import QtQuick
+import QtTest
+import Orvane.Foundation
+import Orvane.Foundation as Again
+
+// Qt Quick Test gives each test file its own engine: the module serves this
+// second engine as well, also when imported twice.
+TestCase {
+    name: "SecondEngine"
+
+    function initTestCase() {
+        failOnWarning(/.*/)
+    }
+
+    function test_the_module_imports_again() {
+        compare(Again.FirmwareUpdater.CheckDone, 2)
+        compare(Again.FirmwareUpdater.CheckDone, FirmwareUpdater.CheckDone)
+        compare(testUpdater.status, Again.FirmwareUpdater.Idle)
+    }
+}

@@ -1,0 +1,96 @@
+#include "foundation/math/fittingdispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace orv::foundation::math;
+
+const std::vector<Point2D> logistic_samples = {{1, 0.1}, {3, 0.4}, {10, 1.2}, {30, 1.9}, {100, 2.2}};
+
+TEST(FittingDispatch, TemplatesFollowTheAlgorithm)
+{
+    const auto fourpl = parameter_template(FittingAlgorithm::FourPL);
+    ASSERT_EQ(fourpl.size(), 7u);
+    EXPECT_EQ(fourpl[1].name, "b (Hill\u2019s slope)");
+    for (const auto& entry : fourpl) {
+        EXPECT_FALSE(entry.value);
+        EXPECT_FALSE(entry.lower_bound);
+        EXPECT_FALSE(entry.upper_bound);
+    }
+    struct Case
+    {
+        FittingAlgorithm algorithm;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {FittingAlgorithm::None, 0},    {FittingAlgorithm::Linear, 4},   {FittingAlgorithm::Quadratic, 7},
+        {FittingAlgorithm::Cubic, 8},   {FittingAlgorithm::FivePL, 8},   {FittingAlgorithm::P2P, 2},
+        {FittingAlgorithm::Spline, 7},  {static_cast<FittingAlgorithm>(8), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parameter_template(c.algorithm).size(), c.size) << static_cast<int>(c.algorithm);
+}
+
+TEST(FittingDispatch, NoMethodGivesErrorZeroAndEmptyFunctions)
+{
+    for (auto algorithm : {FittingAlgorithm::None, static_cast<FittingAlgorithm>(9)}) {
+        const auto result = optimize(algorithm, logistic_samples, {}, {});
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), 0);
+        EXPECT_FALSE(make_image_function(algorithm, {}));
+        EXPECT_FALSE(make_inverse_image_function(algorithm, {}));
+    }
+}
+
+TEST(FittingDispatch, EmptyConstraintsStandForTheTemplate)
+{
+    const auto implicit = optimize(FittingAlgorithm::FourPL, logistic_samples, {}, {});
+    const auto explicit_ = optimize(FittingAlgorithm::FourPL, logistic_samples,
+                                    parameter_template(FittingAlgorithm::FourPL), {});
+    ASSERT_TRUE(implicit.has_value() && explicit_.has_value());
+    EXPECT_EQ(*implicit, *explicit_);
+
+    const std::vector<Point2D> three(logistic_samples.begin(), logistic_samples.begin() + 3);
+    EXPECT_EQ(optimize(FittingAlgorithm::FourPL, three, {}, {}).error(), 1);
+}
+
+TEST(FittingDispatch, ImageFunctionsReadCoefficientsByPosition)
+{
+    auto linear = parameter_template(FittingAlgorithm::Linear);
+    linear[0].value = 2.0; // m
+    linear[1].value = 1.0; // c
+    EXPECT_DOUBLE_EQ(make_image_function(FittingAlgorithm::Linear, linear)(3), 7);
+    EXPECT_DOUBLE_EQ(make_inverse_image_function(FittingAlgorithm::Linear, linear)(7), 3);
+
+    auto quadratic = parameter_template(FittingAlgorithm::Quadratic);
+    quadratic[0].value = 1.0; // a x²
+    quadratic[1].value = 0.0; // b x
+    quadratic[2].value = 5.0; // c
+    EXPECT_DOUBLE_EQ(make_image_function(FittingAlgorithm::Quadratic, quadratic)(2), 9);
+}
+
+TEST(FittingDispatch, ShortStoredListsReadMissingEntriesAsNoValue)
+{
+    std::vector<FittingParameter> only_m = {parameter_template(FittingAlgorithm::Linear)[0]};
+    only_m[0].value = 2.0;
+    const auto image = make_image_function(FittingAlgorithm::Linear, only_m);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(std::isnan(image(3)));
+    EXPECT_FALSE(make_image_function(FittingAlgorithm::P2P, {}));
+}
+
+TEST(FittingDispatch, InterpolatingMethodsIgnoreConstraintsAndOptions)
+{
+    auto bounded = parameter_template(FittingAlgorithm::Spline);
+    bounded[0].lower_bound = 5.0;
+    const auto plain = optimize(FittingAlgorithm::Spline, logistic_samples, {}, {});
+    const auto constrained =
+        optimize(FittingAlgorithm::Spline, logistic_samples, bounded, {FittingWeightMode::InverseYSquared});
+    ASSERT_TRUE(plain.has_value() && constrained.has_value());
+    EXPECT_EQ(*plain, *constrained);
+}
+
+} // namespace

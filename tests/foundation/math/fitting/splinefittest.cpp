@@ -1,0 +1,147 @@
+#include "foundation/math/algorithm/spline.h"
+#include "foundation/math/bspline.h"
+#include "logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+namespace spline = orv::foundation::math::algorithm::spline;
+using orv::foundation::math::BSpline;
+using orv::foundation::math::FittingParameter;
+using orv::foundation::math::Point2D;
+
+std::vector<FittingParameter> fit(std::vector<Point2D> samples)
+{
+    auto result = spline::optimize(std::move(samples));
+    EXPECT_TRUE(result.has_value());
+    return result.value_or(std::vector<FittingParameter>{});
+}
+
+bool flag(const std::vector<FittingParameter>& parameters, std::size_t position)
+{
+    return std::get<bool>(*parameters.at(position).value);
+}
+
+double number(const std::vector<FittingParameter>& parameters, std::size_t position)
+{
+    return std::get<double>(*parameters.at(position).value);
+}
+
+BSpline stored(const std::vector<FittingParameter>& parameters)
+{
+    return BSpline::parse_json(std::get<std::string>(*parameters.at(2).value));
+}
+
+// Unevenly spaced standards whose curve keeps rising in x (steeper spacing
+// makes the parametric curve double back in x, which the fit refuses).
+const std::vector<Point2D> standards = {{0, 0.05}, {1, 0.2}, {2.5, 0.6}, {4, 1.4}, {6, 2.1}};
+
+TEST(SplineFit, TemplateHasSevenInternalEntries)
+{
+    const auto& layout = spline::parameter_template();
+    ASSERT_EQ(layout.size(), 7u);
+    EXPECT_EQ(layout[1].name, "Self-Intersection free");
+    EXPECT_EQ(layout[6].name, "Limits Height");
+    for (const auto& entry : layout) {
+        EXPECT_EQ(entry.type, FittingParameter::Type::Internal);
+        EXPECT_FALSE(entry.value);
+    }
+}
+
+TEST(SplineFit, StraightLineOfTwoSamplesIsOneMonotonicSegment)
+{
+    const auto parameters = fit({{0, 0}, {1, 1}});
+    EXPECT_TRUE(flag(parameters, 0));
+    EXPECT_TRUE(flag(parameters, 1));
+    EXPECT_EQ(stored(parameters).num_control_points(), 4u);
+}
+
+TEST(SplineFit, SortsSamplesAndReportsShapeAndLimits)
+{
+    const auto parameters = fit({{2, 4}, {0, 0}, {1, 1}});
+    const auto curve = stored(parameters);
+    EXPECT_EQ(curve.control_point_at(0), (std::vector<double>{0, 0}));
+    EXPECT_GE(number(parameters, 4), 4.0);     // top edge of the box
+    EXPECT_DOUBLE_EQ(number(parameters, 3), 0.0);
+    EXPECT_NEAR(number(parameters, 5), 2.0, 1e-6);
+    EXPECT_TRUE(flag(parameters, 0));
+
+    const auto peaked = fit({{0, 0}, {1, 2}, {2, 0}});
+    EXPECT_FALSE(flag(peaked, 0));
+}
+
+TEST(SplineFit, ImageAndInverseAgreeInsideTheCurve)
+{
+    const auto parameters = fit(standards);
+    const auto image = spline::make_image_function(parameters);
+    const auto inverse = spline::make_inverse_image_function(parameters);
+    ASSERT_TRUE(image && inverse);
+    for (const auto& s : standards)
+        EXPECT_NEAR(image(s.x), s.y, 1e-6) << s.x;
+    for (double y = 0.06; y < 2.1; y += 0.1)
+        EXPECT_NEAR(image(inverse(y)), y, 1e-4) << y;
+}
+
+TEST(SplineFit, ExtendsAlongTheEndTangents)
+{
+    const auto parameters = fit(standards);
+    const auto curve = stored(parameters);
+    const auto image = spline::make_image_function(parameters);
+    const auto inverse = spline::make_inverse_image_function(parameters);
+    const std::size_t n = curve.num_control_points();
+    const auto last = curve.control_point_at(n - 1);
+    const auto before = curve.control_point_at(n - 2);
+    const double slope = (last[1] - before[1]) / (last[0] - before[0]);
+    EXPECT_NEAR(image(200), last[1] + slope * (200 - last[0]), 1e-9);
+    EXPECT_DOUBLE_EQ(image(0), 0.05);
+
+    EXPECT_LT(inverse(0.0), 0.0);
+    EXPECT_GT(inverse(3.0), 6.0);
+    EXPECT_TRUE(std::isnan(inverse(NAN)));
+    EXPECT_TRUE(std::isnan(image(NAN)));
+}
+
+TEST(SplineFit, MissingOrWrongSplineDataGivesEmptyFunctions)
+{
+    std::vector<FittingParameter::Value> wrong = {1.5, true, std::vector<double>{1, 2}};
+    for (const auto& value : wrong) {
+        auto parameters = spline::parameter_template();
+        parameters[2].value = value;
+        EXPECT_FALSE(spline::make_image_function(parameters));
+        EXPECT_FALSE(spline::make_inverse_image_function(parameters));
+    }
+    EXPECT_FALSE(spline::make_image_function(spline::parameter_template()));
+}
+
+TEST(SplineFit, MalformedSplineDataIsLoggedAndRefused)
+{
+    const char* texts[] = {
+        "not json",
+        R"({"degree": 2, "dimension": 2, "control_points": [0,0,1,1,2,2], "knots": [0,0,0,1,1,1]})",
+        R"({"degree": 3, "dimension": 1, "control_points": [0,1,2,3], "knots": [0,0,0,0,1,1,1,1]})",
+        R"({"degree": 3, "dimension": 2, "control_points": [0,0,1,1,2,2,3,3,4,4], "knots": [0,0,0,0,0.5,1,1,1,1]})",
+        R"({"degree": 3, "dimension": 2, "control_points": [0,0,1,1,2,2,3,3], "knots": [0,0,0,1,0,1,1,1]})",
+    };
+    for (const char* text : texts) {
+        orv::test::LogCapture log;
+        auto parameters = spline::parameter_template();
+        parameters[2].value = std::string(text);
+        EXPECT_FALSE(spline::make_image_function(parameters)) << text;
+        EXPECT_TRUE(log.contains("Invalid spline data")) << text;
+    }
+}
+
+TEST(SplineFit, TooFewOrNonFiniteSamplesFail)
+{
+    EXPECT_EQ(spline::optimize({{1, 1}}).error(), 1);
+    EXPECT_EQ(spline::optimize({}).error(), 1);
+
+    orv::test::LogCapture log;
+    EXPECT_EQ(spline::optimize({{0, 0}, {1, INFINITY}, {2, 1}}).error(), 2);
+    EXPECT_TRUE(log.contains("Runtime error while calculating spline: "));
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QQmlEngine>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace orv::test {
+
+// Work a QML test program does on every QML engine the Qt Quick Test main
+// makes, before the test files load: typically context properties with real
+// objects for the tests to use. Register it with a static QmlEngineSetup in
+// the program's own sources.
+using QmlEngineHook = std::function<void(QQmlEngine&)>;
+
+inline std::vector<QmlEngineHook>& qml_engine_hooks()
+{
+    static std::vector<QmlEngineHook> hooks;
+    return hooks;
+}
+
+struct QmlEngineSetup
+{
+    explicit QmlEngineSetup(QmlEngineHook hook) { qml_engine_hooks().push_back(std::move(hook)); }
+};
+
+} // namespace orv::test
