@@ -5,6 +5,8 @@
 #include "devices/init.h"
 #include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
+#include "foundation/device/devicemanager.h"
+#include "foundation/device/firmwareupdatecache.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/locations.h"
 #include "logcategories.h"
@@ -36,6 +38,21 @@ using orv::foundation::logging::detail::logger;
 const QString app_fonts_folder = QStringLiteral(":/fonts");
 const QString ui_kit_fonts_folder = QStringLiteral(":/qt/qml/Orvane/Lumivo/fonts");
 const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml");
+
+// Readers are offered to the user every 2 seconds, from Pimrose drivers only.
+constexpr std::int64_t poll_interval_seconds = 2;
+
+orv::foundation::device::DeviceManager::Configuration device_configuration()
+{
+    orv::foundation::device::DeviceManager::Configuration configuration;
+    configuration.poll_interval_seconds = poll_interval_seconds;
+    configuration.accepted_driver_ids = {QStringLiteral("com.orvane.pimrose")};
+    configuration.serial_prefix = QStringLiteral("ORV");
+    // The firmware update service's https origin; without one the firmware
+    // catalogue stays empty.
+    configuration.update_service_url = QUrl(qEnvironmentVariable("ORV_FIRMWARE_UPDATE_URL"));
+    return configuration;
+}
 
 } // namespace
 
@@ -87,6 +104,9 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     orv::devices::init();
     qmlRegisterUncreatableType<orv::devices::Device>("Orvane.Devices", 1, 0, "Device", QString());
 
+    // Polls the device library once already.
+    const auto device_manager = std::make_shared<orv::foundation::device::DeviceManager>(device_configuration());
+
     const auto database = std::make_shared<orv::foundation::data::Database>(
         "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", app_version},
         orv::foundation::util::data_location(app_folder_name));
@@ -112,6 +132,9 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
                          reload_translation(translator, engine, settings->locale());
                      });
 
+    device_manager->start_polling();
+    logger(log_c_app())->info("Polling devices every {} s", poll_interval_seconds);
+
     {
         // Processing ends the process for help, version and bad options.
         const utility::CLIParser parser(app);
@@ -121,8 +144,10 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
             logger(log_c_app())->debug("Document named on the command line: {}", filename);
     }
 
-    if (settings->auto_update())
+    if (settings->auto_update()) {
         update_handler->refresh(true);
+        device_manager->device_model()->firmware_update_cache().refresh_infos();
+    }
 
     const int result = QApplication::exec();
     // Teardown is the reverse of creation: the engine first, so no view

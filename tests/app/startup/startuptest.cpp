@@ -99,7 +99,8 @@ TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
     const QStringList lines = log_lines();
     ASSERT_FALSE(lines.isEmpty());
     for (const char* expected : {"System: ", "Arch: ", "App version: 2026.6.0.1", "Foundation version: 2026.06.1",
-                                 "Loaded translation: :/i18n/app_en.qm", "Opening database at "}) {
+                                 "Loaded translation: :/i18n/app_en.qm", "Opening database at ",
+                                 "Polling devices every 2 s"}) {
         EXPECT_TRUE(has_line(lines, QString::fromLatin1(expected))) << expected << "\n"
                                                                     << lines.join('\n').toStdString();
     }
