@@ -1,35 +1,156 @@
 #include "runui.h"
 
+#include "data/applicationsettings.h"
+#include "devices/device.h"
+#include "devices/init.h"
+#include "foundation/data/database.h"
+#include "foundation/data/datamanagerregistry.h"
+#include "foundation/device/devicemanager.h"
+#include "foundation/device/firmwareupdatecache.h"
 #include "foundation/logging/logger.h"
+#include "foundation/util/locations.h"
+#include "logcategories.h"
 #include "quitsignalwatcher.h"
+#include "translation.h"
+#include "update/softwareupdatehandler.h"
+#include "utility/cliparser.h"
+#include "appversion.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QTranslator>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
 
-int run_ui(int argc, char* argv[])
+namespace {
+
+using orv::foundation::logging::detail::logger;
+
+// The application's own fonts; none ship there today, the views use the UI
+// kit's, which are added once the main window exists.
+const QString app_fonts_folder = QStringLiteral(":/fonts");
+const QString ui_kit_fonts_folder = QStringLiteral(":/qt/qml/Orvane/Lumivo/fonts");
+const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml");
+
+// Readers are offered to the user every 2 seconds, from Pimrose drivers only.
+constexpr std::int64_t poll_interval_seconds = 2;
+
+orv::foundation::device::DeviceManager::Configuration device_configuration()
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Pimrose"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("2026.6.0.1"));
+    orv::foundation::device::DeviceManager::Configuration configuration;
+    configuration.poll_interval_seconds = poll_interval_seconds;
+    configuration.accepted_driver_ids = {QStringLiteral("com.orvane.pimrose")};
+    configuration.serial_prefix = QStringLiteral("ORV");
+    // The firmware update service's https origin; without one the firmware
+    // catalogue stays empty.
+    configuration.update_service_url = QUrl(qEnvironmentVariable("ORV_FIRMWARE_UPDATE_URL"));
+    return configuration;
+}
+
+} // namespace
+
+void load_fonts(const QString& folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.filePath();
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0) {
+            logger(log_c_app())->error("Failed to load fonts from {}", path);
+            continue;
+        }
+        logger(log_c_app())
+            ->info("Loaded fonts [{}] from {}", QFontDatabase::applicationFontFamilies(id).join(QStringLiteral(", ")),
+                   path);
+    }
+}
+
+int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[])
+{
+    // The single-threaded render loop: scene graph work stays on the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pimrose"));
+    QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QApplication::setApplicationVersion(QString::fromLatin1(app_version));
 
     // A request to quit from the operating system ends the event loop the way
     // closing the last window does, so the program shuts down in order.
     QuitSignalWatcher quit_watcher;
     QObject::connect(&quit_watcher, &QuitSignalWatcher::quit_requested, &app, [](int signal_number) {
-        orv::foundation::logging::detail::logger(log_c_default())
-            ->info("Received signal {}, quitting", signal_number);
+        logger(log_c_app())->info("Received signal {}, quitting", signal_number);
         QCoreApplication::quit();
     });
 
+    // The settings read the store that the names above select.
+    const auto settings = std::make_shared<data::ApplicationSettings>();
+    QLocale::setDefault(settings->locale());
+    load_fonts(app_fonts_folder);
+
+    QTranslator translator;
+    if (load_translation(translator, settings->locale())) {
+        logger(log_c_app())->info("Loaded translation: {}", translator.filePath());
+        QCoreApplication::installTranslator(&translator);
+    }
+
+    orv::devices::init();
+    qmlRegisterUncreatableType<orv::devices::Device>("Orvane.Devices", 1, 0, "Device", QString());
+
+    // Polls the device library once already.
+    const auto device_manager = std::make_shared<orv::foundation::device::DeviceManager>(device_configuration());
+
+    const auto database = std::make_shared<orv::foundation::data::Database>(
+        "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", app_version},
+        orv::foundation::util::data_location(app_folder_name));
+
+    const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
+    const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
+
+    const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Queued: a failure during load() ends the event loop as soon as it starts.
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml")));
-    return QGuiApplication::exec();
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app, [] { load_fonts(ui_kit_fonts_folder); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(main_window_url));
+
+    QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &app,
+                     [&translator, &engine, settings = settings.get()] {
+                         reload_translation(translator, engine, settings->locale());
+                     });
+
+    device_manager->start_polling();
+    logger(log_c_app())->info("Polling devices every {} s", poll_interval_seconds);
+
+    {
+        // Processing ends the process for help, version and bad options.
+        const utility::CLIParser parser(app);
+        // Opening the named document goes through the protocol and result
+        // controllers; until they exist it is only noted.
+        if (const QString filename = parser.filename_arg(); !filename.isEmpty())
+            logger(log_c_app())->debug("Document named on the command line: {}", filename);
+    }
+
+    if (settings->auto_update()) {
+        update_handler->refresh(true);
+        device_manager->device_model()->firmware_update_cache().refresh_infos();
+    }
+
+    const int result = QApplication::exec();
+    // Teardown is the reverse of creation: the engine first, so no view
+    // outlives what it is bound to, the settings and the application last.
+    return result;
 }

@@ -20,7 +20,7 @@ class PimroseProgram : public orv::test::TempDirTest
 protected:
     QString home() const { return temp.file(QStringLiteral("home")); }
 
-    void start()
+    void start(const QStringList& arguments = {}, const QProcessEnvironment& extra = {})
     {
         const QString home = this->home();
         const QString runtime = temp.file(QStringLiteral("runtime"));
@@ -35,7 +35,10 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("ORV_LOG_FORCE_COLOR"));
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
         process.setProcessEnvironment(environment);
+        process.setArguments(arguments);
         process.setProgram(QStringLiteral(ORV_PIMROSE_PATH));
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start();
@@ -84,6 +87,28 @@ TEST_F(PimroseProgram, QuitSignalsEndItCleanlyWithItsLogWritten)
     }
     // Every run continues the same log file.
     EXPECT_EQ(log_text().count(QStringLiteral("=== Start of log (")), 3);
+}
+
+TEST_F(PimroseProgram, MainWindowThatFailsToLoadGivesExitStatus255)
+{
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_QUICK_CONTROLS_STYLE"), QStringLiteral("NoSuchStyle"));
+    start({}, extra);
+    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }, program_timeout));
+    output += process.readAll();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(process.exitCode(), 255) << output.toStdString();
+    EXPECT_TRUE(log_text().trimmed().endsWith(QStringLiteral("Application terminating with return code -1")))
+        << log_text().toStdString();
+}
+
+TEST_F(PimroseProgram, VersionOptionPrintsNameAndVersion)
+{
+    start({QStringLiteral("--version")});
+    ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }, program_timeout));
+    output += process.readAll();
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(output.contains("Pimrose 2026.6.0.1\n")) << output.toStdString();
 }
 
 TEST_F(PimroseProgram, MalformedLoggingIniStopsItWithTheReadersError)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace data {
+
+// The user's separators for the CSV export of results, kept in the settings
+// store under the group "CsvOptions". Loaded once on construction; every
+// setter writes at once and only on a change, before its change signal.
+class CsvOptions : public QObject
+{
+    Q_OBJECT
+    // Reached by the views only as ApplicationSettings.csvOptions.
+    QML_ANONYMOUS
+    Q_PROPERTY(bool customEnabled READ custom_enabled WRITE set_custom_enabled NOTIFY custom_enabled_changed FINAL)
+    Q_PROPERTY(QString decimalPoint READ decimal_point WRITE set_decimal_point NOTIFY decimal_point_changed FINAL)
+    Q_PROPERTY(QString delimiter READ delimiter WRITE set_delimiter NOTIFY delimiter_changed FINAL)
+
+public:
+    CsvOptions();
+    ~CsvOptions() override;
+
+    bool custom_enabled() const;
+    void set_custom_enabled(bool enabled);
+    QString decimal_point() const;
+    void set_decimal_point(const QString& decimal_point);
+    QString delimiter() const;
+    void set_delimiter(const QString& delimiter);
+
+signals:
+    void custom_enabled_changed();
+    void decimal_point_changed();
+    void delimiter_changed();
+
+private:
+    bool m_custom_enabled = false;
+    QString m_decimal_point;
+    QString m_delimiter;
+};
+
+} // namespace data

@@ -1,0 +1,159 @@
+#include "programentry.h"
+
+#include "foundation/util/locations.h"
+#include "scopedenv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QSettings>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+const char* const app_folder = "Orvane/Pimrose";
+
+// Runs when start-up makes its application object.
+std::function<void()> on_application_created;
+bool application_made_before = false;
+
+void call_on_application_created()
+{
+    if (on_application_created)
+        on_application_created();
+    application_made_before = true;
+}
+
+// The Controls style of the last run, seen when its main window was shown.
+QString style_in_use;
+
+// Closes the main window once it is shown, the way a user ends the program.
+void close_main_window_when_shown()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        const auto windows = QGuiApplication::topLevelWindows();
+        for (QWindow* window : windows) {
+            if (window->isVisible()) {
+                style_in_use = QQuickStyle::name();
+                window->close();
+                timer->stop();
+            }
+        }
+    });
+    timer->start();
+}
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Each run's logging manager registers the category loggers anew.
+        spdlog::drop_all();
+        std::filesystem::remove_all(orv::foundation::util::log_file_location(app_folder));
+        std::filesystem::remove_all(orv::foundation::util::data_location(app_folder));
+        static const bool registered = [] {
+            qAddPreRoutine(call_on_application_created);
+            return true;
+        }();
+        (void)registered;
+        on_application_created = close_main_window_when_shown;
+    }
+    void TearDown() override { on_application_created = nullptr; }
+
+    static int run()
+    {
+        char name[] = "Pimrose";
+        char* argv[] = {name, nullptr};
+        return run_program(1, argv);
+    }
+
+    static QStringList log_lines()
+    {
+        QFile file(QString::fromStdString(
+            (orv::foundation::util::log_file_location(app_folder) / "Pimrose.log").string()));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    static bool has_line(const QStringList& lines, const QString& text)
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(text); });
+    }
+};
+
+TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
+{
+    EXPECT_EQ(run(), 0);
+    const QStringList lines = log_lines();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const char* expected : {"System: ", "Arch: ", "App version: 2026.6.0.1", "Foundation version: 2026.06.1",
+                                 "Loaded translation: :/i18n/app_en.qm", "Opening database at ",
+                                 "Polling devices every 2 s"}) {
+        EXPECT_TRUE(has_line(lines, QString::fromLatin1(expected))) << expected << "\n"
+                                                                    << lines.join('\n').toStdString();
+    }
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Application terminating with return code 0")))
+        << lines.last().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(orv::foundation::util::data_location(app_folder) / "pmr_db.sqlite3"));
+    // The application's Controls configuration chooses the style.
+    EXPECT_EQ(style_in_use, QStringLiteral("Material"));
+    // Automatic updates are off on a first start: no check is made.
+    EXPECT_FALSE(has_line(lines, QStringLiteral("Application updates are not offered on Linux")));
+}
+
+TEST_F(StartupTest, AutomaticUpdatesCheckAtStart)
+{
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("Pimrose")).setValue("ApplicationSettings/auto_update", true);
+    EXPECT_EQ(run(), 0);
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("Pimrose")).clear();
+    EXPECT_TRUE(has_line(log_lines(), QStringLiteral("Application updates are not offered on Linux")))
+        << log_lines().join('\n').toStdString();
+}
+
+TEST_F(StartupTest, MainWindowThatFailsToLoadEndsWithMinusOne)
+{
+    // Qt Quick Controls settles its style once per process.
+    if (application_made_before)
+        GTEST_SKIP() << "needs a process of its own, as ctest runs it";
+    on_application_created = nullptr;
+    const orv::test::ScopedEnv style("QT_QUICK_CONTROLS_STYLE", std::string("NoSuchStyle"));
+    EXPECT_EQ(run(), -1);
+    const QStringList lines = log_lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Application terminating with return code -1")))
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(StartupTest, FailingStartUpStepIsLoggedAsCriticalAndEndsWithOne)
+{
+    // A folder where the database file belongs cannot be opened as a database.
+    std::filesystem::create_directories(orv::foundation::util::data_location(app_folder) / "pmr_db.sqlite3");
+    EXPECT_EQ(run(), 1);
+    const QStringList lines = log_lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(has_line(lines, QStringLiteral("Start-up failed: "))) << lines.join('\n').toStdString();
+    EXPECT_FALSE(has_line(lines, QStringLiteral("Application terminating with return code")));
+}
+
+TEST_F(StartupTest, LoggingThatCannotStartEndsWithOne)
+{
+    std::ofstream(orv::foundation::util::config_location(app_folder) / "logging.ini") << "[unclosed\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Pimrose: cannot start logging: "), std::string::npos);
+    std::filesystem::remove(orv::foundation::util::config_location(app_folder) / "logging.ini");
+}
+
+} // namespace

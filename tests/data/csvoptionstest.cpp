@@ -1,0 +1,71 @@
+#include "data/csvoptions.h"
+#include "settingstesthelpers.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using CsvOptionsTest = orv::test::SettingsStoreTest;
+
+struct LocaleCase
+{
+    QLocale::Language language;
+    QString decimal_point;
+    QString delimiter;
+};
+
+class CsvOptionsDefaultsTest : public orv::test::SettingsStoreTest, public ::testing::WithParamInterface<LocaleCase>
+{
+};
+
+TEST_P(CsvOptionsDefaultsTest, EmptyStoreFollowsTheLocaleAndWritesNothing)
+{
+    QLocale::setDefault(QLocale(GetParam().language));
+    const data::CsvOptions options;
+    EXPECT_FALSE(options.custom_enabled());
+    EXPECT_EQ(options.decimal_point(), GetParam().decimal_point);
+    EXPECT_EQ(options.delimiter(), GetParam().delimiter);
+    EXPECT_TRUE(stored_keys().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CsvOptionsDefaultsTest,
+                         ::testing::Values(LocaleCase{QLocale::German, ",", ";"},
+                                           LocaleCase{QLocale::English, ".", ","}));
+
+TEST_F(CsvOptionsTest, StoredDecimalCommaGivesSemicolonWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    put("CsvOptions/decimal_point", ",");
+    put("CsvOptions/custom_enabled", true);
+    const data::CsvOptions options;
+    EXPECT_TRUE(options.custom_enabled());
+    EXPECT_EQ(options.decimal_point(), ",");
+    EXPECT_EQ(options.delimiter(), ";");
+}
+
+TEST_F(CsvOptionsTest, SettersWriteOnlyOnAChangeBeforeSignalling)
+{
+    data::CsvOptions options;
+    QSignalSpy spy(&options, &data::CsvOptions::delimiter_changed);
+    QVariant stored_at_signal;
+    QObject::connect(&options, &data::CsvOptions::delimiter_changed,
+                     [&] { stored_at_signal = stored("CsvOptions/delimiter"); });
+
+    options.set_delimiter(options.delimiter());
+    EXPECT_EQ(spy.size(), 0);
+    EXPECT_TRUE(stored_keys().isEmpty());
+
+    options.set_delimiter("");
+    EXPECT_EQ(spy.size(), 1);
+    ASSERT_TRUE(stored_at_signal.isValid());
+    EXPECT_EQ(stored_at_signal.toString(), "");
+
+    options.set_decimal_point("|");
+    options.set_custom_enabled(true);
+    const data::CsvOptions reloaded;
+    EXPECT_EQ(reloaded.delimiter(), "");
+    EXPECT_EQ(reloaded.decimal_point(), "|");
+    EXPECT_TRUE(reloaded.custom_enabled());
+}
+
+} // namespace
