@@ -2,6 +2,7 @@
 
 #include "devicedrivers/orvane/hid/device/datafieldsandrpcmodel.h"
 #include "devicedrivers/orvane/hid/report/request/datafields.h"
+#include "devicedrivers/orvane/hid/report/request/supportedrpcs.h"
 #include "devicedrivers/orvane/logcategories.h"
 
 #include <QByteArray>
@@ -130,6 +131,14 @@ DataFieldsAndRpcModelProvider::DataFieldsAndRpcModelProvider(
     : d(std::make_unique<DataFieldsAndRpcModelProviderPrivate>(this, handler))
 {
     auto* self = d.get();
+    handler.callWhenAvailable<report::request::SupportedRpcs>([self](report::request::SupportedRpcs& report) {
+        report.addSupportedRpcsChangedCallback([self](const report::request::SupportedRpcs::Endpoints& endpoints) {
+            QHash<unsigned short, QString> rpcs;
+            for (const auto& [id, name] : endpoints)
+                rpcs.insert(id, QString::fromStdString(name));
+            self->addRpcEndpoints(rpcs);
+        });
+    });
     handler.callWhenAvailable<DataFields>([self](DataFields& report) {
         report.addDataFieldChangedCallback(
             [self](quint16 id, const DataFields::Field& field) { self->updateDataField(id, field); });

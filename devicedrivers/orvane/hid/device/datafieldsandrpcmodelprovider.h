@@ -29,8 +29,8 @@ public:
     // The model; owned by the provider.
     DataFieldsAndRpcModel* model_raw() const;
 
-    // Shows the device's RPC endpoints (id -> name) as executable nodes. The
-    // RPC report calls it with each complete list; an empty list changes
+    // Shows RPC endpoints (id -> name) as executable nodes, as the provider
+    // does with each complete list of the RPC report; an empty list changes
     // nothing, and endpoints that disappeared stay until the model is cleared.
     void updateRpcEndpoints(const QHash<unsigned short, QString>& rpcs);
 

@@ -2,6 +2,7 @@
 
 #include "devicedrivers/orvane/hid/device/datafieldsandrpcmodel.h"
 #include "devicedrivers/orvane/hid/device/datafieldsandrpcmodelprovider.h"
+#include "devicedrivers/orvane/hid/report/request/supportedrpcs.h"
 
 #include <QAbstractItemModelTester>
 
@@ -20,14 +21,18 @@ class ModelProviderTest : public DataFieldTest
 protected:
     void SetUp() override
     {
+        simulator.setSupportedReports(simulator.supportedReports() << RpcList);
         simulator.setDataField(0x8001, sim::DataField::bytes("Service/Key", QByteArray("\x0a\xff", 2), true));
         start(3);
         enumerate();
     }
 
+    static constexpr quint16 RpcList = 0x0280;
+
     void beforeRegistration() override
     {
         provider = std::make_unique<DataFieldsAndRpcModelProvider>(handler->requestHandler());
+        rpcs = handler->requestHandler().registerReport<request::SupportedRpcs>(*handler);
         tester = std::make_unique<QAbstractItemModelTester>(provider->model_raw(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
@@ -35,6 +40,7 @@ protected:
     void TearDown() override
     {
         tester.reset();
+        rpcs.reset();
         DataFieldTest::TearDown();
         provider.reset();
     }
@@ -56,6 +62,7 @@ protected:
         return {};
     }
 
+    std::shared_ptr<request::SupportedRpcs> rpcs;
     std::unique_ptr<DataFieldsAndRpcModelProvider> provider;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
@@ -127,6 +134,32 @@ TEST_F(ModelProviderTest, OtherEditsNeverReachTheDevice)
     ASSERT_TRUE(idle());
     EXPECT_EQ(received(sim::wire::DataWrite), 0u);
     EXPECT_EQ(simulator.dataField(pmr::SerialNumber)->value, "PMR-000123");
+}
+
+// The reader's RPC list becomes executable nodes once it is complete; a
+// cleared field list takes them away with everything else.
+TEST_F(ModelProviderTest, RpcListBecomesExecutableNodes)
+{
+    std::vector<sim::Frame> replies;
+    for (const auto& [id, name] : {std::pair{quint16(3), "Service/Self test"}, std::pair{quint16(4), "Reboot"}}) {
+        sim::Frame frame(RpcList);
+        frame.setU16(2, id);
+        frame.setU16(4, 2);
+        frame.setBytes(6, name, 55);
+        replies.push_back(frame);
+    }
+    simulator.scriptReplies(RpcList, replies);
+    auto outcome = std::make_shared<Outcome>();
+    rpcs->sendRead(recordInto(outcome));
+    ASSERT_TRUE(settled(outcome));
+    ASSERT_EQ(outcome->code, ReturnCode::Ok);
+    const QModelIndex selfTest = node("Service", "Self test");
+    ASSERT_TRUE(selfTest.isValid());
+    EXPECT_TRUE(selfTest.data(Model::ExecutableRole).toBool());
+    EXPECT_EQ(selfTest.data(Model::InternalIndexRole).toInt(), 3);
+
+    dataFields->clearState();
+    EXPECT_EQ(model().rowCount(), 0);
 }
 
 } // namespace
