@@ -47,11 +47,124 @@ DataFields::Value decodeValue(const device_data_read_in_t& read, quint8 type)
     }
 }
 
+quint8 accessOf(quint8 flags)
+{
+    return ((flags & FLAG_DEVICE_DATA_FIELD_READABLE) ? DataFields::ACCESS_READABLE : 0)
+        | ((flags & FLAG_DEVICE_DATA_FIELD_WRITEABLE) ? DataFields::ACCESS_WRITEABLE : 0);
+}
+
+// Copies up to 52 bytes into the value area and returns what is left for bulk data.
+template <typename Bytes>
+std::vector<quint8> fillArea(device_data_write_out_t& payload, const Bytes& bytes)
+{
+    const std::size_t head = std::min(bytes.size(), payload.value.size());
+    std::memcpy(payload.value.data(), bytes.data(), head);
+    if (bytes.size() <= head)
+        return {};
+    payload.flags = FLAG_DEVICE_DATA_FIELD_HAS_MORE_DATA;
+    const auto* begin = reinterpret_cast<const quint8*>(bytes.data());
+    return std::vector<quint8>(begin + head, begin + bytes.size());
+}
+
 } // namespace
 
 DataFields::DataFields(ProtocolHandler& protocolHandler)
     : RequestReport(protocolHandler, {REP_DEVICE_DATA_FIELDS_IN, REP_DEVICE_DATA_READ_IN})
 {
+}
+
+void DataFields::readDataFieldIds(Callback callback)
+{
+    auto completion = CompletionCallback([this, callback](ReturnCode code, const std::any& result, quint32 requestId) {
+        if (code == ReturnCode::Ok)
+            m_enumerated = true;
+        callIfValid(callback, code, result, requestId);
+    });
+    protocolHandler().sendReport(makeReport(REP_DEVICE_DATA_FIELDS_IN), {REP_DEVICE_DATA_FIELDS_IN},
+                                 std::move(completion));
+}
+
+void DataFields::readDataFieldValues(Callback callback)
+{
+    std::vector<quint16> ids;
+    ids.reserve(std::size_t(m_fields.size()));
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+        ids.push_back(it.key());
+    // An empty table reads nothing; the caller still learns that it is done.
+    readDataFieldValues(ids, std::move(callback));
+}
+
+void DataFields::readDataFieldValues(const std::vector<quint16>& ids, Callback callback)
+{
+    if (ids.empty()) {
+        callIfValid(callback, ReturnCode::ReportError, {}, 0);
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < ids.size(); ++i)
+        readDataFieldValue(ids[i]);
+    readDataFieldValue(ids.back(), std::move(callback));
+}
+
+void DataFields::writeDataField(quint16 id, const Field& field, Callback callback)
+{
+    if (!field.value) {
+        detail::critical("Write request for {} with empty value.", idText(id));
+        return;
+    }
+    device_data_write_out_t payload;
+    payload.index = id;
+    std::vector<quint8> rest;
+    const Value& value = *field.value;
+    bool compatible = true;
+    switch (field.type) {
+    case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_BYTES:
+        if (const auto* bytes = std::get_if<std::vector<quint8>>(&value))
+            rest = fillArea(payload, *bytes);
+        else
+            compatible = false;
+        break;
+    case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_INTEGER:
+        if (const auto* number = std::get_if<quint32>(&value))
+            qToLittleEndian(*number, payload.value.data());
+        else
+            compatible = false;
+        break;
+    case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_STRING:
+        if (const auto* text = std::get_if<std::string>(&value))
+            rest = fillArea(payload, *text);
+        else
+            compatible = false;
+        break;
+    case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_BOOLEAN:
+        if (const auto* flag = std::get_if<bool>(&value))
+            payload.value[0] = *flag ? 1 : 0;
+        else
+            compatible = false;
+        break;
+    case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_FLOAT:
+        if (const auto* number = std::get_if<float>(&value))
+            qToLittleEndian(*number, payload.value.data());
+        else
+            compatible = false;
+        break;
+    default:
+        detail::warning("Unknown data field type: {:X}", field.type);
+        return;
+    }
+    if (!compatible) {
+        detail::critical("Write request for {} with incompatible value type.", idText(id));
+        return;
+    }
+
+    const auto frame = makeReport(REP_DEVICE_DATA_WRITE_OUT, payload);
+    if (rest.empty()) {
+        protocolHandler().sendReport(frame, {}, std::move(callback));
+    } else {
+        const quint32 requestId = protocolHandler().sendReport(frame, {});
+        sendBulkData(requestId, std::move(rest), std::move(callback), quint64(payload.value.size()));
+    }
+    // The reader may adjust what it was given: the table learns the value it holds.
+    readDataFieldValue(id);
 }
 
 void DataFields::readDataFieldValue(quint16 id, Callback callback)
@@ -125,10 +238,69 @@ void DataFields::clearState()
 RequestReport::ProcessingResult DataFields::processIncomingReply(const hid_report_t& frame)
 {
     switch (frame.report_id) {
+    case REP_DEVICE_DATA_FIELDS_IN: return processListing(frame);
     case REP_DEVICE_DATA_READ_IN: return processRead(frame);
+    case REP_DEVICE_DATA_MULTI_FIELD_NOTIFICATION_IN: return processNotification(frame);
     case REP_BULK_DATA_INOUT: return processContinuation(frame);
     default: return {};
     }
+}
+
+RequestReport::ProcessingResult DataFields::processListing(const hid_report_t& frame)
+{
+    ProcessingResult result;
+    auto replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AckStatus::Acknowledged);
+    // Readers of API version 1 may send the listing before their acknowledgement.
+    if (!replyId && protocolHandler().deviceApiVersion() == 1)
+        replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AckStatus::Unacknowledged);
+    result.replyId = replyId;
+
+    const auto listing = payloadOf<device_data_fields_in_t>(frame);
+    const quint16 id = listing.index;
+    Field& field = m_fields[id];
+    const auto end = std::find(listing.name.begin(), listing.name.end(), '\0');
+    field.name.assign(listing.name.begin(), end);
+    field.wireType = listing.flags & FLAG_DEVICE_DATA_FIELD_DATA_TYPE_MASK;
+    field.type = decodingType(field.wireType);
+    field.access = accessOf(listing.flags);
+
+    result.state = incReceivedMessagesAndCheckExpectation(replyId, listing.count) ? ProcessingResult::Finished
+                                                                                 : ProcessingResult::AwaitMoreReplies;
+    result.result = field;
+    notifyChanged(id);
+    return result;
+}
+
+RequestReport::ProcessingResult DataFields::processNotification(const hid_report_t& frame)
+{
+    ProcessingResult result;
+    if (frame.report_id != REP_DEVICE_DATA_MULTI_FIELD_NOTIFICATION_IN)
+        return result;
+    const auto notification = payloadOf<device_data_multi_field_notification_in_t>(frame);
+    for (const auto& entry : notification.fields) {
+        const quint16 id = entry.id;
+        if (id == device_data_multi_field_notification_in_t::EMPTY_ENTRY)
+            continue;
+        const auto it = m_fields.find(id);
+        if (it == m_fields.end()) {
+            detail::warning("Multi-field notification for unknown data field {}", idText(id));
+            continue;
+        }
+        std::array<quint8, 4> raw{};
+        qToLittleEndian(quint32(entry.value), raw.data());
+        switch (it->type) {
+        case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_INTEGER: it->value = qFromLittleEndian<quint32>(raw.data()); break;
+        case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_FLOAT: it->value = qFromLittleEndian<float>(raw.data()); break;
+        case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_BOOLEAN: it->value = raw[0] != 0; break;
+        default:
+            detail::warning("Multi-field notification for unsupported data field type on {}", idText(id));
+            continue;
+        }
+        detail::debug("Device data field {}({}) set to {}", it->name, idText(id), valueText(*it->value));
+        notifyChanged(id);
+    }
+    result.state = ProcessingResult::Finished;
+    return result;
 }
 
 RequestReport::ProcessingResult DataFields::processRead(const hid_report_t& frame)
@@ -223,25 +395,17 @@ RequestReport::ProcessingResult DataFields::processContinuation(const hid_report
     const auto bytes = std::span(chunk.data).first(length);
 
     Field& field = m_fields[id];
-    auto* text = field.value ? std::get_if<std::string>(&*field.value) : nullptr;
-    auto* vector = field.value ? std::get_if<std::vector<quint8>>(&*field.value) : nullptr;
-    const std::size_t held = text ? text->size() : vector ? vector->size() : 0;
-    const bool fits = field.type == FLAG_DEVICE_DATA_FIELD_DATA_TYPE_STRING ? text != nullptr : vector != nullptr;
-    // A value that cannot take the chunk (not text or bytes) or that would
-    // outgrow the limit is dropped, and the read fails.
-    if (!fits || held + length > detail::MAX_READER_TEXT_BYTES) {
-        detail::warning("Dropping the value of data field {}: it does not take bulk data or is longer than {} bytes.",
-                        idText(id), detail::MAX_READER_TEXT_BYTES);
+    // A value never grows past the limit, whether the total announces it or
+    // the chunks pile up: the read fails and the value is dropped.
+    if (!appendChunk(field, bytes, total)) {
+        detail::warning("Dropping the value of data field {}: it is longer than {} bytes.", idText(id),
+                        detail::MAX_READER_TEXT_BYTES);
         field.value.reset();
         m_continuations.remove(key);
         result.state = ProcessingResult::Finished;
         result.code = ReturnCode::ReportError;
         return result;
     }
-    if (text)
-        text->append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    else
-        vector->insert(vector->end(), bytes.begin(), bytes.end());
 
     if (quint64(offset) + length < total) {
         result.state = ProcessingResult::AwaitMoreReplies;
@@ -253,6 +417,27 @@ RequestReport::ProcessingResult DataFields::processContinuation(const hid_report
     detail::debug("Device data field {} {} set to {}", field.name, idText(id), valueText(*field.value));
     notifyChanged(id);
     return result;
+}
+
+bool DataFields::appendChunk(Field& field, std::span<const quint8> bytes, quint32 total)
+{
+    auto* text = field.value ? std::get_if<std::string>(&*field.value) : nullptr;
+    auto* vector = field.value ? std::get_if<std::vector<quint8>>(&*field.value) : nullptr;
+    const bool fits = field.type == FLAG_DEVICE_DATA_FIELD_DATA_TYPE_STRING ? text != nullptr : vector != nullptr;
+    if (!fits) {
+        // A number, boolean or float has no room for more bytes: keep the value.
+        detail::warning("Dropping a bulk continuation for data field {}: its value does not take more data.",
+                        field.name);
+        return true;
+    }
+    const std::size_t held = text ? text->size() : vector->size();
+    if (total > detail::MAX_READER_TEXT_BYTES || held + bytes.size() > detail::MAX_READER_TEXT_BYTES)
+        return false;
+    if (text)
+        text->append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    else
+        vector->insert(vector->end(), bytes.begin(), bytes.end());
+    return true;
 }
 
 void DataFields::notifyChanged(quint16 id)

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,9 +14,11 @@ namespace orv::devices::orvane::hid::report::request {
 
 // The reader's data fields: numbered, typed values (name, serial number,
 // queue depth, ...). Keeps the host's copy of every field it heard of and
-// tells listeners of each change. Reads of one value, with values longer than
-// one report continued in bulk chunks; field 7 (the queue depth the protocol
-// handler's flow control reads) is known from every state reset on.
+// tells listeners of each change. Lists the fields, reads and writes values
+// (values longer than one report continue in bulk chunks, and every write is
+// read back) and takes the values the reader pushes by itself; field 7 (the
+// queue depth the protocol handler's flow control reads) is known from every
+// state reset on.
 class DataFields : public RequestReport
 {
 public:
@@ -39,8 +42,18 @@ public:
 
     explicit DataFields(ProtocolHandler& protocolHandler);
 
+    // Lists every field; the completion value is the record of the last reply.
+    void readDataFieldIds(Callback callback = {});
     // Reads one value; the completion value is the field's record.
     void readDataFieldValue(quint16 id, Callback callback = {});
+    // Reads every field in the table; the callback goes with the last read.
+    void readDataFieldValues(Callback callback = {});
+    // Reads the given fields in order; an empty list fails at once.
+    void readDataFieldValues(const std::vector<quint16>& ids, Callback callback = {});
+    // Writes the record's value encoded by its type, then reads the field back.
+    void writeDataField(quint16 id, const Field& field, Callback callback = {});
+    // Takes the values of a multi-field notification the reader pushed.
+    ProcessingResult processNotification(const hid_report_t& frame);
 
     bool has_field(quint16 id) const;
     Field dataField(quint16 id) const;
@@ -57,9 +70,12 @@ public:
     static std::string valueText(const Value& value);
 
 private:
+    ProcessingResult processListing(const hid_report_t& frame);
     ProcessingResult processRead(const hid_report_t& frame);
     ProcessingResult processContinuation(const hid_report_t& frame);
     void reattributeOldApiReply(ProcessingResult& result, quint16 repliedId, qint32 firstReplyId);
+    // Appends one bulk chunk; false when the value would outgrow the limit.
+    static bool appendChunk(Field& field, std::span<const quint8> bytes, quint32 total);
     void notifyChanged(quint16 id);
 
     bool m_enumerated = false;
