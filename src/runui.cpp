@@ -50,7 +50,7 @@ orv::foundation::device::DeviceManager::Configuration device_configuration()
     configuration.serial_prefix = QStringLiteral("ORV");
     // The firmware update service's https origin; without one the firmware
     // catalogue stays empty.
-    configuration.update_service_url = QUrl(qEnvironmentVariable("ORV_FIRMWARE_UPDATE_URL"));
+    configuration.update_service_url = orv::foundation::device::firmware_update_url_from_environment();
     return configuration;
 }
 
