@@ -29,10 +29,12 @@ To next_head(const From& from)
     return to;
 }
 
-// Cells keep their alternative and value; the next cell type only adds one.
-m2::Table to_v2_table(const m1::Table& from)
+// A table of the next version with the same id, urn and headers, each present
+// cell converted by `convert` and each empty cell left empty.
+template <typename ToTable, typename FromTable, typename Convert>
+ToTable convert_table_cells(const FromTable& from, Convert convert)
 {
-    m2::Table to;
+    ToTable to;
     to.id = from.id;
     to.urn = from.urn;
     to.headers = from.headers;
@@ -44,10 +46,18 @@ m2::Table to_v2_table(const m1::Table& from)
             if (!cell)
                 out.emplace_back();
             else
-                out.emplace_back(std::visit([](const auto& v) { return m2::Table::Cell::value_type(v); }, *cell));
+                out.emplace_back(convert(*cell));
         }
     }
     return to;
+}
+
+// Cells keep their alternative and value; the next cell type only adds one.
+m2::Table to_v2_table(const m1::Table& from)
+{
+    return convert_table_cells<m2::Table>(from, [](const auto& cell) {
+        return std::visit([](const auto& v) { return m2::Table::Cell::value_type(v); }, cell);
+    });
 }
 
 // Untagged cells become value records tagged by their kind.
@@ -60,22 +70,7 @@ m3::Table to_v3_table(const m2::Table& from)
         m3::Table::Value operator()(double v) const { return data::v1::DoubleValue{v}; }
         m3::Table::Value operator()(const boost::uuids::uuid& v) const { return data::v1::UuidValue{v}; }
     };
-    m3::Table to;
-    to.id = from.id;
-    to.urn = from.urn;
-    to.headers = from.headers;
-    to.items.reserve(from.items.size());
-    for (const auto& row : from.items) {
-        auto& out = to.items.emplace_back();
-        out.reserve(row.size());
-        for (const auto& cell : row) {
-            if (!cell)
-                out.emplace_back();
-            else
-                out.emplace_back(std::visit(ToValue{}, *cell));
-        }
-    }
-    return to;
+    return convert_table_cells<m3::Table>(from, [](const auto& cell) { return std::visit(ToValue{}, cell); });
 }
 
 struct ToV4Value
@@ -90,22 +85,8 @@ struct ToV4Value
 // Numbers gain a display form, absent at first.
 m4::Table to_v4_table(const m3::Table& from)
 {
-    m4::Table to;
-    to.id = from.id;
-    to.urn = from.urn;
-    to.headers = from.headers;
-    to.items.reserve(from.items.size());
-    for (const auto& row : from.items) {
-        auto& out = to.items.emplace_back();
-        out.reserve(row.size());
-        for (const auto& cell : row) {
-            if (!cell)
-                out.emplace_back();
-            else
-                out.emplace_back(std::visit(ToV4Value{}, cell->as_variant()));
-        }
-    }
-    return to;
+    return convert_table_cells<m4::Table>(
+        from, [](const auto& cell) { return std::visit(ToV4Value{}, cell.as_variant()); });
 }
 
 std::vector<m2::FittingParameter> to_v2_parameters(const std::vector<m1::FittingParameter>& from)
