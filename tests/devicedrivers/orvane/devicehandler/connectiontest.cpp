@@ -110,6 +110,8 @@ TEST_F(DeviceHandlerTest, ReaderSideCloseReportsDisconnected)
     EXPECT_FALSE(handler->isBusy());
     ASSERT_FALSE(closedSpy.isEmpty());
     EXPECT_FALSE(closedSpy.last().at(0).toBool());
+    // The farewell heartbeat that no longer gets through is no error of its own.
+    EXPECT_FALSE(errorCodes().contains(CantWrite));
 
     // The heartbeat stopped with the connection.
     const auto heartbeats = received(REP_HEARTBEAT_IN);
@@ -141,6 +143,8 @@ TEST_F(DeviceHandlerTest, CloseStopsTheTrafficAndReportsNoError)
     const auto frames = simulator.receivedFrames().size();
     settle_quietly();
     EXPECT_EQ(simulator.receivedFrames().size(), frames);
+    // Polling that is still due tries no write on the closed transport.
+    EXPECT_EQ(handler->error(), Disconnected);
 }
 
 TEST_F(DeviceHandlerTest, FailedWriteDuringARebootRaisesNoError)
