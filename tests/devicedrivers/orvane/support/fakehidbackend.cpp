@@ -232,9 +232,16 @@ int FakeHidBackend::openAttempts() const
     return m_openAttempts;
 }
 
+int FakeHidBackend::enumerations() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_enumerations;
+}
+
 std::vector<HidDeviceEntry> FakeHidBackend::enumerate(quint16 vendorId, quint16 productId)
 {
     const std::lock_guard lock(m_mutex);
+    ++m_enumerations;
     std::vector<HidDeviceEntry> entries;
     for (const auto& device : m_devices) {
         if (!device->isPlugged())

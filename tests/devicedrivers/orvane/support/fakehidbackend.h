@@ -90,6 +90,8 @@ public:
     // Opens fail while set, as for a device that is listed but busy.
     void setFailOpens(bool fail);
     int openAttempts() const;
+    // Calls of enumerate() so far.
+    int enumerations() const;
 
     std::vector<orv::devices::orvane::HidDeviceEntry> enumerate(quint16 vendorId,
                                                                 quint16 productId) override;
@@ -105,6 +107,7 @@ private:
     std::vector<std::shared_ptr<FakeHidDevice>> m_devices;
     bool m_failOpens = false;
     int m_openAttempts = 0;
+    int m_enumerations = 0;
 };
 
 // Installs a fake back end for the life of the object, then restores hidapi.

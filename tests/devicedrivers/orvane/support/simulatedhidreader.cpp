@@ -62,6 +62,11 @@ std::shared_ptr<FakeHidDevice> SimulatedHidReader::device() const
     return m_device;
 }
 
+void SimulatedHidReader::setLeaveDelay(std::chrono::milliseconds delay)
+{
+    m_leaveDelay = delay;
+}
+
 void SimulatedHidReader::setRebootPause(std::optional<std::chrono::milliseconds> pause)
 {
     m_rebootPause = pause;
@@ -145,10 +150,18 @@ void SimulatedHidReader::reboot()
     if (!m_attached)
         return;
     ++m_reboots;
+    // From now on the reader answers nothing; it resets a moment later, so
+    // that the host gets to handle the acknowledgement first, as with a real
+    // reader.
     m_attached = false;
-    // The host still reads what the reader sent before it reset.
-    m_device->unplugWhenDrained();
     Q_EMIT rebootStarted();
+    QTimer::singleShot(m_leaveDelay, this, [this, device = m_device] { leave(device); });
+}
+
+void SimulatedHidReader::leave(const std::shared_ptr<FakeHidDevice>& device)
+{
+    // The host still reads what the reader sent before it reset.
+    device->unplugWhenDrained();
     if (m_rebootPause)
         QTimer::singleShot(*m_rebootPause, this, &SimulatedHidReader::comeBack);
 }
