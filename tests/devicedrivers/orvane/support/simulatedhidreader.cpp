@@ -149,27 +149,29 @@ void SimulatedHidReader::reboot()
 {
     if (!m_attached)
         return;
-    ++m_reboots;
-    // From now on the reader answers nothing; it resets a moment later, so
-    // that the host gets to handle the acknowledgement first, as with a real
-    // reader.
+    const int reboot = ++m_reboots;
+    // From now on the reader answers nothing. It resets when the host lets go
+    // of it, or a moment later, so that the host gets to handle the
+    // acknowledgement first, as with a real reader.
     m_attached = false;
+    m_device->unplugWhenClosed();
     Q_EMIT rebootStarted();
-    QTimer::singleShot(m_leaveDelay, this, [this, device = m_device] { leave(device); });
-}
-
-void SimulatedHidReader::leave(const std::shared_ptr<FakeHidDevice>& device)
-{
-    // The host still reads what the reader sent before it reset.
-    device->unplugWhenDrained();
+    QTimer::singleShot(m_leaveDelay, this, [this, reboot, device = m_device] {
+        if (reboot == m_reboots && !m_attached)
+            device->unplugWhenDrained();
+    });
     if (m_rebootPause)
-        QTimer::singleShot(*m_rebootPause, this, &SimulatedHidReader::comeBack);
+        QTimer::singleShot(*m_rebootPause, this, [this, reboot] {
+            if (reboot == m_reboots && !m_attached)
+                comeBack();
+        });
 }
 
 void SimulatedHidReader::comeBack()
 {
+    // Whatever the host still holds of the old device fails now.
+    m_backend.unplug(m_device);
     if (m_rebootEntry) {
-        m_backend.unplug(m_device);
         m_device->setPeer({});
         m_device = m_backend.plug(*m_rebootEntry);
         wire(m_device);
