@@ -29,7 +29,7 @@ TEST_P(ReconnectFound, ReaderBackWithItsSerialIsReopenedWithoutAnyDisconnection)
 {
     createHandler(listedReader("PMR-0001"));
     rebootReport->setNoAckWorkaround(GetParam());
-    rebootReport->setNoAckDelay(10ms);
+    rebootReport->setNoAckDelay(30ms);
     QSignalSpy opened(handler.get(), &DeviceHandler::openChanged);
 
     const auto outcome = reboot();
@@ -196,6 +196,33 @@ TEST_F(ReconnectTest, HandlerDestroyedWhileSearchingNeverReportsAnOutcome)
     EXPECT_LT(clock.elapsed(), 2000);
     settle_quietly();
     EXPECT_EQ(outcome->calls, 0);
+}
+
+TEST_F(ReconnectTest, SecondRebootDuringTheSearchFailsWithoutDisturbingTheFirst)
+{
+    reader.setRebootPause(150ms);
+    createHandler(listedReader("PMR-0001"));
+    // Without waiting for an acknowledgement the second request reaches the
+    // reconnect hook although the reader is gone.
+    rebootReport->setNoAckWorkaround(true);
+    // Long enough for the request to leave before the handler lets go of the
+    // reader.
+    rebootReport->setNoAckDelay(30ms);
+
+    const auto first = reboot();
+    ASSERT_TRUE(wait_for([&] { return qtLines(QtInfoMsg, "Waiting for device...") == 1; }));
+    const auto second = reboot();
+
+    ASSERT_TRUE(settled(second));
+    EXPECT_EQ(second->code, ReturnCode::ReconnectFailed);
+    EXPECT_EQ(second->reconnectResult(), BootloaderReboot::CommunicationError);
+    EXPECT_EQ(first->calls, 0);
+    ASSERT_TRUE(settled(first));
+    EXPECT_EQ(first->code, ReturnCode::Ok);
+    EXPECT_EQ(reader.reboots(), 1);
+    EXPECT_TRUE(handler->isOpen());
+    EXPECT_EQ(handler->error(), 0);
+    EXPECT_EQ(qtLines(QtInfoMsg, "Waiting for device..."), 1);
 }
 
 TEST_F(ReconnectTest, NetworkReaderIsNotSearchedAmongUsbDevices)

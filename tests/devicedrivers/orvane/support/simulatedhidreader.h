@@ -45,8 +45,7 @@ public:
     ~SimulatedHidReader() override;
 
     tools::readersim::ReaderSimulator& simulator() const;
-    // The device the reader is attached as now (a new one after it came back
-    // under another entry).
+    // The device the reader is attached as now (a new one after each reboot).
     std::shared_ptr<FakeHidDevice> device() const;
 
     // After it accepted a reboot request the reader leaves the bus when the
@@ -54,7 +53,7 @@ public:
     // the latest after this delay, when the host has read what it was sent.
     void setLeaveDelay(std::chrono::milliseconds delay);
     // How long after accepting a reboot request the reader is back on the
-    // bus; none keeps it away.
+    // bus (never before it has left); none keeps it away.
     void setRebootPause(std::optional<std::chrono::milliseconds> pause);
     // The entry the reader comes back under (other ids, another path, an empty
     // serial number); by default the one it had.
@@ -78,7 +77,7 @@ private:
     void receive(const std::shared_ptr<FakeHidDevice>& from, const QByteArray& report);
     void forwardOutput();
     void reboot();
-    void comeBack();
+    void comeBack(int reboot);
 
     struct Gate;
     FakeHidBackend& m_backend;
