@@ -14,16 +14,16 @@ using report::request::Environment;
 AmbientTemperature::AmbientTemperature(orv::devices::Device& device, FeatureHandler& handler)
     : Feature(device, handler)
 {
-    reportHandler().callWhenAvailable<Environment>([this](Environment& environment) {
-        environment.addSupportedChangedCallback([this, &environment](bool supported) {
+    reportHandler().callWhenAvailable<Environment>(guarded([this](Environment& environment) {
+        environment.addSupportedChangedCallback(guarded([this, &environment](bool supported) {
             setFeatureAvailable(supported);
             // One reading at once, so the descriptor is there from the start.
             if (supported)
                 environment.request();
-        });
+        }));
         environment.addTemperatureChangedCallback(
-            [this](float temperature) { setDescriptorValue(QVariant::fromValue(temperature)); });
-    });
+            guarded([this](float temperature) { setDescriptorValue(QVariant::fromValue(temperature)); }));
+    }));
 }
 
 AmbientTemperature::~AmbientTemperature() = default;
@@ -36,7 +36,7 @@ orv::devices::Device::DeviceFeature AmbientTemperature::type() const
 void AmbientTemperature::trigger(FeatureCallback&& callback)
 {
     reportHandler().report<Environment>().request(Report::CompletionCallback(
-        [this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result, quint32) {
+        guarded([this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result, quint32) {
             if (code != Report::ReturnCode::Ok) {
                 finishFeatureExecution(QVariant(), code, callback);
                 return;
@@ -50,7 +50,7 @@ void AmbientTemperature::trigger(FeatureCallback&& callback)
             const QVariant value = QVariant::fromValue(values->temperature);
             setDescriptorValue(value);
             finishFeatureExecution(value, Report::ReturnCode::Ok, callback);
-        }));
+        })));
 }
 
 } // namespace orv::devices::orvane::hid::feature

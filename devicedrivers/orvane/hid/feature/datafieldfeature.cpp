@@ -35,22 +35,23 @@ DataFieldFeature::DataFieldFeature(orv::devices::Device& device, FeatureHandler&
 {
     if (!subscribe)
         return;
-    reportHandler().callWhenAvailable<DataFields>([this](DataFields& dataFields) {
-        dataFields.addDataFieldChangedCallback([this](quint16 id, const Field& field) {
+    reportHandler().callWhenAvailable<DataFields>(guarded([this](DataFields& dataFields) {
+        dataFields.addDataFieldChangedCallback(guarded([this](quint16 id, const Field& field) {
             if (id == dataFieldId() && field.value)
                 publishField(field);
-        });
-        dataFields.addDataFieldsClearedCallback([this] { setFeatureAvailable(false); });
-    });
+        }));
+        dataFields.addDataFieldsClearedCallback(guarded([this] { setFeatureAvailable(false); }));
+    }));
 }
 
 DataFieldFeature::~DataFieldFeature() = default;
 
 void DataFieldFeature::trigger(FeatureCallback&& callback)
 {
-    readField(dataFieldId(), [this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result) {
-        finishFromRead(code, result, callback);
-    });
+    readField(
+        dataFieldId(), guarded([this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result) {
+            finishFromRead(code, result, callback);
+        }));
 }
 
 QVariant DataFieldFeature::toDescriptorValue(const Field& field)
@@ -75,16 +76,15 @@ QVariant DataFieldFeature::toDescriptorValue(const Field& field)
     return valueAsVariant(value);
 }
 
-void DataFieldFeature::readField(uint16_t fieldId,
-                                 std::function<void(Report::ReturnCode, const std::any&)>&& done)
+void DataFieldFeature::readField(uint16_t fieldId, std::function<void(Report::ReturnCode, const std::any&)>&& done)
 {
-    reportHandler().report<DataFields>().readDataFieldValue(
-        fieldId, Report::CompletionCallback([done = std::move(done)](Report::ReturnCode code, const std::any& result,
-                                                                      quint32) { done(code, result); }));
+    reportHandler().report<DataFields>().readDataFieldValue(fieldId,
+        Report::CompletionCallback([done = std::move(done)](Report::ReturnCode code, const std::any& result, quint32) {
+            done(code, result);
+        }));
 }
 
-void DataFieldFeature::finishFromRead(Report::ReturnCode code, const std::any& result,
-                                      const FeatureCallback& callback)
+void DataFieldFeature::finishFromRead(Report::ReturnCode code, const std::any& result, const FeatureCallback& callback)
 {
     if (code != Report::ReturnCode::Ok) {
         finishFeatureExecution(QVariant(), code, callback);

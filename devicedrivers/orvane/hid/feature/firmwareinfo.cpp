@@ -15,25 +15,25 @@ using report::request::Versions;
 FirmwareInfo::FirmwareInfo(orv::devices::Device& device, FeatureHandler& handler)
     : DataFieldFeature(device, handler, false)
 {
-    reportHandler().callWhenAvailable<Versions>([this](Versions& versions) {
-        versions.addVersionsChangedCallback([this](const Versions::VersionsResult& result) {
+    reportHandler().callWhenAvailable<Versions>(guarded([this](Versions& versions) {
+        versions.addVersionsChangedCallback(guarded([this](const Versions::VersionsResult& result) {
             setDescriptorValue(QVariant::fromValue(static_cast<unsigned int>(result.sys)));
             qCDebug(LogCHidDevice).noquote() << QStringLiteral("Setting firmware version to %1").arg(result.sys);
-        });
-        versions.addSupportedChangedCallback([this, &versions](bool supported) {
+        }));
+        versions.addSupportedChangedCallback(guarded([this, &versions](bool supported) {
             setFeatureAvailable(supported);
             versions.request();
-        });
-    });
+        }));
+    }));
     // The data field counts only on readers without the Versions report.
-    reportHandler().callWhenAvailable<DataFields>([this](DataFields& dataFields) {
-        dataFields.addDataFieldChangedCallback([this](quint16 id, const Field& field) {
+    reportHandler().callWhenAvailable<DataFields>(guarded([this](DataFields& dataFields) {
+        dataFields.addDataFieldChangedCallback(guarded([this](quint16 id, const Field& field) {
             if (versionsSupported() || id != dataFieldId() || !field.value)
                 return;
             publishField(field);
-        });
-        dataFields.addDataFieldsClearedCallback([this] { setFeatureAvailable(false); });
-    });
+        }));
+        dataFields.addDataFieldsClearedCallback(guarded([this] { setFeatureAvailable(false); }));
+    }));
 }
 
 FirmwareInfo::~FirmwareInfo() = default;
@@ -55,7 +55,7 @@ void FirmwareInfo::trigger(FeatureCallback&& callback)
         return;
     }
     reportHandler().report<Versions>().request(Report::CompletionCallback(
-        [this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result, quint32) {
+        guarded([this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result, quint32) {
             QVariant value;
             if (code == Report::ReturnCode::Ok) {
                 if (const auto* versions = std::any_cast<Versions::VersionsResult>(&result)) {
@@ -69,7 +69,7 @@ void FirmwareInfo::trigger(FeatureCallback&& callback)
             }
             setDescriptorValue(value);
             finishFeatureExecution(value, code, callback);
-        }));
+        })));
 }
 
 bool FirmwareInfo::versionsSupported() const

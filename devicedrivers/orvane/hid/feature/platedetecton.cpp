@@ -17,11 +17,11 @@ using report::request::Status;
 PlateDetecton::PlateDetecton(orv::devices::Device& device, FeatureHandler& handler)
     : Feature(device, handler)
 {
-    reportHandler().callWhenAvailable<Status>([this](Status& status) {
-        status.addSupportedChangedCallback([this](bool supported) { setFeatureAvailable(supported); });
+    reportHandler().callWhenAvailable<Status>(guarded([this](Status& status) {
+        status.addSupportedChangedCallback(guarded([this](bool supported) { setFeatureAvailable(supported); }));
         status.addOccupiedReceivedCallback(
-            [this](slot_status slot) { setDescriptorValue(QVariant::fromValue(toSlotStatus(slot))); });
-    });
+            guarded([this](slot_status slot) { setDescriptorValue(QVariant::fromValue(toSlotStatus(slot))); }));
+    }));
 }
 
 PlateDetecton::~PlateDetecton() = default;
@@ -35,7 +35,7 @@ void PlateDetecton::trigger(FeatureCallback&& callback)
 {
     reportHandler().report<Status>().request(
         Report::CompletionCallback(
-            [this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result, quint32) {
+            guarded([this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result, quint32) {
                 if (code != Report::ReturnCode::Ok) {
                     finishFeatureExecution(QVariant(), code, callback);
                     return;
@@ -49,7 +49,7 @@ void PlateDetecton::trigger(FeatureCallback&& callback)
                 const QVariant value = QVariant::fromValue(toSlotStatus(status->occupied));
                 setDescriptorValue(value);
                 finishFeatureExecution(value, Report::ReturnCode::Ok, callback);
-            }),
+            })),
         std::chrono::milliseconds(0));
 }
 

@@ -25,12 +25,12 @@ ReferenceNumber::ReferenceNumber(orv::devices::Device& device, FeatureHandler& h
 {
     // The serial number also shows that the reader can answer for its
     // reference number; it does not touch the descriptor.
-    reportHandler().callWhenAvailable<DataFields>([this](DataFields& dataFields) {
-        dataFields.addDataFieldChangedCallback([this](quint16 id, const Field& field) {
+    reportHandler().callWhenAvailable<DataFields>(guarded([this](DataFields& dataFields) {
+        dataFields.addDataFieldChangedCallback(guarded([this](quint16 id, const Field& field) {
             if (id == DD_SERIAL_NO && field.value)
                 setFeatureAvailable(true);
-        });
-    });
+        }));
+    }));
 }
 
 ReferenceNumber::~ReferenceNumber() = default;
@@ -57,19 +57,18 @@ QVariant ReferenceNumber::toDescriptorValue(const Field& field)
 
 void ReferenceNumber::trigger(FeatureCallback&& callback)
 {
-    readField(DD_REF_NUMBER, [this, callback = std::move(callback)](Report::ReturnCode code,
-                                                                    const std::any& result) mutable {
-        if (code == Report::ReturnCode::Ok) {
-            finishFromRead(code, result, callback);
-            return;
-        }
-        // Readers without a reference number field carry it in the serial
-        // number text.
-        readField(DD_SERIAL_NO, [this, callback = std::move(callback)](Report::ReturnCode serialCode,
-                                                                       const std::any& serialResult) {
-            finishFromRead(serialCode, serialResult, callback);
-        });
-    });
+    readField(DD_REF_NUMBER,
+        guarded([this, callback = std::move(callback)](Report::ReturnCode code, const std::any& result) mutable {
+            if (code == Report::ReturnCode::Ok) {
+                finishFromRead(code, result, callback);
+                return;
+            }
+            // Readers without a reference number field carry it in the serial
+            // number text.
+            readField(DD_SERIAL_NO,
+                guarded([this, callback = std::move(callback)](Report::ReturnCode serialCode,
+                            const std::any& serialResult) { finishFromRead(serialCode, serialResult, callback); }));
+        }));
 }
 
 } // namespace orv::devices::orvane::hid::feature
