@@ -57,6 +57,40 @@ public:
     void update() override {}
     void reset() override {}
 
+    // Takes the handler's signals as the HID device does: availability,
+    // descriptors, errors and actions reach the device object.
+    void attach(FeatureHandler& handler)
+    {
+        QObject::connect(&handler, &FeatureHandler::featureAvailabilityChanged, this,
+                         [this](DeviceFeature feature, bool available) {
+                             if (available)
+                                 addFeature(feature);
+                             else
+                                 removeFeature(feature);
+                         });
+        QObject::connect(&handler, &FeatureHandler::descriptorValue, this,
+                         [this](DeviceFeature feature, const QVariant& value) { setDescriptor(feature, value); });
+        QObject::connect(&handler, &FeatureHandler::errorOccured, this,
+                         [this](int error, const QString& text) { setError(error, text); });
+        QObject::connect(&handler, &FeatureHandler::actionRequired, this,
+                         [this](const QString& action, const std::function<void(bool)>& callback) {
+                             actions.push_back(action);
+                             pendingAction = callback;
+                         });
+    }
+
+    // Answers the last action the features asked for.
+    void answerAction(bool confirmed)
+    {
+        auto callback = std::move(pendingAction);
+        pendingAction = nullptr;
+        if (callback)
+            callback(confirmed);
+    }
+
+    QStringList actions;
+    std::function<void(bool)> pendingAction;
+
 protected:
     void executeImpl(DeviceFeature) override {}
 };
@@ -95,6 +129,7 @@ protected:
         deviceHandler = std::make_unique<DeviceHandler>(
             new sim::InProcessTransport(simulator), simulatedReaderInfo(), std::move(protocol));
         handler = std::make_unique<FeatureHandler>(*deviceHandler);
+        device.attach(*handler);
     }
 
     void TearDown() override
