@@ -37,6 +37,8 @@ protected:
     // capture are in place before it, so they see the registration.
     static void SetUpTestSuite()
     {
+        // Queries go to the test's node on 127.0.0.1 only.
+        qputenv("ORV_DISCOVERY_TARGETS", "127.0.0.1");
         node = std::make_unique<DiscoveryNode>();
         logs = std::make_unique<LogCapture>();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
