@@ -69,6 +69,15 @@ function(orv_add_test name)
     # one property value when the properties are passed on as a list.
     set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
     string(REPLACE ";" "\\;" environment "${environment}")
+    # CMake 3.25's test discovery splits a list value of PROPERTIES into
+    # separate arguments, which shifts every later property (labels, time-out,
+    # resource lock) out of place. Further variables are therefore set by
+    # running the program through `cmake -E env`; the property keeps one value.
+    if(ARG_ENVIRONMENT)
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENVIRONMENT}")
+        set(environment QT_QPA_PLATFORM=offscreen)
+    endif()
     set(props
         ENVIRONMENT "${environment}"
         LABELS "${ARG_LABELS}"
