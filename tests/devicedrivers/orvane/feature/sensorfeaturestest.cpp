@@ -1,6 +1,7 @@
 #include "featurefixture.h"
 
 #include "devicedrivers/orvane/hid/feature/ambienttemperature.h"
+#include "devicedrivers/orvane/hid/feature/orientation.h"
 #include "devicedrivers/orvane/hid/feature/platedetecton.h"
 #include "devicedrivers/orvane/hid/report/request/environment.h"
 #include "devicedrivers/orvane/hid/report/request/status.h"
@@ -12,7 +13,9 @@ namespace orv::test::orvane {
 namespace {
 
 using devices::SlotStatus;
+using devices::Orientation_result;
 using devices::orvane::hid::feature::AmbientTemperature;
+using devices::orvane::hid::feature::Orientation;
 using devices::orvane::hid::feature::PlateDetecton;
 using report::request::Environment;
 using report::request::Status;
@@ -28,10 +31,18 @@ protected:
         protocolHandler->requestHandler().registerReport<Status>(*protocolHandler);
         handler->registerFeature<AmbientTemperature>(device);
         handler->registerFeature<PlateDetecton>(device);
+        orientation = handler->registerFeature<Orientation>(device);
         QObject::connect(handler.get(), &FeatureHandler::featureAvailabilityChanged, handler.get(),
                          [this](Device::DeviceFeature feature, bool available) { availability[feature] = available; });
         QObject::connect(handler.get(), &FeatureHandler::descriptorValue, handler.get(),
                          [this](Device::DeviceFeature feature, const QVariant& value) { descriptors[feature] = value; });
+    }
+
+    void TearDown() override
+    {
+        // A feature pointer is kept no longer than its handler.
+        orientation.reset();
+        FeatureTest::TearDown();
     }
 
     std::shared_ptr<FeatureOutcome> run(Device::DeviceFeature feature)
@@ -44,6 +55,8 @@ protected:
 
     QMap<Device::DeviceFeature, bool> availability;
     QMap<Device::DeviceFeature, QVariant> descriptors;
+    QSharedPointer<Orientation> orientation;
+    LogCapture logs;
 };
 
 TEST_F(SensorFeaturesTest, TemperatureIsReadAsSoonAsTheReaderSupportsIt)
@@ -120,6 +133,64 @@ TEST_F(SensorFeaturesTest, WithdrawnSupportMakesTheFeaturesUnavailable)
         return !availability.value(Device::DF_AmbientTemperature) && !availability.value(Device::DF_PlateDetection);
     }));
     EXPECT_EQ(descriptors.value(Device::DF_AmbientTemperature), temperature);
+}
+
+TEST_F(SensorFeaturesTest, AccelerometerCountsGiveAccelerationsAndTheTopSide)
+{
+    struct Case
+    {
+        int z;
+        Orientation_result::Side side;
+    };
+    for (const auto& c : {Case{499, Orientation_result::Side::Unknown}, Case{500, Orientation_result::Side::Top},
+                          Case{-499, Orientation_result::Side::Unknown},
+                          Case{-500, Orientation_result::Side::Bottom}}) {
+        SCOPED_TRACE(c.z);
+        EXPECT_EQ(Orientation::fromCounts(0, 0, c.z).topSide(), c.side);
+    }
+    const auto fullScale = Orientation::fromCounts(32767, -32767, 0);
+    EXPECT_FLOAT_EQ(fullScale.accelerationX(), 19.6133f);
+    EXPECT_FLOAT_EQ(fullScale.accelerationY(), -19.6133f);
+    EXPECT_FLOAT_EQ(fullScale.accelerationZ(), 0.0f);
+    EXPECT_EQ(fullScale.topSide(), Orientation_result::Side::Unknown) << "x and y never decide the side";
+    EXPECT_NEAR(Orientation::fromCounts(0, 0, 500).accelerationZ(), 0.2993f, 1e-4);
+}
+
+TEST_F(SensorFeaturesTest, OrientationPollsWhileTheReaderSupportsIt)
+{
+    simulator.info().environment.accelerationZ = -900;
+    openReader();
+    ASSERT_TRUE(wait_for([&] { return availability.value(Device::DF_Orientation); }));
+    EXPECT_TRUE(orientation->pollTimer().isActive());
+
+    const auto outcome = run(Device::DF_Orientation);
+    EXPECT_TRUE(outcome->ok);
+    EXPECT_EQ(outcome->result.value<Orientation_result>().topSide(), Orientation_result::Side::Bottom);
+
+    auto supported = simulator.supportedReports();
+    supported.removeAll(sim::wire::Environment);
+    simulator.setSupportedReports(supported);
+    std::optional<int> withdrawn;
+    protocolHandler->initialize([&](int code) { withdrawn = code; });
+    ASSERT_TRUE(wait_for([&] { return withdrawn.has_value(); }));
+    EXPECT_FALSE(availability.value(Device::DF_Orientation));
+    EXPECT_FALSE(orientation->pollTimer().isActive());
+
+    std::optional<int> initialized;
+    simulator.setSupportedReports(supported << sim::wire::Environment);
+    protocolHandler->initialize([&](int code) { initialized = code; });
+    ASSERT_TRUE(wait_for([&] { return initialized.has_value(); }));
+    ASSERT_TRUE(wait_for([&] { return availability.value(Device::DF_Orientation); }));
+    EXPECT_TRUE(orientation->pollTimer().isActive());
+}
+
+TEST_F(SensorFeaturesTest, FailedOrientationRequestEndsWithTheFeaturesOwnError)
+{
+    openReader();
+    simulator.injectFault(sim::Fault::AckFailed, sim::wire::Environment);
+    const auto outcome = run(Device::DF_Orientation);
+    EXPECT_FALSE(outcome->ok);
+    EXPECT_EQ(logs.qt_count(QtInfoMsg, "\n\tFeature: DF_Orientation \n\tReturnCode: 6"), 1);
 }
 
 } // namespace
