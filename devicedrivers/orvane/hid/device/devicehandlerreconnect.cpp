@@ -68,6 +68,69 @@ struct ScanOutcome
     bool tooMany = false;
 };
 
+// Names each identity the search looks for, joined by "or".
+void logSearchedIdentities(const QList<DeviceInfo>& known)
+{
+    for (qsizetype i = 0; i < known.size(); ++i) {
+        const auto [search, unique, alternative] = toSearchInfo(known.at(i));
+        const bool more = i + 1 < known.size();
+        if (more)
+            qCDebug(LogCHidDevice) << "with vid:" << search.vendorId << "pid:" << search.productId
+                                   << "serial:" << known.at(i).serial() << "or";
+        else
+            qCDebug(LogCHidDevice) << "with vid:" << search.vendorId << "pid:" << search.productId
+                                   << "serial:" << known.at(i).serial();
+    }
+}
+
+// One pass over the known identities, in order, until the reader is found or
+// a device type that must be unique shows up more than once. A reader found
+// under its serial number replaces its identity; once the alternative search
+// has begun (`alternativeDue`, logged once through `alternativeBegun`), the
+// first device under an identity's alternative ids is taken without a serial
+// number check and added as a new identity.
+ScanOutcome scanKnownDevices(QList<DeviceInfo>& known, bool& alternativeBegun, bool alternativeDue)
+{
+    ScanOutcome outcome;
+    for (qsizetype i = 0; i < known.size(); ++i) {
+        const auto [search, unique, alternative] = toSearchInfo(known.at(i));
+        if (!alternativeBegun && alternative && alternativeDue) {
+            qCInfo(LogCHidDevice) << "Ignoring serial number for alternative reconnect workaround.";
+            alternativeBegun = true;
+        }
+
+        const QList<DeviceInfo> candidates = availableHidDevices(search, unique, alternative);
+        if (unique && candidates.size() >= 2) {
+            outcome.tooMany = true;
+            return outcome;
+        }
+        const QString serial = known.at(i).serial();
+        const auto same = std::find_if(candidates.cbegin(), candidates.cend(),
+                                       [&](const DeviceInfo& c) { return c.serial() == serial; });
+        if (same != candidates.cend()) {
+            known[i] = *same;
+            outcome.found = *same;
+            return outcome;
+        }
+        if (!alternativeBegun || !alternative)
+            continue;
+
+        // Under its alternative ids the reader may report another serial
+        // number (its boot loader's): the search and the alternative swap.
+        const QList<DeviceInfo> others = availableHidDevices(*alternative, unique, search);
+        if (unique && others.size() >= 2) {
+            outcome.tooMany = true;
+            return outcome;
+        }
+        if (!others.isEmpty()) {
+            known.append(others.first());
+            outcome.found = others.first();
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
 } // namespace
 
 void DeviceHandlerPrivate::reconnectWithThread(ResultFunction result)
@@ -125,18 +188,11 @@ void DeviceHandlerPrivate::reconnectWithThread(ResultFunction result)
 
 void DeviceHandlerPrivate::reconnect(ResultFunction result)
 {
+    // Read once: the timings are set before a reboot, never during one.
     const DeviceHandler::ReconnectTimings timings = reconnectTimings;
 
     qCInfo(LogCHidDevice) << "Waiting for device...";
-    for (qsizetype i = 0; i < knownDeviceInfos.size(); ++i) {
-        const auto [search, unique, alternative] = toSearchInfo(knownDeviceInfos.at(i));
-        if (knownDeviceInfos.size() >= 2 && i + 1 < knownDeviceInfos.size())
-            qCDebug(LogCHidDevice) << "with vid:" << search.vendorId << "pid:" << search.productId
-                                   << "serial:" << knownDeviceInfos.at(i).serial() << "or";
-        else
-            qCDebug(LogCHidDevice) << "with vid:" << search.vendorId << "pid:" << search.productId
-                                   << "serial:" << knownDeviceInfos.at(i).serial();
-    }
+    logSearchedIdentities(knownDeviceInfos);
 
     // Queued on the handler's thread: joins this thread, then runs `step`.
     auto handOver = [this](std::function<void()> step) {
@@ -157,43 +213,8 @@ void DeviceHandlerPrivate::reconnect(ResultFunction result)
         if (!sleepUnlessAborted(abortReconnect, timings.poll))
             return;
 
-        outcome = {};
-        for (qsizetype i = 0; i < knownDeviceInfos.size() && !outcome.found && !outcome.tooMany; ++i) {
-            const auto [search, unique, alternative] = toSearchInfo(knownDeviceInfos.at(i));
-            if (!alternativeBegun && alternative && Clock::now() - start > timings.alternativeAfter) {
-                qCInfo(LogCHidDevice) << "Ignoring serial number for alternative reconnect workaround.";
-                alternativeBegun = true;
-            }
-
-            const QList<DeviceInfo> candidates = availableHidDevices(search, unique, alternative);
-            if (unique && candidates.size() >= 2) {
-                outcome.tooMany = true;
-                break;
-            }
-            const QString serial = knownDeviceInfos.at(i).serial();
-            const auto same = std::find_if(candidates.cbegin(), candidates.cend(),
-                                           [&](const DeviceInfo& c) { return c.serial() == serial; });
-            if (same != candidates.cend()) {
-                knownDeviceInfos[i] = *same;
-                outcome.found = *same;
-                break;
-            }
-            if (!alternativeBegun || !alternative)
-                continue;
-
-            // The reader may come back under its alternative ids without its
-            // serial number: take the only candidate there, unchecked.
-            const QList<DeviceInfo> others = availableHidDevices(*alternative, unique, search);
-            if (unique && others.size() >= 2) {
-                outcome.tooMany = true;
-                break;
-            }
-            if (!others.isEmpty()) {
-                knownDeviceInfos.append(others.first());
-                outcome.found = others.first();
-                break;
-            }
-        }
+        const bool alternativeDue = Clock::now() - start > timings.alternativeAfter;
+        outcome = scanKnownDevices(knownDeviceInfos, alternativeBegun, alternativeDue);
 
         if (abortReconnect)
             return;

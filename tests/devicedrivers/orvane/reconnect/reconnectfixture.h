@@ -16,6 +16,8 @@
 #include "logcapture.h"
 #include "signalwait.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -118,8 +120,11 @@ protected:
                                                           false);
         protocolHandler = protocol.get();
         rebootReport = protocol->requestHandler().registerReport<BootloaderReboot>(*protocol);
+        // A network identity has no path: the adapter then opens the
+        // fixture's reader all the same.
+        const QString path = QJsonDocument::fromJson(info.location().toUtf8()).object().value("path").toString();
         auto* adapter = new devices::orvane::HidSerialAdapter();
-        adapter->setUsbDevice(QString::fromLatin1("/dev/hidraw-1"));
+        adapter->setUsbDevice(path.isEmpty() ? QStringLiteral("/dev/hidraw-1") : path);
         handler = std::make_unique<DeviceHandler>(adapter, info, std::move(protocol));
         handler->setReconnectTimings(fastTimings());
         errors = std::make_unique<QSignalSpy>(handler.get(), &DeviceHandler::errorChanged);

@@ -3,9 +3,15 @@
 // handler remembers, and a handler destroyed while it searches.
 #include "reconnectfixture.h"
 
+#include "devicedrivers/orvane/hid/hidreport.h"
+
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace orv::test::orvane {
 namespace {
@@ -248,15 +254,31 @@ TEST_F(ReconnectTest, NetworkReaderIsNotSearchedAmongUsbDevices)
     EXPECT_EQ(handler->error(), DISCONNECTED);
 }
 
-TEST_F(ReconnectTest, UnpluggedReaderIsReportedDisconnected)
+// Outside a reboot, losing the reader is a disconnection however it shows.
+TEST_F(ReconnectTest, LostReaderIsReportedDisconnected)
 {
-    createHandler(listedReader("PMR-0001"));
+    const std::vector<std::pair<const char*, std::function<void(SimulatedHidReader&)>>> cases{
+        {"unplugged", [](SimulatedHidReader& r) { r.unplug(); }},
+        {"reads fail", [](SimulatedHidReader& r) { r.device()->failReads("bus error"); }},
+        {"writes fail",
+         [](SimulatedHidReader& r) { r.device()->failWrites("pipe broken"); }},
+    };
+    int n = 0;
+    for (const auto& [name, loseReader] : cases) {
+        SCOPED_TRACE(name);
+        const QString serial = QStringLiteral("PMR-10%1").arg(++n);
+        SimulatedHidReader lost{*fake, SimulatedHidReader::entry("/dev/hidraw-lost" + QByteArray::number(n), serial)};
+        createHandler(listedReader(serial));
 
-    reader.unplug();
+        loseReader(lost);
+        // Something to write, so that a failing write shows.
+        protocolHandler->sendReport(devices::orvane::hid::makeReport(devices::orvane::hid::REP_STATUS_IN), {});
 
-    ASSERT_TRUE(wait_for([&] { return handler->error() == DISCONNECTED; }));
-    EXPECT_FALSE(handler->isOpen());
-    EXPECT_EQ(errorCodes(), QList<int>{DISCONNECTED});
+        ASSERT_TRUE(wait_for([&] { return handler->error() == DISCONNECTED; }));
+        EXPECT_FALSE(handler->isOpen());
+        EXPECT_EQ(errorCodes(), QList<int>{DISCONNECTED});
+        handler.reset();
+    }
 }
 
 } // namespace
