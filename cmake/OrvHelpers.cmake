@@ -69,6 +69,15 @@ function(orv_add_test name)
     # one property value when the properties are passed on as a list.
     set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
     string(REPLACE ";" "\\;" environment "${environment}")
+    # CMake 3.25's test discovery splits a list value of PROPERTIES into
+    # separate arguments, which shifts every later property (labels, time-out,
+    # resource lock) out of place. Further variables are therefore set by
+    # running the program through `cmake -E env`; the property keeps one value.
+    if(ARG_ENVIRONMENT)
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENVIRONMENT}")
+        set(environment QT_QPA_PLATFORM=offscreen)
+    endif()
     set(props
         ENVIRONMENT "${environment}"
         LABELS "${ARG_LABELS}"
@@ -103,4 +112,29 @@ function(orv_add_qml_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
         LABELS qml
         TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# orv_test_with_driver_plugins(<test target> PLUGINS <plugin target>...)
+# For a test program that loads driver plug-ins through liborvdevices' init(),
+# which searches "devicedrivers" beside the executable: the program gets a
+# folder of its own, <test bin>/<target>/, and each plug-in is copied into its
+# "devicedrivers" subfolder whenever the plug-in changes. The shared test
+# folder and the test drivers other programs load from it stay untouched.
+function(orv_test_with_driver_plugins target)
+    cmake_parse_arguments(ARG "" "" "PLUGINS" ${ARGN})
+    set(folder ${ORV_TEST_BIN_DIR}/${target})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+    foreach(plugin IN LISTS ARG_PLUGINS)
+        # A stamp stands for the copy: OUTPUT takes no target expressions.
+        set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_${plugin}_plugin.stamp)
+        add_custom_command(OUTPUT ${stamp}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/devicedrivers
+            COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${plugin}> ${folder}/devicedrivers/
+            COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+            DEPENDS ${plugin}
+            COMMENT "Copying ${plugin} beside ${target}"
+            VERBATIM)
+        add_custom_target(${target}_${plugin}_plugin DEPENDS ${stamp})
+        add_dependencies(${target} ${target}_${plugin}_plugin)
+    endforeach()
 endfunction()
