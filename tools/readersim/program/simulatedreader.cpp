@@ -4,6 +4,7 @@
 #include "tools/readersim/loopback/loopbackreader.h"
 #include "tools/readersim/pimrosefields.h"
 #include "tools/readersim/readersimulator.h"
+#include "tools/readersim/wire.h"
 
 #include <QPointer>
 
@@ -58,6 +59,11 @@ LoopbackReader::FrameReceiver SimulatedReaderPrivate::startSession(LoopbackReade
     session->simulator.reset(new ReaderSimulator);
     ReaderSimulator* simulator = session->simulator.get();
     loadPimroseDataFields(*simulator);
+    // A single-sample absorbance reader: it offers its wavelengths and
+    // answers absorbance triggers with single readings.
+    auto reports = simulator->supportedReports();
+    reports << wire::AbsTrigger << wire::AbsWavelengths << wire::PmrMeasurement;
+    simulator->setSupportedReports(reports);
     simulator->setDataField(pimrose::SerialNumber,
                             DataField::text("Device/Serial number", identity.serial.toUtf8()));
 
