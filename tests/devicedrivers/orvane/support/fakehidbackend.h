@@ -42,11 +42,17 @@ public:
     void failReads(const QString& error);
     void failWrites(const QString& error);
 
-    // Open handles fail from now on with "device disconnected".
+    // Open handles fail from now on with "device disconnected"; an unplugged
+    // device is neither enumerated nor opened.
     void unplug();
     bool isPlugged() const;
     void replug();
     int openHandles() const;
+    // Unplugs once the host has read every input report already sent (or
+    // closed its handle), as a reader that answers a request and then resets.
+    void unplugWhenDrained();
+    // Input reports sent but not yet read.
+    qsizetype pendingInput() const;
 
     // Used by the fake's handles.
     orv::devices::orvane::HidReadResult read(std::span<std::uint8_t> buffer,
@@ -65,6 +71,7 @@ private:
     std::optional<QString> m_readFailure;
     std::optional<QString> m_writeFailure;
     bool m_plugged = true;
+    bool m_unplugWhenDrained = false;
     int m_openHandles = 0;
 };
 
@@ -77,9 +84,14 @@ public:
     std::shared_ptr<FakeHidDevice> plug(orv::devices::orvane::HidDeviceEntry entry);
     // Detaches the device from enumeration and makes its handles fail.
     void unplug(const std::shared_ptr<FakeHidDevice>& device);
+    // Attaches a device again (last in enumeration order), with no input
+    // pending and no failures set.
+    void replug(const std::shared_ptr<FakeHidDevice>& device);
     // Opens fail while set, as for a device that is listed but busy.
     void setFailOpens(bool fail);
     int openAttempts() const;
+    // Calls of enumerate() so far.
+    int enumerations() const;
 
     std::vector<orv::devices::orvane::HidDeviceEntry> enumerate(quint16 vendorId,
                                                                 quint16 productId) override;
@@ -95,6 +107,7 @@ private:
     std::vector<std::shared_ptr<FakeHidDevice>> m_devices;
     bool m_failOpens = false;
     int m_openAttempts = 0;
+    int m_enumerations = 0;
 };
 
 // Installs a fake back end for the life of the object, then restores hidapi.

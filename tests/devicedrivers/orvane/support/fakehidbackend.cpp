@@ -104,6 +104,7 @@ void FakeHidDevice::replug()
 {
     const std::lock_guard lock(m_mutex);
     m_plugged = true;
+    m_unplugWhenDrained = false;
     m_readFailure.reset();
     m_writeFailure.reset();
     m_input.clear();
@@ -115,12 +116,35 @@ int FakeHidDevice::openHandles() const
     return m_openHandles;
 }
 
+void FakeHidDevice::unplugWhenDrained()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_unplugWhenDrained = true;
+        if (m_input.isEmpty() || m_openHandles == 0) {
+            m_plugged = false;
+            m_unplugWhenDrained = false;
+        }
+    }
+    m_inputArrived.notify_all();
+}
+
+qsizetype FakeHidDevice::pendingInput() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_input.size();
+}
+
 HidReadResult FakeHidDevice::read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(m_mutex);
     m_inputArrived.wait_for(lock, timeout, [this] {
-        return !m_input.isEmpty() || m_readFailure || !m_plugged;
+        return !m_input.isEmpty() || m_readFailure || !m_plugged || m_unplugWhenDrained;
     });
+    if (m_unplugWhenDrained && m_input.isEmpty()) {
+        m_plugged = false;
+        m_unplugWhenDrained = false;
+    }
     if (!m_plugged)
         return HidReadResult::failed(QStringLiteral("device disconnected"));
     if (m_readFailure)
@@ -161,6 +185,11 @@ void FakeHidDevice::handleClosed()
 {
     const std::lock_guard lock(m_mutex);
     --m_openHandles;
+    // Nobody is left to read what was pending: the reset happens now.
+    if (m_unplugWhenDrained && m_openHandles == 0) {
+        m_plugged = false;
+        m_unplugWhenDrained = false;
+    }
 }
 
 FakeHidDevice::Peer FakeHidBackend::echoPeer()
@@ -183,6 +212,14 @@ void FakeHidBackend::unplug(const std::shared_ptr<FakeHidDevice>& device)
     std::erase(m_devices, device);
 }
 
+void FakeHidBackend::replug(const std::shared_ptr<FakeHidDevice>& device)
+{
+    device->replug();
+    const std::lock_guard lock(m_mutex);
+    if (std::find(m_devices.begin(), m_devices.end(), device) == m_devices.end())
+        m_devices.push_back(device);
+}
+
 void FakeHidBackend::setFailOpens(bool fail)
 {
     const std::lock_guard lock(m_mutex);
@@ -195,11 +232,20 @@ int FakeHidBackend::openAttempts() const
     return m_openAttempts;
 }
 
+int FakeHidBackend::enumerations() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_enumerations;
+}
+
 std::vector<HidDeviceEntry> FakeHidBackend::enumerate(quint16 vendorId, quint16 productId)
 {
     const std::lock_guard lock(m_mutex);
+    ++m_enumerations;
     std::vector<HidDeviceEntry> entries;
     for (const auto& device : m_devices) {
+        if (!device->isPlugged())
+            continue;
         const HidDeviceEntry entry = device->entry();
         if ((vendorId == 0 || entry.vendorId == vendorId)
             && (productId == 0 || entry.productId == productId))
@@ -216,7 +262,7 @@ FakeHidBackend::openFirst(const std::function<bool(const HidDeviceEntry&)>& matc
     if (m_failOpens)
         return nullptr;
     for (const auto& device : m_devices) {
-        if (matches(device->entry()))
+        if (device->isPlugged() && matches(device->entry()))
             return std::make_unique<FakeHidHandle>(device);
     }
     return nullptr;

@@ -1,0 +1,183 @@
+#include "simulatedhidreader.h"
+
+#include "tools/readersim/frame.h"
+#include "tools/readersim/readersimulator.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <mutex>
+
+namespace orv::test::orvane {
+
+using devices::orvane::HidDeviceEntry;
+using tools::readersim::Frame;
+using tools::readersim::ReaderSimulator;
+
+// The devices' peers run on the adapter's reader thread and may outlive this
+// object: they reach it only through the gate, which the destructor closes.
+struct SimulatedHidReader::Gate
+{
+    std::mutex mutex;
+    SimulatedHidReader* reader = nullptr;
+};
+
+HidDeviceEntry SimulatedHidReader::entry(const QByteArray& path, const QString& serial,
+                                         quint16 vendorId, quint16 productId)
+{
+    return {path, vendorId, productId, serial, QStringLiteral("Orvane GmbH"),
+            QStringLiteral("Pimrose")};
+}
+
+SimulatedHidReader::SimulatedHidReader(FakeHidBackend& backend, HidDeviceEntry entry,
+                                       QObject* parent)
+    : QObject(parent)
+    , m_backend(backend)
+    , m_simulator(std::make_unique<ReaderSimulator>())
+    , m_gate(std::make_shared<Gate>())
+{
+    m_gate->reader = this;
+    connect(m_simulator.get(), &ReaderSimulator::outputAvailable, this,
+            &SimulatedHidReader::forwardOutput);
+    m_device = m_backend.plug(std::move(entry));
+    wire(m_device);
+}
+
+SimulatedHidReader::~SimulatedHidReader()
+{
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        m_gate->reader = nullptr;
+    }
+    m_device->setPeer({});
+}
+
+ReaderSimulator& SimulatedHidReader::simulator() const
+{
+    return *m_simulator;
+}
+
+std::shared_ptr<FakeHidDevice> SimulatedHidReader::device() const
+{
+    return m_device;
+}
+
+void SimulatedHidReader::setLeaveDelay(std::chrono::milliseconds delay)
+{
+    m_leaveDelay = delay;
+}
+
+void SimulatedHidReader::setRebootPause(std::optional<std::chrono::milliseconds> pause)
+{
+    m_rebootPause = pause;
+}
+
+void SimulatedHidReader::setRebootEntry(std::optional<HidDeviceEntry> entry)
+{
+    m_rebootEntry = std::move(entry);
+}
+
+int SimulatedHidReader::reboots() const
+{
+    return m_reboots;
+}
+
+bool SimulatedHidReader::isAttached() const
+{
+    return m_attached;
+}
+
+void SimulatedHidReader::unplug()
+{
+    m_attached = false;
+    m_backend.unplug(m_device);
+}
+
+void SimulatedHidReader::plugBack()
+{
+    m_backend.replug(m_device);
+    m_attached = true;
+    Q_EMIT attached();
+}
+
+void SimulatedHidReader::wire(const std::shared_ptr<FakeHidDevice>& device)
+{
+    std::weak_ptr<FakeHidDevice> weakDevice = device;
+    device->setPeer([gate = m_gate, weakDevice](FakeHidDevice&, const QByteArray& report) {
+        const std::lock_guard lock(gate->mutex);
+        if (!gate->reader)
+            return;
+        // The simulator answers from the event loop of its own thread; a call
+        // queued on a reader that is gone by then is dropped by Qt.
+        QMetaObject::invokeMethod(
+            gate->reader,
+            [reader = gate->reader, weakDevice, report] {
+                if (auto from = weakDevice.lock())
+                    reader->receive(from, report);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SimulatedHidReader::receive(const std::shared_ptr<FakeHidDevice>& from,
+                                 const QByteArray& report)
+{
+    // Reports written to the device the reader left behind went nowhere.
+    if (from != m_device || !m_attached)
+        return;
+    // Output reports carry the report number first; the frame follows.
+    const Frame frame = Frame::fromBytes(report.mid(1));
+    m_simulator->write(frame);
+    if (frame.reportId() == REBOOT_REPORT && m_simulator->supportedReports().contains(REBOOT_REPORT)) {
+        // Queued after the simulator's own processing of the request, so its
+        // acknowledgement is sent before the reader leaves the bus.
+        QMetaObject::invokeMethod(this, &SimulatedHidReader::reboot, Qt::QueuedConnection);
+    }
+}
+
+void SimulatedHidReader::forwardOutput()
+{
+    while (m_simulator->hasOutput()) {
+        const Frame frame = m_simulator->takeOutput();
+        // A reader off the bus sends nothing; what it had to say is lost.
+        if (m_attached)
+            m_device->pushInput(frame.toByteArray());
+    }
+}
+
+void SimulatedHidReader::reboot()
+{
+    if (!m_attached)
+        return;
+    ++m_reboots;
+    // From now on the reader answers nothing; it resets a moment later, so
+    // that the host gets to handle the acknowledgement first, as with a real
+    // reader.
+    m_attached = false;
+    Q_EMIT rebootStarted();
+    QTimer::singleShot(m_leaveDelay, this, [this, device = m_device] { leave(device); });
+}
+
+void SimulatedHidReader::leave(const std::shared_ptr<FakeHidDevice>& device)
+{
+    // The host still reads what the reader sent before it reset.
+    device->unplugWhenDrained();
+    if (m_rebootPause)
+        QTimer::singleShot(*m_rebootPause, this, &SimulatedHidReader::comeBack);
+}
+
+void SimulatedHidReader::comeBack()
+{
+    if (m_rebootEntry) {
+        m_backend.unplug(m_device);
+        m_device->setPeer({});
+        m_device = m_backend.plug(*m_rebootEntry);
+        wire(m_device);
+    } else {
+        m_backend.replug(m_device);
+    }
+    m_attached = true;
+    Q_EMIT attached();
+}
+
+} // namespace orv::test::orvane
