@@ -104,3 +104,28 @@ function(orv_add_qml_test name)
         LABELS qml
         TIMEOUT ${ARG_TIMEOUT})
 endfunction()
+
+# orv_test_with_driver_plugins(<test target> PLUGINS <plugin target>...)
+# For a test program that loads driver plug-ins through liborvdevices' init(),
+# which searches "devicedrivers" beside the executable: the program gets a
+# folder of its own, <test bin>/<target>/, and each plug-in is copied into its
+# "devicedrivers" subfolder whenever the plug-in changes. The shared test
+# folder and the test drivers other programs load from it stay untouched.
+function(orv_test_with_driver_plugins target)
+    cmake_parse_arguments(ARG "" "" "PLUGINS" ${ARGN})
+    set(folder ${ORV_TEST_BIN_DIR}/${target})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+    foreach(plugin IN LISTS ARG_PLUGINS)
+        # A stamp stands for the copy: OUTPUT takes no target expressions.
+        set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_${plugin}_plugin.stamp)
+        add_custom_command(OUTPUT ${stamp}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/devicedrivers
+            COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${plugin}> ${folder}/devicedrivers/
+            COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+            DEPENDS ${plugin}
+            COMMENT "Copying ${plugin} beside ${target}"
+            VERBATIM)
+        add_custom_target(${target}_${plugin}_plugin DEPENDS ${stamp})
+        add_dependencies(${target} ${target}_${plugin}_plugin)
+    endforeach()
+endfunction()
