@@ -15,7 +15,6 @@ namespace {
 
 using orv::tools::readersim::LoopbackReader;
 using orv::tools::readersim::QuitSignals;
-using orv::tools::readersim::ReaderSimulator;
 using orv::tools::readersim::SimulatedReader;
 
 struct Options
@@ -77,11 +76,12 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
 // What a person watching the simulator wants to see: hosts coming and going.
 void reportSessions(SimulatedReader& reader)
 {
-    QObject::connect(&reader, &SimulatedReader::sessionStarted, &reader, [&reader](ReaderSimulator*) {
-        printError(QStringLiteral("host connected (%1 open)").arg(reader.loopback().connectionCount()));
+    LoopbackReader& loopback = reader.loopback();
+    QObject::connect(&loopback, &LoopbackReader::connectionOpened, &reader, [&loopback] {
+        printError(QStringLiteral("host connected (%1 open)").arg(loopback.connectionCount()));
     });
-    QObject::connect(&reader, &SimulatedReader::sessionEnded, &reader, [&reader] {
-        printError(QStringLiteral("host disconnected (%1 open)").arg(reader.loopback().connectionCount()));
+    QObject::connect(&loopback, &LoopbackReader::connectionClosed, &reader, [&loopback] {
+        printError(QStringLiteral("host disconnected (%1 open)").arg(loopback.connectionCount()));
     });
 }
 

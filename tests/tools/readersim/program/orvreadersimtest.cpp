@@ -148,15 +148,24 @@ TEST_F(ReaderSimProgram, AnswersDiscoveryAndFramesUntilAskedToQuit)
     }
 }
 
-TEST_F(ReaderSimProgram, DefaultsDeriveTheNodeIdFromTheSerial)
+TEST_F(ReaderSimProgram, DefaultsDeriveTheNodeIdFromTheSerialAndReportConnections)
 {
     const quint16 discoveryPort = freeUdpPort();
     start({"--discovery-port", QString::number(discoveryPort)});
-    ASSERT_NE(waitForStartLine("ORV12345"), 0) << output.toStdString();
+    const quint16 tcpPort = waitForStartLine("ORV12345");
+    ASSERT_NE(tcpPort, 0) << output.toStdString();
 
     const QJsonObject answer = queryDiscovery(discoveryPort);
     EXPECT_EQ(answer.value("serial").toString(), "ORV12345");
     EXPECT_TRUE(answer.value("id").toString().contains("ORV12345"));
+
+    // Without --quiet, hosts coming and going are reported.
+    EXPECT_TRUE(readField(tcpPort, 0x0003).startsWith("ORV12345"));
+    QByteArray errors;
+    EXPECT_TRUE(wait_for([&] {
+        errors += process.readAllStandardError();
+        return errors.contains("host connected (1 open)") && errors.contains("host disconnected (0 open)");
+    })) << errors.toStdString();
 }
 
 TEST_F(ReaderSimProgram, BusyDiscoveryPortEndsWithExitCodeOne)
