@@ -65,27 +65,31 @@ function(orv_add_test name)
     target_precompile_headers(${name} PRIVATE
         <memory> <string> <vector> <QObject> <QString> <QVariant> <QSignalSpy>
         <gtest/gtest.h> <gmock/gmock.h> <spdlog/spdlog.h> <fmt/format.h>)
+    # The environment is a list itself: escape its separators so that it stays
+    # one property value when the properties are passed on as a list.
+    set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+    string(REPLACE ";" "\\;" environment "${environment}")
+    # CMake 3.25's test discovery splits a list value of PROPERTIES into
+    # separate arguments, which shifts every later property (labels, time-out,
+    # resource lock) out of place. Further variables are therefore set by
+    # running the program through `cmake -E env`; the property keeps one value.
+    if(ARG_ENVIRONMENT)
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENVIRONMENT}")
+        set(environment QT_QPA_PLATFORM=offscreen)
+    endif()
+    set(props
+        ENVIRONMENT "${environment}"
+        LABELS "${ARG_LABELS}"
+        TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_RESOURCE_LOCK)
+        list(APPEND props RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${ORV_TEST_BIN_DIR}
-        PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-    # gtest_discover_tests hands its PROPERTIES through list expansions that
-    # drop escaped separators, so a list value (two environment entries, two
-    # locks) would split and shift every property after it, losing the lock.
-    # The list-valued properties go into a file of the program's own that
-    # CTest reads after the discovered tests, and apply to each of them.
-    set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
-    set(properties "ENVIRONMENT [==[${environment}]==] LABELS [==[${ARG_LABELS}]==]")
-    if(ARG_RESOURCE_LOCK)
-        string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")
-    endif()
-    set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
-    file(WRITE ${properties_file}
-        "foreach(test IN LISTS ${name}_TESTS)\n"
-        "    set_tests_properties(\"\${test}\" PROPERTIES ${properties})\n"
-        "endforeach()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
+        PROPERTIES ${props})
 endfunction()
 
 # orv_add_qml_test(<name> QML_DIR <dir> [SOURCES ...] [LINK ...] [TIMEOUT s])

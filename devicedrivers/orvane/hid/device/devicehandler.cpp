@@ -10,6 +10,7 @@
 #include "devicedrivers/orvane/logcategories.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -203,6 +204,8 @@ void DeviceHandlerPrivate::close()
 
 void DeviceHandlerPrivate::transportClosing()
 {
+    transportClosingUnderway = true;
+    const auto done = qScopeGuard([this] { transportClosingUnderway = false; });
     protocolHandler->abortCommunication(false, [this] {
         setHeartbeatEnabled(false, true);
         clearState();
@@ -315,7 +318,7 @@ void DeviceHandlerPrivate::processOutgoingReports()
         if (written < REPORT_BYTES) {
             qCCritical(LogCHidDevice) << "Tried to write" << REPORT_BYTES << "bytes, but only" << written
                                       << "bytes were actually written.";
-            if (!reconnecting)
+            if (!reconnecting && !transportClosingUnderway)
                 setError(ERROR_DEVICE_CANT_WRITE, {});
             setOpen(false);
             setBusy(false);

@@ -114,6 +114,9 @@ public:
     std::chrono::milliseconds maximumTimeoutWait = MAXIMUM_TIMEOUT_WAIT;
     DeviceHandler::ReconnectTimings reconnectTimings;
     QMetaObject::Connection statusRequestConnection;
+    // While the transport's closing is handled: a write that no longer gets
+    // through is part of the loss, not an error of its own.
+    bool transportClosingUnderway = false;
 };
 
 } // namespace orv::devices::orvane::hid::device

@@ -1,22 +1,241 @@
 #include "devicedrivers/orvane/hid/feature/absmeasurement.h"
 
+#include "devicedrivers/orvane/hid/device/devicehandler.h"
+#include "devicedrivers/orvane/hid/feature/featurehandler.h"
+#include "devicedrivers/orvane/hid/report/request/abstriggermeasurement.h"
+#include "devicedrivers/orvane/hid/report/request/abswavelength.h"
+#include "devicedrivers/orvane/hid/report/request/kvttriggermeasurement.h"
+#include "devicedrivers/orvane/hid/report/request/pmrtriggermeasurement.h"
+#include "devicedrivers/orvane/logcategories.h"
+#include "devices/errorcodes.h"
+#include "devices/valuerecords.h"
+
+#include <QDebug>
+
 namespace orv::devices::orvane::hid::feature {
 
-AbsMeasurement::AbsMeasurement(orv::devices::Device& device, FeatureHandler& handler)
+using orv::devices::AbsorbanceMeasurement_config;
+using orv::devices::Device;
+using report::Report;
+using report::request::AbsMeasurementValue;
+using report::request::AbsTriggerMeasurement;
+using report::request::AbsWavelength;
+using report::request::KvtTriggerMeasurement;
+using report::request::PmrTriggerMeasurement;
+
+namespace {
+
+// A list of integers held by `value`: a QList<int>, or a sequence whose
+// elements all convert to integers (a QVariantList from QML, for example).
+std::optional<QList<int>> integerList(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QList<int>>())
+        return value.value<QList<int>>();
+    if (value.metaType() == QMetaType::fromType<QString>() || !value.canConvert<QVariantList>())
+        return std::nullopt;
+    QList<int> numbers;
+    for (const QVariant& element : value.value<QVariantList>()) {
+        bool ok = false;
+        numbers.append(element.toInt(&ok));
+        if (!ok)
+            return std::nullopt;
+    }
+    return numbers;
+}
+
+QList<int> selectedWavelengths(const QVariant& configuration)
+{
+    if (configuration.metaType() == QMetaType::fromType<AbsorbanceMeasurement_config>())
+        return configuration.value<AbsorbanceMeasurement_config>().wavelengths();
+    return integerList(configuration).value_or(QList<int>{});
+}
+
+std::optional<AbsorbanceMeasurement_config> absorbanceConfig(const Device& device)
+{
+    const QVariant configuration = device.configuration(Device::DF_AbsorbanceMeasurement);
+    if (configuration.metaType() != QMetaType::fromType<AbsorbanceMeasurement_config>())
+        return std::nullopt;
+    return configuration.value<AbsorbanceMeasurement_config>();
+}
+
+// A 96-well preview as a transient value: one list of 96 values per frame.
+QVariant previewValue(const KvtTriggerMeasurement::Frames& frames)
+{
+    QVariantList value;
+    value.reserve(frames.size());
+    for (const auto& frame : frames)
+        value.append(QVariant::fromValue(QList<float>(frame.begin(), frame.end())));
+    return value;
+}
+
+} // namespace
+
+AbsMeasurement::AbsMeasurement(Device& device, FeatureHandler& handler)
     : Feature(device, handler)
 {
+    auto& reports = reportHandler();
+    reports.callWhenAvailable<AbsTriggerMeasurement>(guarded([this](AbsTriggerMeasurement& trigger) {
+        m_triggerSupported = trigger.supported();
+        setFeatureAvailability();
+        trigger.addSupportedChangedCallback(guarded([this](bool supported) {
+            m_triggerSupported = supported;
+            setFeatureAvailability();
+        }));
+    }));
+    reports.callWhenAvailable<AbsWavelength>(guarded([this](AbsWavelength& wavelengths) {
+        wavelengths.addSupportedChangedCallback(guarded([this, &wavelengths](bool supported) {
+            if (!supported) {
+                m_wavelengthsKnown = false;
+                setFeatureAvailability();
+                return;
+            }
+            wavelengths.request();
+        }));
+        wavelengths.addWavelengthsChangedCallback(guarded([this](const QList<int>& offered) {
+            setDescriptorValue(QVariant::fromValue(offered));
+            m_wavelengthsKnown = !offered.isEmpty();
+            setFeatureAvailability();
+        }));
+    }));
+    reports.callWhenAvailable<PmrTriggerMeasurement>(guarded([this](PmrTriggerMeasurement& trigger) {
+        // The reader's own auto mode follows the configuration.
+        QObject::connect(&this->device(), &Device::configurationChanged, &this->device(),
+                         guarded([this](Device::DeviceFeature feature) {
+                             if (feature == Device::DF_AbsorbanceMeasurement)
+                                 setDataField(DD_PMR_AUTO_MODE, uint32_t(isAutoMode(this->device()) ? 1 : 0));
+                         }));
+        trigger.addMeasurementReceivedCallback(
+            guarded([this](const PmrTriggerMeasurement::PmrMeasuremetResult& result, bool final) {
+                if (!result.valid)
+                    return;
+                if (!final) {
+                    setTransientValue(QVariant::fromValue(result.od));
+                    return;
+                }
+                // A final reading of a triggered run arrives through its completion.
+                if (!currentlyExecuting())
+                    finishFeatureExecution(QVariant::fromValue(result.od), Report::ReturnCode::Ok, std::nullopt);
+            }));
+    }));
+    reports.callWhenAvailable<KvtTriggerMeasurement>(guarded([this](KvtTriggerMeasurement& trigger) {
+        trigger.addPreviewReceivedCallback(guarded(
+            [this](const KvtTriggerMeasurement::Frames& frames) { setTransientValue(previewValue(frames)); }));
+    }));
 }
 
 AbsMeasurement::~AbsMeasurement() = default;
 
-orv::devices::Device::DeviceFeature AbsMeasurement::type() const
+Device::DeviceFeature AbsMeasurement::type() const
 {
-    return orv::devices::Device::DF_AbsorbanceMeasurement;
+    return Device::DF_AbsorbanceMeasurement;
+}
+
+void AbsMeasurement::setFeatureAvailability()
+{
+    setFeatureAvailable(m_triggerSupported && m_wavelengthsKnown);
+}
+
+std::optional<AbsMeasurement::Wavelengths> AbsMeasurement::configuredWavelengths(const Device& device)
+{
+    const QList<int> selected = selectedWavelengths(device.configuration(Device::DF_AbsorbanceMeasurement));
+    const QList<int> offered =
+        integerList(device.descriptor(Device::DF_AbsorbanceMeasurement)).value_or(QList<int>{});
+    Wavelengths pair;
+    pair.signal = selected.value(0, 0);
+    pair.reference = selected.size() >= 2 ? selected.at(1) : 0;
+
+    const bool signalOffered = offered.contains(pair.signal);
+    const bool referenceFits = pair.reference < 1 || offered.contains(pair.reference);
+    if (!offered.isEmpty() && signalOffered && referenceFits && pair.signal != pair.reference)
+        return pair;
+
+    if (signalOffered && referenceFits)
+        qCCritical(LogCHidDevice) << "Invalid configuration:\n\tSelected wavelengths:" << selected
+                                  << "\n\tSignal and reference wavelength must not be equal.";
+    else
+        qCCritical(LogCHidDevice) << "Invalid configuration:\n\tSelected wavelengths:" << selected
+                                  << "\n\tAvailable wavelengths:" << offered;
+    return std::nullopt;
+}
+
+bool AbsMeasurement::isRapidMode(const Device& device)
+{
+    const auto config = absorbanceConfig(device);
+    return config && config->isRapidModeEnabled();
+}
+
+bool AbsMeasurement::isAutoMode(const Device& device)
+{
+    const auto config = absorbanceConfig(device);
+    return config && config->isAutoModeEnabled();
 }
 
 void AbsMeasurement::trigger(FeatureCallback&& callback)
 {
-    finishFeatureExecution(QVariant(), report::Report::ReturnCode::NotSupported, callback);
+    if (!device().descriptor(Device::DF_Calibration).toBool()) {
+        emitErrorOccured(orv::devices::ERROR_DEVICE_NOT_CALIBRATED, QString());
+        finishFeatureExecution(QVariant(), Report::ReturnCode::ReportError, callback);
+        return;
+    }
+    const auto pair = configuredWavelengths(device());
+    if (!pair) {
+        emitErrorOccured(orv::devices::ERROR_DEVICE_INVALID_CONFIGURATION, QString());
+        finishFeatureExecution(QVariant(), Report::ReturnCode::ReportError, callback);
+        return;
+    }
+    auto& reports = reportHandler();
+    if (!reports.reportAvailable<AbsTriggerMeasurement>()) {
+        finishFeatureExecution(QVariant(), Report::ReturnCode::ReportError, callback);
+        return;
+    }
+    const unsigned char flags = isRapidMode(device()) ? FLAG_ABS_TRIGGER_MEASUREMENT_FAST
+                                                      : FLAG_ABS_TRIGGER_MEASUREMENT_NORMAL;
+
+    // No status request may come between the trigger and its readings.
+    auto& handler = deviceHandler();
+    const bool polling = handler.continuousStatusEnabled();
+    handler.setContinuousStatusEnabled(false);
+    reports.report<AbsTriggerMeasurement>().measure(static_cast<short>(pair->signal),
+        static_cast<short>(pair->reference), flags,
+        Report::CompletionCallback(guarded([this, polling, callback = std::move(callback)](
+                                               Report::ReturnCode code, const std::any& result, quint32) {
+            finishMeasurement(code, result, callback);
+            deviceHandler().setContinuousStatusEnabled(polling);
+        })));
+}
+
+void AbsMeasurement::finishMeasurement(Report::ReturnCode code, const std::any& result,
+                                       const FeatureCallback& callback)
+{
+    if (code != Report::ReturnCode::Ok) {
+        finishFeatureExecution(QVariant(), code, callback);
+        return;
+    }
+    const auto* value = std::any_cast<AbsMeasurementValue>(&result);
+    if (!value) {
+        qCCritical(LogCHidDevice)
+            << "Result of AbsTriggerMeasurement.measure() could not be cast to MeasurementResult.";
+        finishFeatureExecution(QVariant(), Report::ReturnCode::ReportError, callback);
+        return;
+    }
+    if (value->valueless_by_exception()) {
+        qCCritical(LogCHidDevice) << "Result of AbsTriggerMeasurement.measure() did not contain a value.";
+        finishFeatureExecution(QVariant(), Report::ReturnCode::ReportError, callback);
+        return;
+    }
+    if (const auto* od = std::get_if<float>(value)) {
+        finishFeatureExecution(QVariant::fromValue(*od), Report::ReturnCode::Ok, callback);
+        return;
+    }
+    const auto& frames = std::get<QList<report::request::PlateFrame96>>(*value);
+    if (frames.isEmpty()) {
+        qCCritical(LogCHidDevice) << "Result of AbsTriggerMeasurement.measure() contains an empty vector.";
+        finishFeatureExecution(QVariant(), Report::ReturnCode::ReportError, callback);
+        return;
+    }
+    const auto& first = frames.front();
+    finishFeatureExecution(QVariant::fromValue(QList<float>(first.begin(), first.end())), Report::ReturnCode::Ok,
+                           callback);
 }
 
 } // namespace orv::devices::orvane::hid::feature

@@ -2,19 +2,47 @@
 
 #include "devicedrivers/orvane/hid/feature/feature.h"
 
+#include <optional>
+
 namespace orv::devices::orvane::hid::feature {
 
-// The reader's absorbance measurement (DF_AbsorbanceMeasurement).
-// Not supported by this build: never available, and every execution ends
-// with NotSupported.
+// The absorbance readout (DF_AbsorbanceMeasurement). Publishes the offered
+// wavelengths as its descriptor, is available while the trigger report is
+// supported and the reader offers wavelengths, checks the configured pair and
+// the calibration state before measuring, and hands intermediate readings on
+// as transient values. A final reading the reader took by itself ends as an
+// execution the device started.
 class AbsMeasurement : public Feature
 {
 public:
+    // The wavelength pair of one measurement in nanometres; a reference of 0
+    // or less means none.
+    struct Wavelengths
+    {
+        int signal = 0;
+        int reference = 0;
+
+        bool operator==(const Wavelengths&) const = default;
+    };
+
     AbsMeasurement(orv::devices::Device& device, FeatureHandler& handler);
     ~AbsMeasurement() override;
 
     orv::devices::Device::DeviceFeature type() const override;
     void trigger(FeatureCallback&& callback) override;
+
+    // The configured pair when the reader offers it, else empty (logged).
+    static std::optional<Wavelengths> configuredWavelengths(const orv::devices::Device& device);
+    static bool isRapidMode(const orv::devices::Device& device);
+    static bool isAutoMode(const orv::devices::Device& device);
+
+    void setFeatureAvailability();
+
+private:
+    void finishMeasurement(report::Report::ReturnCode code, const std::any& result, const FeatureCallback& callback);
+
+    bool m_triggerSupported = false;
+    bool m_wavelengthsKnown = false;
 };
 
 } // namespace orv::devices::orvane::hid::feature

@@ -4,9 +4,9 @@
 
 namespace orv::devices::orvane::hid::feature {
 
-// The reader's ambient temperature (DF_AmbientTemperature).
-// Not supported by this build: never available, and every execution ends
-// with NotSupported.
+// The reader's ambient temperature in degrees Celsius (DF_AmbientTemperature),
+// from the Environment report. The descriptor follows every Environment
+// report; an execution asks for a fresh one.
 class AmbientTemperature : public Feature
 {
 public:

@@ -12,6 +12,27 @@ namespace orv::devices::orvane::hid::feature {
 using orv::devices::Device;
 using report::request::DataFields;
 
+namespace {
+
+// Switches, such as the reader's auto mode, are declared as integers by some
+// readers and as booleans by others; 1 and 0 mean the same on both, so a
+// value of the other kind is written in the declared one instead of being
+// refused.
+Feature::DataFieldValue fitDeclaredType(qint32 declaredType, Feature::DataFieldValue value)
+{
+    if (declaredType == FLAG_DEVICE_DATA_FIELD_DATA_TYPE_BOOLEAN) {
+        if (const auto* number = std::get_if<uint32_t>(&value))
+            return *number != 0;
+    }
+    if (declaredType == FLAG_DEVICE_DATA_FIELD_DATA_TYPE_INTEGER) {
+        if (const auto* flag = std::get_if<bool>(&value))
+            return uint32_t(*flag ? 1 : 0);
+    }
+    return value;
+}
+
+} // namespace
+
 Feature::Feature(Device& device, FeatureHandler& handler)
     : m_device(device)
     , m_handler(handler)
@@ -112,7 +133,7 @@ void Feature::setDataField(uint16_t id, DataFieldValue value)
         return;
     }
     DataFields::Field field = dataFields.dataField(id);
-    field.value = std::move(value);
+    field.value = fitDeclaredType(field.type, std::move(value));
     dataFields.writeDataField(id, field);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -61,6 +62,19 @@ public:
     static void callIfValid(const FeatureCallback& callback, bool ok, const QVariant& value);
 
 protected:
+    // Wraps a listener or completion so that it does nothing once this
+    // feature is gone: reports and their listeners outlive the features when
+    // a device is torn down (its connection closes after the features go).
+    template <typename F>
+    auto guarded(F&& function) const
+    {
+        return [alive = std::weak_ptr<const void>(m_alive), function = std::forward<F>(function)](
+                   auto&&... args) mutable {
+            if (!alive.expired())
+                function(std::forward<decltype(args)>(args)...);
+        };
+    }
+
     // Emits only when the value changes.
     void setFeatureAvailable(bool available);
     void setDescriptorValue(const QVariant& value);
@@ -80,6 +94,7 @@ private:
     orv::devices::Device& m_device;
     FeatureHandler& m_handler;
     bool m_available = false;
+    std::shared_ptr<const void> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace orv::devices::orvane::hid::feature

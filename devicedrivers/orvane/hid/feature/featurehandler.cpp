@@ -1,15 +1,9 @@
 #include "devicedrivers/orvane/hid/feature/featurehandler.h"
 
-#include "devicedrivers/orvane/logcategories.h"
-#include "devices/logcategories.h"
-
-#if __has_include("devicedrivers/orvane/hid/device/devicehandler.h")
 #include "devicedrivers/orvane/hid/device/devicehandler.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
-#define ORV_HAVE_DEVICE_HANDLER 1
-#else
-#include <stdexcept>
-#endif
+#include "devicedrivers/orvane/logcategories.h"
+#include "devices/logcategories.h"
 
 #include <QDebug>
 
@@ -105,11 +99,7 @@ device::DeviceHandler& FeatureHandler::deviceHandler() const
 
 report::ReportHandler<report::request::RequestReport>& FeatureHandler::reportHandler() const
 {
-#ifdef ORV_HAVE_DEVICE_HANDLER
     return m_deviceHandler.protocolHandler()->requestHandler();
-#else
-    throw std::logic_error("FeatureHandler: the device handler is not part of this build");
-#endif
 }
 
 const QList<QSharedPointer<Feature>>& FeatureHandler::features() const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "devicedrivers/orvane/hid/feature/feature.h"
+#include "devicedrivers/orvane/hid/enums.h"
+#include "devices/devicesenums.h"
 
 namespace orv::devices::orvane::hid::feature {
 
-// The reader's plate (cuvette slot) detection (DF_PlateDetection).
-// Not supported by this build: never available, and every execution ends
-// with NotSupported.
+// Whether the reader's cuvette slot holds something (DF_PlateDetection),
+// from the Status report. The descriptor follows every Status report; an
+// execution asks for a fresh one.
 class PlateDetecton : public Feature
 {
 public:
@@ -15,6 +17,9 @@ public:
 
     orv::devices::Device::DeviceFeature type() const override;
     void trigger(FeatureCallback&& callback) override;
+
+    // Empty and unknown as the reader says; any other byte means occupied.
+    static orv::devices::SlotStatus toSlotStatus(slot_status slot);
 };
 
 } // namespace orv::devices::orvane::hid::feature

@@ -6,6 +6,8 @@
 #include "devicedrivers/orvane/hid/feature/featurehandler.h"
 #include "devicedrivers/orvane/hid/report/request/datafields.h"
 
+#include "logcapture.h"
+
 #include <QSignalSpy>
 
 #include <any>
@@ -206,6 +208,7 @@ TEST_F(PimroseDeviceActions, resetRefusesPendingActionsAndRequests)
 
 TEST_F(PimroseDeviceTest, featureAvailabilityBecomesTheDevicesFeatures)
 {
+    LogCapture logs;
     QSignalSpy spy(device.get(), &Device::featuresChanged);
     auto& features = device->featureHandler();
 
@@ -214,6 +217,19 @@ TEST_F(PimroseDeviceTest, featureAvailabilityBecomesTheDevicesFeatures)
     features.setFeatureAvailable(Device::DF_LedBarEffect, false);
     EXPECT_FALSE(device->hasFeature(Device::DF_LedBarEffect));
     EXPECT_EQ(spy.size(), 2);
+    EXPECT_EQ(logs.qt_count(QtDebugMsg, "Feature DF_LedBarEffect added."), 1);
+    EXPECT_EQ(logs.qt_count(QtDebugMsg, "Feature DF_LedBarEffect removed."), 1);
+}
+
+TEST_F(PimroseDeviceTest, identityFoundAfterARebootBecomesTheDevicesRecord)
+{
+    const DeviceInfo found(DeviceInfo::UsbHid, QStringLiteral("com.orvane.pimrose"), QStringLiteral("{\"path\":\"b\"}"),
+                           QStringLiteral("Orvane GmbH"), QStringLiteral("Pimrose"), QStringLiteral("NEW-SERIAL"));
+    QSignalSpy spy(device.get(), &Device::deviceInfoChanged);
+    Q_EMIT handler().currentDeviceInfoChanged(found);
+    EXPECT_EQ(spy.size(), 1);
+    EXPECT_EQ(device->deviceInfo(), found);
+    EXPECT_EQ(device->serial(), QStringLiteral("NEW-SERIAL"));
 }
 
 TEST_F(PimroseDeviceTest, featureResultsAreTheDevicesSignals)

@@ -40,6 +40,28 @@ TEST_F(PimroseDeviceTest, opensAndTakesTheReadersIdentity)
     EXPECT_EQ(device->deviceInfo().serial(), QStringLiteral("USB-SERIAL"));
 }
 
+TEST_F(PimroseDeviceTest, aNewListReplacesTheSupportedReports)
+{
+    openAndInitialize();
+    // Closed between two exchanges, so that no answer of this session
+    // reaches the next one.
+    handler().setContinuousStatusEnabled(false);
+    handler().setHeartbeatInterval(1h);
+    ASSERT_TRUE(wait_for([&] { return simulator.pendingRequests() == 0; }));
+    settle_quietly(PollInterval * 3);
+    device->close();
+
+    const QList<std::uint16_t> reports = {sim::wire::SupportedReports, sim::wire::Ack, sim::wire::ApiVersion,
+                                          sim::wire::DataRead, sim::wire::DataFields, sim::wire::Status};
+    simulator.setSupportedReports(reports);
+    QSignalSpy supportedSpy(device.get(), &devices::orvane::hid::device::HidDevice::supportedReportIdsChanged);
+
+    ASSERT_TRUE(device->open());
+    const QList<int> expected(reports.begin(), reports.end());
+    ASSERT_TRUE(wait_for([&] { return device->supportedReportIds() == expected; }));
+    EXPECT_EQ(supportedSpy.last().first().value<QList<int>>(), expected);
+}
+
 TEST_F(PimroseDeviceTest, keepsTheReaderAliveAndPollsItsStatus)
 {
     openAndInitialize();

@@ -7,6 +7,7 @@
 
 #include "discoverynode.h"
 #include "fakehidbackend.h"
+#include "scopedenv.h"
 #include "signalwait.h"
 
 #include <QSignalSpy>
@@ -35,6 +36,8 @@ class PimroseDriverTest : public ::testing::Test
 protected:
     PimroseDriverTest() { discovery.setDiscoveryTimeout(50ms); }
 
+    // Queries go to the test's node on 127.0.0.1 only.
+    ScopedEnv targets{"ORV_DISCOVERY_TARGETS", "127.0.0.1"};
     ScopedFakeHidBackend hid;
     NodeDiscoveryHelper discovery;
 };

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ protected:
     // capture are in place before it, so they see the registration.
     static void SetUpTestSuite()
     {
+        // Queries go to the test's node on 127.0.0.1 only.
+        qputenv("ORV_DISCOVERY_TARGETS", "127.0.0.1");
         node = std::make_unique<DiscoveryNode>();
         logs = std::make_unique<LogCapture>();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -113,6 +116,34 @@ TEST_F(OrvanePlugin, bringsItsCatalogue)
 {
     EXPECT_EQ(qtTrId("com.orvane-Kvt-ERROR_CALIB"), QStringLiteral("Kalibrierung fehlgeschlagen"));
     EXPECT_EQ(qtTrId("device-update-step-further-preperation"), QStringLiteral("Neustart"));
+}
+
+// The same load with the driver category's info lines switched off.
+class QuietOrvanePlugin : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("ORV_DISCOVERY_TARGETS", "127.0.0.1");
+        logs = std::make_unique<LogCapture>();
+        QLoggingCategory::setFilterRules(QStringLiteral("orv.devices.driver.info=false"));
+        devices::init();
+    }
+
+    static void TearDownTestSuite()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        logs.reset();
+    }
+
+    static inline std::unique_ptr<LogCapture> logs;
+};
+
+TEST_F(QuietOrvanePlugin, registersWithoutLogging)
+{
+    EXPECT_TRUE(DeviceBroker::availableDrivers().contains(QStringLiteral("com.orvane.pimrose")));
+    for (const std::string& message : logs->qt_messages())
+        EXPECT_FALSE(message.starts_with("orv.devices.driver: ")) << message;
 }
 
 } // namespace

@@ -105,6 +105,7 @@ void FakeHidDevice::replug()
     const std::lock_guard lock(m_mutex);
     m_plugged = true;
     m_unplugWhenDrained = false;
+    m_unplugWhenClosed = false;
     m_readFailure.reset();
     m_writeFailure.reset();
     m_input.clear();
@@ -124,6 +125,19 @@ void FakeHidDevice::unplugWhenDrained()
         if (m_input.isEmpty() || m_openHandles == 0) {
             m_plugged = false;
             m_unplugWhenDrained = false;
+        }
+    }
+    m_inputArrived.notify_all();
+}
+
+void FakeHidDevice::unplugWhenClosed()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_unplugWhenClosed = true;
+        if (m_openHandles == 0) {
+            m_plugged = false;
+            m_unplugWhenClosed = false;
         }
     }
     m_inputArrived.notify_all();
@@ -186,9 +200,10 @@ void FakeHidDevice::handleClosed()
     const std::lock_guard lock(m_mutex);
     --m_openHandles;
     // Nobody is left to read what was pending: the reset happens now.
-    if (m_unplugWhenDrained && m_openHandles == 0) {
+    if ((m_unplugWhenDrained || m_unplugWhenClosed) && m_openHandles == 0) {
         m_plugged = false;
         m_unplugWhenDrained = false;
+        m_unplugWhenClosed = false;
     }
 }
 

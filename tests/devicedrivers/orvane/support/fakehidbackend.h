@@ -51,6 +51,8 @@ public:
     // Unplugs once the host has read every input report already sent (or
     // closed its handle), as a reader that answers a request and then resets.
     void unplugWhenDrained();
+    // Unplugs as soon as no handle is open any more (at once when none is).
+    void unplugWhenClosed();
     // Input reports sent but not yet read.
     qsizetype pendingInput() const;
 
@@ -72,6 +74,7 @@ private:
     std::optional<QString> m_writeFailure;
     bool m_plugged = true;
     bool m_unplugWhenDrained = false;
+    bool m_unplugWhenClosed = false;
     int m_openHandles = 0;
 };
 

@@ -10,6 +10,13 @@
 
 namespace orv::test::orvane {
 
+namespace {
+
+// How often a reader due back checks whether it has left the bus yet.
+constexpr std::chrono::milliseconds COME_BACK_CHECK{5};
+
+} // namespace
+
 using devices::orvane::HidDeviceEntry;
 using tools::readersim::Frame;
 using tools::readersim::ReaderSimulator;
@@ -149,33 +156,43 @@ void SimulatedHidReader::reboot()
 {
     if (!m_attached)
         return;
-    ++m_reboots;
-    // From now on the reader answers nothing; it resets a moment later, so
+    // The simulator answers what it was sent first, the reboot request included.
+    if (m_simulator->pendingRequests() > 0) {
+        QMetaObject::invokeMethod(this, &SimulatedHidReader::reboot, Qt::QueuedConnection);
+        return;
+    }
+    const int reboot = ++m_reboots;
+    // From now on the reader answers nothing. It resets when the host lets go
+    // of it, or a moment later once the host has read what it was sent, so
     // that the host gets to handle the acknowledgement first, as with a real
     // reader.
     m_attached = false;
+    m_device->unplugWhenClosed();
     Q_EMIT rebootStarted();
-    QTimer::singleShot(m_leaveDelay, this, [this, device = m_device] { leave(device); });
-}
-
-void SimulatedHidReader::leave(const std::shared_ptr<FakeHidDevice>& device)
-{
-    // The host still reads what the reader sent before it reset.
-    device->unplugWhenDrained();
+    QTimer::singleShot(m_leaveDelay, this, [this, reboot, device = m_device] {
+        if (reboot == m_reboots && !m_attached)
+            device->unplugWhenDrained();
+    });
     if (m_rebootPause)
-        QTimer::singleShot(*m_rebootPause, this, &SimulatedHidReader::comeBack);
+        QTimer::singleShot(*m_rebootPause, this, [this, reboot] { comeBack(reboot); });
 }
 
-void SimulatedHidReader::comeBack()
+void SimulatedHidReader::comeBack(int reboot)
 {
-    if (m_rebootEntry) {
-        m_backend.unplug(m_device);
-        m_device->setPeer({});
-        m_device = m_backend.plug(*m_rebootEntry);
-        wire(m_device);
-    } else {
-        m_backend.replug(m_device);
+    if (reboot != m_reboots || m_attached)
+        return;
+    // Not before the reader has left: the host still reads from it.
+    if (m_device->isPlugged()) {
+        QTimer::singleShot(COME_BACK_CHECK, this, [this, reboot] { comeBack(reboot); });
+        return;
     }
+    // A re-enumerated device is a new device: what the host still holds of
+    // the old one keeps failing.
+    const HidDeviceEntry entry = m_rebootEntry.value_or(m_device->entry());
+    m_backend.unplug(m_device);
+    m_device->setPeer({});
+    m_device = m_backend.plug(entry);
+    wire(m_device);
     m_attached = true;
     Q_EMIT attached();
 }

@@ -45,14 +45,15 @@ public:
     ~SimulatedHidReader() override;
 
     tools::readersim::ReaderSimulator& simulator() const;
-    // The device the reader is attached as now (a new one after it came back
-    // under another entry).
+    // The device the reader is attached as now (a new one after each reboot).
     std::shared_ptr<FakeHidDevice> device() const;
 
-    // How long the reader stays on the bus after it accepted a reboot request
-    // (it still sends what it had queued, the acknowledgement first).
+    // After it accepted a reboot request the reader leaves the bus when the
+    // host closes its handle (as the host does once it has the answer), at
+    // the latest after this delay, when the host has read what it was sent.
     void setLeaveDelay(std::chrono::milliseconds delay);
-    // How long a reboot keeps the reader off the bus; none keeps it away.
+    // How long after accepting a reboot request the reader is back on the
+    // bus (never before it has left); none keeps it away.
     void setRebootPause(std::optional<std::chrono::milliseconds> pause);
     // The entry the reader comes back under (other ids, another path, an empty
     // serial number); by default the one it had.
@@ -76,15 +77,14 @@ private:
     void receive(const std::shared_ptr<FakeHidDevice>& from, const QByteArray& report);
     void forwardOutput();
     void reboot();
-    void leave(const std::shared_ptr<FakeHidDevice>& device);
-    void comeBack();
+    void comeBack(int reboot);
 
     struct Gate;
     FakeHidBackend& m_backend;
     std::unique_ptr<tools::readersim::ReaderSimulator> m_simulator;
     std::shared_ptr<Gate> m_gate;
     std::shared_ptr<FakeHidDevice> m_device;
-    std::chrono::milliseconds m_leaveDelay{5};
+    std::chrono::milliseconds m_leaveDelay{100};
     std::optional<std::chrono::milliseconds> m_rebootPause{std::chrono::milliseconds(50)};
     std::optional<devices::orvane::HidDeviceEntry> m_rebootEntry;
     int m_reboots = 0;

@@ -8,9 +8,9 @@
 
 namespace orv::devices::orvane::hid::report::request {
 
-// Reads the reader's flash map, one record per flash location. This build
-// registers the report so its support is known; the request itself is not
-// offered.
+// Reads the reader's flash map: one page per flash location (bootloader,
+// image A, image B, other areas) with its address, size, flags and the CRC-32
+// of its current contents.
 class FlashLocations : public RequestReport
 {
 public:
@@ -30,10 +30,24 @@ public:
         flash_location_type type = FLASH_LOCATION_BOOTLOADER;
     };
 
+    using Locations = std::vector<FlashLocationData>;
+
     explicit FlashLocations(ProtocolHandler& protocolHandler);
     ~FlashLocations() override;
 
+    // The completion value is the complete Locations list.
+    void request(Callback callback = {});
+    // Called with every completed list, before the request's completion.
+    void addFlashLocationDataChangedCallback(std::function<void(const Locations&)>&& callback);
+
+    // The pages of a flash map; a page with seq 0 starts a new list.
     ProcessingResult processIncomingReply(const hid_report_t& frame) override;
+
+    static FlashLocationData decode(const hid_report_t& frame);
+
+private:
+    Locations m_assembling;
+    std::vector<std::function<void(const Locations&)>> m_changedCallbacks;
 };
 
 } // namespace orv::devices::orvane::hid::report::request

@@ -4,6 +4,7 @@
 #include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
+#include "devicedrivers/orvane/hid/report/request/status.h"
 #include "devicedrivers/orvane/hid/reporttext.h"
 
 namespace orv::devices::orvane::hid::report::request {
@@ -64,8 +65,15 @@ void KvtTriggerMeasurement::calibrate(short signalWavelength, short referenceWav
             callIfValid(callback, code, {}, id);
             return;
         }
-        // The registered status report claims the reply and completes the
-        // request with its status result.
+        // The calibration ends with the reader's status: the status report of
+        // this reader asks for it and completes the call with its result.
+        auto& reports = protocolHandler().requestHandler();
+        if (reports.reportAvailable<Status>()) {
+            reports.report<Status>().request(callback, std::chrono::milliseconds(0));
+            return;
+        }
+        // Another class holds the status name: whatever claims the reply
+        // completes the call.
         protocolHandler().sendReport(makeReport(REP_STATUS_IN), {REP_STATUS_IN}, callback);
     };
     AbsTriggerMeasurement::calibrate(signalWavelength, referenceWavelength, flags,
