@@ -1,6 +1,46 @@
 #include "devicedrivers/orvane/hid/report/request/bootloaderflash.h"
 
+#include "devicedrivers/orvane/hid/payloads.h"
+#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
+#include "devicedrivers/orvane/hid/report/protocolhandler.h"
+#include "devicedrivers/orvane/hid/report/protocollog.h"
+#include "devicedrivers/orvane/hid/report/request/datafields.h"
+#include "devicedrivers/orvane/hid/reporttext.h"
+
+#include <fstream>
+#include <iterator>
+
 namespace orv::devices::orvane::hid::report::request {
+
+namespace {
+
+// The device error for a transfer whose checksum the reader did not confirm.
+constexpr int ERROR_CHECKSUM_MISMATCH = 0x8006;
+
+std::string firmwareVersionText()
+{
+    return enumToString(DD_FIRMWARE_VERSION);
+}
+
+} // namespace
+
+// One transfer's state, shared by its continuations. The callback is called
+// once: the first failed block or the checksum answer sets `done`, after
+// which later acknowledgements are ignored.
+struct BootloaderFlash::Transfer
+{
+    FlashBlob blob;
+    Callback callback;
+    bool done = false;
+
+    void finish(ReturnCode code, const std::any& result, quint32 requestId)
+    {
+        if (done)
+            return;
+        done = true;
+        callIfValid(callback, code, result, requestId);
+    }
+};
 
 BootloaderFlash::BootloaderFlash(ProtocolHandler& protocolHandler)
     : RequestReport(protocolHandler, {REP_BOOTLOADER_FIRMWARE_FLASH_OUT, REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN})
@@ -10,9 +50,174 @@ BootloaderFlash::BootloaderFlash(ProtocolHandler& protocolHandler)
 
 BootloaderFlash::~BootloaderFlash() = default;
 
-RequestReport::ProcessingResult BootloaderFlash::processIncomingReply(const hid_report_t&)
+unsigned long BootloaderFlash::getFlashBlockCount(unsigned long size)
 {
-    return {};
+    const unsigned long blocks = FlashBlob::blockCount(size);
+    detail::debug("Filesize: {}", size);
+    detail::debug("targetsize: {}", blocks * FlashBlob::BLOCK_SIZE);
+    detail::debug("Blockcount: {}", blocks);
+    return blocks;
+}
+
+void BootloaderFlash::addFlashProgressChangedCallback(ProgressCallback&& callback)
+{
+    m_progressCallbacks.push_back(std::move(callback));
+}
+
+void BootloaderFlash::flash(const std::string& path, Callback callback)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        detail::critical("Could not open firmware binary");
+        callIfValid(callback, ReturnCode::ReportError, {}, 0);
+        return;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    transfer(std::move(bytes), std::move(callback));
+}
+
+void BootloaderFlash::flash(std::vector<char>&& bytes, Callback callback)
+{
+    transfer(std::move(bytes), std::move(callback));
+}
+
+void BootloaderFlash::transfer(std::vector<char>&& bytes, Callback&& callback)
+{
+    getFlashBlockCount(bytes.size());
+    auto state = std::make_shared<Transfer>();
+    state->blob = FlashBlob::fromImage(bytes);
+    state->callback = std::move(callback);
+
+    auto& reports = protocolHandler().requestHandler();
+    if (!reports.reportAvailable<DataFields>()) {
+        state->finish(ReturnCode::ReportError, {}, 0);
+        return;
+    }
+    auto& dataFields = reports.report<DataFields>();
+    // The queue depth decides how many blocks may be in flight at once.
+    dataFields.readDataFieldValue(DD_QUEUE_DEPTH);
+    dataFields.readDataFieldValue(DD_FIRMWARE_VERSION,
+        CompletionCallback([this, state](ReturnCode code, const std::any& result, quint32 requestId) {
+            handleReadFirmwareVersionResponse(code, result, requestId, state);
+        }));
+}
+
+void BootloaderFlash::handleReadFirmwareVersionResponse(ReturnCode code, const std::any& result, quint32 requestId,
+                                                        std::shared_ptr<Transfer> transfer)
+{
+    if (code != ReturnCode::Ok) {
+        transfer->finish(code, {}, requestId);
+        return;
+    }
+    const auto* field = std::any_cast<DataFields::Field>(&result);
+    if (!field) {
+        detail::critical("Result DataFields.readDataFieldValue {} can not be cast to Field", firmwareVersionText());
+        transfer->finish(ReturnCode::ReportError, {}, requestId);
+        return;
+    }
+    const auto* version = field->value ? std::get_if<std::string>(&*field->value) : nullptr;
+    if (!version) {
+        detail::critical("DataFields {} has no value or no string value.", firmwareVersionText());
+        transfer->finish(ReturnCode::ReportError, {}, requestId);
+        return;
+    }
+    QList<quint16> expected;
+    if (*version != SILENT_START_VERSION)
+        expected.append(REP_BOOTLOADER_FIRMWARE_FLASH_OUT);
+
+    // Nothing else may slip in between the start request and the blocks.
+    protocolHandler().setQueueSuspended(true);
+    protocolHandler().sendReport(makeReport(REP_BOOTLOADER_FIRMWARE_FLASH_OUT), expected,
+        CompletionCallback([this, transfer](ReturnCode startCode, const std::any&, quint32 startId) {
+            handleFlashOutResponse(startCode, startId, transfer);
+        }));
+}
+
+void BootloaderFlash::handleFlashOutResponse(ReturnCode code, quint32 requestId, std::shared_ptr<Transfer> transfer)
+{
+    if (code != ReturnCode::Ok) {
+        detail::critical("Bootloader reported an error.");
+        protocolHandler().setQueueSuspended(false);
+        transfer->finish(code, {}, requestId);
+        return;
+    }
+    const auto blocks = static_cast<unsigned int>(transfer->blob.blocks.size());
+    const quint32 totalBytes = blocks * quint32(FlashBlob::BLOCK_SIZE);
+    detail::debug("Prepared firmware blob for transfer.\n\tBlocks:{}\n\tBytes:{}\n\tChecksum:{}", blocks, totalBytes,
+                  transfer->blob.expectedChecksum);
+    detail::info("Writing firmware update to device...");
+    notifyProgress(0, blocks);
+
+    for (unsigned int i = 0; i < blocks; ++i) {
+        bulk_data_inout_t chunk;
+        chunk.offset = i * quint32(FlashBlob::BLOCK_SIZE);
+        chunk.length = totalBytes;
+        const auto& block = transfer->blob.blocks[i];
+        std::copy(block.begin(), block.end(), chunk.data.begin());
+        protocolHandler().sendPriorityReport(requestId, makeReport(REP_BULK_DATA_INOUT, chunk), {},
+            CompletionCallback([this, transfer, current = i + 1, blocks](ReturnCode blockCode, const std::any&,
+                                                                       quint32 blockId) {
+                if (transfer->done)
+                    return;
+                if (blockCode != ReturnCode::Ok) {
+                    detail::critical("Bootloader reported an error.");
+                    transfer->finish(blockCode, {}, blockId);
+                    return;
+                }
+                notifyProgress(current, blocks);
+                detail::debug("\tProgress:{}/{}", current, blocks);
+            }),
+            false, false);
+    }
+    sendChecksumReport(transfer);
+    protocolHandler().setQueueSuspended(false);
+}
+
+void BootloaderFlash::sendChecksumReport(std::shared_ptr<Transfer> transfer)
+{
+    protocolHandler().sendPriorityReport(makeReport(REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN),
+        {REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN},
+        CompletionCallback([this, transfer](ReturnCode code, const std::any& result, quint32 requestId) {
+            if (transfer->done)
+                return;
+            if (code != ReturnCode::Ok) {
+                transfer->finish(code, result, requestId);
+                return;
+            }
+            const auto* reported = std::any_cast<unsigned int>(&result);
+            const quint32 expected = transfer->blob.expectedChecksum;
+            if (reported && *reported == expected) {
+                detail::info("Firmware update successfully transferred.");
+                transfer->finish(ReturnCode::Ok, result, requestId);
+                return;
+            }
+            detail::critical("Checksum mismatch.\n\tExpected:{}\n\tReported:{}", expected, reported ? *reported : 0u);
+            protocolHandler().setError(ERROR_CHECKSUM_MISMATCH, {});
+            transfer->finish(ReturnCode::ReportError, result, requestId);
+        }),
+        false, false);
+}
+
+void BootloaderFlash::notifyProgress(unsigned int current, unsigned int total) const
+{
+    for (std::size_t i = 0; i < m_progressCallbacks.size(); ++i) {
+        const auto callback = m_progressCallbacks[i];
+        callback(current, total);
+    }
+}
+
+RequestReport::ProcessingResult BootloaderFlash::processIncomingReply(const hid_report_t& frame)
+{
+    ProcessingResult result;
+    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_FLASH_OUT && frame.report_id != REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN)
+        return result;
+    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
+    result.state = ProcessingResult::Finished;
+    if (frame.report_id == REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN) {
+        const auto reply = payloadOf<bootloader_firmware_checksum_in_t>(frame);
+        result.result = static_cast<unsigned int>(quint32(reply.checksum));
+    }
+    return result;
 }
 
 } // namespace orv::devices::orvane::hid::report::request
