@@ -69,33 +69,6 @@ QString joinNumbers(const QList<int>& numbers)
     return texts.join(QStringLiteral(", "));
 }
 
-// A list of integers held by `value`: a QList<int>, or any sequence whose
-// elements all convert to integers (a QVariantList from QML, for example).
-std::optional<QList<int>> integerList(const QVariant& value)
-{
-    if (value.canConvert<QList<int>>())
-        return value.value<QList<int>>();
-    if (!value.canConvert<QVariantList>() || value.metaType() == QMetaType::fromType<QString>())
-        return std::nullopt;
-    QList<int> numbers;
-    for (const QVariant& element : value.value<QVariantList>()) {
-        bool ok = false;
-        numbers.append(element.toInt(&ok));
-        if (!ok)
-            return std::nullopt;
-    }
-    return numbers;
-}
-
-// The wavelengths a configuration selects: a list of integers, or the
-// wavelengths of an absorbance configuration; anything else selects none.
-QList<int> selectedWavelengths(const QVariant& configuration)
-{
-    if (configuration.metaType() == QMetaType::fromType<AbsorbanceMeasurement_config>())
-        return configuration.value<AbsorbanceMeasurement_config>().wavelengths();
-    return integerList(configuration).value_or(QList<int>{});
-}
-
 } // namespace
 
 const char* featureName(Device::DeviceFeature feature)

@@ -461,4 +461,27 @@ const bool recordTypesRegistered = [] {
 }();
 } // namespace
 
+std::optional<QList<int>> integerList(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QList<int>>())
+        return value.value<QList<int>>();
+    if (value.metaType() == QMetaType::fromType<QString>() || !value.canConvert<QVariantList>())
+        return std::nullopt;
+    QList<int> numbers;
+    for (const QVariant& element : value.value<QVariantList>()) {
+        bool ok = false;
+        numbers.append(element.toInt(&ok));
+        if (!ok)
+            return std::nullopt;
+    }
+    return numbers;
+}
+
+QList<int> selectedWavelengths(const QVariant& configuration)
+{
+    if (configuration.metaType() == QMetaType::fromType<AbsorbanceMeasurement_config>())
+        return configuration.value<AbsorbanceMeasurement_config>().wavelengths();
+    return integerList(configuration).value_or(QList<int>{});
+}
+
 } // namespace orv::devices

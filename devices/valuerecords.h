@@ -254,6 +254,15 @@ using FirmwareUpdate_config = std::tuple<QUrl, bool, bool>;
 // when the library is loaded, so callers need not call it.
 ORVDEVICES_EXPORT void registerValueRecordTypes();
 
+// A list of integers held by `value`: a QList<int>, or a sequence whose
+// elements all convert to integers (a QVariantList from QML, for example).
+ORVDEVICES_EXPORT std::optional<QList<int>> integerList(const QVariant& value);
+
+// The wavelengths a DF_AbsorbanceMeasurement configuration selects: a list of
+// integers, or the wavelengths of an AbsorbanceMeasurement_config; anything
+// else selects none.
+ORVDEVICES_EXPORT QList<int> selectedWavelengths(const QVariant& configuration);
+
 } // namespace orv::devices
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(orv::devices::LedBarEffect_config::Modes)

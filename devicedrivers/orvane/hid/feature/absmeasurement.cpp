@@ -25,31 +25,6 @@ using report::request::PmrTriggerMeasurement;
 
 namespace {
 
-// A list of integers held by `value`: a QList<int>, or a sequence whose
-// elements all convert to integers (a QVariantList from QML, for example).
-std::optional<QList<int>> integerList(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<QList<int>>())
-        return value.value<QList<int>>();
-    if (value.metaType() == QMetaType::fromType<QString>() || !value.canConvert<QVariantList>())
-        return std::nullopt;
-    QList<int> numbers;
-    for (const QVariant& element : value.value<QVariantList>()) {
-        bool ok = false;
-        numbers.append(element.toInt(&ok));
-        if (!ok)
-            return std::nullopt;
-    }
-    return numbers;
-}
-
-QList<int> selectedWavelengths(const QVariant& configuration)
-{
-    if (configuration.metaType() == QMetaType::fromType<AbsorbanceMeasurement_config>())
-        return configuration.value<AbsorbanceMeasurement_config>().wavelengths();
-    return integerList(configuration).value_or(QList<int>{});
-}
-
 std::optional<AbsorbanceMeasurement_config> absorbanceConfig(const Device& device)
 {
     const QVariant configuration = device.configuration(Device::DF_AbsorbanceMeasurement);
@@ -137,9 +112,9 @@ void AbsMeasurement::setFeatureAvailability()
 
 std::optional<AbsMeasurement::Wavelengths> AbsMeasurement::configuredWavelengths(const Device& device)
 {
-    const QList<int> selected = selectedWavelengths(device.configuration(Device::DF_AbsorbanceMeasurement));
+    const QList<int> selected = orv::devices::selectedWavelengths(device.configuration(Device::DF_AbsorbanceMeasurement));
     const QList<int> offered =
-        integerList(device.descriptor(Device::DF_AbsorbanceMeasurement)).value_or(QList<int>{});
+        orv::devices::integerList(device.descriptor(Device::DF_AbsorbanceMeasurement)).value_or(QList<int>{});
     Wavelengths pair;
     pair.signal = selected.value(0, 0);
     pair.reference = selected.size() >= 2 ? selected.at(1) : 0;

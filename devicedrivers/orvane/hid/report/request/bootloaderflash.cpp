@@ -27,19 +27,9 @@ std::string firmwareVersionText()
 // One transfer's state, shared by its continuations. The callback is called
 // once: the first failed block or the checksum answer sets `done`, after
 // which later acknowledgements are ignored.
-struct BootloaderFlash::Transfer
+struct BootloaderFlash::Transfer : OnceCallback
 {
     FlashBlob blob;
-    Callback callback;
-    bool done = false;
-
-    void finish(ReturnCode code, const std::any& result, quint32 requestId)
-    {
-        if (done)
-            return;
-        done = true;
-        callIfValid(callback, code, result, requestId);
-    }
 };
 
 BootloaderFlash::BootloaderFlash(ProtocolHandler& protocolHandler)

@@ -32,21 +32,11 @@ quint32 crc32Mpeg2(quint32 crc, quint8 byte)
 
 // One transfer's state, shared by its continuations; the callback is called
 // once.
-struct Flash::Transfer
+struct Flash::Transfer : OnceCallback
 {
     FlashBlob blob;
     quint32 expectedCrc = 0;
     quint8 slot = 0;
-    Callback callback;
-    bool done = false;
-
-    void finish(ReturnCode code, const std::any& result, quint32 requestId)
-    {
-        if (done)
-            return;
-        done = true;
-        callIfValid(callback, code, result, requestId);
-    }
 };
 
 Flash::Flash(ProtocolHandler& protocolHandler)

@@ -87,6 +87,14 @@ void RequestReport::callIfValid(const Callback& callback, ReturnCode code, const
         (*callback)(code, result, requestId);
 }
 
+void RequestReport::OnceCallback::finish(ReturnCode code, const std::any& result, quint32 requestId)
+{
+    if (done)
+        return;
+    done = true;
+    callIfValid(callback, code, result, requestId);
+}
+
 void RequestReport::sendBulkData(quint32 requestId, const std::vector<quint8>& data, Callback callback,
                                  std::optional<quint64> offset, QList<quint16> expectedReplyIds) const
 {

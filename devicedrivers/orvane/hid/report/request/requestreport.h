@@ -60,6 +60,16 @@ public:
 
     static void callIfValid(const Callback& callback, ReturnCode code, const std::any& result, quint32 requestId);
 
+    // A completion that a multi-step exchange may reach from several
+    // continuations but that calls its callback only the first time.
+    struct OnceCallback
+    {
+        Callback callback;
+        bool done = false;
+
+        void finish(ReturnCode code, const std::any& result, quint32 requestId);
+    };
+
     // Sends `data` as bulk chunks of 52 bytes under an existing request id, in
     // batches of at most 1000 chunks; `callback` gets Ok or the first error
     // once the last chunk settled. `offset` is added to every chunk's offset
