@@ -1,0 +1,167 @@
+#include "devicedrivers/orvane/hid/report/request/bootloaderespflash.h"
+
+#include "devicedrivers/orvane/hid/payloads.h"
+#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
+#include "devicedrivers/orvane/hid/report/protocolhandler.h"
+#include "devicedrivers/orvane/hid/report/protocollog.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+namespace orv::devices::orvane::hid::report::request {
+
+// One write's state, shared by its continuations: the blob until the blocks
+// are queued, the caller's callback and the flag that makes it called once.
+struct BootloaderEspFlash::Write
+{
+    std::vector<std::array<quint8, BLOCK_SIZE>> blocks;
+    quint32 targetSize = 0;
+    Callback done;
+    bool finished = false;
+};
+
+BootloaderEspFlash::BootloaderEspFlash(ProtocolHandler& protocolHandler)
+    : RequestReport(protocolHandler, {REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT})
+{
+    setAckTimeout(REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT, ANNOUNCEMENT_TIMEOUT_SECONDS);
+    setDataTimeout(REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT, ANNOUNCEMENT_TIMEOUT_SECONDS);
+}
+
+BootloaderEspFlash::~BootloaderEspFlash() = default;
+
+unsigned long BootloaderEspFlash::flashTargetSize(unsigned long size)
+{
+    const quint64 target = (quint64(size) + SECTOR_SIZE - 1) & ~quint64(SECTOR_SIZE - 1);
+    detail::debug("Filesize: {}", size);
+    detail::debug("targetsize: {}", target);
+    return static_cast<unsigned long>(target);
+}
+
+int BootloaderEspFlash::flashBlockCount(unsigned long size)
+{
+    const int blocks = int((flashTargetSize(size) + BLOCK_SIZE - 1) / BLOCK_SIZE);
+    detail::debug("Blockcount: {}", blocks);
+    return blocks;
+}
+
+void BootloaderEspFlash::addFlashProgressChangedCallback(ProgressCallback&& callback)
+{
+    m_progressCallbacks.push_back(std::move(callback));
+}
+
+void BootloaderEspFlash::flash(const std::string& path, unsigned int address, Callback done)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        detail::critical("Could not open esp binary");
+        callIfValid(done, ReturnCode::ReportError, {}, 0);
+        return;
+    }
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    flash(bytes, address, std::move(done));
+}
+
+void BootloaderEspFlash::flash(const std::vector<char>& bytes, unsigned int address, Callback done)
+{
+    auto write = std::make_shared<Write>();
+    const int count = flashBlockCount(bytes.size());
+    write->blocks.resize(std::size_t(count));
+    for (auto& block : write->blocks)
+        block.fill(0xFF);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        write->blocks[i / BLOCK_SIZE][i % BLOCK_SIZE] = quint8(bytes[i]);
+    write->targetSize = quint32(flashTargetSize(bytes.size()));
+    write->done = std::move(done);
+
+    bootloader_firmware_esp_flash_out_t announcement;
+    announcement.address = address;
+    announcement.size = write->targetSize;
+    // Nothing else may slip in between the announcement and the blocks.
+    protocolHandler().setQueueSuspended(true);
+    protocolHandler().sendPriorityReport(makeReport(REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT, announcement),
+        {REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT},
+        CompletionCallback([this, write](ReturnCode code, const std::any&, quint32 requestId) {
+            handleAnnouncement(code, requestId, write);
+        }));
+}
+
+void BootloaderEspFlash::clearFlash(unsigned int size, unsigned int address, Callback done)
+{
+    bootloader_firmware_esp_flash_out_t announcement;
+    announcement.address = address;
+    announcement.size = size;
+    protocolHandler().sendPriorityReport(makeReport(REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT, announcement),
+                                         {REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT}, std::move(done));
+}
+
+void BootloaderEspFlash::handleAnnouncement(ReturnCode code, quint32 requestId, std::shared_ptr<Write> write)
+{
+    if (code != ReturnCode::Ok) {
+        detail::critical("Sending esp flash reported an error.");
+        protocolHandler().setQueueSuspended(false);
+        callIfValid(write->done, code, {}, requestId);
+        return;
+    }
+    const auto count = static_cast<unsigned int>(write->blocks.size());
+    detail::debug("Prepared esp blob for transfer. \n\tBlocks:{}\n\tBytes:{}", count, write->targetSize);
+    detail::info("Writing esp update to device...");
+    notifyProgress(0, count);
+    if (count == 0) {
+        // An empty image: the announcement was all there is to send.
+        protocolHandler().setQueueSuspended(false);
+        write->finished = true;
+        callIfValid(write->done, ReturnCode::Ok, {}, requestId);
+        return;
+    }
+
+    for (unsigned int i = 0; i < count; ++i) {
+        bulk_data_inout_t chunk;
+        chunk.offset = i * quint32(BLOCK_SIZE);
+        chunk.length = write->targetSize;
+        chunk.data = write->blocks[i];
+        protocolHandler().sendPriorityReport(requestId, makeReport(REP_BULK_DATA_INOUT, chunk), {},
+            CompletionCallback([this, write, current = i + 1, count](ReturnCode blockCode, const std::any&,
+                                                                    quint32 blockId) {
+                if (write->finished)
+                    return;
+                if (blockCode != ReturnCode::Ok) {
+                    detail::critical("Sending esp bulk data reported an error.");
+                    write->finished = true;
+                    protocolHandler().eraseRequest(blockId);
+                    callIfValid(write->done, blockCode, {}, blockId);
+                    return;
+                }
+                notifyProgress(current, count);
+                detail::debug("\tProgress:{}/{}", current, count);
+                if (current == count) {
+                    detail::info("Esp update successfully transferred.");
+                    callIfValid(write->done, ReturnCode::Ok, {}, blockId);
+                    write->finished = true;
+                }
+            }));
+    }
+    // The queued blocks keep the blob; the write itself no longer needs it.
+    write->blocks.clear();
+    protocolHandler().setQueueSuspended(false);
+}
+
+void BootloaderEspFlash::notifyProgress(unsigned int current, unsigned int total) const
+{
+    for (std::size_t i = 0; i < m_progressCallbacks.size(); ++i) {
+        const auto callback = m_progressCallbacks[i];
+        callback(current, total);
+    }
+}
+
+RequestReport::ProcessingResult BootloaderEspFlash::processIncomingReply(const hid_report_t& frame)
+{
+    ProcessingResult result;
+    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT)
+        return result;
+    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
+    result.state = ProcessingResult::Finished;
+    return result;
+}
+
+} // namespace orv::devices::orvane::hid::report::request
