@@ -183,6 +183,7 @@ bool DeviceHandlerPrivate::openDevice()
         setBusy(false);
         return false;
     }
+    ++transportSession;
     setError(0, {});
     setOpen(true);
     setBusy(false);
@@ -211,10 +212,13 @@ void DeviceHandlerPrivate::transportClosing()
         clearState();
         if (reconnecting)
             return;
-        // Later, from the event loop: the closing is still under way here.
+        // Later, from the event loop: the closing is still under way here. A
+        // connection opened meanwhile is not the one that was lost.
         QMetaObject::invokeMethod(
             q,
-            [this] {
+            [this, session = transportSession] {
+                if (session != transportSession)
+                    return;
                 setError(ERROR_DEVICE_DISCONNECTED, {});
                 setOpen(false);
                 setBusy(false);

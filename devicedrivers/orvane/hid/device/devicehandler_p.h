@@ -117,6 +117,9 @@ public:
     // While the transport's closing is handled: a write that no longer gets
     // through is part of the loss, not an error of its own.
     bool transportClosingUnderway = false;
+    // Counts the transport's successful openings, so that the disconnection
+    // queued when one connection closed never lands on a later one.
+    quint64 transportSession = 0;
 };
 
 } // namespace orv::devices::orvane::hid::device

@@ -256,6 +256,7 @@ void DeviceHandlerPrivate::reopenDevice(ResultFunction result)
 {
     if (transport && transport->open(QIODevice::ReadWrite)) {
         qCInfo(LogCHidDevice) << "Succesfully connected to device.";
+        ++transportSession;
         setError(0, {});
         setOpen(true);
         setBusy(false);

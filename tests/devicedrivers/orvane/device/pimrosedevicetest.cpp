@@ -72,6 +72,21 @@ TEST_F(PimroseDeviceTest, keepsTheReaderAliveAndPollsItsStatus)
     EXPECT_TRUE(device->isOpen());
 }
 
+TEST_F(PimroseDeviceTest, closingAndOpeningAtOnceKeepsTheDeviceWorking)
+{
+    openAndInitialize();
+    ASSERT_TRUE(wait_for([&] { return received(sim::wire::Heartbeat) >= 2; }));
+    device->close();
+    ASSERT_TRUE(device->open());
+
+    const auto heartbeats = received(sim::wire::Heartbeat);
+    const auto statusRequests = received(sim::wire::Status);
+    EXPECT_TRUE(wait_for([&] { return received(sim::wire::Heartbeat) >= heartbeats + 2; }));
+    EXPECT_TRUE(wait_for([&] { return received(sim::wire::Status) >= statusRequests + 2; }));
+    EXPECT_TRUE(device->isOpen());
+    EXPECT_EQ(device->errorCode(), 0);
+}
+
 struct UpdateCase
 {
     const char* name;

@@ -147,6 +147,24 @@ TEST_F(DeviceHandlerTest, CloseStopsTheTrafficAndReportsNoError)
     EXPECT_EQ(handler->error(), Disconnected);
 }
 
+TEST_F(DeviceHandlerTest, OpenRightAfterCloseStaysOpenAndStartsAgain)
+{
+    openAndInitialize();
+    ASSERT_TRUE(receivedAtLeast(REP_HEARTBEAT_IN, 1));
+    handler->close();
+    ASSERT_TRUE(handler->open());
+
+    // The disconnection of the closed session must not land on the new one,
+    // and the new session's start-up must come through.
+    ASSERT_TRUE(wait_for([&] { return protocolHandler->initialized(); }));
+    settle_quietly();
+    EXPECT_TRUE(handler->isOpen());
+    EXPECT_TRUE(transport->isOpen());
+    EXPECT_EQ(handler->error(), 0);
+    const auto heartbeats = received(REP_HEARTBEAT_IN);
+    EXPECT_TRUE(receivedAtLeast(REP_HEARTBEAT_IN, heartbeats + 1));
+}
+
 TEST_F(DeviceHandlerTest, FailedWriteDuringARebootRaisesNoError)
 {
     // The reboot request stays unanswered, so the handler stays in its
