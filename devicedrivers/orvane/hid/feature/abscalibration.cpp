@@ -27,14 +27,7 @@ AbsCalibration::AbsCalibration(Device& device, FeatureHandler& handler)
     : Feature(device, handler)
 {
     auto& reports = reportHandler();
-    reports.callWhenAvailable<AbsTriggerMeasurement>(guarded([this](AbsTriggerMeasurement& trigger) {
-        m_triggerSupported = trigger.supported();
-        setFeatureAvailability();
-        trigger.addSupportedChangedCallback(guarded([this](bool supported) {
-            m_triggerSupported = supported;
-            setFeatureAvailability();
-        }));
-    }));
+    followSupport<AbsTriggerMeasurement>(m_triggerSupported, [this] { setFeatureAvailability(); });
     reports.callWhenAvailable<AbsWavelength>(guarded([this](AbsWavelength& wavelengths) {
         wavelengths.addSupportedChangedCallback(guarded([this](bool supported) {
             m_wavelengthsSupported = supported;

@@ -75,6 +75,21 @@ protected:
         };
     }
 
+    // Keeps `supported` equal to whether report R is supported, from R's
+    // registration on, and calls `changed` after each update.
+    template <typename R>
+    void followSupport(bool& supported, std::function<void()> changed)
+    {
+        reportHandler().template callWhenAvailable<R>(guarded([this, &supported, changed](R& report) {
+            supported = report.supported();
+            changed();
+            report.addSupportedChangedCallback(guarded([&supported, changed](bool now) {
+                supported = now;
+                changed();
+            }));
+        }));
+    }
+
     // Emits only when the value changes.
     void setFeatureAvailable(bool available);
     void setDescriptorValue(const QVariant& value);
