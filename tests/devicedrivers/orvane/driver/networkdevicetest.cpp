@@ -4,10 +4,8 @@
 #include "devicedrivers/orvane/hid/device/pimrosedevice.h"
 #include "devicedrivers/orvane/nodediscoveryhelper.h"
 #include "devicedrivers/orvane/pimrosedriver.h"
-#include "tools/readersim/frame.h"
 #include "tools/readersim/loopback/loopbackreader.h"
-#include "tools/readersim/pimrosefields.h"
-#include "tools/readersim/readersimulator.h"
+#include "tools/readersim/program/simulatedreader.h"
 
 #include "scopedenv.h"
 #include "signalwait.h"
@@ -27,19 +25,6 @@ namespace sim = tools::readersim;
 
 constexpr int ERROR_DEVICE_DISCONNECTED = 0x8009;
 
-// One simulated single-sample reader per accepted connection.
-sim::LoopbackReader::FrameReceiver simulatedSession(sim::LoopbackReader::FrameSender send)
-{
-    auto simulator = std::make_shared<sim::ReaderSimulator>();
-    sim::loadPimroseDataFields(*simulator);
-    sim::ReaderSimulator* raw = simulator.get();
-    QObject::connect(raw, &sim::ReaderSimulator::outputAvailable, raw, [raw, send] {
-        while (raw->hasOutput())
-            send(raw->takeOutput().toByteArray());
-    });
-    return [simulator](const QByteArray& frame) { simulator->write(sim::Frame::fromBytes(frame)); };
-}
-
 class NetworkDeviceTest : public ::testing::Test
 {
 protected:
@@ -53,7 +38,8 @@ protected:
     }
 
     ScopedEnv targets{"ORV_DISCOVERY_TARGETS", "127.0.0.1"};
-    sim::LoopbackReader reader{simulatedSession};
+    // A fresh simulated reader behind every accepted connection.
+    sim::SimulatedReader reader{{QStringLiteral("PMR-000123")}};
     NodeDiscoveryHelper discovery;
     PimroseDriver driver{discovery};
 };
@@ -67,7 +53,7 @@ TEST_F(NetworkDeviceTest, talksToTheReaderAndReportsTheDroppedConnection)
         << device->serial().toStdString();
     EXPECT_EQ(device->errorCode(), 0);
 
-    reader.dropConnections();
+    reader.loopback().dropConnections();
 
     ASSERT_TRUE(wait_for([&] {
         return device->errorCode() == ERROR_DEVICE_DISCONNECTED && !device->errorAdditionalInfoTrId().isEmpty();
@@ -77,7 +63,7 @@ TEST_F(NetworkDeviceTest, talksToTheReaderAndReportsTheDroppedConnection)
     // A new connection works again.
     ASSERT_TRUE(device->open());
     EXPECT_EQ(device->errorCode(), 0);
-    EXPECT_TRUE(wait_for([&] { return reader.connectionCount() == 1; }));
+    EXPECT_TRUE(wait_for([&] { return reader.loopback().connectionCount() == 1; }));
 }
 
 } // namespace
