@@ -138,3 +138,13 @@ function(orv_test_with_driver_plugins target)
         add_dependencies(${target} ${target}_${plugin}_plugin)
     endforeach()
 endfunction()
+
+# orv_add_benchmark(<name> SOURCES ... [LINK ...])
+# A benchmark program in the build's "bench" folder, linked with the small
+# timing harness of bench/support. It is built, never registered as a test.
+function(orv_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(${name} PRIVATE orv_benchsupport ${ARG_LINK})
+endfunction()
