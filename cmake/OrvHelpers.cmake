@@ -14,12 +14,19 @@ function(orv_collect_sources out_var dir)
     set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 
-# Precompiled headers shared by the project's heavy targets.
+# Precompiled headers of the project's libraries: what nearly every unit of
+# them includes. LOGGING adds spdlog for targets that log through libtessal
+# (the driver logs through Qt's categories and never includes spdlog).
 function(orv_precompile_common target)
-    target_precompile_headers(${target} PRIVATE
+    cmake_parse_arguments(ARG "LOGGING" "" "" ${ARGN})
+    set(headers
         <memory> <string> <string_view> <vector> <map> <optional> <functional>
         <QObject> <QString> <QVariant> <QList> <QHash>
-        <spdlog/spdlog.h> <fmt/format.h>)
+        <fmt/format.h>)
+    if(ARG_LOGGING)
+        list(APPEND headers <spdlog/spdlog.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # Adds every folder below <dir> that has a CMakeLists.txt, at any depth, so new
@@ -60,11 +67,9 @@ function(orv_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
     target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LINK})
-    # Qt Test defines the test's build folder per target, so each test program
-    # precompiles its own headers instead of reusing the support library's.
-    target_precompile_headers(${name} PRIVATE
-        <memory> <string> <vector> <QObject> <QString> <QVariant> <QSignalSpy>
-        <gtest/gtest.h> <gmock/gmock.h> <spdlog/spdlog.h> <fmt/format.h>)
+    # One precompiled header for all test programs: the support library's
+    # (tests/support/CMakeLists.txt sees that flags and definitions match).
+    target_precompile_headers(${name} REUSE_FROM orv_testsupport)
     # The environment is a list itself: escape its separators so that it stays
     # one property value when the properties are passed on as a list.
     set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
@@ -103,6 +108,7 @@ function(orv_add_qml_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
     target_link_libraries(${name} PRIVATE orv_qmltestsupport ${ARG_LINK})
+    target_precompile_headers(${name} REUSE_FROM orv_testsupport)
     target_compile_definitions(${name} PRIVATE
         ORV_QML_TEST_NAME="${name}"
         ORV_QML_TEST_DIR="${ARG_QML_DIR}")

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything with CMake, Ninja and ccache.
+# Configures and builds with CMake, Ninja and ccache, in one of two folders:
+#   scripts/build.sh          the optimised application, plug-ins, simulator and
+#                             benchmarks (RelWithDebInfo) in ${ORV_BUILD_DIR:-build}
+#   scripts/build.sh --tests  everything the tests need, with the test flags
+#                             (-O1, assertions on), in ${ORV_TEST_BUILD_DIR:-build-tests}
+# ORV_BUILD_JOBS sets the number of parallel jobs (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ORV_BUILD_DIR:-$root/build}
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja
+if [ "${1:-}" = --tests ]; then
+    build=${ORV_TEST_BUILD_DIR:-$root/build-tests}
+    options=(-DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_TESTS=ON -DORV_BUILD_BENCHMARKS=ON)
+else
+    build=${ORV_BUILD_DIR:-$root/build}
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=ON)
 fi
+# Configuring again is quick and keeps the folder's options as this script sets them.
+cmake -S "$root" -B "$build" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build" -- -j"${ORV_BUILD_JOBS:-$(nproc)}"

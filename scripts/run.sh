@@ -20,12 +20,7 @@ case "${1:-}" in
     --with-simulator) mode=simulator; shift ;;
 esac
 
-missing=0
-while read -r package; do
-    dpkg -s "$package" >/dev/null 2>&1 || { missing=1; break; }
-done < <(grep -v '^\s*#' "$root/scripts/packages.txt" | grep -v '^\s*$')
-[ "$missing" -eq 0 ] || "$root/scripts/install-deps.sh"
-
+"$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 bin="${ORV_BUILD_DIR:-$root/build}/bin"
 pimrose="$bin/Pimrose"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds, then runs every test with CTest inside a fresh network namespace
+# Installs what is missing, builds the tests' folder (scripts/build.sh --tests),
+# then runs every test with CTest inside a fresh network namespace
 # (only loopback, so no test can send a packet beyond this machine), with HOME,
 # the XDG folders and XDG_RUNTIME_DIR in a temporary folder and the offscreen
 # Qt platform. Extra arguments go to ctest (for example -R logging).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ORV_BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
+build=${ORV_TEST_BUILD_DIR:-$root/build-tests}
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" --tests
 
 sandbox=$(mktemp -d /tmp/pimrose-tests.XXXXXX)
 trap 'rm -rf "$sandbox"' EXIT

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-auto log()
+auto cache_log()
 {
     return logging::detail::logger(log_c_foundation());
 }
@@ -66,7 +66,7 @@ QUrl service_origin(const QUrl& url)
     const bool plain_path = url.path().isEmpty() || url.path() == QStringLiteral("/");
     if (!url.isValid() || url.scheme() != QStringLiteral("https") || url.host().isEmpty() || !plain_path
         || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()) {
-        log()->warn("Ignoring the firmware update service address '{}': it must be an https origin "
+        cache_log()->warn("Ignoring the firmware update service address '{}': it must be an https origin "
                     "without path, query or fragment",
                     url.toDisplayString());
         return {};
@@ -143,7 +143,7 @@ FirmwareUpdateCachePrivate::FirmwareUpdateCachePrivate(FirmwareUpdateCache* q, c
     if (beta.exists() && beta.open(QIODevice::ReadOnly | QIODevice::Text))
         sub_path = QTextStream(&beta).readAll();
     else
-        log()->trace("No beta-device-updates file found.");
+        cache_log()->trace("No beta-device-updates file found.");
 }
 
 int FirmwareUpdateCachePrivate::family_of(const DeviceInfo& info)
@@ -176,14 +176,14 @@ void FirmwareUpdateCachePrivate::send_request(const QUrl& url, std::function<voi
 
 void FirmwareUpdateCachePrivate::fail_refresh_later(const std::string& reason)
 {
-    log()->warn("Downloading the device-updates json failed: {}", reason);
+    cache_log()->warn("Downloading the device-updates json failed: {}", reason);
     QMetaObject::invokeMethod(q, &FirmwareUpdateCache::cache_update_failed, Qt::QueuedConnection);
 }
 
 void FirmwareUpdateCachePrivate::read_index(QNetworkReply* reply)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        log()->warn("Downloading the device-updates json failed: {}", reply->errorString());
+        cache_log()->warn("Downloading the device-updates json failed: {}", reply->errorString());
         emit q->cache_update_failed();
         return;
     }
@@ -193,7 +193,7 @@ void FirmwareUpdateCachePrivate::read_index(QNetworkReply* reply)
         const QString reason = error.error != QJsonParseError::NoError
             ? error.errorString()
             : QStringLiteral("the document is not a JSON object");
-        log()->warn("Parsing the device-updates json failed: {}", reason);
+        cache_log()->warn("Parsing the device-updates json failed: {}", reason);
         emit q->cache_update_failed();
         return;
     }
@@ -203,7 +203,7 @@ void FirmwareUpdateCachePrivate::read_index(QNetworkReply* reply)
         const QJsonObject member = document.object().value(key.value()).toObject();
         Entry entry{json_text(member, "version"), json_text(member, "file"), json_text(member, "release_notes"), {}};
         if (!is_plain_service_path(entry.file)) {
-            log()->warn("Refusing the device-updates json: the file '{}' of '{}' is not a plain path", entry.file,
+            cache_log()->warn("Refusing the device-updates json: the file '{}' of '{}' is not a plain path", entry.file,
                         key.value());
             emit q->cache_update_failed();
             return;
@@ -232,7 +232,7 @@ void FirmwareUpdateCachePrivate::start_download(int family,
     QObject::connect(reply, &QNetworkReply::metaDataChanged, q, [this, reply, download] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > size_limit) {
-            log()->warn("The update package is announced with {} bytes, more than the {} allowed; download stopped",
+            cache_log()->warn("The update package is announced with {} bytes, more than the {} allowed; download stopped",
                         length.toLongLong(), size_limit);
             download->storage_failed = true;
             reply->abort();
@@ -257,16 +257,16 @@ void FirmwareUpdateCachePrivate::store_chunk(QNetworkReply* reply, Download& dow
             ? std::make_shared<QTemporaryFile>()
             : std::make_shared<QTemporaryFile>(download_folder + QStringLiteral("/qt_temp.XXXXXX"));
         if (!download.file->open()) {
-            log()->warn("Cannot create a temporary file for the update: {}", download.file->errorString());
+            cache_log()->warn("Cannot create a temporary file for the update: {}", download.file->errorString());
             download.storage_failed = true;
         }
     }
     if (!download.storage_failed && download.size > size_limit) {
-        log()->warn("The update package is larger than the {} bytes allowed; download stopped", size_limit);
+        cache_log()->warn("The update package is larger than the {} bytes allowed; download stopped", size_limit);
         download.storage_failed = true;
     }
     if (!download.storage_failed && download.file->write(chunk) != chunk.size()) {
-        log()->warn("Writing the update to {} failed: {}", download.file->fileName(), download.file->errorString());
+        cache_log()->warn("Writing the update to {} failed: {}", download.file->fileName(), download.file->errorString());
         download.storage_failed = true;
     }
     if (download.storage_failed) {
@@ -291,9 +291,9 @@ FirmwareUpdateCache::RequestResult FirmwareUpdateCachePrivate::finish_download(Q
         download.file.reset();
         return RequestResult::Storage;
     }
-    log()->debug("Downloaded file: {} content size: {}", file, download.size);
+    cache_log()->debug("Downloaded file: {} content size: {}", file, download.size);
     entries[family].update_file = download.file;
-    log()->debug("Downloaded the update to: {}", QFileInfo(*download.file).absoluteFilePath());
+    cache_log()->debug("Downloaded the update to: {}", QFileInfo(*download.file).absoluteFilePath());
     return RequestResult::Success;
 }
 

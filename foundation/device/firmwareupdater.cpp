@@ -18,7 +18,7 @@ using RequestResult = FirmwareUpdateCache::RequestResult;
 
 namespace {
 
-auto log()
+auto updater_log()
 {
     return logging::detail::logger(log_c_foundation());
 }
@@ -76,7 +76,7 @@ void FirmwareUpdaterPrivate::update_availability()
         set_new_version_available(info->version != current_firmware_version());
         return;
     }
-    log()->info("No update available for device.");
+    updater_log()->info("No update available for device.");
     set_new_version_available(false);
 }
 
@@ -157,7 +157,7 @@ void FirmwareUpdaterPrivate::handle_executed(bool ok)
     }
     set_error(FirmwareUpdater::UpdateFailed);
     set_status(FirmwareUpdater::Status::Error);
-    log()->warn("Updating the device failed.");
+    updater_log()->warn("Updating the device failed.");
 }
 
 void FirmwareUpdaterPrivate::set_new_version_available(bool available)

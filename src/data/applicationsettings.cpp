@@ -41,7 +41,7 @@ namespace {
 
 using ProtocolType = ApplicationSettings::ProtocolType;
 
-constexpr auto group = "ApplicationSettings";
+constexpr auto settings_group = "ApplicationSettings";
 // Keys of an earlier layout, at the top level of the store; moved into the
 // group on the first start that finds them.
 constexpr auto legacy_prefix = "data.ApplicationSettings";
@@ -100,7 +100,7 @@ QString protocol_type_text(int type)
 void store(const QString& key, const QVariant& value)
 {
     QSettings settings;
-    settings.beginGroup(QLatin1String(group));
+    settings.beginGroup(QLatin1String(settings_group));
     settings.setValue(key, value);
     settings.endGroup();
 }
@@ -141,7 +141,7 @@ void ApplicationSettings::load()
     }
 
     QSettings settings;
-    settings.beginGroup(QLatin1String(group));
+    settings.beginGroup(QLatin1String(settings_group));
     if (const auto value = enum_from_text<CustomApplication>(settings.value(QStringLiteral("custom_application"))))
         set_custom_application(*value);
 

@@ -6,7 +6,7 @@
 namespace data {
 namespace {
 
-constexpr auto group = "CsvOptions";
+constexpr auto csv_group = "CsvOptions";
 
 // The field delimiter that does not clash with the decimal point: ";" beside a
 // decimal comma, "," otherwise.
@@ -18,7 +18,7 @@ QString default_delimiter(const QString& decimal_point)
 void store(const char* key, const QVariant& value)
 {
     QSettings settings;
-    settings.beginGroup(QLatin1String(group));
+    settings.beginGroup(QLatin1String(csv_group));
     settings.setValue(QLatin1String(key), value);
     settings.endGroup();
 }
@@ -28,7 +28,7 @@ void store(const char* key, const QVariant& value)
 CsvOptions::CsvOptions()
 {
     QSettings settings;
-    settings.beginGroup(QLatin1String(group));
+    settings.beginGroup(QLatin1String(csv_group));
     m_custom_enabled = settings.value(QStringLiteral("custom_enabled"), false).toBool();
     // Read before start-up installs the user's locale: the system's decimal point.
     m_decimal_point = settings.value(QStringLiteral("decimal_point"), QLocale().decimalPoint()).toString();

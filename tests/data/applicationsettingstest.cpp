@@ -40,10 +40,16 @@ TEST_F(ApplicationSettingsTest, StoredIdThatIsNoUuidStaysNull)
 
 struct ThemeCase
 {
+    const char* name;
     const char* stored;
     ApplicationSettings::Theme expected;
     const char* stored_after;
 };
+
+void PrintTo(const ThemeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ThemeReadingTest : public orv::test::SettingsStoreTest, public ::testing::WithParamInterface<ThemeCase>
 {
@@ -60,13 +66,16 @@ TEST_P(ThemeReadingTest, ReadsNamesAndNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ThemeReadingTest,
-                         ::testing::Values(ThemeCase{"Dark", ApplicationSettings::Theme::Dark, "Dark"},
-                                           ThemeCase{"1", ApplicationSettings::Theme::Dark, "Dark"},
-                                           ThemeCase{" +1 and more", ApplicationSettings::Theme::Dark, "Dark"},
-                                           ThemeCase{"dark", ApplicationSettings::Theme::Light, "dark"},
-                                           ThemeCase{"Blue", ApplicationSettings::Theme::Light, "Blue"},
-                                           ThemeCase{"", ApplicationSettings::Theme::Light, ""},
-                                           ThemeCase{"99999999999", ApplicationSettings::Theme::Light, "99999999999"}));
+                         ::testing::Values(
+                             ThemeCase{"Name", "Dark", ApplicationSettings::Theme::Dark, "Dark"},
+                             ThemeCase{"Number", "1", ApplicationSettings::Theme::Dark, "Dark"},
+                             ThemeCase{"LeadingNumber", " +1 and more", ApplicationSettings::Theme::Dark, "Dark"},
+                             ThemeCase{"NameInOtherCase", "dark", ApplicationSettings::Theme::Light, "dark"},
+                             ThemeCase{"UnknownName", "Blue", ApplicationSettings::Theme::Light, "Blue"},
+                             ThemeCase{"Empty", "", ApplicationSettings::Theme::Light, ""},
+                             ThemeCase{"NumberOutOfRange", "99999999999", ApplicationSettings::Theme::Light,
+                                       "99999999999"}),
+                         [](const ::testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationSettingsTest, NumberWithoutEnumeratorIsTakenAndWrittenAsEmptyText)
 {

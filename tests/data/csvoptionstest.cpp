@@ -9,10 +9,16 @@ using CsvOptionsTest = orv::test::SettingsStoreTest;
 
 struct LocaleCase
 {
+    const char* name;
     QLocale::Language language;
     QString decimal_point;
     QString delimiter;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CsvOptionsDefaultsTest : public orv::test::SettingsStoreTest, public ::testing::WithParamInterface<LocaleCase>
 {
@@ -29,8 +35,9 @@ TEST_P(CsvOptionsDefaultsTest, EmptyStoreFollowsTheLocaleAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CsvOptionsDefaultsTest,
-                         ::testing::Values(LocaleCase{QLocale::German, ",", ";"},
-                                           LocaleCase{QLocale::English, ".", ","}));
+                         ::testing::Values(LocaleCase{"German", QLocale::German, ",", ";"},
+                                           LocaleCase{"English", QLocale::English, ".", ","}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CsvOptionsTest, StoredDecimalCommaGivesSemicolonWhateverTheLocale)
 {

@@ -7,7 +7,11 @@
 
 #include <QSignalSpy>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -220,6 +224,17 @@ struct FeatureErrorCase
     bool cleared;
 };
 
+// Cases are named after their error code, e.g. "Code8007".
+std::string featureErrorName(const FeatureErrorCase& c)
+{
+    return fmt::format("Code{:04X}", c.code);
+}
+
+void PrintTo(const FeatureErrorCase& c, std::ostream* os)
+{
+    *os << featureErrorName(c);
+}
+
 class FeatureErrorTest : public ::testing::TestWithParam<FeatureErrorCase>
 {
 };
@@ -242,7 +257,10 @@ TEST_P(FeatureErrorTest, ExecuteAndClearResetOnlyFeatureErrors)
 INSTANTIATE_TEST_SUITE_P(Codes, FeatureErrorTest,
                          ::testing::Values(FeatureErrorCase{0x8007, true}, FeatureErrorCase{0x8008, true},
                                            FeatureErrorCase{0x8000, false}, FeatureErrorCase{0x8004, false},
-                                           FeatureErrorCase{0x8009, false}));
+                                           FeatureErrorCase{0x8009, false}),
+                         [](const ::testing::TestParamInfo<FeatureErrorCase>& info) {
+                             return featureErrorName(info.param);
+                         });
 
 struct ExecuteCase
 {

@@ -1,6 +1,7 @@
 // A network reader end to end below the application: the driver's device on
 // the TCP transport talks to a simulated reader behind the loopback front end,
 // and a dropped connection becomes the device error with the socket's text.
+#include "devices/errorcodes.h"
 #include "devicedrivers/orvane/hid/device/pimrosedevice.h"
 #include "devicedrivers/orvane/nodediscoveryhelper.h"
 #include "devicedrivers/orvane/pimrosedriver.h"
@@ -23,7 +24,7 @@ using devices::orvane::NodeDiscoveryHelper;
 using devices::orvane::PimroseDriver;
 namespace sim = tools::readersim;
 
-constexpr int ERROR_DEVICE_DISCONNECTED = 0x8009;
+using devices::ERROR_DEVICE_DISCONNECTED;
 
 class NetworkDeviceTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 // The Pimrose driver: its USB listing on a fake HID back end, its network
 // listing from the discovery helper's known hosts, and the devices it creates
 // for both (network devices report a lost connection with the socket's text).
+#include "devices/errorcodes.h"
 #include "devicedrivers/orvane/hid/device/pimrosedevice.h"
 #include "devicedrivers/orvane/nodediscoveryhelper.h"
 #include "devicedrivers/orvane/pimrosedriver.h"
@@ -28,7 +29,7 @@ using devices::orvane::NodeDiscoveryHelper;
 using devices::orvane::PimroseDriver;
 using devices::orvane::hid::device::PimroseDevice;
 
-constexpr int ERROR_DEVICE_DISCONNECTED = 0x8009;
+using devices::ERROR_DEVICE_DISCONNECTED;
 const QString URI = QStringLiteral("com.orvane.pimrose");
 
 class PimroseDriverTest : public ::testing::Test

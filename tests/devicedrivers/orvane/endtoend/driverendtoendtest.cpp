@@ -37,7 +37,7 @@ using orv::tools::readersim::SimulatedReader;
 namespace pimrose = orv::tools::readersim::pimrose;
 
 constexpr int ERROR_DEVICE_DISCONNECTED = 0x8009;
-constexpr auto SERIAL = "E2E-0042";
+constexpr auto DRIVER_READER_SERIAL = "E2E-0042";
 
 // What one measurement through the registry's trigger report gave.
 struct MeasurementOutcome
@@ -72,7 +72,7 @@ protected:
         std::optional<DeviceInfo> found;
         wait_for([&] {
             for (const DeviceInfo& info : driver->availableDevices()) {
-                if (info.interface() == DeviceInfo::Network && info.serial() == SERIAL)
+                if (info.interface() == DeviceInfo::Network && info.serial() == DRIVER_READER_SERIAL)
                     found = info;
             }
             return found.has_value();
@@ -133,7 +133,7 @@ protected:
         return *outcome;
     }
 
-    SimulatedReader reader{SimulatedReader::Identity{SERIAL, QStringLiteral("e2e-reader"), 7311}};
+    SimulatedReader reader{SimulatedReader::Identity{DRIVER_READER_SERIAL, QStringLiteral("e2e-reader"), 7311}};
     NodeDiscoveryHelper discovery;
     std::unique_ptr<PimroseDriver> driver;
 };

@@ -25,11 +25,11 @@ using orv::tools::readersim::ReaderSimulator;
 using orv::tools::readersim::SimulatedReader;
 namespace pimrose = orv::tools::readersim::pimrose;
 
-constexpr auto SERIAL = "E2E-PLUGIN-7";
+constexpr auto PLUGIN_READER_SERIAL = "E2E-PLUGIN-7";
 
 TEST(PluginEndToEnd, BrokerListsAndOpensTheSimulatedReader)
 {
-    SimulatedReader reader(SimulatedReader::Identity{SERIAL, QStringLiteral("e2e-plugin-reader"), 7311});
+    SimulatedReader reader(SimulatedReader::Identity{PLUGIN_READER_SERIAL, QStringLiteral("e2e-plugin-reader"), 7311});
     // Name and serial in the reader's data fields differ from what the
     // listing says, so the device shows that it read them.
     QObject::connect(&reader, &SimulatedReader::sessionStarted, [](ReaderSimulator* simulator) {
@@ -47,7 +47,7 @@ TEST(PluginEndToEnd, BrokerListsAndOpensTheSimulatedReader)
     std::optional<DeviceInfo> listed;
     ASSERT_TRUE(wait_for([&] {
         for (const DeviceInfo& info : DeviceBroker::availableDevices()) {
-            if (info.driver() == "com.orvane.pimrose" && info.serial() == SERIAL)
+            if (info.driver() == "com.orvane.pimrose" && info.serial() == PLUGIN_READER_SERIAL)
                 listed = info;
         }
         return listed.has_value();

@@ -15,7 +15,7 @@ namespace {
 using request::BootloaderFlash;
 using request::FlashBlob;
 
-std::vector<char> image(std::size_t size)
+std::vector<char> bootloaderImage(std::size_t size)
 {
     std::vector<char> bytes(size);
     std::iota(bytes.begin(), bytes.end(), char(1));
@@ -39,7 +39,7 @@ TEST(FlashBlobTest, ImageFillAndTrailerFillWholeBlocks)
     };
     for (const auto& c : {Case{0, 1}, Case{40, 1}, Case{41, 2}, Case{48, 2}, Case{100, 3}}) {
         SCOPED_TRACE(c.size);
-        const auto bytes = image(c.size);
+        const auto bytes = bootloaderImage(c.size);
         const FlashBlob blob = FlashBlob::fromImage(bytes);
         ASSERT_EQ(blob.blocks.size(), c.blocks);
         EXPECT_EQ(FlashBlob::blockCount(c.size), c.blocks);
@@ -81,7 +81,7 @@ protected:
     std::shared_ptr<Outcome> transfer(std::size_t size)
     {
         auto outcome = std::make_shared<Outcome>();
-        report->flash(image(size), recordInto(outcome));
+        report->flash(bootloaderImage(size), recordInto(outcome));
         EXPECT_TRUE(settled(outcome));
         return outcome;
     }
@@ -108,7 +108,7 @@ TEST_F(BootloaderFlashTest, BlocksReachTheBootloaderAndItsChecksumConfirmsThem)
     const auto starts = simulator.receivedFrames(REP_BOOTLOADER_FIRMWARE_FLASH_OUT);
     ASSERT_EQ(starts.size(), 1u);
     const QByteArray received = simulator.receivedBulkData(starts.front().requestInfo());
-    EXPECT_EQ(received, blobBytes(FlashBlob::fromImage(image(100))));
+    EXPECT_EQ(received, blobBytes(FlashBlob::fromImage(bootloaderImage(100))));
     EXPECT_EQ(outcome->calls, 1);
 }
 

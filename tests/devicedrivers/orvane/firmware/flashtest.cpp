@@ -14,7 +14,7 @@ using request::Flash;
 using request::FlashBlob;
 using request::FlashLocations;
 
-std::vector<char> image(std::size_t size)
+std::vector<char> flashImage(std::size_t size)
 {
     std::vector<char> bytes(size);
     std::iota(bytes.begin(), bytes.end(), char(7));
@@ -25,7 +25,7 @@ std::vector<char> image(std::size_t size)
 QByteArray locationBytes(std::size_t imageSize, quint32 totalSize)
 {
     QByteArray bytes;
-    for (const auto& block : FlashBlob::fromImage(image(imageSize)).blocks)
+    for (const auto& block : FlashBlob::fromImage(flashImage(imageSize)).blocks)
         bytes.append(block.data(), qsizetype(block.size()));
     bytes.append(QByteArray(qsizetype(totalSize) - bytes.size(), char(0xFF)));
     return bytes;
@@ -74,7 +74,7 @@ protected:
         config.totalSize = totalSize;
         config.erase_first = true;
         auto outcome = std::make_shared<Outcome>();
-        report->flash(image(size), config, recordInto(outcome));
+        report->flash(flashImage(size), config, recordInto(outcome));
         EXPECT_TRUE(settled(outcome));
         return outcome;
     }
@@ -110,7 +110,7 @@ TEST_F(FlashTest, StartFrameCarriesTheLocationSettings)
 {
     Flash::FlashConfig config{2, 4096, 0x1000, true, true};
     auto outcome = std::make_shared<Outcome>();
-    report->flash(image(10), config, recordInto(outcome));
+    report->flash(flashImage(10), config, recordInto(outcome));
     ASSERT_TRUE(settled(outcome));
     ASSERT_EQ(received(REP_FLASH_OUT), 1u);
     const auto start = simulator.receivedFrames(REP_FLASH_OUT).front();
@@ -126,7 +126,7 @@ TEST_F(FlashTest, BlobLargerThanTheLocationIsRefusedBeforeSending)
     auto outcome = std::make_shared<Outcome>();
     Flash::FlashConfig config;
     config.totalSize = 96;
-    report->flash(image(100), config, recordInto(outcome));
+    report->flash(flashImage(100), config, recordInto(outcome));
     EXPECT_EQ(outcome->calls, 1);
     EXPECT_EQ(outcome->code, ReturnCode::ReportError);
     EXPECT_EQ(received(REP_FLASH_OUT), 0u);

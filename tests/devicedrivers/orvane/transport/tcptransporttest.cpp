@@ -23,7 +23,7 @@ using orv::tools::readersim::LoopbackReader;
 using orv::test::wait_for;
 using orv::test::wait_for_count;
 
-QByteArray frame(char fill)
+QByteArray filledFrame(char fill)
 {
     return QByteArray(64, fill);
 }
@@ -68,14 +68,14 @@ TEST_F(EchoReaderTest, ReaderFoundByDiscoveryExchangesFramesOverTcp)
     QSignalSpy connected(&transport, &TcpTransport::connected);
     ASSERT_TRUE(transport.open(QIODevice::ReadWrite));
     // Written before the connection is made: sent once it is.
-    EXPECT_EQ(transport.write(frame('a')), 64);
-    EXPECT_EQ(transport.write(frame('b').left(30)), 30);
-    EXPECT_EQ(transport.write(frame('b').mid(30)), 34);
+    EXPECT_EQ(transport.write(filledFrame('a')), 64);
+    EXPECT_EQ(transport.write(filledFrame('b').left(30)), 30);
+    EXPECT_EQ(transport.write(filledFrame('b').mid(30)), 34);
 
     ASSERT_TRUE(wait_for([&] { return transport.bytesAvailable() >= 128; }));
     EXPECT_EQ(connected.size(), 1);
-    EXPECT_EQ(transport.read(128), frame('a') + frame('b'));
-    EXPECT_EQ(frames, (QList<QByteArray>{frame('a'), frame('b')}));
+    EXPECT_EQ(transport.read(128), filledFrame('a') + filledFrame('b'));
+    EXPECT_EQ(frames, (QList<QByteArray>{filledFrame('a'), filledFrame('b')}));
 }
 
 TEST_F(EchoReaderTest, DroppedConnectionIsReportedOnceAndOpeningAgainReconnects)
@@ -96,9 +96,9 @@ TEST_F(EchoReaderTest, DroppedConnectionIsReportedOnceAndOpeningAgainReconnects)
     EXPECT_EQ(lost.size(), 1);
 
     ASSERT_TRUE(transport.open(QIODevice::ReadWrite));
-    transport.write(frame('c'));
+    transport.write(filledFrame('c'));
     ASSERT_TRUE(wait_for([&] { return transport.bytesAvailable() >= 64; }));
-    EXPECT_EQ(transport.read(64), frame('c'));
+    EXPECT_EQ(transport.read(64), filledFrame('c'));
     EXPECT_EQ(reader.connectionCount(), 1);
 
     // The new connection reports its own loss.
@@ -111,16 +111,16 @@ TEST_F(EchoReaderTest, FramesNotSentAtCloseAreDropped)
     TcpTransport transport("127.0.0.1", reader.tcpPort());
     QSignalSpy lost(&transport, &TcpTransport::connectionLost);
     ASSERT_TRUE(transport.open(QIODevice::ReadWrite));
-    transport.write(frame('x')); // still connecting: held back
+    transport.write(filledFrame('x')); // still connecting: held back
     EXPECT_EQ(transport.bytesToWrite(), 64);
 
     transport.close();
     EXPECT_EQ(transport.bytesToWrite(), 0);
     ASSERT_TRUE(transport.open(QIODevice::ReadWrite));
-    transport.write(frame('y'));
+    transport.write(filledFrame('y'));
 
     ASSERT_TRUE(wait_for([&] { return transport.bytesAvailable() >= 64; }));
-    EXPECT_EQ(frames, QList<QByteArray>{frame('y')});
+    EXPECT_EQ(frames, QList<QByteArray>{filledFrame('y')});
     EXPECT_EQ(lost.size(), 0); // closing on purpose is no loss
 }
 
@@ -136,7 +136,7 @@ TEST(TcpTransport, RefusedConnectionIsReportedOnce)
     TcpTransport transport("127.0.0.1", port);
     QSignalSpy lost(&transport, &TcpTransport::connectionLost);
     ASSERT_TRUE(transport.open(QIODevice::ReadWrite));
-    transport.write(frame('z'));
+    transport.write(filledFrame('z'));
 
     ASSERT_TRUE(wait_for_count(lost));
     EXPECT_FALSE(transport.isOpen());
