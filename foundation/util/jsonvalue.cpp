@@ -12,6 +12,8 @@ namespace {
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json>
 {
 public:
+    static constexpr std::size_t max_depth = JsonValue::max_depth;
+
     JsonValue result;
     std::string error;
 
@@ -38,6 +40,8 @@ public:
 
     bool start_object(std::size_t) override
     {
+        if (!may_open())
+            return false;
         m_stack.push_back(Frame{JsonValue(JsonValue::Object{}), {}});
         return true;
     }
@@ -49,6 +53,8 @@ public:
     bool end_object() override { return close(); }
     bool start_array(std::size_t) override
     {
+        if (!may_open())
+            return false;
         m_stack.push_back(Frame{JsonValue(JsonValue::Array{}), {}});
         return true;
     }
@@ -67,6 +73,17 @@ private:
         std::string pending_key;
     };
     std::vector<Frame> m_stack;
+
+    // Refuses an array or object beyond the deepest level while the tree is
+    // built: a deeper tree could exhaust the stack of every recursive walk,
+    // its own destruction included.
+    bool may_open()
+    {
+        if (m_stack.size() < max_depth)
+            return true;
+        error = "nesting deeper than " + std::to_string(max_depth) + " arrays and objects";
+        return false;
+    }
 
     bool add(JsonValue value)
     {
@@ -94,6 +111,12 @@ private:
 
 std::expected<JsonValue, std::string> JsonValue::parse(std::string_view text)
 {
+    if (text.empty())
+        return std::unexpected(std::string("input length is 0"));
+    // nlohmann's lexer takes a NUL byte for the end of the input and would
+    // accept whatever follows it; JSON allows none outside an escape.
+    if (const auto zero = text.find('\0'); zero != std::string_view::npos)
+        return std::unexpected("invalid NUL byte at offset " + std::to_string(zero));
     TreeBuilder builder;
     const bool ok = nlohmann::json::sax_parse(text, &builder);
     if (!ok)

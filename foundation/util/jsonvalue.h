@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <string>
@@ -31,8 +32,16 @@ public:
     explicit JsonValue(Array value) : m_data(std::move(value)) {}
     explicit JsonValue(Object value) : m_data(std::move(value)) {}
 
-    // Parses a complete JSON text. On failure the error is the parser's own
-    // message (for example "[json.exception.parse_error.101] parse error at ...").
+    // The deepest nesting of arrays and objects a parsed text may have, the
+    // root counting as the first level.
+    static constexpr std::size_t max_depth = 512;
+
+    // Parses a complete JSON text strictly. On failure the error is the
+    // parser's own message (for example "[json.exception.parse_error.101]
+    // parse error at ..."), or ours for what that parser lets through or
+    // cannot survive: "input length is 0" for an empty text, a raw NUL byte
+    // anywhere, and nesting deeper than `max_depth`. A leading UTF-8
+    // byte-order mark is skipped.
     static std::expected<JsonValue, std::string> parse(std::string_view text);
 
     Kind kind() const { return static_cast<Kind>(m_data.index()); }

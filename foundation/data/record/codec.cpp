@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace orv::foundation::data::record {
 
 std::string unqualified_type_name(const std::type_info& type)
@@ -132,6 +135,32 @@ std::string unknown_tag_error(std::string_view key, std::string_view tag,
 std::string alternative_error(std::string_view key, std::string_view tag, std::string_view error)
 {
     return fmt::format("Could not parse tagged union with discrimininator {} '{}': {}", key, tag, error);
+}
+
+JsonValue tagged_object(std::string_view key, std::string_view tag, JsonValue fields)
+{
+    auto& members = fields.as_object();
+    const auto own = std::find_if(members.begin(), members.end(),
+                                  [key](const JsonValue::Member& member) { return member.first == key; });
+    if (own != members.end())
+        std::rotate(members.begin(), own, std::next(own));
+    else
+        members.emplace(members.begin(), std::string(key), JsonValue(std::string(tag)));
+    return fields;
+}
+
+std::expected<JsonValue, std::string> parse_record_text(std::string_view text)
+{
+    // The stored form allows nothing before the root value; the parser
+    // would skip a byte-order mark silently.
+    static constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark))
+        return std::unexpected(std::string(text::document_prefix)
+                               + "a byte-order mark stands before the root value");
+    auto parsed = JsonValue::parse(text);
+    if (!parsed)
+        return std::unexpected(std::string(text::document_prefix) + parsed.error());
+    return parsed;
 }
 
 namespace detail {

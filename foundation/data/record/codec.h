@@ -112,14 +112,18 @@ ReadResult<T> read_value(const JsonValue& json)
     return value;
 }
 
-// Parses a JSON text and reads its root as a T. A text that is no JSON fails
-// with "Could not parse document: " and the parser's own message.
+// Parses the text of a stored record strictly: nothing may stand before the
+// root value, not even a byte-order mark. A text that is no such JSON fails
+// with "Could not parse document: " and the parser's (or our) message.
+std::expected<JsonValue, std::string> parse_record_text(std::string_view text);
+
+// Parses a JSON text and reads its root as a T.
 template <typename T>
 ReadResult<T> read_json_text(std::string_view text)
 {
-    auto parsed = JsonValue::parse(text);
+    auto parsed = parse_record_text(text);
     if (!parsed)
-        return std::unexpected(std::string(text::document_prefix) + parsed.error());
+        return std::unexpected(std::move(parsed.error()));
     return read_value<T>(*parsed);
 }
 
@@ -346,8 +350,10 @@ struct Codec<std::vector<T>>
     }
 };
 
-// Maps are objects keyed by text; as in a record, the first occurrence of a
-// key counts and the errors of all members are gathered.
+// Maps are objects keyed by text. Every member is read in order, later ones
+// with a name already held too: a failing member is reported under its name,
+// a good one is added unless its name is held (the first good one stays).
+// Any failure fails the whole map with the gathered errors.
 template <typename T>
 struct Codec<std::map<std::string, T>>
 {
@@ -358,13 +364,11 @@ struct Codec<std::map<std::string, T>>
         std::map<std::string, T> values;
         std::vector<std::string> errors;
         for (const auto& [key, member] : json.as_object()) {
-            if (values.contains(key))
-                continue;
             T value{};
             if (ReadError error = Codec<T>::read(member, value))
                 errors.push_back(field_error(key, *error));
             else
-                values.emplace(key, std::move(value));
+                values.try_emplace(key, std::move(value));
         }
         if (!errors.empty())
             return join_parse_errors(errors);
@@ -459,6 +463,11 @@ std::string unknown_tag_error(std::string_view key, std::string_view tag,
                               const std::vector<std::string_view>& tags);
 std::string alternative_error(std::string_view key, std::string_view tag, std::string_view error);
 
+// The written object of one alternative, its discriminator first and once:
+// an alternative that has a field of the discriminator's name (a versioned
+// record's own "derived_version") names itself; any other gets `tag` in front.
+JsonValue tagged_object(std::string_view key, std::string_view tag, JsonValue fields);
+
 template <FixedString Key, typename... Ts>
 struct Codec<TaggedUnion<Key, Ts...>>
 {
@@ -485,12 +494,7 @@ struct Codec<TaggedUnion<Key, Ts...>>
     {
         return std::visit([](const auto& alternative) {
             using T = std::remove_cvref_t<decltype(alternative)>;
-            JsonValue::Object object;
-            object.emplace_back(std::string(Key.view()), JsonValue(std::string(record_tag<T>())));
-            JsonValue fields = Codec<T>::write(alternative);
-            for (auto& member : fields.as_object())
-                object.push_back(std::move(member));
-            return JsonValue(std::move(object));
+            return tagged_object(Key.view(), record_tag<T>(), Codec<T>::write(alternative));
         }, value.as_variant());
     }
 

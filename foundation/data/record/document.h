@@ -12,6 +12,7 @@ inline constexpr char derived_version_key[] = "derived_version";
 
 // A stored document of several record versions; each alternative declares its
 // version text as `static constexpr std::string_view record_tag = "N";`.
+// The held record is written alone, its own "derived_version" first.
 template <typename... Versions>
 using VersionedDocument = TaggedUnion<"derived_version", Versions...>;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using orv::foundation::util::JsonValue;
@@ -58,11 +60,29 @@ TEST(JsonValue, NestedContainersKeepTheirContent)
 
 TEST(JsonValue, MalformedTextGivesTheParsersMessage)
 {
-    for (const char* text : {"", "{", "{\"a\" 1}", "[1,]", "{} trailing", "nul"}) {
+    for (const char* text : {"{", "{\"a\" 1}", "[1,]", "{} trailing", "nul"}) {
         const auto parsed = JsonValue::parse(text);
         ASSERT_FALSE(parsed.has_value()) << text;
         EXPECT_NE(parsed.error().find("parse error"), std::string::npos) << parsed.error();
     }
+}
+
+// What nlohmann's parser would let through or could not survive.
+TEST(JsonValue, StrictWhereTheParserIsLoose)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(JsonValue::parse("").error(), "input length is 0");
+    EXPECT_EQ(JsonValue::parse("[1]\0[2"s).error(), "invalid NUL byte at offset 3");
+    EXPECT_EQ(JsonValue::parse("\0"s).error(), "invalid NUL byte at offset 0");
+    EXPECT_EQ(JsonValue::parse(R"(["a\u0000b"])")->as_array().at(0).as_string(), "a\0b"s);
+    EXPECT_TRUE(JsonValue::parse(std::string(512, '[') + std::string(512, ']')).has_value());
+    EXPECT_EQ(JsonValue::parse(std::string(513, '[') + std::string(513, ']')).error(),
+              "nesting deeper than 512 arrays and objects");
+    std::string objects;
+    for (int i = 0; i < 100000; ++i)
+        objects += "{\"a\":";
+    EXPECT_EQ(JsonValue::parse(objects).error(), "nesting deeper than 512 arrays and objects");
+    EXPECT_TRUE(JsonValue::parse("\xEF\xBB\xBF{}").has_value());
 }
 
 } // namespace

@@ -105,6 +105,7 @@ struct VersionOne
     static constexpr std::string_view record_tag = "1";
     record::Literal<"1"> derived_version;
     std::string text;
+    bool operator==(const VersionOne&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(VersionOne, (), (derived_version, text))
 
@@ -113,10 +114,23 @@ struct VersionTwo
     static constexpr std::string_view record_tag = "2";
     record::Literal<"2"> derived_version;
     std::int32_t number = 0;
+    bool operator==(const VersionTwo&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(VersionTwo, (), (derived_version, number))
 
 using Document = record::VersionedDocument<VersionOne, VersionTwo>;
+
+// A version whose own version field is declared after another field.
+struct VersionThree
+{
+    static constexpr std::string_view record_tag = "3";
+    record::Flatten<Head> head;
+    record::Literal<"3"> derived_version;
+    bool operator==(const VersionThree&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(VersionThree, (), (head, derived_version))
+
+using LaterDocument = record::VersionedDocument<VersionOne, VersionThree>;
 
 // A field with a stored form of its own: a text kept in upper case.
 struct Shouting
@@ -315,11 +329,53 @@ TEST(RecordReading, RootMustBeAnObjectAndValidJson)
 {
     EXPECT_EQ(read_error<Sample>("[1]"), "Could not cast to object!");
     EXPECT_EQ(read_error<Sample>("\"text\""), "Could not cast to object!");
-    for (const char* bad : {"", "{\"a\": 1,}", "{/* c */}", "{\"a\": NaN}", "{} x"}) {
+    EXPECT_EQ(read_error<Sample>(""), "Could not parse document: input length is 0");
+    for (const char* bad : {"{\"a\": 1,}", "{/* c */}", "{\"a\": NaN}", "{} x", " "}) {
         const std::string error = read_error<Sample>(bad);
         EXPECT_TRUE(error.starts_with("Could not parse document: [json.exception.parse_error"))
             << bad << " -> " << error;
     }
+}
+
+// Stored text is parsed strictly: what the JSON parser would let pass (a NUL
+// byte taken for the end, a byte-order mark) or could not survive (nesting
+// without end) fails as a document error.
+TEST(RecordReading, StrictDocumentText)
+{
+    using namespace std::string_literals;
+    for (const std::string& bad : {"\0"s, "{}\0"s, "{}\0{\"text\": 1}"s, "{\"text\": \"a\0b\"}"s,
+                                   "\xEF\xBB\xBF{}"s, "{\"text\": \"a\"} // note"s, "{\"numbers\": [1,]}"s}) {
+        const auto result = read_json_text<Sample>(bad);
+        ASSERT_FALSE(result.has_value()) << bad;
+        EXPECT_TRUE(result.error().starts_with("Could not parse document: ")) << bad << " -> " << result.error();
+    }
+    EXPECT_EQ(read_error<Sample>("{}\0x"s), "Could not parse document: invalid NUL byte at offset 2");
+    EXPECT_EQ(read_error<Sample>("\xEF\xBB\xBF{}"),
+              "Could not parse document: a byte-order mark stands before the root value");
+    // Other readers of JSON text (meta records) still pass over the mark.
+    EXPECT_TRUE(record::JsonValue::parse("\xEF\xBB\xBF{}").has_value());
+
+    const auto escaped = read_json_text<Sample>(R"({"text": "a\u0000b"})");
+    ASSERT_TRUE(escaped.has_value()) << escaped.error();
+    EXPECT_EQ(escaped->text, "a\0b"s);
+    EXPECT_EQ(read_json_text<Sample>(*write_json_text(*escaped))->text, "a\0b"s);
+}
+
+// A document of `levels` nested arrays and objects, the root counting.
+std::string nested_document(std::size_t levels)
+{
+    return "{\"unknown\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+
+TEST(RecordReading, NestingIsBoundedWhileTheTreeIsBuilt)
+{
+    EXPECT_TRUE(read_json_text<Sample>(nested_document(512)).has_value());
+    EXPECT_EQ(read_error<Sample>(nested_document(513)),
+              "Could not parse document: nesting deeper than 512 arrays and objects");
+    const std::string endless(1000000, '[');
+    EXPECT_EQ(read_error<Sample>(endless), "Could not parse document: nesting deeper than 512 arrays and objects");
+    EXPECT_EQ(read_error<Sample>(std::string(1000000, '[') + std::string(1000000, ']')),
+              "Could not parse document: nesting deeper than 512 arrays and objects");
 }
 
 struct UuidCase
@@ -521,6 +577,23 @@ TEST(VersionedDocuments, DispatchOnDerivedVersion)
               "Could not parse tagged union with discrimininator derived_version '1': "
               "Failed to parse field 'text': Could not cast to string.");
     EXPECT_EQ(read_versioned_document<Document>("[]").error(), "Could not cast to object!");
+}
+
+TEST(VersionedDocuments, WriteTheirVersionOnceAndFirst)
+{
+    using orv::foundation::data::record::read_versioned_document;
+    const Document two = VersionTwo{{}, 5};
+    const auto written = write_json_text(two);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, R"({"derived_version":"2","number":5})");
+    EXPECT_EQ(read_versioned_document<Document>(*written), two);
+
+    LaterDocument three = VersionThree{};
+    std::get<VersionThree>(three).head->urn = "u";
+    const auto later = write_json_text(three);
+    ASSERT_TRUE(later.has_value());
+    EXPECT_EQ(*later, R"({"derived_version":"3","base_version":"3","urn":"u"})");
+    EXPECT_EQ(read_versioned_document<LaterDocument>(*later), three);
 }
 
 } // namespace
