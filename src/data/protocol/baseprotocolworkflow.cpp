@@ -53,24 +53,33 @@ const std::vector<BaseProtocol::Step>& no_workflow_steps()
     return empty;
 }
 
-void log_missing_workflow_module()
+constexpr const char* missing_workflow_module = "Missing workflow module.";
+constexpr const char* missing_validation_to_edit = "Missing assay_validation.";
+constexpr const char* removal_out_of_range = "Index for removal is out of range. Nothing removed!";
+constexpr const char* update_out_of_range = "Index for update is out of range. Nothing updated!";
+constexpr const char* insertion_out_of_range = "Index for insertion is out of range. Nothing added!";
+constexpr const char* missing_validation_to_read = "Missing validation module.";
+
+void log_list_error(const char* message)
 {
-    logger(log_c_app())->error("Missing workflow module.");
+    logger(log_c_app())->error(message);
 }
 
-void log_removal_out_of_range()
+// Whether `index` names an entry of `entries` (null while the list's module
+// is missing); logs `missing_module` or `out_of_range` when it does not.
+template <typename Entry>
+bool names_entry(const std::vector<Entry>* entries, std::size_t index, const char* missing_module,
+                 const char* out_of_range)
 {
-    logger(log_c_app())->error("Index for removal is out of range. Nothing removed!");
-}
-
-void log_update_out_of_range()
-{
-    logger(log_c_app())->error("Index for update is out of range. Nothing updated!");
-}
-
-void log_insertion_out_of_range()
-{
-    logger(log_c_app())->error("Index for insertion is out of range. Nothing added!");
+    if (!entries) {
+        log_list_error(missing_module);
+        return false;
+    }
+    if (index >= entries->size()) {
+        log_list_error(out_of_range);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -111,7 +120,7 @@ const std::vector<BaseProtocol::Step>& BaseProtocol::workflow_steps() const
 {
     const auto* module = d->workflow_module();
     if (!module) {
-        detail::log_missing_workflow_module();
+        detail::log_list_error(detail::missing_workflow_module);
         return detail::no_workflow_steps();
     }
     return module->steps;
@@ -121,7 +130,7 @@ void BaseProtocol::add_workflow_step(std::size_t index, const Step& step)
 {
     const auto* existing = d->workflow_module();
     if (!detail::padding_within_limit(index, existing ? existing->steps.size() : 0)) {
-        detail::log_insertion_out_of_range();
+        detail::log_list_error(detail::insertion_out_of_range);
         return;
     }
     // A copy: `step` may be an element of the list that grows.
@@ -135,14 +144,9 @@ void BaseProtocol::add_workflow_step(std::size_t index, const Step& step)
 void BaseProtocol::remove_workflow_step(std::size_t index)
 {
     auto* module = d->workflow_module();
-    if (!module) {
-        detail::log_missing_workflow_module();
+    if (!detail::names_entry(module ? &module->steps : nullptr, index, detail::missing_workflow_module,
+                             detail::removal_out_of_range))
         return;
-    }
-    if (index >= module->steps.size()) {
-        detail::log_removal_out_of_range();
-        return;
-    }
     module->steps.erase(module->steps.begin() + static_cast<std::ptrdiff_t>(index));
     emit workflow_step_removed(index);
     mark_modified();
@@ -151,14 +155,9 @@ void BaseProtocol::remove_workflow_step(std::size_t index)
 void BaseProtocol::update_workflow_step(std::size_t index, const Step& step)
 {
     auto* module = d->workflow_module();
-    if (!module) {
-        detail::log_missing_workflow_module();
+    if (!detail::names_entry(module ? &module->steps : nullptr, index, detail::missing_workflow_module,
+                             detail::update_out_of_range))
         return;
-    }
-    if (index >= module->steps.size()) {
-        detail::log_update_out_of_range();
-        return;
-    }
     module->steps[index] = step;
     emit workflow_step_changed(index);
     mark_modified();
@@ -168,7 +167,7 @@ bool BaseProtocol::move_workflow_steps(std::size_t start_index, std::size_t coun
 {
     auto* module = d->workflow_module();
     if (!module) {
-        detail::log_missing_workflow_module();
+        detail::log_list_error(detail::missing_workflow_module);
         return false;
     }
     auto& steps = module->steps;
@@ -226,7 +225,7 @@ void BaseProtocol::add_validation_criteria(std::size_t index, const Criterion& c
 {
     const auto* existing = d->validation_module();
     if (!detail::padding_within_limit(index, existing ? existing->criteria.size() : 0)) {
-        detail::log_insertion_out_of_range();
+        detail::log_list_error(detail::insertion_out_of_range);
         return;
     }
     const std::string name = criterion.name;
@@ -242,14 +241,9 @@ void BaseProtocol::add_validation_criteria(std::size_t index, const Criterion& c
 void BaseProtocol::remove_validation_criteria(std::size_t index)
 {
     auto* module = d->validation_module();
-    if (!module) {
-        orv::foundation::logging::detail::logger(log_c_app())->error("Missing assay_validation.");
+    if (!detail::names_entry(module ? &module->criteria : nullptr, index, detail::missing_validation_to_edit,
+                             detail::removal_out_of_range))
         return;
-    }
-    if (index >= module->criteria.size()) {
-        detail::log_removal_out_of_range();
-        return;
-    }
     module->criteria.erase(module->criteria.begin() + static_cast<std::ptrdiff_t>(index));
     emit validation_criteria_removed(index);
     mark_modified();
@@ -258,14 +252,9 @@ void BaseProtocol::remove_validation_criteria(std::size_t index)
 void BaseProtocol::update_validation_criteria(std::size_t index, const Criterion& criterion)
 {
     auto* module = d->validation_module();
-    if (!module) {
-        orv::foundation::logging::detail::logger(log_c_app())->error("Missing assay_validation.");
+    if (!detail::names_entry(module ? &module->criteria : nullptr, index, detail::missing_validation_to_edit,
+                             detail::update_out_of_range))
         return;
-    }
-    if (index >= module->criteria.size()) {
-        detail::log_update_out_of_range();
-        return;
-    }
     module->criteria[index] = criterion;
     emit validation_criteria_updated(index);
     mark_modified();
@@ -275,7 +264,7 @@ std::optional<BaseProtocol::Criterion> BaseProtocol::validation_criteria(std::si
 {
     const auto* module = d->validation_module();
     if (!module) {
-        orv::foundation::logging::detail::logger(log_c_app())->error("Missing validation module.");
+        detail::log_list_error(detail::missing_validation_to_read);
         return std::nullopt;
     }
     if (index >= module->criteria.size())
@@ -287,7 +276,7 @@ std::vector<BaseProtocol::Criterion> BaseProtocol::validation_criteria() const
 {
     const auto* module = d->validation_module();
     if (!module) {
-        orv::foundation::logging::detail::logger(log_c_app())->error("Missing validation module.");
+        detail::log_list_error(detail::missing_validation_to_read);
         return {};
     }
     return module->criteria;
