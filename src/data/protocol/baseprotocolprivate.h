@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/fittingsparametersaccessor.h"
+#include "data/protocol/baseprotocol.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace data::protocol::detail {
+
+// One of the two timed spans of the kinetic module: its fields and signals.
+struct KineticSpan
+{
+    const char* name; // "interval" or "duration", for log lines
+    std::int64_t BaseProtocol::KineticConfig::*seconds;
+    BaseProtocol::KineticConfig::TimeUnit BaseProtocol::KineticConfig::*unit;
+    void (BaseProtocol::*value_changed)(qint64);
+    void (BaseProtocol::*unit_changed)(TimeUnit);
+};
+
+// The state of a BaseProtocol beside its record.
+struct BaseProtocolPrivate
+{
+    BaseProtocolPrivate(BaseProtocol* owner, std::string key);
+
+    // The accessor over the protocol's fitting parameters, made on first use;
+    // its changes mark the protocol modified.
+    const std::shared_ptr<FittingsParametersAccessor>& ensure_fitting_parameters_accessor();
+
+    // The protocol's own modules; the ensure forms add a missing one (logged).
+    BaseProtocol::WorkflowSteps* workflow_module() const;
+    BaseProtocol::WorkflowSteps& ensure_workflow_module();
+    orv::foundation::data::module::v1::AssayValidation* validation_module() const;
+    orv::foundation::data::module::v1::AssayValidation& ensure_validation_module();
+
+    // The kinetic module, or null with the error line.
+    BaseProtocol::KineticConfig* kinetic_module() const;
+    // A stored unit outside the three counts as Seconds, reported once.
+    TimeUnit readable_unit(BaseProtocol::KineticConfig::TimeUnit stored);
+    qint64 kinetic_value(const KineticSpan& span);
+    TimeUnit kinetic_unit(const KineticSpan& span);
+    void set_kinetic_value(const KineticSpan& span, qint64 value);
+    void set_kinetic_unit(const KineticSpan& span, TimeUnit unit);
+
+    BaseProtocol* protocol;
+    std::string type_key;
+    std::string workflow_steps_urn;
+    std::string kinetic_urn;
+    std::string assay_validation_urn;
+    std::string restriction_policy_urn;
+    std::shared_ptr<FittingsParametersAccessor> fitting_parameters;
+    // A kinetic module with a unit outside the three is reported once per
+    // protocol object.
+    bool damaged_unit_reported = false;
+};
+
+// The first module of the list whose urn equals `urn` byte for byte; null
+// when there is none or the list is absent.
+template <typename Module>
+Module* find_module(std::optional<std::vector<Module>>& modules, const std::string& urn)
+{
+    if (!modules)
+        return nullptr;
+    for (Module& module : *modules) {
+        if (module.urn == urn)
+            return &module;
+    }
+    return nullptr;
+}
+
+template <typename Module>
+const Module* find_module(const std::optional<std::vector<Module>>& modules, const std::string& urn)
+{
+    return find_module(const_cast<std::optional<std::vector<Module>>&>(modules), urn);
+}
+
+// Appends `module` (which takes `urn` when its own is empty), creating the
+// list when it is absent; returns the appended module.
+template <typename Module>
+Module& add_module(std::optional<std::vector<Module>>& modules, Module module, const std::string& urn)
+{
+    if (module.urn.empty())
+        module.urn = urn;
+    if (!modules)
+        modules.emplace();
+    modules->push_back(std::move(module));
+    return modules->back();
+}
+
+} // namespace data::protocol::detail

@@ -1,0 +1,54 @@
+#include "app/protocolsignaljournal.h"
+
+#include <algorithm>
+
+namespace orv::test {
+
+ProtocolSignalJournal::ProtocolSignalJournal(data::protocol::BaseProtocol& protocol)
+{
+    using data::protocol::BaseProtocol;
+    using orv::foundation::data::common::v1::CommonBase;
+    record(protocol, &BaseProtocol::starred_changed, "starred_changed");
+    record(protocol, &BaseProtocol::measurement_method_changed, "measurement_method_changed");
+    record(protocol, &BaseProtocol::evaluation_changed, "evaluation_changed");
+    record(protocol, &BaseProtocol::analysis_changed, "analysis_changed");
+    record(protocol, &BaseProtocol::workflow_step_changed, "workflow_step_changed");
+    record(protocol, &BaseProtocol::workflow_step_added, "workflow_step_added");
+    record(protocol, &BaseProtocol::workflow_step_removed, "workflow_step_removed");
+    record(protocol, &BaseProtocol::workflow_steps_moved, "workflow_steps_moved");
+    record(protocol, &BaseProtocol::validation_criteria_added, "validation_criteria_added");
+    record(protocol, &BaseProtocol::validation_criteria_removed, "validation_criteria_removed");
+    record(protocol, &BaseProtocol::validation_criteria_updated, "validation_criteria_updated");
+    record(protocol, &BaseProtocol::kinetic_interval_value_changed, "kinetic_interval_value_changed");
+    record(protocol, &BaseProtocol::kinetic_interval_unit_changed, "kinetic_interval_unit_changed");
+    record(protocol, &BaseProtocol::kinetic_duration_value_changed, "kinetic_duration_value_changed");
+    record(protocol, &BaseProtocol::kinetic_duration_unit_changed, "kinetic_duration_unit_changed");
+    record(protocol, &BaseProtocol::kinetic_infinite_duration_changed, "kinetic_infinite_duration_changed");
+    record(protocol, &BaseProtocol::is_new_changed, "is_new_changed");
+    record(protocol, &BaseProtocol::locked_changed, "locked_changed");
+    record(protocol, &BaseProtocol::use_blank_correction_changed, "use_blank_correction_changed");
+    record(protocol, &BaseProtocol::fitting_mode_changed, "fitting_mode_changed");
+    record(protocol, &BaseProtocol::fitting_formula_source_changed, "fitting_formula_source_changed");
+    record(protocol, &BaseProtocol::force_zero_intercept_changed, "force_zero_intercept_changed");
+    record(protocol, &BaseProtocol::fitting_weight_mode_changed, "fitting_weight_mode_changed");
+    record(protocol, &BaseProtocol::analysis_trid_changed, "analysis_trid_changed");
+    record(protocol, &BaseProtocol::evaluation_trid_changed, "evaluation_trid_changed");
+    record(protocol, &CommonBase::storable_data_changed, "storable_data_changed");
+    record(protocol, &CommonBase::last_modified_changed, "last_modified_changed");
+}
+
+std::vector<std::string> ProtocolSignalJournal::changes() const
+{
+    std::vector<std::string> result;
+    std::copy_if(m_entries.begin(), m_entries.end(), std::back_inserter(result), [](const std::string& entry) {
+        return entry != "storable_data_changed()" && entry != "last_modified_changed()";
+    });
+    return result;
+}
+
+int ProtocolSignalJournal::count(const std::string& entry) const
+{
+    return static_cast<int>(std::count(m_entries.begin(), m_entries.end(), entry));
+}
+
+} // namespace orv::test
