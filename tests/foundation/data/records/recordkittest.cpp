@@ -8,12 +8,15 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include "casename.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <variant>
@@ -182,6 +185,11 @@ struct FieldCase
     const char* error;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.json;
+}
+
 class SampleFieldErrors : public ::testing::TestWithParam<FieldCase>
 {
 };
@@ -213,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Failed to parse field 'inner': Failed to parse field 'name': Could not cast to string."},
         FieldCase{R"({"id": 12})", "Failed to parse field 'id': Could not cast to string."},
         FieldCase{R"({"id": "x", "id": "0123456789abcdef0123456789abcdef"})",
-                  "Failed to parse field 'id': Invalid UUID string at position 0: hex digit expected"}));
+                  "Failed to parse field 'id': Invalid UUID string at position 0: hex digit expected"}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return orv::test::case_name(info.index, info.param.json); });
 
 TEST(RecordReading, ValueFormsAcceptedAsStored)
 {
@@ -384,6 +393,11 @@ struct UuidCase
     const char* error; // empty when the text reads
 };
 
+void PrintTo(const UuidCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
 class UuidTexts : public ::testing::TestWithParam<UuidCase>
 {
 };
@@ -414,7 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
         UuidCase{"0123abcd-4567-89ab-cdef-0123456789abc", "Invalid UUID string at position 36: unexpected extra input"},
         UuidCase{"0123abcg-4567-89ab-cdef-0123456789ab", "Invalid UUID string at position 7: hex digit expected"},
         UuidCase{"0123abcd-4567-89ab-cdef-0123456789", "Invalid UUID string at position 34: unexpected end of input"},
-        UuidCase{" 0123abcd-4567-89ab-cdef-0123456789ab", "Invalid UUID string at position 0: hex digit expected"}));
+        UuidCase{" 0123abcd-4567-89ab-cdef-0123456789ab", "Invalid UUID string at position 0: hex digit expected"}),
+    [](const ::testing::TestParamInfo<UuidCase>& info) { return orv::test::case_name(info.index, info.param.text); });
 
 TEST(RecordReading, UuidErrorIsTheFieldReason)
 {
