@@ -581,8 +581,9 @@ ReadError read_fields(const JsonValue& json, std::vector<FieldSlot>& fields);
 
 } // namespace detail
 
-template <DescribedRecord T>
-struct Codec<T>
+// The object form of a described record: its fields by name, in order.
+template <typename T>
+struct DescribedRecordCodec
 {
     static ReadError read(const JsonValue& json, T& out)
     {
@@ -598,6 +599,16 @@ struct Codec<T>
         detail::write_fields(value, object);
         return JsonValue(std::move(object));
     }
+};
+
+// A large record compiles its codec once: its header declares a full
+// specialisation of Codec with the two functions only, and its source file
+// defines them through DescribedRecordCodec. (GCC 12 gives the members of a
+// constrained partial specialisation internal linkage, so an explicit
+// instantiation of this one could not be shared.)
+template <DescribedRecord T>
+struct Codec<T> : DescribedRecordCodec<T>
+{
 };
 
 } // namespace orv::foundation::data::record
