@@ -601,14 +601,34 @@ struct DescribedRecordCodec
     }
 };
 
-// A large record compiles its codec once: its header declares a full
-// specialisation of Codec with the two functions only, and its source file
-// defines them through DescribedRecordCodec. (GCC 12 gives the members of a
-// constrained partial specialisation internal linkage, so an explicit
-// instantiation of this one could not be shared.)
 template <DescribedRecord T>
 struct Codec<T> : DescribedRecordCodec<T>
 {
 };
+
+// The codec of a large record, compiled once. The record's header declares
+//     template <> struct Codec<R> : CompiledRecordCodec<R> {};
+//     extern template struct CompiledRecordCodec<R>;
+// and its source file instantiates `template struct CompiledRecordCodec<R>;`.
+// (GCC 12 gives the members of a constrained partial specialisation such as
+// Codec<DescribedRecord> internal linkage, so that one cannot be shared.)
+template <typename T>
+struct CompiledRecordCodec
+{
+    static ReadError read(const JsonValue& json, T& out);
+    static JsonValue write(const T& value);
+};
+
+template <typename T>
+ReadError CompiledRecordCodec<T>::read(const JsonValue& json, T& out)
+{
+    return DescribedRecordCodec<T>::read(json, out);
+}
+
+template <typename T>
+JsonValue CompiledRecordCodec<T>::write(const T& value)
+{
+    return DescribedRecordCodec<T>::write(value);
+}
 
 } // namespace orv::foundation::data::record

@@ -142,6 +142,8 @@ TEST(PimroseRecords, EmptyObjectReadsToFreshDefaults)
     expect_fresh_protocol(assay->protocol, before, after);
     EXPECT_FALSE(assay->fitting_parameters.has_value());
     expect_fresh_protocol(*protocol, before, after);
+    // The assay's head is drawn before its protocol's.
+    EXPECT_LE(assay->common->created, assay->protocol.common->last_modified);
 
     const std::vector ids{assay->common->id, assay->protocol.common->id, protocol->common->id};
     EXPECT_NE(ids[0], ids[1]);

@@ -41,13 +41,12 @@ BOOST_DESCRIBE_STRUCT(PimroseAssayData, (), (derived_version, common, protocol, 
 
 namespace orv::foundation::data::record {
 
-// The record kit's reader and writer of the record, compiled once in its
-// source file.
+// The record kit's reader and writer, compiled once in the record's source file.
 template <>
 struct Codec<::data::assay::pimrose::v9::PimroseAssayData>
+    : CompiledRecordCodec<::data::assay::pimrose::v9::PimroseAssayData>
 {
-    static ReadError read(const JsonValue& json, ::data::assay::pimrose::v9::PimroseAssayData& out);
-    static JsonValue write(const ::data::assay::pimrose::v9::PimroseAssayData& value);
 };
+extern template struct CompiledRecordCodec<::data::assay::pimrose::v9::PimroseAssayData>;
 
 } // namespace orv::foundation::data::record

@@ -47,13 +47,12 @@ BOOST_DESCRIBE_STRUCT(PimroseProtocolData, (), (derived_version, common, starred
 
 namespace orv::foundation::data::record {
 
-// The record kit's reader and writer of the record, compiled once in its
-// source file.
+// The record kit's reader and writer, compiled once in the record's source file.
 template <>
 struct Codec<::data::protocol::pimrose::v8::PimroseProtocolData>
+    : CompiledRecordCodec<::data::protocol::pimrose::v8::PimroseProtocolData>
 {
-    static ReadError read(const JsonValue& json, ::data::protocol::pimrose::v8::PimroseProtocolData& out);
-    static JsonValue write(const ::data::protocol::pimrose::v8::PimroseProtocolData& value);
 };
+extern template struct CompiledRecordCodec<::data::protocol::pimrose::v8::PimroseProtocolData>;
 
 } // namespace orv::foundation::data::record
