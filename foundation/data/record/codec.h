@@ -581,8 +581,9 @@ ReadError read_fields(const JsonValue& json, std::vector<FieldSlot>& fields);
 
 } // namespace detail
 
-template <DescribedRecord T>
-struct Codec<T>
+// The object form of a described record: its fields by name, in order.
+template <typename T>
+struct DescribedRecordCodec
 {
     static ReadError read(const JsonValue& json, T& out)
     {
@@ -599,5 +600,35 @@ struct Codec<T>
         return JsonValue(std::move(object));
     }
 };
+
+template <DescribedRecord T>
+struct Codec<T> : DescribedRecordCodec<T>
+{
+};
+
+// The codec of a large record, compiled once. The record's header declares
+//     template <> struct Codec<R> : CompiledRecordCodec<R> {};
+//     extern template struct CompiledRecordCodec<R>;
+// and its source file instantiates `template struct CompiledRecordCodec<R>;`.
+// (GCC 12 gives the members of a constrained partial specialisation such as
+// Codec<DescribedRecord> internal linkage, so that one cannot be shared.)
+template <typename T>
+struct CompiledRecordCodec
+{
+    static ReadError read(const JsonValue& json, T& out);
+    static JsonValue write(const T& value);
+};
+
+template <typename T>
+ReadError CompiledRecordCodec<T>::read(const JsonValue& json, T& out)
+{
+    return DescribedRecordCodec<T>::read(json, out);
+}
+
+template <typename T>
+JsonValue CompiledRecordCodec<T>::write(const T& value)
+{
+    return DescribedRecordCodec<T>::write(value);
+}
 
 } // namespace orv::foundation::data::record
