@@ -117,6 +117,24 @@ TEST_F(FwUpdateHostilePackageTest, entriesWithAFalseSmallSizeAreNotReadPastIt)
     expectRefused(FwError::CannotOpenFile, imageRefused("stm.bin", "*"));
 }
 
+TEST_F(FwUpdateHostilePackageTest, anEntryWithoutStatedSizeIsReadUpToTheBudget)
+{
+    // Written without a size and found without the central directory, so the
+    // size is known only after the data.
+    const auto manifest = manifestFor({stmNamed("stm.bin", packageCrc32(stmBytes))});
+    ASSERT_TRUE(FirmwarePackage().manifest(manifest).file("stm.bin", stmBytes).withoutStatedSize().write(packagePath));
+    ASSERT_TRUE(dropCentralDirectory(packagePath));
+    const auto [error, chosen] = select(state, packagePath);
+    EXPECT_EQ(error, FwError::NoError);
+    ASSERT_TRUE(chosen.stm.has_value());
+    EXPECT_EQ(chosen.stm->content, stmBytes);
+
+    ASSERT_TRUE(FirmwarePackage().manifest(manifest).zeros("stm.bin", 65 * MiB).withoutStatedSize().write(packagePath));
+    ASSERT_TRUE(dropCentralDirectory(packagePath));
+    expectRefused(FwError::CannotOpenFile,
+                  imageRefused("stm.bin", fmt::format("entry exceeds {} bytes", budgetAfter(manifest))));
+}
+
 TEST_F(FwUpdateHostilePackageTest, allEntriesOfOneSelectionShareThe64MiBBudget)
 {
     state.espFieldId = true;
@@ -174,6 +192,13 @@ TEST_F(FwUpdateHostilePackageTest, linkAndFolderEntriesReadAsEmpty)
                     .symlink("stm.bin", (temp.fs_path() / "target.bin").string())
                     .write(packagePath));
     expectRefused(FwError::CannotOpenFile, imageRefused("stm.bin", "entry is not a regular file"));
+
+    // Folder entries carry a trailing '/' in their archive name.
+    ASSERT_TRUE(FirmwarePackage()
+                    .manifest(manifestFor({stmNamed("firmware/", packageCrc32(stmBytes))}))
+                    .directory("firmware")
+                    .write(packagePath));
+    expectRefused(FwError::CannotOpenFile, imageRefused("firmware/", "entry is not a regular file"));
 
     ASSERT_TRUE(FirmwarePackage().symlink("manifest.json", "/etc/hostname").write(packagePath));
     expectRefused(FwError::InvalidPackage, {warningLine("Error while reading archive data: entry is not a regular file"),

@@ -43,6 +43,12 @@ void writeU32(PackageBytes& bytes, std::size_t at, std::uint32_t value)
         bytes[at + i] = std::uint8_t(value >> (8 * i));
 }
 
+PackageBytes readWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return PackageBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 bool writeEntryData(archive* writer, const FirmwarePackage::Entry& entry)
 {
     if (entry.zeros) {
@@ -201,11 +207,7 @@ std::optional<PackageBytes> FirmwarePackage::content(const std::string& name) co
 bool patchStatedSize(const std::filesystem::path& package, const std::string& entryName, std::uint32_t size)
 {
     namespace detail = firmwarepackage_detail;
-    PackageBytes bytes;
-    {
-        std::ifstream in(package, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    PackageBytes bytes = detail::readWhole(package);
     constexpr std::uint32_t localHeader = 0x04034b50;
     constexpr std::uint32_t centralHeader = 0x02014b50;
     const auto nameAt = [&](std::size_t at, std::size_t length) {
@@ -227,6 +229,19 @@ bool patchStatedSize(const std::filesystem::path& package, const std::string& en
     std::ofstream out(package, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return patched >= 2 && out.good();
+}
+
+bool dropCentralDirectory(const std::filesystem::path& package)
+{
+    namespace detail = firmwarepackage_detail;
+    PackageBytes bytes = detail::readWhole(package);
+    constexpr std::uint32_t endRecord = 0x06054b50;
+    constexpr std::size_t endRecordSize = 22;
+    for (std::size_t at = bytes.size() >= endRecordSize ? bytes.size() - endRecordSize + 1 : 0; at-- > 0;) {
+        if (detail::readU32(bytes, at) == endRecord)
+            return truncatePackage(package, detail::readU32(bytes, at + 16));
+    }
+    return false;
 }
 
 bool truncatePackage(const std::filesystem::path& package, std::uintmax_t size)

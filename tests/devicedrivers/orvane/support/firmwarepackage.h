@@ -83,6 +83,10 @@ private:
 // Sets the uncompressed size of every entry named `entryName` to `size`, in
 // its local header and in the central directory. False when not found.
 bool patchStatedSize(const std::filesystem::path& package, const std::string& entryName, std::uint32_t size);
+// Cuts the central directory off, so that readers find the entries only
+// from their local headers (and learn a size written after the data only at
+// its end). False when the archive has no end record.
+bool dropCentralDirectory(const std::filesystem::path& package);
 // Cuts the file to `size` bytes.
 bool truncatePackage(const std::filesystem::path& package, std::uintmax_t size);
 
