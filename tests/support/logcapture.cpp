@@ -137,6 +137,15 @@ std::vector<std::string> LogCapture::qt_messages() const
     return texts;
 }
 
+std::vector<std::pair<QtMsgType, std::string>> LogCapture::qt_typed_messages() const
+{
+    std::lock_guard lock(qt_mutex);
+    std::vector<std::pair<QtMsgType, std::string>> records;
+    for (const auto& record : m_impl->qt)
+        records.emplace_back(record.type, record.text);
+    return records;
+}
+
 int LogCapture::qt_count(QtMsgType type, const std::string& needle) const
 {
     std::lock_guard lock(qt_mutex);

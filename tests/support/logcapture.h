@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv::test {
@@ -42,6 +43,8 @@ public:
 
     // Qt messages seen while capturing, as "category: text".
     std::vector<std::string> qt_messages() const;
+    // The same with each message's type, in order.
+    std::vector<std::pair<QtMsgType, std::string>> qt_typed_messages() const;
     int qt_count(QtMsgType type, const std::string& needle) const;
 
 private:
