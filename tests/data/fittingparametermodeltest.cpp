@@ -2,14 +2,12 @@
 #include "data/fittingparametermodel.h"
 
 #include "data/fittingsparametersaccessor.h"
+#include "scopedlanguage.h"
 #include "signalwait.h"
-#include "translation.h"
 
 #include <QAbstractItemModelTester>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -53,29 +51,13 @@ class FittingParameterModelTest : public ::testing::Test
 protected:
     FittingParameterModelTest()
     {
-        use_language("en_US");
         owned[5].type = static_cast<Type>(7);
         owned[6].value = orv::foundation::data::v1::StringValue{"text"};
-    }
-    ~FittingParameterModelTest() override
-    {
-        QCoreApplication::removeTranslator(&catalogue);
-        QLocale::setDefault(previous_locale);
-    }
-
-    void use_language(const char* name)
-    {
-        QCoreApplication::removeTranslator(&catalogue);
-        const QLocale locale(QString::fromLatin1(name));
-        ASSERT_TRUE(load_translation(catalogue, locale));
-        ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
-        QLocale::setDefault(locale);
     }
 
     QVariant cell(int row, int column, int role) const { return model.data(model.index(row, column), role); }
 
-    QLocale previous_locale;
-    QTranslator catalogue;
+    orv::test::ScopedLanguage language{"en_US"};
     FittingsParametersAccessor::ParameterList owned{
         stored("top", Type::Base, Axis::YAxis, 1234.5),
         stored("ec50", Type::Derived, Axis::XAxis, 0.5),
@@ -224,7 +206,7 @@ TEST_F(FittingParameterModelTest, TitlesFollowTheLanguage)
     EXPECT_EQ(title(0, Qt::Horizontal, Qt::ToolTipRole), QVariant(QString()));
 
     QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
-    use_language("de_DE");
+    language.use("de_DE");
     ASSERT_TRUE(orv::test::wait_for_count(headers));
     EXPECT_EQ(headers.at(0).at(0).value<Qt::Orientation>(), Qt::Horizontal);
     EXPECT_EQ(headers.at(0).at(1).toInt(), 0);

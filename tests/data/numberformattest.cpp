@@ -3,11 +3,9 @@
 #include "data/numberdisplayspec.h"
 #include "data/numberspecs.h"
 #include "data/resultcell.h"
-#include "translation.h"
+#include "scopedlanguage.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -43,33 +41,14 @@ NumberDisplaySpec with_infinity(InfinityStyle style, const char* nan_text = "")
     return spec;
 }
 
-// The application's default locale and catalogue, restored afterwards.
+// The English catalogue and locale; the cases switch the default locale.
 class NumberFormat : public ::testing::Test
 {
 protected:
-    NumberFormat()
-    {
-        use_language("en_US");
-    }
-    ~NumberFormat() override
-    {
-        QCoreApplication::removeTranslator(&catalogue);
-        QLocale::setDefault(previous_locale);
-    }
-
-    void use_language(const char* name)
-    {
-        QCoreApplication::removeTranslator(&catalogue);
-        const QLocale locale(QString::fromLatin1(name));
-        ASSERT_TRUE(load_translation(catalogue, locale));
-        ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
-        QLocale::setDefault(locale);
-    }
-
+    void use_language(const char* name) { language.use(name); }
     void use_locale(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
 
-    QLocale previous_locale;
-    QTranslator catalogue;
+    orv::test::ScopedLanguage language{"en_US"};
 };
 
 struct DoubleCase
