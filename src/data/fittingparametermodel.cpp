@@ -4,7 +4,9 @@
 #include "data/numberdisplayspec.h"
 #include "utility/languagechange.h"
 
+#include <cstddef>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -16,13 +18,12 @@ class FittingParameterModelPrivate
 {
 public:
     using Parameter = orv::foundation::math::FittingParameter;
+    using Record = orv::foundation::data::module::v2::FittingParameter;
 
     explicit FittingParameterModelPrivate(std::weak_ptr<FittingsParametersAccessor> accessor)
         : accessor(std::move(accessor))
     {
     }
-
-    using Record = orv::foundation::data::module::v2::FittingParameter;
 
     static std::optional<Record> record(const FittingsParametersAccessor& source, int row)
     {
