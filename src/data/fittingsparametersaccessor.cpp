@@ -55,6 +55,15 @@ std::optional<orv::foundation::math::FittingParameter> FittingsParametersAccesso
     return stored->to_math();
 }
 
+std::optional<orv::foundation::data::module::v2::FittingParameter>
+FittingsParametersAccessor::module_parameter(std::size_t index) const
+{
+    const auto* stored = stored_parameter(index);
+    if (!stored)
+        return std::nullopt;
+    return *stored;
+}
+
 void FittingsParametersAccessor::set_parameter_value(std::size_t index, double value)
 {
     auto* stored = stored_parameter(index);

@@ -37,6 +37,9 @@ public:
     std::int64_t count() const;
     // Empty when the source gives no list or the index is not below count().
     std::optional<orv::foundation::math::FittingParameter> parameter(std::size_t index) const;
+    // The stored record itself, under the same rule. Unlike parameter(), it
+    // keeps type and axis numbers that the fitting form does not know.
+    std::optional<orv::foundation::data::module::v2::FittingParameter> module_parameter(std::size_t index) const;
 
     // The index-based writers ignore a missing list or an out-of-range index
     // silently, without a signal.

@@ -1,4 +1,19 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="column-fitting-parameter-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="column-fitting-parameter-value">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="quantity-out-of-range">
+        <source>Out of Range</source>
+        <translation>Out of Range</translation>
+    </message>
+</context>
 </TS>

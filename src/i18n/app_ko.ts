@@ -1,4 +1,19 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
+<context>
+    <name></name>
+    <message id="column-fitting-parameter-name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="column-fitting-parameter-value">
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message id="quantity-out-of-range">
+        <source>Out of Range</source>
+        <translation>범위 초과</translation>
+    </message>
+</context>
 </TS>

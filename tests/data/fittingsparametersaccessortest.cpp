@@ -56,6 +56,8 @@ TEST_F(AccessorTest, ReadsTheOwnersListAfresh)
     EXPECT_EQ(accessor.count(), 3);
     EXPECT_EQ(accessor.parameter(1)->name, "b");
     EXPECT_FALSE(accessor.parameter(3).has_value());
+    EXPECT_EQ(accessor.module_parameter(2), (*owned)[2]);
+    EXPECT_FALSE(accessor.module_parameter(3).has_value());
     owned->push_back(stored("d", 4.0));
     EXPECT_EQ(accessor.count(), 4);
     EXPECT_EQ(accessor.parameters().back().name, "d");
