@@ -18,6 +18,9 @@ struct NloptOutcome
 // Runs a prepared optimiser from `start`. Every non-negative NLopt outcome
 // (including an exhausted evaluation budget) is success; a failure is logged
 // as "<algorithm> failed: <reason>" and returned as the optimiser error code.
+// After a successful run the optimiser starts again from the point reached,
+// with the same settings, while that lowers the objective noticeably (at most
+// ten times); the evaluation limit counts for all runs together.
 std::expected<NloptOutcome, std::int32_t> run_nlopt(nlopt::opt& optimizer, std::vector<double> start);
 
 } // namespace orv::foundation::math::detail

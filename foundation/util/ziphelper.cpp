@@ -6,12 +6,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace orv::foundation::util {
 namespace {
@@ -169,6 +171,23 @@ bool pack_entry(archive* writer, const QFileInfo& info, const QString& relative)
     return true;
 }
 
+// The files and folders to pack, each folder before its content; hidden
+// entries, links (they could reach outside the folder), other special files
+// and the archive itself, when it lies inside the folder, are left out.
+std::vector<QFileInfo> packed_entries(const fs::path& folder, const QString& archive_path)
+{
+    std::vector<QFileInfo> entries;
+    QDirIterator walk(to_qstring(folder), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        walk.next();
+        const QFileInfo info = walk.fileInfo();
+        if (info.isSymLink() || (!info.isDir() && !info.isFile()) || info.absoluteFilePath() == archive_path)
+            continue;
+        entries.push_back(info);
+    }
+    return entries;
+}
+
 } // namespace
 
 ZipHelper::ZipHelper(const std::filesystem::path& folder)
@@ -229,31 +248,46 @@ bool ZipHelper::inflate(const std::filesystem::path& archive)
 
 bool ZipHelper::deflate(const std::filesystem::path& archive)
 {
-    QFile file(to_qstring(archive));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const QString target = to_qstring(archive);
+    // Walked before the archive is opened, so its temporary file is never
+    // among the entries when the target lies inside the folder.
+    const std::vector<QFileInfo> entries = packed_entries(m_folder, QFileInfo(target).absoluteFilePath());
+
+    // A regular target is replaced only by a complete archive: written to a
+    // temporary file beside it and renamed over it at the end, so a failed or
+    // killed save keeps the earlier archive. Anything else (a device such as
+    // a pipe) is written in place.
+    const QFileInfo existing(target);
+    std::unique_ptr<QFileDevice> file;
+    QSaveFile* save = nullptr;
+    if (!existing.exists() || existing.isFile()) {
+        auto replacement = std::make_unique<QSaveFile>(target);
+        save = replacement.get();
+        file = std::move(replacement);
+    } else {
+        file = std::make_unique<QFile>(target);
+    }
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         log()->warn("Can't open file for writing: {}", archive.string());
         return false;
     }
     Writer writer(archive_write_new());
     bool ok = archive_write_set_format_filter_by_ext(writer.get(), ".zip") == ARCHIVE_OK
-        && archive_write_open_fd(writer.get(), file.handle()) == ARCHIVE_OK;
+        && archive_write_open_fd(writer.get(), file->handle()) == ARCHIVE_OK;
 
     const QDir folder(to_qstring(m_folder));
-    const QString archive_path = QFileInfo(file).absoluteFilePath();
-    // Folders come before their content, so extraction finds each folder made.
-    QDirIterator walk(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (ok && walk.hasNext()) {
-        walk.next();
-        const QFileInfo info = walk.fileInfo();
-        // Links could reach outside the folder; the archive being written is
-        // skipped when it lies inside the folder.
-        if (info.isSymLink() || (!info.isDir() && !info.isFile()) || info.absoluteFilePath() == archive_path)
-            continue;
-        ok = pack_entry(writer.get(), info, folder.relativeFilePath(info.filePath()));
-    }
-    if (ok && archive_write_close(writer.get()) == ARCHIVE_OK)
-        return true;
+    for (auto entry = entries.begin(); ok && entry != entries.end(); ++entry)
+        ok = pack_entry(writer.get(), *entry, folder.relativeFilePath(entry->filePath()));
+    ok = ok && archive_write_close(writer.get()) == ARCHIVE_OK;
 
+    if (ok) {
+        if (!save || save->commit())
+            return true;
+        log()->warn("Couldn't save file: {}\n\tAdditional info: {} -- {}", archive.string(),
+                    static_cast<int>(save->error()), save->errorString());
+        return false;
+    }
+    // An uncommitted save file removes its temporary file when it closes.
     const char* message = archive_error_string(writer.get());
     log()->warn("Couldn't save file: {}\n\tAdditional info: {} -- {}", archive.string(), archive_errno(writer.get()),
                 message ? message : "");

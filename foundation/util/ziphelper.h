@@ -27,8 +27,9 @@ public:
     // be opened or read at all; single entries that cannot be written are
     // logged and left out, and callers notice them by what is missing.
     bool inflate(const std::filesystem::path& archive);
-    // Creates (or truncates) `archive` and packs the folder into it, hidden
-    // entries and links left out. True only when every entry was written.
+    // Packs the folder into `archive`, hidden entries and links left out.
+    // True only when every entry was written. An existing archive file is
+    // replaced only by a complete one: on failure it stays as it was.
     bool deflate(const std::filesystem::path& archive);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -44,6 +45,17 @@ bool starts_with_hex_prefix(std::string_view text)
     return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
+// Whether hexadecimal digits (or their point) follow the "0x" prefix. The
+// hexadecimal from_chars also takes a sign, "inf" and "nan" there, which the
+// standard conversion's hexadecimal form does not.
+bool has_hex_digits_after_prefix(std::string_view text)
+{
+    if (text.size() < 3)
+        return false;
+    const char first = text[2];
+    return std::isxdigit(static_cast<unsigned char>(first)) != 0 || first == '.';
+}
+
 } // namespace
 
 std::expected<std::int32_t, std::string> parse_int32_text(std::string_view text)
@@ -69,9 +81,13 @@ std::expected<double, std::string> parse_double_text(std::string_view text)
     const char* end = begin + parts.rest.size();
     double value = 0.0;
     std::from_chars_result result{};
-    if (starts_with_hex_prefix(parts.rest)) {
-        result = std::from_chars(begin + 2, end, value, std::chars_format::hex);
+    if (parts.rest.starts_with('-')) {
+        // A second sign is no number; from_chars would take it.
+        result.ec = std::errc::invalid_argument;
+    } else if (starts_with_hex_prefix(parts.rest)) {
         // "0x" without hexadecimal digits is the number 0 followed by text.
+        if (has_hex_digits_after_prefix(parts.rest))
+            result = std::from_chars(begin + 2, end, value, std::chars_format::hex);
         if (result.ec == std::errc::invalid_argument) {
             value = 0.0;
             result.ec = std::errc{};

@@ -2,7 +2,9 @@
 
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/timeouts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,7 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 using orv::foundation::util::ZipHelper;
 
@@ -174,6 +178,161 @@ TEST_F(ZipHelperTest, PackingFailuresAreReported)
     EXPECT_TRUE(logs.contains("Couldn't save file: /dev/full\n\tAdditional info: 28 -- "));
 }
 
+// Replacing an archive: the earlier one stays until the new one is complete.
+class ZipReplaceTest : public ZipHelperTest
+{
+protected:
+    const QString first = temp.file("first");
+    const QString second = temp.file("second");
+    const QString documents = temp.file("documents");
+    const QString document = documents + "/document.zip";
+
+    void SetUp() override
+    {
+        ZipHelperTest::SetUp();
+        // Barely compressible content, so writing an archive takes a while.
+        write(first + "/content.bin", noise(400'000, 1));
+        write(first + "/meta/first.json", R"({"archive": "first"})");
+        write(second + "/content.bin", noise(250'000, 2));
+        write(second + "/second.txt", "second");
+        QDir().mkpath(documents);
+    }
+
+    static QByteArray noise(qsizetype size, quint32 seed)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        quint32 state = seed;
+        for (char& byte : bytes) {
+            state = state * 1664525u + 1013904223u;
+            byte = static_cast<char>(state >> 24);
+        }
+        return bytes;
+    }
+
+    // Each archive's entries and their SHA-256 as python3's zipfile reads
+    // them after checking every entry's CRC; empty for an archive it cannot
+    // read. One run for all archives: starting python is slow.
+    static QList<QByteArray> listings(const QStringList& archives)
+    {
+        static const char* script = R"(import hashlib, sys, zipfile
+for path in sys.argv[1:]:
+    try:
+        with zipfile.ZipFile(path) as z:
+            if z.testzip() is None:
+                for info in sorted(z.infolist(), key=lambda i: i.filename):
+                    print(info.filename, hashlib.sha256(z.read(info)).hexdigest())
+    except Exception:
+        pass
+    print("--")
+)";
+        QProcess python;
+        python.start("python3", QStringList{"-c", script} + archives);
+        if (!python.waitForFinished(static_cast<int>(orv::test::program_timeout.count()))
+            || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+            return {};
+        QList<QByteArray> result(1);
+        for (const QByteArray& line : python.readAllStandardOutput().split('\n')) {
+            if (line == "--")
+                result.append(QByteArray());
+            else if (!line.isEmpty())
+                result.back() += line + '\n';
+        }
+        result.removeLast();
+        return result;
+    }
+
+    static QString child_program() { return QCoreApplication::applicationDirPath() + "/tessal_util_zip_child"; }
+
+    // Bytes the process has written so far, from the kernel's I/O accounting.
+    static qint64 bytes_written(qint64 pid)
+    {
+        QFile io(QString("/proc/%1/io").arg(pid));
+        if (!io.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : io.readAll().split('\n'))
+            if (line.startsWith("wchar:"))
+                return line.mid(6).trimmed().toLongLong();
+        return -1;
+    }
+
+    static QByteArray read_all(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ZipReplaceTest, KilledWriterLeavesOneOfTheCompleteArchives)
+{
+    ASSERT_TRUE(ZipHelper(first.toStdString()).deflate(temp.file("first.zip").toStdString()));
+    ASSERT_TRUE(ZipHelper(second.toStdString()).deflate(temp.file("second.zip").toStdString()));
+    ASSERT_TRUE(QFile::copy(temp.file("first.zip"), document));
+    // Kill moments two fifths of the pair apart, through about eight archives.
+    const qint64 step =
+        (QFileInfo(temp.file("first.zip")).size() + QFileInfo(temp.file("second.zip")).size()) * 2 / 5;
+
+    QStringList after_kills;
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(child_program(), {"alternate", first, second, document});
+        ASSERT_TRUE(child.waitForStarted());
+        const qint64 moment = round * step;
+        const auto deadline = std::chrono::steady_clock::now() + orv::test::program_timeout;
+        qint64 written = 0;
+        while ((written = bytes_written(child.processId())) >= 0 && written < moment
+               && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        ASSERT_GE(written, moment) << "the child stopped writing";
+        child.kill(); // SIGKILL: nothing of the child's clean-up runs
+        ASSERT_TRUE(child.waitForFinished());
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        after_kills << temp.file(QString("after_kill_%1.zip").arg(round));
+        ASSERT_TRUE(QFile::copy(document, after_kills.back()));
+    }
+
+    const auto found = listings(QStringList{temp.file("first.zip"), temp.file("second.zip")} + after_kills);
+    ASSERT_EQ(found.size(), after_kills.size() + 2);
+    ASSERT_FALSE(found[0].isEmpty());
+    ASSERT_FALSE(found[1].isEmpty());
+    ASSERT_NE(found[0], found[1]);
+    for (qsizetype round = 0; round < after_kills.size(); ++round)
+        EXPECT_TRUE(found[round + 2] == found[0] || found[round + 2] == found[1])
+            << "after kill " << round + 1 << ":\n" << found[round + 2].toStdString();
+}
+
+TEST_F(ZipReplaceTest, FailedWriteKeepsTheEarlierArchive)
+{
+    write(temp.file("small/note.txt"), "the earlier document");
+    ASSERT_TRUE(ZipHelper(temp.file("small").toStdString()).deflate(document.toStdString()));
+    const QByteArray earlier = read_all(document);
+
+    // Writing beyond 64 KiB fails, half-way through the new archive.
+    const int code = QProcess::execute(child_program(), {"limited", "65536", first, document});
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(read_all(document), earlier);
+    EXPECT_EQ(QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"document.zip"})
+        << "no temporary file remains";
+
+    // A device is written in place, never replaced by a file.
+    EXPECT_FALSE(ZipHelper(first.toStdString()).deflate("/dev/full"));
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+    EXPECT_EQ(read_all(document), earlier);
+
+    // The next save replaces it, and again leaves nothing beside it.
+    ASSERT_TRUE(ZipHelper(second.toStdString()).deflate(document.toStdString()));
+    ASSERT_TRUE(ZipHelper(second.toStdString()).deflate(temp.file("second.zip").toStdString()));
+    const auto found = listings({document, temp.file("second.zip")});
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_TRUE(found[0].contains("second.txt")) << found[0].toStdString();
+    EXPECT_EQ(found[0], found[1]);
+    EXPECT_EQ(QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"document.zip"});
+}
+
 TEST_F(ZipHelperTest, LinksInsideTheFolderAreNotPacked)
 {
     write(temp.file("outside.txt"), "outside");
@@ -189,6 +348,10 @@ TEST_F(ZipHelperTest, ArchiveInsideThePackedFolderIsLeftOut)
 {
     write(source + "/inside.txt", "inside");
     ASSERT_TRUE(ZipHelper(source.toStdString()).deflate((source + "/self.zip").toStdString()));
+    // Replacing it packs neither the earlier archive nor the one being written.
+    ASSERT_TRUE(ZipHelper(source.toStdString()).deflate((source + "/self.zip").toStdString()));
+    EXPECT_EQ(QDir(source).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"inside.txt", "self.zip"}));
     ASSERT_TRUE(ZipHelper(target.toStdString()).inflate((source + "/self.zip").toStdString()));
     EXPECT_EQ(tree_of(target), (std::map<QString, QByteArray>{{"inside.txt", "inside"}}));
 }

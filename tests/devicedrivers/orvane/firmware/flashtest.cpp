@@ -1,5 +1,7 @@
 #include "handlerfixture.h"
 
+#include <fmt/format.h>
+
 #include "devicedrivers/orvane/hid/report/request/flash.h"
 #include "devicedrivers/orvane/hid/report/request/flashblob.h"
 #include "devicedrivers/orvane/hid/report/request/flashlocations.h"
@@ -130,6 +132,40 @@ TEST_F(FlashTest, BlobLargerThanTheLocationIsRefusedBeforeSending)
     EXPECT_EQ(outcome->calls, 1);
     EXPECT_EQ(outcome->code, ReturnCode::ReportError);
     EXPECT_EQ(received(REP_FLASH_OUT), 0u);
+}
+
+// The location size comes from the reader's flash map; a huge one must not
+// make the host allocate and checksum gigabytes.
+TEST_F(FlashTest, LocationAboveTheLimitIsRefusedBeforeAnythingIsSent)
+{
+    for (const quint32 totalSize : {Flash::MAX_LOCATION_SIZE + 1, quint32(0xFFFFFFFFu)}) {
+        SCOPED_TRACE(totalSize);
+        LogCapture logs;
+        progress.clear();
+        Flash::FlashConfig config;
+        config.slot_index = 1;
+        config.totalSize = totalSize;
+        auto outcome = std::make_shared<Outcome>();
+        report->flash(image(100), config, recordInto(outcome));
+        // Settled within the call, without waiting on the reader.
+        EXPECT_EQ(outcome->calls, 1);
+        EXPECT_EQ(outcome->code, ReturnCode::ReportError);
+        EXPECT_FALSE(outcome->result.has_value());
+        EXPECT_EQ(outcome->requestId, 0u);
+        EXPECT_TRUE(progress.empty());
+        EXPECT_EQ(logs.qt_count(QtCriticalMsg, fmt::format("Flash report failed with an error: totalSize({}) "
+                                                           "exceeds limit(67108864)", totalSize)),
+                  1);
+    }
+    EXPECT_EQ(received(REP_FLASH_OUT), 0u);
+    EXPECT_EQ(received(REP_BULK_DATA_INOUT), 0u);
+
+    // The send queue was never suspended: the next request is answered.
+    const auto status = requestStatus();
+    ASSERT_TRUE(settled(status));
+    EXPECT_EQ(status->code, ReturnCode::Ok);
+    reportedCrc = Flash::locationCrc(locationBytes(100, 4096));
+    EXPECT_EQ(transfer(100, 4096)->code, ReturnCode::Ok);
 }
 
 TEST_F(FlashTest, CrcMismatchFailsWithTheDeviceError)

@@ -13,6 +13,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <locale>
 #include <string>
@@ -60,6 +61,32 @@ TEST(DoubleTexts, NanAndFailures)
         ASSERT_FALSE(value.has_value()) << bad;
         EXPECT_EQ(value.error(), "stod") << bad;
     }
+}
+
+// One sign only: a second sign ends the text's number as it ends strtod's.
+TEST(DoubleTexts, SignsReadAsStrtodReadsThem)
+{
+    const std::string old_numeric = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    for (const char* text : {"+1", "-1", " -1", "+-1", "-+1", "--1", "-0x1", "-0x-1", "- 1", "-inf", "+nan",
+                             "0x-1", "-0xinf", "0xnan", "-0x.8", "+0x+1"}) {
+        char* used = nullptr;
+        const double expected = std::strtod(text, &used);
+        const auto value = record::parse_double_text(text);
+        if (used == text) {
+            EXPECT_FALSE(value.has_value()) << text << " read as " << value.value_or(0.0);
+            if (!value.has_value())
+                EXPECT_EQ(value.error(), "stod") << text;
+        } else if (!value.has_value()) {
+            ADD_FAILURE() << text << " refused, strtod reads " << expected;
+        } else if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(*value)) << text;
+        } else {
+            EXPECT_EQ(*value, expected) << text;
+            EXPECT_EQ(std::signbit(*value), std::signbit(expected)) << text << " read as " << *value;
+        }
+    }
+    std::setlocale(LC_NUMERIC, old_numeric.c_str());
 }
 
 TEST(DoubleTexts, ShortestTextReadsBackExactly)

@@ -3,11 +3,16 @@
 
 #include "foundation/math/algorithm/fivepl.h"
 #include "foundation/math/algorithm/fourpl.h"
+#include "foundation/math/fitting.h"
+#include "foundation/math/nloptrun.h"
+
+#include <nlopt.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -145,6 +150,101 @@ TEST(LogisticFit, NoisyFiveParameterFitMatchesAnIndependentFitsCurve)
                                                     value_at(*result, 3), value_at(*result, 4)});
     for (std::size_t i = 0; i < noisy.size(); ++i)
         EXPECT_NEAR(curve(noisy[i].x), reference_curve[i], 1e-4) << "x = " << noisy[i].x;
+}
+
+// Σ w·(y − f(x))² of the four-parameter curve, weighted as the fit weighs.
+double weighted_objective(const std::vector<Point2D>& samples, const std::vector<double>& k, FittingWeightMode mode)
+{
+    const auto curve = fourpl::make_image_function({k[0], k[1], k[2], k[3]});
+    double sum = 0.0;
+    for (const Point2D& sample : samples) {
+        const double weight = orv::foundation::math::detail::sample_weight(mode, sample.y);
+        sum += weight * (sample.y - curve(sample.x)) * (sample.y - curve(sample.x));
+    }
+    return sum;
+}
+
+// The lowest weighted objective that Nelder–Mead, with the fit's settings,
+// reaches when started at `start`.
+struct WeightedSamples
+{
+    const std::vector<Point2D>& samples;
+    FittingWeightMode mode;
+};
+
+double weighted_objective_of(const std::vector<double>& x, std::vector<double>& /*gradient*/, void* data)
+{
+    const auto& d = *static_cast<const WeightedSamples*>(data);
+    return x[0] > x[3] ? std::numeric_limits<double>::infinity() : weighted_objective(d.samples, x, d.mode);
+}
+
+double nelder_mead_from(const std::vector<Point2D>& samples, std::vector<double> start, FittingWeightMode mode)
+{
+    WeightedSamples data{samples, mode};
+    nlopt::opt optimizer(nlopt::LN_NELDERMEAD, 4);
+    optimizer.set_min_objective(weighted_objective_of, &data);
+    optimizer.set_maxeval(1000000);
+    optimizer.set_xtol_rel(1e-7);
+    double minimum = 0.0;
+    optimizer.optimize(start, minimum);
+    return minimum;
+}
+
+// On this noisy standard curve a single Nelder–Mead run stops (its simplex
+// collapsed) with the unweighted and the 1/|y| weighting at an objective
+// hundreds of times above the optimum; the fit must go on to the minimum.
+TEST(LogisticFit, StalledSimplexIsRestartedUntilTheFitIsAtItsMinimum)
+{
+    const fourpl::Coefficients k{0.11, 2.3, 11, 2.9};
+    const std::vector<double> concentrations{0.5, 1, 2, 4, 8, 16, 32, 64, 128};
+    const std::vector<double> noise{0.002, -0.007, 0, -0.009, -0.004, -0.009, -0.008, 0.011, 0.019};
+    const auto curve = fourpl::make_image_function(k);
+    std::vector<Point2D> samples;
+    for (std::size_t i = 0; i < concentrations.size(); ++i)
+        samples.push_back({concentrations[i], curve(concentrations[i]) + noise[i]});
+
+    for (const auto mode : {FittingWeightMode::Unit, FittingWeightMode::InverseY, FittingWeightMode::InverseYSquared}) {
+        const std::string what = "mode " + std::to_string(static_cast<int>(mode));
+        const auto result = fourpl::optimize(samples, fourpl::parameter_template(), {mode});
+        ASSERT_TRUE(result) << what;
+        const std::vector<double> fitted{value_at(*result, 0), value_at(*result, 1), value_at(*result, 2),
+                                         value_at(*result, 3)};
+        const double reached = weighted_objective(samples, fitted, mode);
+        EXPECT_LE(reached, weighted_objective(samples, {k.begin(), k.end()}, mode)) << what;
+        EXPECT_GE(nelder_mead_from(samples, fitted, mode), reached * (1 - 1e-9)) << what;
+    }
+}
+
+// Rosenbrock's function, counting its calls.
+double counted_rosenbrock(const std::vector<double>& x, std::vector<double>& /*gradient*/, void* calls)
+{
+    ++*static_cast<int*>(calls);
+    return 100 * (x[1] - x[0] * x[0]) * (x[1] - x[0] * x[0]) + (1 - x[0]) * (1 - x[0]);
+}
+
+TEST(NloptRun, RestartsShareTheEvaluationLimitOfTheFit)
+{
+    int calls = 0;
+    nlopt::opt optimizer(nlopt::LN_NELDERMEAD, 2);
+    optimizer.set_min_objective(counted_rosenbrock, &calls);
+    optimizer.set_xtol_rel(1e-2);
+    std::vector<double> single{-1.2, 1.0};
+    double single_minimum = 0.0;
+    optimizer.optimize(single, single_minimum);
+    const int single_run = calls;
+
+    for (const int limit : {0, single_run + 5}) {
+        SCOPED_TRACE(limit);
+        calls = 0;
+        optimizer.set_maxeval(limit);
+        const auto outcome = orv::foundation::math::detail::run_nlopt(optimizer, {-1.2, 1.0});
+        ASSERT_TRUE(outcome);
+        EXPECT_GT(calls, single_run) << "restarted";
+        EXPECT_LE(outcome->minimum, single_minimum);
+        if (limit > 0)
+            EXPECT_LE(calls, limit);
+        EXPECT_EQ(optimizer.get_maxeval(), limit) << "the caller's limit is restored";
+    }
 }
 
 TEST(LogisticFit, TooFewSamplesGiveCodeOne)

@@ -93,6 +93,10 @@ void Flash::transfer(std::vector<char>&& bytes, const FlashConfig& config, Callb
     state->callback = std::move(callback);
     state->slot = config.slot_index;
     try {
+        // The location size comes from the reader: refuse it before sizing a buffer by it.
+        if (config.totalSize > MAX_LOCATION_SIZE)
+            throw std::length_error(
+                fmt::format("totalSize({}) exceeds limit({})", config.totalSize, MAX_LOCATION_SIZE));
         getFlashBlockCount(bytes.size());
         state->blob = FlashBlob::fromImage(bytes);
         QByteArray location;

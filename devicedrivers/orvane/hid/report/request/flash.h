@@ -22,6 +22,8 @@ public:
 
     // The reader erases the location before it answers the start request.
     static constexpr int START_DATA_TIMEOUT_SECONDS = 20;
+    // Largest location accepted: no partition of these readers and no update image comes near it.
+    static constexpr quint32 MAX_LOCATION_SIZE = 64u * 1024u * 1024u;
 
     // Where and how one image is written.
     struct FlashConfig
@@ -38,8 +40,8 @@ public:
     explicit Flash(ProtocolHandler& protocolHandler);
     ~Flash() override;
 
-    // A file that cannot be opened, or a blob larger than the location,
-    // completes with ReportError at once.
+    // A file that cannot be opened, a blob larger than the location, or a
+    // location above MAX_LOCATION_SIZE completes with ReportError at once.
     void flash(const std::string& path, const FlashConfig& config, Callback callback = {});
     void flash(std::vector<char>&& bytes, const FlashConfig& config, Callback callback = {});
     static unsigned long getFlashBlockCount(unsigned long size);
