@@ -1,5 +1,7 @@
 #include "app/protocolsignaljournal.h"
 
+#include "data/protocol/plateprotocol.h"
+
 #include <algorithm>
 
 namespace orv::test {
@@ -35,6 +37,13 @@ ProtocolSignalJournal::ProtocolSignalJournal(data::protocol::BaseProtocol& proto
     record(protocol, &BaseProtocol::evaluation_trid_changed, "evaluation_trid_changed");
     record(protocol, &CommonBase::storable_data_changed, "storable_data_changed");
     record(protocol, &CommonBase::last_modified_changed, "last_modified_changed");
+    if (const auto* plate = qobject_cast<const data::protocol::PlateProtocol*>(&protocol)) {
+        using data::protocol::PlateProtocol;
+        record(*plate, &PlateProtocol::predefined_parameters_changed, "predefined_parameters_changed");
+        record(*plate, &PlateProtocol::known_components_changed, "known_components_changed");
+        record(*plate, &PlateProtocol::unknown_components_changed, "unknown_components_changed");
+        record(*plate, &PlateProtocol::control_components_changed, "control_components_changed");
+    }
 }
 
 std::vector<std::string> ProtocolSignalJournal::changes() const

@@ -16,7 +16,8 @@ namespace orv::test {
 // Records every signal of a protocol as "name(arguments)" in the order the
 // recording slots run. Connected after the protocol was built, a slot runs
 // after the protocol's own reactions to the same signal: a signal that makes
-// the protocol emit others is recorded after them.
+// the protocol emit others is recorded after them. A plate protocol's own
+// signals are recorded too.
 class ProtocolSignalJournal
 {
 public:
@@ -40,10 +41,10 @@ private:
             return fmt::format("{}", value);
     }
 
-    template <typename Sender, typename... Args>
-    void record(const data::protocol::BaseProtocol& protocol, void (Sender::*signal)(Args...), const char* name)
+    template <typename Protocol, typename Sender, typename... Args>
+    void record(const Protocol& protocol, void (Sender::*signal)(Args...), const char* name)
     {
-        QObject::connect(&protocol, signal, &m_context, [this, name](Args... args) {
+        QObject::connect(static_cast<const Sender*>(&protocol), signal, &m_context, [this, name](Args... args) {
             std::vector<std::string> texts{text_of(args)...};
             m_entries.push_back(fmt::format("{}({})", name, fmt::join(texts, ",")));
         });

@@ -6,7 +6,7 @@
 
 namespace orv::test {
 
-TestProtocol::TestProtocol(std::string type_key) : BaseProtocol(type_key), m_type_key(std::move(type_key)) {}
+TestProtocol::TestProtocol(std::string type_key) : TestProtocolBase(std::move(type_key)) {}
 
 TestProtocol::~TestProtocol() = default;
 
@@ -25,49 +25,6 @@ std::shared_ptr<TestProtocol> TestProtocol::with_regression(orv::foundation::mat
     return protocol;
 }
 
-TestProtocol::CommonProtocolData& TestProtocol::common_data()
-{
-    return state.common;
-}
-
-const TestProtocol::CommonProtocolData& TestProtocol::common_data() const
-{
-    return state.common;
-}
-
-std::shared_ptr<data::protocol::BaseProtocol> TestProtocol::clone()
-{
-    auto copy = std::make_shared<TestProtocol>(m_type_key);
-    copy->state = state;
-    return copy;
-}
-
-data::protocol::Evaluation TestProtocol::evaluation() const
-{
-    return state.evaluation;
-}
-
-void TestProtocol::set_evaluation(data::protocol::Evaluation evaluation)
-{
-    if (evaluation == state.evaluation)
-        return;
-    state.evaluation = evaluation;
-    emit evaluation_changed(evaluation);
-}
-
-data::protocol::Analysis TestProtocol::analysis() const
-{
-    return state.analysis;
-}
-
-void TestProtocol::set_analysis(data::protocol::Analysis analysis)
-{
-    if (analysis == state.analysis)
-        return;
-    state.analysis = analysis;
-    emit analysis_changed(analysis);
-}
-
 bool TestProtocol::use_blank_correction() const
 {
     return state.use_blank_correction;
@@ -83,39 +40,9 @@ TestProtocol::FittingWeightMode TestProtocol::fitting_weight_mode() const
     return state.regression ? state.regression->weight_mode : FittingWeightMode::Unit;
 }
 
-std::string TestProtocol::measurement_unit() const
-{
-    return state.measurement_unit;
-}
-
 std::string TestProtocol::evaluation_unit() const
 {
     return state.evaluation_unit;
-}
-
-std::optional<TestProtocol::KineticConfig>& TestProtocol::kinetic_config_data()
-{
-    return state.kinetic;
-}
-
-const std::optional<TestProtocol::KineticConfig>& TestProtocol::kinetic_config_data() const
-{
-    return state.kinetic;
-}
-
-bool TestProtocol::meta_with_blank() const
-{
-    return state.meta_with_blank;
-}
-
-bool TestProtocol::meta_with_dilution() const
-{
-    return state.meta_with_dilution;
-}
-
-bool TestProtocol::meta_with_standard() const
-{
-    return state.meta_with_standard;
 }
 
 bool TestProtocol::meta_standard_predefined() const
@@ -162,43 +89,6 @@ bool TestProtocol::set_fitting_weight_mode_impl(FittingWeightMode mode)
         return false;
     state.regression->weight_mode = mode;
     return true;
-}
-
-bool& TestProtocol::starred_data()
-{
-    return state.starred;
-}
-
-const bool& TestProtocol::starred_data() const
-{
-    return state.starred;
-}
-
-TestProtocol::WorkflowSteps TestProtocol::default_workflow_steps_module() const
-{
-    WorkflowSteps module;
-    module.urn = workflow_steps_urn();
-    return module;
-}
-
-QString TestProtocol::q_protocol_method() const
-{
-    return state.protocol_method;
-}
-
-QString TestProtocol::q_protocol_container() const
-{
-    return state.protocol_container;
-}
-
-bool TestProtocol::q_is_new_impl() const
-{
-    return state.fresh;
-}
-
-void TestProtocol::q_set_new_impl(bool is_new)
-{
-    state.fresh = is_new;
 }
 
 } // namespace orv::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/abstractwelldatatablemodel.h"
+
+namespace data {
+
+// The table of a control component: its rows carry no cells.
+class ControlWellDataTableModel : public AbstractWellDataTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit ControlWellDataTableModel(std::weak_ptr<Component> component, QObject* parent = nullptr);
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    Row default_row() const override;
+};
+
+} // namespace data
