@@ -7,6 +7,8 @@
 #include "foundation/data/record/codec.h"
 #include "foundation/data/record/numbertext.h"
 
+#include "casename.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <limits>
 #include <locale>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -27,6 +30,11 @@ struct DoubleCase
     const char* text;
     double value;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class DoubleTexts : public ::testing::TestWithParam<DoubleCase>
 {
@@ -47,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{"2.5,7", 2.5}, DoubleCase{"12abc", 12.0}, DoubleCase{"1e", 1.0},
                       DoubleCase{".5", 0.5}, DoubleCase{"Infinity", HUGE_VAL}, DoubleCase{"-inf", -HUGE_VAL},
                       DoubleCase{"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
-                      DoubleCase{"2.2250738585072009e-308", 2.2250738585072009e-308}));
+                      DoubleCase{"2.2250738585072009e-308", 2.2250738585072009e-308}),
+    [](const ::testing::TestParamInfo<DoubleCase>& info) { return orv::test::case_name(info.index, info.param.text); });
 
 TEST(DoubleTexts, NanAndFailures)
 {

@@ -3,6 +3,7 @@
 #include "foundation/math/algorithm/polynomial.h"
 #include "foundation/math/fitting.h"
 #include "foundation/math/fittingalgorithm.h"
+#include "fittingtesthelpers.h"
 
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
@@ -21,8 +22,8 @@ using Type = FittingParameter::Type;
 using Axis = FittingParameter::Axis;
 namespace poly = algorithm::polynomial;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+using orv::test::fitting::nan;
+using orv::test::fitting::inf;
 
 // Typographic apostrophe and superscript two, spelled as their UTF-8 bytes.
 const std::string hill = "b (Hill\xE2\x80\x99s slope)";

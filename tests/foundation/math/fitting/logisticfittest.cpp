@@ -27,7 +27,7 @@ namespace fivepl = algorithm::fivepl;
 const std::vector<double> dilution{0.1, 0.3, 1, 3, 10, 30, 100, 300};
 
 // Noisy responses on the same series (see reference_values.py).
-const std::vector<Point2D> noisy{{0.1, 0.112}, {0.3, 0.128}, {1, 0.259},  {3, 0.571},
+const std::vector<Point2D> noisy_logistic{{0.1, 0.112}, {0.3, 0.128}, {1, 0.259},  {3, 0.571},
                                  {10, 1.042},  {30, 1.602},  {100, 1.838}, {300, 1.967}};
 
 template <typename Curve>
@@ -125,7 +125,7 @@ TEST(LogisticFit, NoisyFourParameterFitMatchesAnIndependentLeastSquaresFit)
     };
     for (const auto& c : cases) {
         const std::string what = "mode " + std::to_string(static_cast<int>(c.mode));
-        const auto result = fourpl::optimize(noisy, fourpl::parameter_template(), {c.mode});
+        const auto result = fourpl::optimize(noisy_logistic, fourpl::parameter_template(), {c.mode});
         ASSERT_TRUE(result) << what;
         expect_coefficients(*result, c.coefficients, 1e-5, what);
         // The SSE written is unweighted even for the weighted fit.
@@ -143,13 +143,13 @@ TEST(LogisticFit, NoisyFiveParameterFitMatchesAnIndependentFitsCurve)
                                               0.54426320198170339,  1.0728530584295483,  1.5702494837516151,
                                               1.8662260981699428,   1.9542734953399014};
     const double reference_sse = 0.0040773644943134615;
-    const auto result = fivepl::optimize(noisy, fivepl::parameter_template(), {});
+    const auto result = fivepl::optimize(noisy_logistic, fivepl::parameter_template(), {});
     ASSERT_TRUE(result);
     EXPECT_NEAR(value_at(*result, 5), reference_sse, 1e-5 * reference_sse);
     const auto curve = fivepl::make_image_function({value_at(*result, 0), value_at(*result, 1), value_at(*result, 2),
                                                     value_at(*result, 3), value_at(*result, 4)});
-    for (std::size_t i = 0; i < noisy.size(); ++i)
-        EXPECT_NEAR(curve(noisy[i].x), reference_curve[i], 1e-4) << "x = " << noisy[i].x;
+    for (std::size_t i = 0; i < noisy_logistic.size(); ++i)
+        EXPECT_NEAR(curve(noisy_logistic[i].x), reference_curve[i], 1e-4) << "x = " << noisy_logistic[i].x;
 }
 
 // Σ w·(y − f(x))² of the four-parameter curve, weighted as the fit weighs.
@@ -190,7 +190,7 @@ double nelder_mead_from(const std::vector<Point2D>& samples, std::vector<double>
     return minimum;
 }
 
-// On this noisy standard curve a single Nelder–Mead run stops (its simplex
+// On this noisy_logistic standard curve a single Nelder–Mead run stops (its simplex
 // collapsed) with the unweighted and the 1/|y| weighting at an objective
 // hundreds of times above the optimum; the fit must go on to the minimum.
 TEST(LogisticFit, StalledSimplexIsRestartedUntilTheFitIsAtItsMinimum)
@@ -249,10 +249,10 @@ TEST(NloptRun, RestartsShareTheEvaluationLimitOfTheFit)
 
 TEST(LogisticFit, TooFewSamplesGiveCodeOne)
 {
-    const std::vector<Point2D> three(noisy.begin(), noisy.begin() + 3);
+    const std::vector<Point2D> three(noisy_logistic.begin(), noisy_logistic.begin() + 3);
     EXPECT_EQ(fourpl::optimize(three, fourpl::parameter_template(), {}).error(), fitting_error::too_few_samples);
     EXPECT_EQ(fivepl::optimize(three, fivepl::parameter_template(), {}).error(), fitting_error::too_few_samples);
-    const std::vector<Point2D> four(noisy.begin(), noisy.begin() + 4);
+    const std::vector<Point2D> four(noisy_logistic.begin(), noisy_logistic.begin() + 4);
     EXPECT_TRUE(fivepl::optimize(four, fivepl::parameter_template(), {}));
 }
 
@@ -272,8 +272,8 @@ TEST(LogisticFit, StartOutsideTheBoundsFailsWithCodeTwoAndLogs)
     const std::vector<Point2D> falling{{1, 4}, {2, 3}, {3, 2}, {4, 1}};
     const std::vector<Point2D> flat{{1, 2}, {3, 2}, {4, 2}, {9, 2}};
     const std::vector<Case> cases{
-        {"d above the largest response", noisy, 3, 2.0, 5.0, false},
-        {"rising data start with b = +1.2", noisy, 1, 0.0, 1.0, false},
+        {"d above the largest response", noisy_logistic, 3, 2.0, 5.0, false},
+        {"rising data start with b = +1.2", noisy_logistic, 1, 0.0, 1.0, false},
         {"falling data start with b = -1.2", falling, 1, -1.2, -1.2, true},
         {"equal responses: c between first and last x", flat, 2, 5.0, 5.0, true},
         {"equal responses: c elsewhere", flat, 2, 6.0, 7.0, false},
@@ -292,7 +292,7 @@ TEST(LogisticFit, StartOutsideTheBoundsFailsWithCodeTwoAndLogs)
     }
     auto five = fivepl::parameter_template();
     five[4].lower_bound = 2.0; // g starts at 1
-    EXPECT_EQ(fivepl::optimize(noisy, five, {}).error(), fitting_error::optimizer_failed);
+    EXPECT_EQ(fivepl::optimize(noisy_logistic, five, {}).error(), fitting_error::optimizer_failed);
 }
 
 TEST(LogisticFit, KeepsBoundsAndExtraEntriesAndHonoursActiveBounds)
@@ -301,7 +301,7 @@ TEST(LogisticFit, KeepsBoundsAndExtraEntriesAndHonoursActiveBounds)
     constraints[1].lower_bound = 1.1; // the free optimum has b = 1.022
     constraints[1].upper_bound = 3.0;
     constraints.push_back({"note", FittingParameter::Type::Internal, FittingParameter::Axis::NoAxis, 42.0});
-    const auto result = fourpl::optimize(noisy, constraints, {});
+    const auto result = fourpl::optimize(noisy_logistic, constraints, {});
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 8u);
     EXPECT_GE(value_at(*result, 1), 1.1);
@@ -317,12 +317,12 @@ TEST(LogisticFit, KeepsBoundsAndExtraEntriesAndHonoursActiveBounds)
 
 TEST(LogisticFit, ShortConstraintListsArePaddedToTheLayout)
 {
-    const auto reference = fivepl::optimize(noisy, fivepl::parameter_template(), {});
+    const auto reference = fivepl::optimize(noisy_logistic, fivepl::parameter_template(), {});
     ASSERT_TRUE(reference);
     for (const std::size_t size : {0u, 2u, 6u}) {
         const std::vector<FittingParameter> short_list(fivepl::parameter_template().begin(),
                                                        fivepl::parameter_template().begin() + size);
-        const auto result = fivepl::optimize(noisy, short_list, {});
+        const auto result = fivepl::optimize(noisy_logistic, short_list, {});
         ASSERT_TRUE(result) << size;
         EXPECT_EQ(*result, *reference) << size;
     }

@@ -10,7 +10,7 @@ namespace p2p = orv::foundation::math::algorithm::p2p;
 using orv::foundation::math::FittingParameter;
 using orv::foundation::math::Point2D;
 
-std::vector<FittingParameter> fit(std::vector<Point2D> samples)
+std::vector<FittingParameter> p2p_fit(std::vector<Point2D> samples)
 {
     auto result = p2p::optimize(std::move(samples));
     EXPECT_TRUE(result.has_value());
@@ -24,7 +24,7 @@ bool monotonic(const std::vector<FittingParameter>& parameters)
 
 TEST(PointToPointFit, SortsStoresAndInterpolatesWithExtrapolation)
 {
-    const auto parameters = fit({{2, 20}, {1, 10}, {3, 30}});
+    const auto parameters = p2p_fit({{2, 20}, {1, 10}, {3, 30}});
     EXPECT_TRUE(monotonic(parameters));
     EXPECT_EQ(std::get<std::vector<double>>(*parameters[1].value), (std::vector<double>{1, 10, 2, 20, 3, 30}));
 
@@ -40,7 +40,7 @@ TEST(PointToPointFit, SortsStoresAndInterpolatesWithExtrapolation)
 
 TEST(PointToPointFit, FallingResponsesAreInvertedThroughReversedPoints)
 {
-    const auto parameters = fit({{1, 30}, {2, 20}, {3, 10}});
+    const auto parameters = p2p_fit({{1, 30}, {2, 20}, {3, 10}});
     EXPECT_TRUE(monotonic(parameters));
     EXPECT_DOUBLE_EQ(p2p::make_inverse_image_function(parameters)(25), 1.5);
 }
@@ -60,14 +60,14 @@ TEST(PointToPointFit, MonotonicRequiresStrictSteps)
         {{}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(monotonic(fit(c.samples)), c.monotonic);
+        EXPECT_EQ(monotonic(p2p_fit(c.samples)), c.monotonic);
 }
 
 TEST(PointToPointFit, UnusablePointListsGiveEmptyFunctions)
 {
     std::vector<std::vector<FittingParameter>> lists;
-    lists.push_back(fit({{1, 5}}));
-    lists.push_back(fit({}));
+    lists.push_back(p2p_fit({{1, 5}}));
+    lists.push_back(p2p_fit({}));
     auto as_bool = p2p::parameter_template();
     as_bool[1].value = true;
     lists.push_back(as_bool);
@@ -84,7 +84,7 @@ TEST(PointToPointFit, UnusablePointListsGiveEmptyFunctions)
 
 TEST(PointToPointFit, SamplesWithoutConcentrationSortLast)
 {
-    const auto parameters = fit({{NAN, 1}, {2, 20}, {NAN, 3}, {1, 10}});
+    const auto parameters = p2p_fit({{NAN, 1}, {2, 20}, {NAN, 3}, {1, 10}});
     const auto points = std::get<std::vector<double>>(*parameters[1].value);
     ASSERT_EQ(points.size(), 8u);
     EXPECT_EQ(points[0], 1);

@@ -16,7 +16,7 @@ using orv::test::fitting::expect_coefficients;
 using orv::test::fitting::value_at;
 namespace poly = algorithm::polynomial;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
+using orv::test::fitting::inf;
 
 const std::vector<FittingParameter>& layout(std::size_t degree)
 {
@@ -37,7 +37,7 @@ std::vector<Point2D> sampled(const std::vector<double>& ascending, const std::ve
 }
 
 // Noisy responses of a slightly curved standard (see reference_values.py).
-const std::vector<Point2D> noisy{{0.5, 1.21}, {1, 1.48}, {2, 2.35}, {4, 4.02},
+const std::vector<Point2D> noisy_polynomial{{0.5, 1.21}, {1, 1.48}, {2, 2.35}, {4, 4.02},
                                  {6, 6.61},   {8, 9.34}, {10, 12.96}};
 
 TEST(PolynomialFit, RecoversExactCurves)
@@ -100,7 +100,7 @@ TEST(PolynomialFit, NoisyDataMatchesClosedFormWeightedLeastSquares)
     };
     for (const auto& c : cases) {
         const std::string what = "degree " + std::to_string(c.degree) + " mode " + std::to_string(int(c.mode));
-        const auto result = poly::detail::optimize(c.degree, noisy, layout(c.degree), {c.mode});
+        const auto result = poly::detail::optimize(c.degree, noisy_polynomial, layout(c.degree), {c.mode});
         ASSERT_TRUE(result) << what;
         expect_coefficients(*result, {c.ascending.rbegin(), c.ascending.rend()}, 1e-5, what);
         // The reported SSE is the unweighted one, whatever the weights.
@@ -136,7 +136,7 @@ TEST(PolynomialFit, ZeroBoundsKeepTheInterceptExactlyZero)
         auto constraints = layout(degree);
         constraints[degree].lower_bound = 0.0;
         constraints[degree].upper_bound = 0.0;
-        const auto result = poly::detail::optimize(degree, noisy, constraints, {});
+        const auto result = poly::detail::optimize(degree, noisy_polynomial, constraints, {});
         ASSERT_TRUE(result) << degree;
         EXPECT_EQ(value_at(*result, degree), 0.0) << degree;
         EXPECT_EQ((*result)[degree].lower_bound, 0.0);
@@ -155,7 +155,7 @@ TEST(PolynomialFit, ActiveBoundsAreHonoured)
     auto constraints = poly::parameter_template<1>();
     constraints[0].upper_bound = 1.0;
     constraints[1].lower_bound = -10.0;
-    const auto result = poly::detail::optimize(1, noisy, constraints, {});
+    const auto result = poly::detail::optimize(1, noisy_polynomial, constraints, {});
     ASSERT_TRUE(result);
     EXPECT_LE(value_at(*result, 0), 1.0);
     EXPECT_NEAR(value_at(*result, 0), 1.0, 1e-6);
@@ -180,7 +180,7 @@ TEST(PolynomialFit, StartOutsideTheBoundsFailsWithCodeTwoAndLogs)
     orv::test::LogCapture log;
     auto constraints = poly::parameter_template<2>();
     constraints[2].lower_bound = 1.0; // the search starts at zero
-    const auto result = poly::detail::optimize(2, noisy, constraints, {});
+    const auto result = poly::detail::optimize(2, noisy_polynomial, constraints, {});
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), fitting_error::optimizer_failed);
     EXPECT_EQ(log.count(spdlog::level::err, orv::test::fitting::nelder_mead_failure), 1);
@@ -193,18 +193,18 @@ TEST(PolynomialFit, ConcentrationLimitsComeFromTheSampleSpread)
     ASSERT_TRUE(left);
     EXPECT_EQ(value_at(*left, 5), -inf);
     EXPECT_NEAR(value_at(*left, 6), 5.0, 1e-4);
-    // All noisy samples lie right of the vertex (quadratic) or of both
+    // All noisy_polynomial samples lie right of the vertex (quadratic) or of both
     // stationary points (cubic): the limits open to +∞ from there. The points
     // are those of the closed-form coefficients of the test above.
-    const auto quadratic = poly::detail::optimize(2, noisy, poly::parameter_template<2>(), {});
+    const auto quadratic = poly::detail::optimize(2, noisy_polynomial, poly::parameter_template<2>(), {});
     ASSERT_TRUE(quadratic);
     EXPECT_NEAR(value_at(*quadratic, 5), -3.836211946813608, 1e-3);
     EXPECT_EQ(value_at(*quadratic, 6), inf);
-    const auto cubic = poly::detail::optimize(3, noisy, poly::parameter_template<3>(), {});
+    const auto cubic = poly::detail::optimize(3, noisy_polynomial, poly::parameter_template<3>(), {});
     ASSERT_TRUE(cubic);
     EXPECT_NEAR(value_at(*cubic, 6), -7.473086135021259, 1e-3);
     EXPECT_EQ(value_at(*cubic, 7), inf);
-    const auto linear = poly::detail::optimize(1, noisy, poly::parameter_template<1>(), {});
+    const auto linear = poly::detail::optimize(1, noisy_polynomial, poly::parameter_template<1>(), {});
     ASSERT_TRUE(linear);
     EXPECT_EQ(linear->size(), 4u);
 }
@@ -214,7 +214,7 @@ TEST(PolynomialFit, ShortListsArePaddedAndExtraEntriesKept)
 {
     std::vector<FittingParameter> short_list{{"a", FittingParameter::Type::Base, FittingParameter::Axis::NoAxis,
                                               std::nullopt, -1.0, 1.0}};
-    const auto padded = poly::detail::optimize(2, noisy, short_list, {});
+    const auto padded = poly::detail::optimize(2, noisy_polynomial, short_list, {});
     ASSERT_TRUE(padded);
     ASSERT_EQ(padded->size(), 7u);
     EXPECT_EQ((*padded)[0].lower_bound, -1.0);
@@ -223,7 +223,7 @@ TEST(PolynomialFit, ShortListsArePaddedAndExtraEntriesKept)
 
     auto longer = poly::parameter_template<1>();
     longer.push_back({"note", FittingParameter::Type::Internal, FittingParameter::Axis::NoAxis, std::string("kept")});
-    const auto kept = poly::detail::optimize(1, noisy, longer, {});
+    const auto kept = poly::detail::optimize(1, noisy_polynomial, longer, {});
     ASSERT_TRUE(kept);
     ASSERT_EQ(kept->size(), 5u);
     EXPECT_EQ((*kept)[4], longer[4]);
@@ -231,7 +231,7 @@ TEST(PolynomialFit, ShortListsArePaddedAndExtraEntriesKept)
 
 TEST(PolynomialInverse, InvertsFittedCurvesWithinTheirLimits)
 {
-    const auto quadratic = poly::detail::optimize(2, noisy, poly::parameter_template<2>(), {});
+    const auto quadratic = poly::detail::optimize(2, noisy_polynomial, poly::parameter_template<2>(), {});
     ASSERT_TRUE(quadratic);
     const auto image = poly::detail::make_image_function(
         {value_at(*quadratic, 2), value_at(*quadratic, 1), value_at(*quadratic, 0)});

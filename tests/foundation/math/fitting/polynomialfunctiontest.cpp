@@ -1,4 +1,5 @@
 #include "foundation/math/algorithm/polynomialfunction.h"
+#include "fittingtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ namespace {
 
 using namespace orv::foundation::math::algorithm::polynomialfunction;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+using orv::test::fitting::nan;
+using orv::test::fitting::inf;
 
 // NaN-aware equality with an absolute tolerance.
 void expect_close(double actual, double expected, const std::string& what)

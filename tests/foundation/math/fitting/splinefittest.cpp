@@ -13,7 +13,7 @@ using orv::foundation::math::BSpline;
 using orv::foundation::math::FittingParameter;
 using orv::foundation::math::Point2D;
 
-std::vector<FittingParameter> fit(std::vector<Point2D> samples)
+std::vector<FittingParameter> spline_fit(std::vector<Point2D> samples)
 {
     auto result = spline::optimize(std::move(samples));
     EXPECT_TRUE(result.has_value());
@@ -53,7 +53,7 @@ TEST(SplineFit, TemplateHasSevenInternalEntries)
 
 TEST(SplineFit, StraightLineOfTwoSamplesIsOneMonotonicSegment)
 {
-    const auto parameters = fit({{0, 0}, {1, 1}});
+    const auto parameters = spline_fit({{0, 0}, {1, 1}});
     EXPECT_TRUE(flag(parameters, 0));
     EXPECT_TRUE(flag(parameters, 1));
     EXPECT_EQ(stored(parameters).num_control_points(), 4u);
@@ -61,7 +61,7 @@ TEST(SplineFit, StraightLineOfTwoSamplesIsOneMonotonicSegment)
 
 TEST(SplineFit, SortsSamplesAndReportsShapeAndLimits)
 {
-    const auto parameters = fit({{2, 4}, {0, 0}, {1, 1}});
+    const auto parameters = spline_fit({{2, 4}, {0, 0}, {1, 1}});
     const auto curve = stored(parameters);
     EXPECT_EQ(curve.control_point_at(0), (std::vector<double>{0, 0}));
     EXPECT_GE(number(parameters, 4), 4.0);     // top edge of the box
@@ -69,13 +69,13 @@ TEST(SplineFit, SortsSamplesAndReportsShapeAndLimits)
     EXPECT_NEAR(number(parameters, 5), 2.0, 1e-6);
     EXPECT_TRUE(flag(parameters, 0));
 
-    const auto peaked = fit({{0, 0}, {1, 2}, {2, 0}});
+    const auto peaked = spline_fit({{0, 0}, {1, 2}, {2, 0}});
     EXPECT_FALSE(flag(peaked, 0));
 }
 
 TEST(SplineFit, ImageAndInverseAgreeInsideTheCurve)
 {
-    const auto parameters = fit(standards);
+    const auto parameters = spline_fit(standards);
     const auto image = spline::make_image_function(parameters);
     const auto inverse = spline::make_inverse_image_function(parameters);
     ASSERT_TRUE(image && inverse);
@@ -87,7 +87,7 @@ TEST(SplineFit, ImageAndInverseAgreeInsideTheCurve)
 
 TEST(SplineFit, ExtendsAlongTheEndTangents)
 {
-    const auto parameters = fit(standards);
+    const auto parameters = spline_fit(standards);
     const auto curve = stored(parameters);
     const auto image = spline::make_image_function(parameters);
     const auto inverse = spline::make_inverse_image_function(parameters);
