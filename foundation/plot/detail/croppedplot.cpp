@@ -221,10 +221,60 @@ void CroppedPlot::draw_items(QPainter& painter, const PlotLayout& layout)
     painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), frame_radius, frame_radius);
     QPainterPath clip;
     clip.addRoundedRect(frame.adjusted(1.0, 1.0, -1.0, -1.0), frame_radius - 1.0, frame_radius - 1.0);
-    painter.setClipPath(clip, Qt::ReplaceClip);
 
     const ScaleMap x_map = map_for(PlotAxis::Bottom, layout);
     const ScaleMap y_map = map_for(PlotAxis::Left, layout);
+    if (draw_items_through_layer(painter, frame, clip, x_map, y_map))
+        return;
+    painter.setClipPath(clip, Qt::ReplaceClip);
+    draw_each_item(painter, frame, x_map, y_map);
+}
+
+// Clipping every line and symbol to a rounded path costs the raster engine far
+// more than clipping to a rectangle. Into an image, the items are therefore
+// drawn onto a transparent layer clipped to the rectangle, the layer's corners
+// outside the rounded clip are cleared, and the layer is drawn over the
+// target: the same pixels for a fraction of the time.
+bool CroppedPlot::draw_items_through_layer(QPainter& painter, const QRectF& frame,
+                                           const QPainterPath& clip, const ScaleMap& x_map,
+                                           const ScaleMap& y_map)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image
+        || painter.worldTransform().type() > QTransform::TxTranslate
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QRectF inside = clip.boundingRect();
+    const QRect area = inside.toAlignedRect();
+    const qreal ratio = device->devicePixelRatioF();
+    const QSize size(static_cast<int>(std::ceil(area.width() * ratio)),
+                     static_cast<int>(std::ceil(area.height() * ratio)));
+    if (m_layer.size() != size || m_layer.devicePixelRatio() != ratio) {
+        m_layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(ratio);
+    }
+    if (m_layer.isNull())
+        return false;
+    m_layer.fill(Qt::transparent);
+    {
+        QPainter layer(&m_layer);
+        layer.translate(-QPointF(area.topLeft()));
+        layer.setClipRect(inside);
+        draw_each_item(layer, frame, x_map, y_map);
+        layer.setClipping(false);
+        layer.setRenderHint(QPainter::Antialiasing, true);
+        layer.setCompositionMode(QPainter::CompositionMode_Clear);
+        QPainterPath outside;
+        outside.addRect(QRectF(area));
+        layer.fillPath(outside.subtracted(clip), Qt::black);
+    }
+    painter.drawImage(QPointF(area.topLeft()), m_layer);
+    return true;
+}
+
+void CroppedPlot::draw_each_item(QPainter& painter, const QRectF& frame, const ScaleMap& x_map,
+                                 const ScaleMap& y_map)
+{
     for (PlotItem* item : m_items) {
         if (!item->is_visible())
             continue;

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 namespace orv::foundation::plot::detail {
 
@@ -141,6 +143,10 @@ private:
     void draw(QPainter& painter, const PlotLayout& layout);
     void draw_titles(QPainter& painter, const PlotLayout& layout) const;
     void draw_items(QPainter& painter, const PlotLayout& layout);
+    bool draw_items_through_layer(QPainter& painter, const QRectF& frame, const QPainterPath& clip,
+                                  const ScaleMap& x_map, const ScaleMap& y_map);
+    void draw_each_item(QPainter& painter, const QRectF& frame, const ScaleMap& x_map,
+                        const ScaleMap& y_map);
 
     std::array<AxisData, 2> m_axes;
     QFont m_title_font;
@@ -149,6 +155,8 @@ private:
     QPalette m_palette;
     QColor m_border_color{127, 127, 127};
     std::vector<PlotItem*> m_items;
+    // Kept from frame to frame: the items' layer when drawing into an image.
+    QImage m_layer;
 };
 
 } // namespace orv::foundation::plot::detail

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 class QPointF;
@@ -27,11 +28,29 @@ public:
     // Draws the disc centred on centre.
     void draw(QPainter& painter, const QPointF& centre) const;
 
+    // An image the discs can be copied into directly, bypassing the painter:
+    // the painter's target when it is an ARGB32_Premultiplied image with a
+    // device pixel ratio of 1, the painter only translates, composes source
+    // over destination at full opacity and clips to one rectangle at most.
+    struct RasterTarget
+    {
+        QImage* image = nullptr;
+        QPointF offset; // painter coordinates + offset = image pixels
+        QRect clip;     // in image pixels
+    };
+    static std::optional<RasterTarget> raster_target(QPainter& painter);
+
+    // Blends the disc centred on centre into the target, as draw() would.
+    void blit(const RasterTarget& target, const QPointF& centre) const;
+
     // How far a disc reaches from its centre.
     double radius() const { return m_diameter / 2.0; }
 
 private:
     static constexpr int phases = 4;
+
+    // The sprite for a disc centred on centre and its top-left corner.
+    const QImage& sprite_for(const QPointF& centre, QPointF& corner) const;
 
     QColor m_color;
     double m_diameter;

@@ -138,8 +138,14 @@ void PlotCurveItem::draw_symbols(QPainter& painter, const QRectF& canvas_rect)
         m_sprites = std::make_unique<DiscSprites>(m_symbol->color, m_symbol->size, ratio);
     const double reach = m_sprites->radius() + 1.0;
     const QRectF bounds = canvas_rect.adjusted(-reach, -reach, reach, reach);
+    // Copying pixels straight into an image saves the painter's work per disc.
+    const std::optional<DiscSprites::RasterTarget> raster = DiscSprites::raster_target(painter);
     for (const QPointF& pixel : m_pixels) {
-        if (curve_item::finite(pixel) && bounds.contains(pixel))
+        if (!curve_item::finite(pixel) || !bounds.contains(pixel))
+            continue;
+        if (raster)
+            m_sprites->blit(*raster, pixel);
+        else
             m_sprites->draw(painter, pixel);
     }
 }

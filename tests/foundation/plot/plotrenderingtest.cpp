@@ -5,6 +5,7 @@
 #include "foundation/plot/detail/logscaleengine.h"
 
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -189,35 +190,88 @@ TEST(PlotRendering, FillsSymbolsAtTheSamples)
     }
 }
 
+// A chart whose items reach far beyond the frame: huge discs on the corners
+// and thick lines out of the canvas.
+struct OverflowingChart : TestChart
+{
+    inline static const QColor green{0, 200, 0};
+
+    OverflowingChart()
+    {
+        plot.set_axis_scale(PlotAxis::Bottom, 0, 10);
+        plot.set_axis_scale(PlotAxis::Left, 0, 10);
+        add_curve({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {-100, -50}, {200, 300}}, green,
+                  Qt::SolidLine, 300.0);
+        curves.back()->set_pen(QPen(green, 3.0));
+        plot.set_geometry(QRect(0, 0, 300, 200));
+    }
+
+    // Drawn into a pixmap, which the plot paints directly with the rounded
+    // clip (into images it draws through a layer).
+    QImage render_through_pixmap()
+    {
+        QPixmap pixmap(300, 200);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        plot.render(painter, QRect(0, 0, 300, 200));
+        painter.end();
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+};
+
 TEST(PlotRendering, DrawsNothingOutsideTheRoundedClip)
 {
-    TestChart chart;
-    const QColor green(0, 200, 0);
-    chart.plot.set_axis_scale(PlotAxis::Bottom, 0, 10);
-    chart.plot.set_axis_scale(PlotAxis::Left, 0, 10);
-    // huge discs on the corners and lines far beyond the canvas
-    chart.add_curve({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {-100, -50}, {200, 300}}, green,
-                    Qt::SolidLine, 300.0);
-    chart.curves.back()->set_pen(QPen(green, 3.0));
-    const QImage image = chart.render({300, 200}, Qt::transparent);
+    OverflowingChart chart;
+    const QImage through_layer = chart.render({300, 200}, Qt::transparent);
+    const QImage direct = chart.render_through_pixmap();
     const QRectF frame = chart.plot.layout().frame();
     QPainterPath clip;
     clip.addRoundedRect(frame.adjusted(1, 1, -1, -1), 9, 9);
-    int outside = 0;
-    int inside = 0;
-    for (int py = 0; py < image.height(); ++py) {
-        for (int px = 0; px < image.width(); ++px) {
-            const QColor c = image.pixelColor(px, py);
-            if (c.alpha() == 0 || c.green() <= c.red() + 50)
-                continue;
-            if (clip.intersects(QRectF(px, py, 1, 1)))
-                ++inside;
-            else
-                ++outside;
+    for (const QImage& image : {through_layer, direct}) {
+        int outside = 0;
+        int inside = 0;
+        for (int py = 0; py < image.height(); ++py) {
+            for (int px = 0; px < image.width(); ++px) {
+                const QColor c = image.pixelColor(px, py);
+                if (c.alpha() == 0 || c.green() <= c.red() + 50)
+                    continue;
+                if (clip.intersects(QRectF(px, py, 1, 1)))
+                    ++inside;
+                else
+                    ++outside;
+            }
         }
+        EXPECT_GT(inside, 1000);
+        EXPECT_EQ(outside, 0);
     }
-    EXPECT_GT(inside, 1000);
-    EXPECT_EQ(outside, 0);
+}
+
+TEST(PlotRendering, ImagesAndOtherDevicesGetTheSameDrawing)
+{
+    TestChart chart;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<QPointF> points;
+        for (int k = 0; k < 30; ++k)
+            points.emplace_back(k, std::sin(k * 0.3 + i) * (i + 1));
+        chart.add_curve(std::move(points), QColor::fromHsv(i * 30, 200, 200), Qt::SolidLine, 5.0);
+    }
+    chart.plot.set_geometry(QRect(0, 0, 300, 200));
+    const QImage image = chart.render({300, 200}, Qt::transparent);
+    QPixmap pixmap(300, 200);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    chart.plot.render(painter, QRect(0, 0, 300, 200));
+    painter.end();
+    const QImage direct = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int different = 0;
+    for (int py = 0; py < image.height(); ++py) {
+        for (int px = 0; px < image.width(); ++px)
+            different += near(image.pixelColor(px, py), direct.pixelColor(px, py), 40) ? 0 : 1;
+    }
+    // discs are copied to the nearest quarter pixel and the corners cleared
+    // with antialiasing: a few edge pixels may differ
+    EXPECT_LT(different, image.width() * image.height() / 100);
 }
 
 TEST(PlotRendering, KeepsLinesThatCrossTheCanvasFromOutside)
