@@ -49,7 +49,6 @@ CroppedPlot::AxisData::AxisData(Qt::Orientation orientation)
 CroppedPlot::CroppedPlot()
     : m_axes{AxisData(Qt::Vertical), AxisData(Qt::Horizontal)}
     , m_title_font(cropped_plot::title_font())
-    , m_title_metrics(m_title_font)
     , m_palette(QColor(Qt::white))
 {
 }
@@ -148,7 +147,7 @@ void CroppedPlot::remove_item(PlotItem* item)
 
 double CroppedPlot::title_height(PlotAxis axis) const
 {
-    return axis_title(axis).isEmpty() ? 0.0 : m_title_metrics.height();
+    return axis_title(axis).isEmpty() ? 0.0 : m_title_font.height();
 }
 
 PlotLayout CroppedPlot::layout_for(const QRectF& target) const
@@ -190,18 +189,18 @@ void CroppedPlot::draw(QPainter& painter, const PlotLayout& layout)
 void CroppedPlot::draw_titles(QPainter& painter, const PlotLayout& layout) const
 {
     painter.save();
-    painter.setFont(m_title_font);
+    painter.setFont(m_title_font.font());
     painter.setPen(m_palette.color(QPalette::Text));
-    const double ascent = m_title_metrics.ascent();
+    const double ascent = m_title_font.ascent();
     if (const QString& title = axis_title(PlotAxis::Bottom); !title.isEmpty()) {
         const QRectF& box = layout.bottom_title;
-        const double width = m_title_metrics.horizontalAdvance(title);
+        const double width = m_title_font.width(title);
         painter.drawText(QPointF(box.center().x() - width / 2.0, box.top() + ascent), title);
     }
     if (const QString& title = axis_title(PlotAxis::Left); !title.isEmpty()) {
         // Rotated to read upwards, centred along the canvas height.
         const QRectF& box = layout.left_title;
-        const double width = m_title_metrics.horizontalAdvance(title);
+        const double width = m_title_font.width(title);
         painter.translate(box.left(), box.bottom());
         painter.rotate(-90.0);
         painter.drawText(QPointF(box.height() / 2.0 - width / 2.0, ascent), title);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/plot/detail/labelonlyscale.h"
+#include "foundation/plot/detail/measuredfont.h"
 #include "foundation/plot/detail/plotlayout.h"
 #include "foundation/plot/detail/scalediv.h"
 #include "foundation/plot/detail/scaleengine.h"
@@ -82,8 +83,8 @@ public:
     // Plain text: markup is drawn as it is written.
     void set_axis_title(PlotAxis axis, const QString& title) { axis_data(axis).title = title; }
     const QString& axis_title(PlotAxis axis) const { return axis_data(axis).title; }
-    const QFont& axis_title_font() const { return m_title_font; }
-    const QFontMetricsF& axis_title_metrics() const { return m_title_metrics; }
+    const QFont& axis_title_font() const { return m_title_font.font(); }
+    const QFontMetricsF& axis_title_metrics() const { return m_title_font.metrics(); }
 
     // The room the axis's scale drawing takes from its axis line outward.
     double axis_extent(PlotAxis axis) const;
@@ -149,8 +150,7 @@ private:
                         const ScaleMap& y_map);
 
     std::array<AxisData, 2> m_axes;
-    QFont m_title_font;
-    QFontMetricsF m_title_metrics;
+    MeasuredFont m_title_font;
     QRect m_geometry;
     QPalette m_palette;
     QColor m_border_color{127, 127, 127};

@@ -38,7 +38,6 @@ double flush_inside(double centre, double size, double low, double high)
 LabelOnlyScale::LabelOnlyScale(Qt::Orientation orientation)
     : m_orientation(orientation)
     , m_font(label_scale::label_font())
-    , m_metrics(m_font)
 {
 }
 
@@ -63,8 +62,7 @@ double LabelOnlyScale::extent(const ScaleDiv& division) const
 {
     double widest = 0.0;
     for (double value : label_values(division)) {
-        const double size = m_orientation == Qt::Vertical ? m_metrics.horizontalAdvance(label(value))
-                                                          : m_metrics.height();
+        const double size = m_orientation == Qt::Vertical ? m_font.width(label(value)) : m_font.height();
         widest = std::max(widest, size);
     }
     const double label_part = widest > 0.0 ? widest + spacing : 0.0;
@@ -78,15 +76,15 @@ void LabelOnlyScale::draw(QPainter& painter, const ScaleDiv& division, const Sca
     if (values.isEmpty())
         return;
     painter.save();
-    painter.setFont(m_font);
+    painter.setFont(m_font.font());
     painter.setPen(color);
-    const double height = m_metrics.height();
+    const double height = m_font.height();
     for (double value : values) {
         const double position = map.transform(value);
         if (!std::isfinite(position))
             continue;
         const QString text = label(value);
-        const double width = m_metrics.horizontalAdvance(text);
+        const double width = m_font.width(text);
         QRectF box;
         if (m_orientation == Qt::Vertical) {
             const double top = label_scale::flush_inside(position, height, target.top(), target.bottom());
@@ -95,7 +93,7 @@ void LabelOnlyScale::draw(QPainter& painter, const ScaleDiv& division, const Sca
             const double left = label_scale::flush_inside(position, width, target.left(), target.right());
             box = QRectF(left, axis_line + label_distance, width, height);
         }
-        painter.drawText(QPointF(box.left(), box.top() + m_metrics.ascent()), text);
+        painter.drawText(QPointF(box.left(), box.top() + m_font.ascent()), text);
     }
     painter.restore();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "foundation/plot/detail/measuredfont.h"
 #include "foundation/plot/detail/scalediv.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QString>
 
 class QColor;
@@ -36,8 +35,8 @@ public:
     void set_labels_enabled(bool enabled) { m_labels_enabled = enabled; }
     bool labels_enabled() const { return m_labels_enabled; }
 
-    const QFont& font() const { return m_font; }
-    const QFontMetricsF& metrics() const { return m_metrics; }
+    const QFont& font() const { return m_font.font(); }
+    const QFontMetricsF& metrics() const { return m_font.metrics(); }
 
     // The text of the label at value in the default locale.
     static QString label(double value);
@@ -60,8 +59,7 @@ public:
 private:
     Qt::Orientation m_orientation;
     bool m_labels_enabled = true;
-    QFont m_font;
-    QFontMetricsF m_metrics;
+    MeasuredFont m_font;
 };
 
 } // namespace orv::foundation::plot::detail
