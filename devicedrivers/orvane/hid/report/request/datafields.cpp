@@ -19,7 +19,7 @@ using AckStatus = AwaitingReplyQueue::AckStatus;
 // Type codes the host decodes; anything above is kept as sent and read as text.
 constexpr quint8 KNOWN_TYPE_COUNT = 5;
 
-std::string idText(quint16 id)
+std::string fieldIdText(quint16 id)
 {
     return enumToString(static_cast<device_data_field_id>(id));
 }
@@ -108,7 +108,7 @@ void DataFields::readDataFieldValues(const std::vector<quint16>& ids, Callback c
 void DataFields::writeDataField(quint16 id, const Field& field, Callback callback)
 {
     if (!field.value) {
-        detail::critical("Write request for {} with empty value.", idText(id));
+        detail::critical("Write request for {} with empty value.", fieldIdText(id));
         return;
     }
     device_data_write_out_t payload;
@@ -152,7 +152,7 @@ void DataFields::writeDataField(quint16 id, const Field& field, Callback callbac
         return;
     }
     if (!compatible) {
-        detail::critical("Write request for {} with incompatible value type.", idText(id));
+        detail::critical("Write request for {} with incompatible value type.", fieldIdText(id));
         return;
     }
 
@@ -170,13 +170,13 @@ void DataFields::writeDataField(quint16 id, const Field& field, Callback callbac
 void DataFields::readDataFieldValue(quint16 id, Callback callback)
 {
     if (const auto it = m_fields.constFind(id); it != m_fields.cend() && !(it->access & ACCESS_READABLE)) {
-        detail::debug("Skipping read of write-only field {}", idText(id));
+        detail::debug("Skipping read of write-only field {}", fieldIdText(id));
         callIfValid(callback, ReturnCode::ReportError, {}, 0);
         return;
     }
     if (!m_fields.contains(id))
         detail::warning("Read request for an unknown data field.");
-    detail::debug("Reading data field {}", idText(id));
+    detail::debug("Reading data field {}", fieldIdText(id));
     device_data_read_in_t payload;
     payload.index = id;
     protocolHandler().sendReport(makeReport(REP_DEVICE_DATA_READ_IN, payload), {REP_DEVICE_DATA_READ_IN},
@@ -192,7 +192,7 @@ DataFields::Field DataFields::dataField(quint16 id) const
 {
     const auto it = m_fields.constFind(id);
     if (it == m_fields.cend()) {
-        detail::critical("Data field data requested unkown field {}.", idText(id));
+        detail::critical("Data field data requested unkown field {}.", fieldIdText(id));
         return {};
     }
     return *it;
@@ -283,7 +283,7 @@ RequestReport::ProcessingResult DataFields::processNotification(const hid_report
             continue;
         const auto it = m_fields.find(id);
         if (it == m_fields.end()) {
-            detail::warning("Multi-field notification for unknown data field {}", idText(id));
+            detail::warning("Multi-field notification for unknown data field {}", fieldIdText(id));
             continue;
         }
         std::array<quint8, 4> raw{};
@@ -293,10 +293,10 @@ RequestReport::ProcessingResult DataFields::processNotification(const hid_report
         case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_FLOAT: it->value = qFromLittleEndian<float>(raw.data()); break;
         case FLAG_DEVICE_DATA_FIELD_DATA_TYPE_BOOLEAN: it->value = raw[0] != 0; break;
         default:
-            detail::warning("Multi-field notification for unsupported data field type on {}", idText(id));
+            detail::warning("Multi-field notification for unsupported data field type on {}", fieldIdText(id));
             continue;
         }
-        detail::debug("Device data field {}({}) set to {}", it->name, idText(id), valueText(*it->value));
+        detail::debug("Device data field {}({}) set to {}", it->name, fieldIdText(id), valueText(*it->value));
         notifyChanged(id);
     }
     result.state = ProcessingResult::Finished;
@@ -348,7 +348,7 @@ RequestReport::ProcessingResult DataFields::processRead(const hid_report_t& fram
     }
     result.state = ProcessingResult::Finished;
     result.result = field;
-    detail::debug("Device data field {}({}) set to {}", field.name, idText(id), valueText(*field.value));
+    detail::debug("Device data field {}({}) set to {}", field.name, fieldIdText(id), valueText(*field.value));
     notifyChanged(id);
     return result;
 }
@@ -398,7 +398,7 @@ RequestReport::ProcessingResult DataFields::processContinuation(const hid_report
     // A value never grows past the limit, whether the total announces it or
     // the chunks pile up: the read fails and the value is dropped.
     if (!appendChunk(field, bytes, total)) {
-        detail::warning("Dropping the value of data field {}: it is longer than {} bytes.", idText(id),
+        detail::warning("Dropping the value of data field {}: it is longer than {} bytes.", fieldIdText(id),
                         detail::MAX_READER_TEXT_BYTES);
         field.value.reset();
         m_continuations.remove(key);
@@ -414,7 +414,7 @@ RequestReport::ProcessingResult DataFields::processContinuation(const hid_report
     result.state = ProcessingResult::Finished;
     result.result = field;
     m_continuations.remove(key);
-    detail::debug("Device data field {} {} set to {}", field.name, idText(id), valueText(*field.value));
+    detail::debug("Device data field {} {} set to {}", field.name, fieldIdText(id), valueText(*field.value));
     notifyChanged(id);
     return result;
 }

@@ -15,7 +15,7 @@ namespace {
 
 using AckStatus = AwaitingReplyQueue::AckStatus;
 
-std::string idText(quint16 id)
+std::string fileIdText(quint16 id)
 {
     return enumToString(static_cast<device_file_name_id>(id));
 }
@@ -43,7 +43,7 @@ void Files::readFile(quint16 id, Callback callback)
 {
     const auto it = m_files.constFind(id);
     if (it != m_files.cend() && !it->readable) {
-        detail::debug("Skipping read of write-only file {}", idText(id));
+        detail::debug("Skipping read of write-only file {}", fileIdText(id));
         callIfValid(callback, ReturnCode::ReportError, {}, 0);
         return;
     }
