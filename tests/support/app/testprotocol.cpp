@@ -103,6 +103,11 @@ const std::optional<TestProtocol::KineticConfig>& TestProtocol::kinetic_config_d
     return state.kinetic;
 }
 
+void TestProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
+{
+    rows.insert(rows.end(), state.parameter_meta.begin(), state.parameter_meta.end());
+}
+
 bool TestProtocol::meta_with_blank() const
 {
     return state.meta_with_blank;

@@ -41,6 +41,8 @@ struct TestProtocolState
     // Without one: enabled, no name, a formula with a fresh id whose blank
     // correction follows use_blank_correction.
     std::optional<data::protocol::BaseProtocol::Criterion> default_criterion;
+    // The device-parameter rows of the synopsis, appended as they are.
+    std::vector<data::MetaRow> parameter_meta;
 };
 
 // A protocol kind for tests of the protocol base: it keeps the kinds'
@@ -75,6 +77,7 @@ public:
     std::string evaluation_unit() const override;
     std::optional<KineticConfig>& kinetic_config_data() override;
     const std::optional<KineticConfig>& kinetic_config_data() const override;
+    void append_parameter_meta(std::vector<data::MetaRow>& rows) const override;
     bool meta_with_blank() const override;
     bool meta_with_dilution() const override;
     bool meta_with_standard() const override;
