@@ -28,12 +28,6 @@ using orv::test::TestProtocol;
 using Rows = std::vector<MetaRow>;
 using KineticUnit = BaseProtocol::KineticConfig::TimeUnit;
 
-Rows operator+(Rows first, const Rows& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 MetaRow text(const char* name, std::string value)
 {
     return {"analysis", name, std::move(value), MetaRow::Kind::Text};
