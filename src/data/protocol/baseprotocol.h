@@ -2,6 +2,7 @@
 
 #include "data/metarow.h"
 #include "data/protocol/protocolenums.h"
+#include "data/protocol/restrictionpolicy.h"
 #include "foundation/data/common/commonbaseimpl.h"
 #include "foundation/data/common/commonprotocoldata.h"
 #include "foundation/data/module/v1/assayvalidation.h"
@@ -72,6 +73,7 @@ class BaseProtocol : public detail::BaseProtocolFoundation
     Q_PROPERTY(QString fittingFormulaSource READ q_fitting_formula_source NOTIFY fitting_formula_source_changed FINAL)
     Q_PROPERTY(bool forceZeroIntercept READ q_force_zero_intercept WRITE q_set_force_zero_intercept NOTIFY force_zero_intercept_changed FINAL)
     Q_PROPERTY(data::protocol::WeightMode fittingWeightMode READ q_fitting_weight_mode WRITE q_set_fitting_weight_mode NOTIFY fitting_weight_mode_changed FINAL)
+    Q_PROPERTY(bool locked READ locked NOTIFY locked_changed FINAL)
 
 public:
     using CommonProtocolData = orv::foundation::data::common::v1::CommonProtocolData;
@@ -223,6 +225,29 @@ public:
 
     std::string workflow_steps_urn() const;
 
+    // The synopsis: the kind's parameter rows, then the "analysis" rows of
+    // the kinetic timing or of the evaluation settings.
+    std::vector<data::MetaRow> synopsis_meta() const;
+    // The "measurement-method" row; the kinds call it among their parameter rows.
+    void append_measurement_method_meta(std::vector<data::MetaRow>& rows) const;
+
+    // The editing lock: locked while the restriction record holds a password
+    // digest. The password itself is never logged or kept.
+    bool locked() const;
+    // True when this call locked the protocol; refused (false) for an empty
+    // password and for a protocol that is already locked.
+    bool lock(const std::string& password);
+    // True when the protocol is unlocked afterwards; false for a wrong password.
+    bool unlock(const std::string& password);
+    // The marks of a setting; false without a record or an entry. Reading
+    // creates nothing.
+    bool is_hidden_restriction(RestrictionKey key) const;
+    bool is_read_only_restriction(RestrictionKey key) const;
+    // Write the mark even when it is equal and mark the document modified;
+    // the model itself never refuses them, locked or not.
+    void set_hidden_restriction(RestrictionKey key, bool hidden);
+    void set_read_only_restriction(RestrictionKey key, bool read_only);
+
 signals:
     void starred_changed(bool starred);
     void measurement_method_changed(data::protocol::MeasurementMethod method);
@@ -253,6 +278,11 @@ signals:
 public slots:
     // Does not mark the document modified.
     void q_set_new(bool is_new);
+    bool q_lock(const QString& password);
+    bool q_unlock(const QString& password);
+    // The object of one key, made on first use and owned by the protocol; the
+    // same object on every call. It refuses changes while the protocol is locked.
+    data::protocol::RestrictionPolicy* restriction_policy(data::protocol::RestrictionKey policy);
 
 protected:
     // Only a kind's constructor makes a protocol; `type_key` names the

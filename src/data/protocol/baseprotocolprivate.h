@@ -2,11 +2,14 @@
 
 #include "data/fittingsparametersaccessor.h"
 #include "data/protocol/baseprotocol.h"
+#include "data/protocol/restrictionpolicy.h"
+#include "foundation/data/module/v1/restrictionpolicy.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace data::protocol::detail {
@@ -45,6 +48,13 @@ struct BaseProtocolPrivate
     void set_kinetic_value(const KineticSpan& span, qint64 value);
     void set_kinetic_unit(const KineticSpan& span, TimeUnit unit);
 
+    // The protocol's restriction record, or null; finding creates nothing.
+    orv::foundation::data::module::v1::RestrictionPolicy* restriction_record() const;
+    // The record, added (fresh id, no password, no marks; logged) when missing.
+    orv::foundation::data::module::v1::RestrictionPolicy& ensure_restriction_record();
+    // The accessor the restriction objects work through, made on first use.
+    const RestrictionPolicy::ProtocolAccessor& ensure_restriction_accessor();
+
     BaseProtocol* protocol;
     std::string type_key;
     std::string workflow_steps_urn;
@@ -55,6 +65,9 @@ struct BaseProtocolPrivate
     // A kinetic module with a unit outside the three is reported once per
     // protocol object.
     bool damaged_unit_reported = false;
+    std::optional<RestrictionPolicy::ProtocolAccessor> restriction_accessor;
+    // Owns the restriction objects handed to the views, one per key.
+    std::unordered_map<RestrictionKey, std::shared_ptr<RestrictionPolicy>> restriction_policy_objects;
 };
 
 // The first module of the list whose urn equals `urn` byte for byte; null

@@ -15,7 +15,9 @@ namespace protocol_test {
 
 using Entries = std::vector<std::string>;
 
-inline Entries operator+(Entries first, const Entries& second)
+// Two lists joined (journal entries, synopsis rows).
+template <typename Entry>
+std::vector<Entry> operator+(std::vector<Entry> first, const std::vector<Entry>& second)
 {
     first.insert(first.end(), second.begin(), second.end());
     return first;

@@ -2,6 +2,8 @@
 
 #include "foundation/plot/detail/logscaleengine.h"
 
+#include "nonfinite.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +15,8 @@ namespace plot = orv::foundation::plot::detail;
 using plot::PlotAxis;
 using orv::test::TestChart;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+using orv::test::inf;
+using orv::test::nan;
 
 TEST(PlotAxes, StartWithAutoScaleOnAndTheFixedIntervalZeroToThousand)
 {

@@ -4,6 +4,8 @@
 #include "foundation/plot/detail/functionpointdata.h"
 #include "foundation/plot/detail/logscaleengine.h"
 
+#include "nonfinite.h"
+
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -21,8 +23,8 @@ namespace plot = orv::foundation::plot::detail;
 using plot::PlotAxis;
 using orv::test::TestChart;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+using orv::test::inf;
+using orv::test::nan;
 
 bool near(const QColor& a, const QColor& b, int tolerance)
 {

@@ -1,6 +1,8 @@
 #include "foundation/plot/detail/linearscaleengine.h"
 #include "foundation/plot/detail/logscaleengine.h"
 
+#include "nonfinite.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +18,8 @@ namespace {
 
 namespace plot = orv::foundation::plot::detail;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+using orv::test::inf;
+using orv::test::nan;
 
 std::vector<double> values(const QList<double>& list)
 {

@@ -45,6 +45,11 @@ std::string TestProtocol::evaluation_unit() const
     return state.evaluation_unit;
 }
 
+void TestProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
+{
+    rows.insert(rows.end(), state.parameter_meta.begin(), state.parameter_meta.end());
+}
+
 bool TestProtocol::meta_standard_predefined() const
 {
     return state.meta_standard_predefined;

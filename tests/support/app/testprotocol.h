@@ -28,6 +28,8 @@ struct TestProtocolState : TestKindState
     // Without one: enabled, no name, a formula with a fresh id whose blank
     // correction follows use_blank_correction.
     std::optional<data::protocol::BaseProtocol::Criterion> default_criterion;
+    // The device-parameter rows of the synopsis, appended as they are.
+    std::vector<data::MetaRow> parameter_meta;
 };
 
 class TestProtocol;
@@ -52,6 +54,7 @@ public:
     FittingAlgorithm fitting_algorithm() const override;
     FittingWeightMode fitting_weight_mode() const override;
     std::string evaluation_unit() const override;
+    void append_parameter_meta(std::vector<data::MetaRow>& rows) const override;
     bool meta_standard_predefined() const override;
     Criterion default_validation_criterion() const override;
     std::optional<std::reference_wrapper<FittingParameterList>> fitting_parameters_ref() override;

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "foundation/math/fittingparameter.h"
+#include "nonfinite.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace orv::test::fitting {
 
-inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-inline constexpr double inf = std::numeric_limits<double>::infinity();
+using orv::test::nan;
+using orv::test::inf;
 
 // The prefix of the optimiser's failure line: NLopt's name of the
 // Nelder–Mead algorithm followed by " failed: ".
