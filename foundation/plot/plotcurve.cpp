@@ -43,7 +43,13 @@ PlotCurve::PlotCurve(QQuickItem* parent)
         plot->register_plot_curve(this);
 }
 
-PlotCurve::~PlotCurve() = default;
+PlotCurve::~PlotCurve()
+{
+    // Leave the plot while the curve is still whole, before the base
+    // destructor takes the item off its parent and signals about it.
+    if (auto* plot = qobject_cast<Plot*>(parentItem()))
+        plot->unregister_plot_curve(this);
+}
 
 QString PlotCurve::name() const
 {

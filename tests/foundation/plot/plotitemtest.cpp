@@ -395,6 +395,14 @@ TEST_F(PlotItemFixture, DestroyedCurvesLeaveNoConnectionBehind)
     EXPECT_FALSE(QObject::disconnect(curve, nullptr, plot.get(), nullptr));
     delete curve;
 
+    // A deleted curve of a hidden plot leaves it once.
+    plot->setVisible(false);
+    QSignalSpy count_spy(plot.get(), &Plot::count_changed);
+    delete add_curve({{3, 3}});
+    EXPECT_EQ(plot->count(), 0);
+    EXPECT_EQ(count_spy.size(), 2);
+    plot->setVisible(true);
+
     // A curve and a marker made with the plot go with it.
     auto* kept = add_curve({{2, 2}});
     auto* marker = new PlotMarker(plot.get());
