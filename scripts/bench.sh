@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the optimised tree, then runs the benchmark programs of bench/: every
+# Installs what is missing, builds the optimised tree, then runs the benchmark programs of bench/: every
 # one, or only the one named (`scripts/bench.sh fits` or `bench_fits`). Each
 # prints one line per case: the case, its figure and, where it compares with
 # a reference or a target, the ratio.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
+"$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 
 programs=()
