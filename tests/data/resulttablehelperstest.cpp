@@ -232,6 +232,28 @@ TEST_F(ResultTableTexts, LargestPrecisionIsWrittenAtOnce)
     }
 }
 
+// Stored specs come from files: any format character and precision is written
+// without throwing.
+TEST_F(ResultTableTexts, AnyStoredSpecIsWrittenWithoutThrowing)
+{
+    std::vector<TableV4::Cell> row;
+    for (const char format : {'\0', 'z', 'E', 'G', 'F', 'S', '%'}) {
+        for (const int precision : {INT_MIN, -128, -1, 0, 1000}) {
+            cells_v2::NumberSpec spec = number_spec(format, precision, "\xFF\xFE", "\xC3");
+            spec.nan_text_id = "no-such-id";
+            for (const double value : {1.5, -1e300, not_a_number, positive_infinity})
+                row.push_back(number_cell(value, spec));
+            row.push_back(series_cell({{0.0, spec}, {1e-300, spec}}));
+        }
+    }
+    const TableV4 table = table_v4({"x", "y"}, {row});
+    std::vector<std::string> texts;
+    EXPECT_NO_THROW(texts = data::stringify_table_row(row));
+    EXPECT_EQ(texts.size(), row.size());
+    EXPECT_NO_THROW(data::label_result_table_from(table));
+    EXPECT_NO_THROW(data::stringify_table(table));
+}
+
 // ---------------------------------------------------------------------------
 // Result cells
 
