@@ -261,8 +261,8 @@ TEST_F(ResultTableTexts, LabelResultCellsKeepNumbersAndSpecsApart)
 {
     const cells_v2::NumberSpec spec = number_spec('f', 1, std::nullopt, "mg/L");
     const TableV4 table = table_v4({"a", "b", "c", "d", "e", "f"},
-                                   {{text_cell("ST_1"), TableV4::Value{cells_v1::Int32Value{7}}, number_cell(12.25, spec),
-                                     series_cell({{1.0, std::nullopt}, {2.0, spec}}),
+                                   {{text_cell("ST_1"), TableV4::Value{cells_v1::Int32Value{7}},
+                                     number_cell(12.25, spec), series_cell({{1.0, std::nullopt}, {2.0, spec}}),
                                      TableV4::Value{cells_v1::UuidValue{some_uuid}}, std::nullopt},
                                     {number_cell(not_a_number)}});
 
@@ -344,7 +344,8 @@ TEST(ResultTableWriting, EveryOverloadReplacesRowsAndKeepsIdentity)
     TableV4 texts = original;
     data::set_table_data(texts, std::vector<std::vector<std::string>>{{"a", "b"}, {}, {"c"}});
     expect_identity_kept(texts);
-    EXPECT_EQ(texts.items, (std::vector<std::vector<TableV4::Cell>>{{text_cell("a"), text_cell("b")}, {}, {text_cell("c")}}));
+    EXPECT_EQ(texts.items,
+              (std::vector<std::vector<TableV4::Cell>>{{text_cell("a"), text_cell("b")}, {}, {text_cell("c")}}));
 
     TableV4 results = original;
     const cells_v2::DoubleValue spec_number{2.5, number_spec('f', 1, std::nullopt, "%")};
