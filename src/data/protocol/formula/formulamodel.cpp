@@ -21,27 +21,19 @@ namespace data::protocol::formula {
 
 namespace detail {
 
-namespace formula_model_colours {
-
-const QColor& default_background()
+// The element colours, made once per process.
+struct FormulaModelColours
 {
-    static const QColor colour = QColor::fromString(QLatin1String("#D6D6D6"));
-    return colour;
-}
+    QColor default_background = QColor::fromString(QLatin1String("#D6D6D6"));
+    QColor default_foreground = QColor::fromString(QLatin1String("#000000"));
+    QColor variable_background_fallback = QColor::fromString(QLatin1String("#FFFFFF"));
+};
 
-const QColor& default_foreground()
+const FormulaModelColours& formula_model_colours()
 {
-    static const QColor colour = QColor::fromString(QLatin1String("#000000"));
-    return colour;
+    static const FormulaModelColours colours;
+    return colours;
 }
-
-const QColor& variable_background_fallback()
-{
-    static const QColor colour = QColor::fromString(QLatin1String("#FFFFFF"));
-    return colour;
-}
-
-} // namespace formula_model_colours
 
 // The formula text in UTF-8, as the language reads it, with the position in
 // the text of every byte offset: a byte inside a character maps to the end of
@@ -94,8 +86,8 @@ struct FormulaModelPrivate
     // A new element showing its characters, in the default colours.
     void append(int type, const QString& formula_text, const QString& text)
     {
-        elements.append({type, text, formula_text, formula_model_colours::default_background(),
-                         formula_model_colours::default_foreground(), static_cast<int>(formula_text.size()), 0});
+        elements.append({type, text, formula_text, formula_model_colours().default_background,
+                         formula_model_colours().default_foreground, static_cast<int>(formula_text.size()), 0});
     }
 
     void append_literal(const QString& formula_text)
@@ -112,9 +104,9 @@ struct FormulaModelPrivate
         if (!variables)
             return;
         element.background =
-            variables->background_color(element.formula_text, formula_model_colours::variable_background_fallback());
+            variables->background_color(element.formula_text, formula_model_colours().variable_background_fallback);
         element.foreground =
-            variables->foreground_color(element.formula_text, formula_model_colours::default_foreground());
+            variables->foreground_color(element.formula_text, formula_model_colours().default_foreground);
     }
 
     void append_variable(const QString& formula_text, const FormulaVariableTableModel* variables)

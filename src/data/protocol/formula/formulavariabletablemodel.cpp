@@ -13,38 +13,20 @@ namespace data::protocol::formula {
 
 namespace detail {
 
-namespace variable_table_colours {
-
-QColor parsed(const char* text)
+// The colours of the kinds, made once per process.
+struct VariableTableColours
 {
-    return QColor::fromString(QLatin1String(text));
-}
+    QColor standard_background = QColor::fromString(QLatin1String("#FFAAAA"));
+    QColor blank_background = QColor::fromString(QLatin1String("#C0F2AE"));
+    QColor dilution_foreground = QColor::fromString(QLatin1String("black"));
+    QColor dilution_background = QColor::fromString(QLatin1String("white"));
+};
 
-const QColor& standard_background()
+const VariableTableColours& variable_table_colours()
 {
-    static const QColor colour = parsed("#FFAAAA");
-    return colour;
+    static const VariableTableColours colours;
+    return colours;
 }
-
-const QColor& blank_background()
-{
-    static const QColor colour = parsed("#C0F2AE");
-    return colour;
-}
-
-const QColor& dilution_foreground()
-{
-    static const QColor colour = parsed("black");
-    return colour;
-}
-
-const QColor& dilution_background()
-{
-    static const QColor colour = parsed("white");
-    return colour;
-}
-
-} // namespace variable_table_colours
 
 struct FormulaVariableTableModelPrivate
 {
@@ -101,7 +83,7 @@ struct FormulaVariableTableModelPrivate
             const QString base = base_text(*component);
             const QString label = QString::fromStdString(component->label);
             const std::size_t rows = component->table.items.size();
-            const QColor background = component_colour(component->color_hex, variable_table_colours::standard_background());
+            const QColor background = component_colour(component->color_hex, variable_table_colours().standard_background);
             for (std::size_t row = 0; row < rows; ++row) {
                 const QString name = rows < 2 ? base : QStringLiteral("%1 %2").arg(base).arg(row + 1);
                 column.push_back({name, name, QStringLiteral("%1_%2").arg(label).arg(row), QColor(Qt::white), background});
@@ -113,7 +95,7 @@ struct FormulaVariableTableModelPrivate
                 continue;
             const QString name = base_text(*component);
             column.push_back({name, name, QString::fromStdString(component->label), QColor(Qt::white),
-                              component_colour(component->color_hex, variable_table_colours::blank_background())});
+                              component_colour(component->color_hex, variable_table_colours().blank_background)});
         }
         columns.push_back(std::move(column));
     }
@@ -249,7 +231,7 @@ QColor FormulaVariableTableModel::background_color(const QString& formula_name, 
     if (const VariableEntry* entry = d->find(formula_name))
         return entry->background;
     if (detail::FormulaVariableTableModelPrivate::is_dilution(formula_name))
-        return detail::variable_table_colours::dilution_background();
+        return detail::variable_table_colours().dilution_background;
     return fallback;
 }
 
@@ -258,7 +240,7 @@ QColor FormulaVariableTableModel::foreground_color(const QString& formula_name, 
     if (const VariableEntry* entry = d->find(formula_name))
         return entry->foreground;
     if (detail::FormulaVariableTableModelPrivate::is_dilution(formula_name))
-        return detail::variable_table_colours::dilution_foreground();
+        return detail::variable_table_colours().dilution_foreground;
     return fallback;
 }
 
