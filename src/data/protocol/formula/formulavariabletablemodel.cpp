@@ -72,30 +72,35 @@ struct FormulaVariableTableModelPrivate
         return QString::fromStdString(component.name.empty() ? component.label : component.name);
     }
 
+    // A plate component's variables show white on the component's colour.
+    static Entry component_entry(const QString& name, const QString& formula_name, const QColor& background)
+    {
+        return {name, name, formula_name, QColor(Qt::white), background};
+    }
+
     // Known components give one variable per table row, control components
     // one each, except the blank that the formula subtracts by itself.
     void build_plate_column(const PlateProtocol& plate)
     {
+        const auto& colours = variable_table_colours();
         Column column;
         for (const auto& component : plate.known_components()) {
             if (!component)
                 continue;
             const QString base = base_text(*component);
             const QString label = QString::fromStdString(component->label);
+            const QColor background = component_colour(component->color_hex, colours.standard_background);
             const std::size_t rows = component->table.items.size();
-            const QColor background = component_colour(component->color_hex, variable_table_colours().standard_background);
-            for (std::size_t row = 0; row < rows; ++row) {
-                const QString name = rows < 2 ? base : QStringLiteral("%1 %2").arg(base).arg(row + 1);
-                column.push_back({name, name, QStringLiteral("%1_%2").arg(label).arg(row), QColor(Qt::white), background});
-            }
+            for (std::size_t row = 0; row < rows; ++row)
+                column.push_back(component_entry(rows < 2 ? base : QStringLiteral("%1 %2").arg(base).arg(row + 1),
+                                                 QStringLiteral("%1_%2").arg(label).arg(row), background));
         }
         const bool blank_subtracted = plate.use_blank_correction() && blank_auto_processing();
         for (const auto& component : plate.control_components()) {
             if (!component || (component->label == "BK" && blank_subtracted))
                 continue;
-            const QString name = base_text(*component);
-            column.push_back({name, name, QString::fromStdString(component->label), QColor(Qt::white),
-                              component_colour(component->color_hex, variable_table_colours().blank_background)});
+            column.push_back(component_entry(base_text(*component), QString::fromStdString(component->label),
+                                             component_colour(component->color_hex, colours.blank_background)));
         }
         columns.push_back(std::move(column));
     }

@@ -292,9 +292,11 @@ TEST_F(FormulaModelTest, TextsTooLongToCompileStayOneRefusedLiteral)
 // always cover the text exactly and an update always returns.
 TEST_F(FormulaModelTest, ArbitraryTextsAreAlwaysCoveredExactly)
 {
-    const QString alphabet = QString::fromUtf8("0123456789.eE+-*/^%<>=!&|()[]{},;:'\"#_ aZodOD\t\u00e4\u6f22\u00a0$@?\\~`")
-                             + QString(QChar(0xD83D)) + QString(QChar(0xDE00)) + QString(QChar(0xDC00))
-                             + QString(QChar(0x0001));
+    // Operators, brackets, quotes, comments, blanks, non-ASCII letters, a
+    // surrogate pair's halves (also alone) and a control character.
+    const QString alphabet =
+        QString::fromUtf8("0123456789.eE+-*/^%<>=!&|()[]{},;:'\"#_ aZodOD\t\u00e4\u6f22\u00a0$@?\\~`")
+        + QChar(0xD83D) + QChar(0xDE00) + QChar(0xDC00) + QChar(0x0001);
     const auto protocol = orv::test::TestPlateProtocol::create();
     protocol->state.known = {plate_test::component("Standard", "OD", module::v1::StandardDataTableConfig{}, {},
                                                    std::vector<plate_test::Row>(3))};
