@@ -23,9 +23,17 @@ Measurement measure(const std::function<void()> &body, const MeasureOptions &opt
         samples.push_back(elapsed);
         total += elapsed;
     }
+    const int repetitions = static_cast<int>(samples.size());
+    return {median(std::move(samples)), repetitions};
+}
+
+std::chrono::duration<double> median(std::vector<std::chrono::duration<double>> samples)
+{
+    if (samples.empty())
+        return {};
     const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
     std::nth_element(samples.begin(), middle, samples.end());
-    return {*middle, static_cast<int>(samples.size())};
+    return *middle;
 }
 
 void report(std::string_view case_name, std::string_view figure)
@@ -51,6 +59,15 @@ std::string format_duration(std::chrono::duration<double> duration)
     if (seconds >= 1e-6)
         return fmt::format("{:.3f} us", seconds * 1e6);
     return fmt::format("{:.1f} ns", seconds * 1e9);
+}
+
+std::string format_rate(double per_second, std::string_view unit)
+{
+    if (per_second >= 1e6)
+        return fmt::format("{:.2f} M {}/s", per_second / 1e6, unit);
+    if (per_second >= 1e3)
+        return fmt::format("{:.1f} k {}/s", per_second / 1e3, unit);
+    return fmt::format("{:.1f} {}/s", per_second, unit);
 }
 
 } // namespace orv::bench

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv::bench {
 
@@ -27,6 +28,10 @@ struct MeasureOptions
 // Calls body repeatedly (after one warm-up call) and returns the median.
 Measurement measure(const std::function<void()> &body, const MeasureOptions &options = {});
 
+// The median of samples measured elsewhere (zero for none), for benchmarks
+// that time parts of one run instead of a whole body.
+std::chrono::duration<double> median(std::vector<std::chrono::duration<double>> samples);
+
 // Prints one line: the case name, padded, then the figure.
 void report(std::string_view case_name, std::string_view figure);
 
@@ -37,5 +42,8 @@ void report_ratio(std::string_view case_name, std::string_view figure, double ra
 
 // A duration as a short text with a fitting unit ("12.3 us", "4.56 ms").
 std::string format_duration(std::chrono::duration<double> duration);
+
+// A rate as a short text with a decimal prefix ("152.3 k frames/s").
+std::string format_rate(double per_second, std::string_view unit);
 
 } // namespace orv::bench

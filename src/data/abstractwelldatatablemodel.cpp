@@ -1,6 +1,6 @@
 #include "data/abstractwelldatatablemodel.h"
 
-#include "data/tablehelpers.h"
+#include "data/resulttablehelpers.h"
 
 #include <algorithm>
 #include <functional>

@@ -15,5 +15,13 @@
         <source>Out of Range</source>
         <translation>Außerhalb des Bereichs</translation>
     </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>%0. Messung</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>Verdünnung</translation>
+    </message>
 </context>
 </TS>

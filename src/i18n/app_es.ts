@@ -15,5 +15,13 @@
         <source>Out of Range</source>
         <translation>Fuera de rango</translation>
     </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>%0. Lectura</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>Dilución</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Out of Range</source>
         <translation>Hors plage</translation>
     </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>%0. Lecture</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>Dilution</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Out of Range</source>
         <translation>範囲外</translation>
     </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>%0. 読み取り</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>希釈</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Out of Range</source>
         <translation>범위 초과</translation>
     </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>%0. 판독</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>희석</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Out of Range</source>
         <translation>Fora do intervalo</translation>
     </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>%0. Leitura</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>Diluição</translation>
+    </message>
 </context>
 </TS>

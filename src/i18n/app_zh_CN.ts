@@ -15,5 +15,13 @@
         <source>Out of Range</source>
         <translation>超出范围</translation>
     </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>%0. 读数</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>稀释</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
 // The conversions between the views' fitting enumerations and the fitting code's.
-#include "data/fittingmodes.h"
+#include "data/resulttablehelpers.h"
 
 #include <gtest/gtest.h>
 

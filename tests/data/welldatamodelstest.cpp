@@ -6,7 +6,7 @@
 #include "data/controlwelldatatablemodel.h"
 #include "data/knownwelldatatablemodel.h"
 #include "data/platelayoutmodel.h"
-#include "data/tablehelpers.h"
+#include "data/resulttablehelpers.h"
 #include "data/unknownwelldatatablemodel.h"
 #include "data/welldatacomponentmodel.h"
 

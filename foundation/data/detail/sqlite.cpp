@@ -33,7 +33,40 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file)
 
 SqliteConnection::~SqliteConnection()
 {
+    for (const auto& [sql, cached] : m_statements)
+        sqlite3_finalize(cached.statement);
     sqlite3_close_v2(m_db);
+}
+
+sqlite3_stmt* SqliteConnection::borrow(const char* sql) const
+{
+    auto& cached = m_statements[sql];
+    if (cached.statement && !cached.lent) {
+        cached.lent = true;
+        return cached.statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const unsigned flags = cached.statement ? 0 : SQLITE_PREPARE_PERSISTENT;
+    const int rc = sqlite3_prepare_v3(m_db, sql, -1, flags, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!cached.statement)
+            m_statements.erase(sql);
+        fail(rc, sql);
+    }
+    if (!cached.statement)
+        cached = {statement, true};
+    return statement;
+}
+
+bool SqliteConnection::give_back(const char* sql, sqlite3_stmt* statement) const
+{
+    const auto found = m_statements.find(sql);
+    if (found == m_statements.end() || found->second.statement != statement)
+        return false;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    found->second.lent = false;
+    return true;
 }
 
 void SqliteConnection::execute(const char* sql)
@@ -53,15 +86,15 @@ void SqliteConnection::fail(int result_code, std::string_view what) const
 
 SqliteStatement::SqliteStatement(const SqliteConnection& connection, const char* sql)
     : m_connection(connection)
+    , m_sql(sql)
+    , m_statement(connection.borrow(sql))
 {
-    const int rc = sqlite3_prepare_v2(connection.handle(), sql, -1, &m_statement, nullptr);
-    if (rc != SQLITE_OK)
-        connection.fail(rc, sql);
 }
 
 SqliteStatement::~SqliteStatement()
 {
-    sqlite3_finalize(m_statement);
+    if (!m_connection.give_back(m_sql, m_statement))
+        sqlite3_finalize(m_statement);
 }
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text)

@@ -1,8 +1,8 @@
 #include "data/protocol/baseprotocol.h"
 
-#include "data/fittingmodes.h"
 #include "data/fittingsparametersaccessor.h"
 #include "data/protocol/baseprotocolprivate.h"
+#include "data/resulttablehelpers.h"
 #include "foundation/data/record/uuidtext.h"
 #include "foundation/logging/logger.h"
 #include "foundation/math/fittingdispatch.h"

@@ -11,7 +11,7 @@ namespace {
 
 using request::BootloaderEspFlash;
 
-std::vector<char> espImage(std::size_t size)
+std::vector<char> espFlashImage(std::size_t size)
 {
     std::vector<char> bytes(size);
     std::iota(bytes.begin(), bytes.end(), char(3));
@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<Outcome> write(std::size_t size)
     {
         auto outcome = std::make_shared<Outcome>();
-        report->flash(espImage(size), 0x10000, recordInto(outcome));
+        report->flash(espFlashImage(size), 0x10000, recordInto(outcome));
         EXPECT_TRUE(settled(outcome));
         // Whatever was queued goes out before the test looks at it.
         EXPECT_TRUE(wait_for([&] { return handler->awaitingReplyQueue().empty() && handler->sendQueueEmpty(); }));
@@ -89,7 +89,7 @@ TEST_F(BootloaderEspFlashTest, ImageGoesOutInPaddedBlocksAfterTheAnnouncement)
 
     const auto blocks = simulator.receivedFrames(REP_BULK_DATA_INOUT);
     ASSERT_EQ(blocks.size(), 20u);
-    const auto bytes = espImage(1000);
+    const auto bytes = espFlashImage(1000);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         EXPECT_EQ(blocks[i].u32(2), i * 52) << "block " << i;
         EXPECT_EQ(blocks[i].u32(6), 1024u) << "block " << i;

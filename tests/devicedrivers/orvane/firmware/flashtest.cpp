@@ -146,7 +146,7 @@ TEST_F(FlashTest, LocationAboveTheLimitIsRefusedBeforeAnythingIsSent)
         config.slot_index = 1;
         config.totalSize = totalSize;
         auto outcome = std::make_shared<Outcome>();
-        report->flash(image(100), config, recordInto(outcome));
+        report->flash(flashImage(100), config, recordInto(outcome));
         // Settled within the call, without waiting on the reader.
         EXPECT_EQ(outcome->calls, 1);
         EXPECT_EQ(outcome->code, ReturnCode::ReportError);

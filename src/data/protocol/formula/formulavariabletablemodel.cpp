@@ -1,0 +1,252 @@
+#include "data/protocol/formula/formulavariabletablemodel.h"
+
+#include "data/protocol/baseprotocol.h"
+#include "data/protocol/formula/formula.h"
+#include "data/protocol/plateprotocol.h"
+#include "utility/languagechange.h"
+
+#include <QSet>
+
+#include <vector>
+
+namespace data::protocol::formula {
+
+namespace detail {
+
+// The colours of the kinds, made once per process.
+struct VariableTableColours
+{
+    QColor standard_background = QColor::fromString(QLatin1String("#FFAAAA"));
+    QColor blank_background = QColor::fromString(QLatin1String("#C0F2AE"));
+    QColor dilution_foreground = QColor::fromString(QLatin1String("black"));
+    QColor dilution_background = QColor::fromString(QLatin1String("white"));
+};
+
+const VariableTableColours& variable_table_colours()
+{
+    static const VariableTableColours colours;
+    return colours;
+}
+
+struct FormulaVariableTableModelPrivate
+{
+    using Entry = FormulaVariableTableModel::VariableEntry;
+    using Column = std::vector<Entry>;
+
+    FormulaVariableTableModelPrivate(FormulaVariableTableModel* owner, FormulaVariableTableModel::VariableSet set,
+                                     std::weak_ptr<const BaseProtocol> protocol, std::shared_ptr<Formula> formula)
+        : q(owner)
+        , variable_set(set)
+        , protocol(std::move(protocol))
+        , formula(std::move(formula))
+    {
+    }
+
+    // A table made without a formula reads the flag of a new formula.
+    bool blank_auto_processing() const { return formula ? formula->blank_auto_processing() : true; }
+
+    const Entry* find(const QString& formula_name) const
+    {
+        for (const Column& column : columns)
+            for (const Entry& entry : column)
+                if (entry.formula_name.compare(formula_name, Qt::CaseInsensitive) == 0)
+                    return &entry;
+        return nullptr;
+    }
+
+    static bool is_dilution(const QString& formula_name)
+    {
+        return formula_name.compare(FormulaVariableTableModel::dilution_variable, Qt::CaseInsensitive) == 0;
+    }
+
+    static QColor component_colour(const std::string& colour_text, const QColor& fallback)
+    {
+        if (colour_text.empty())
+            return fallback;
+        const QColor colour = QColor::fromString(QString::fromStdString(colour_text));
+        return colour.isValid() ? colour : fallback;
+    }
+
+    static QString base_text(const PlateProtocol::Component& component)
+    {
+        return QString::fromStdString(component.name.empty() ? component.label : component.name);
+    }
+
+    // A plate component's variables show white on the component's colour.
+    static Entry component_entry(const QString& name, const QString& formula_name, const QColor& background)
+    {
+        return {name, name, formula_name, QColor(Qt::white), background};
+    }
+
+    // Known components give one variable per table row, control components
+    // one each, except the blank that the formula subtracts by itself.
+    void build_plate_column(const PlateProtocol& plate)
+    {
+        const auto& colours = variable_table_colours();
+        Column column;
+        for (const auto& component : plate.known_components()) {
+            if (!component)
+                continue;
+            const QString base = base_text(*component);
+            const QString label = QString::fromStdString(component->label);
+            const QColor background = component_colour(component->color_hex, colours.standard_background);
+            const std::size_t rows = component->table.items.size();
+            for (std::size_t row = 0; row < rows; ++row)
+                column.push_back(component_entry(rows < 2 ? base : QStringLiteral("%1 %2").arg(base).arg(row + 1),
+                                                 QStringLiteral("%1_%2").arg(label).arg(row), background));
+        }
+        const bool blank_subtracted = plate.use_blank_correction() && blank_auto_processing();
+        for (const auto& component : plate.control_components()) {
+            if (!component || (component->label == "BK" && blank_subtracted))
+                continue;
+            column.push_back(component_entry(base_text(*component), QString::fromStdString(component->label),
+                                             component_colour(component->color_hex, colours.blank_background)));
+        }
+        columns.push_back(std::move(column));
+    }
+
+    void build_columns()
+    {
+        const auto alive = protocol.lock();
+        if (!alive)
+            return;
+        // The single-sample protocol's readout columns join here as their own branch.
+        if (const auto* plate = dynamic_cast<const PlateProtocol*>(alive.get()))
+            build_plate_column(*plate);
+    }
+
+    void refresh()
+    {
+        const QStringList old_names = q->vector_variables();
+        q->beginResetModel();
+        columns.clear();
+        build_columns();
+        q->endResetModel();
+        const QStringList new_names = q->vector_variables();
+        QSet<QString> removed(old_names.begin(), old_names.end());
+        for (const QString& name : new_names)
+            removed.remove(name);
+        emit q->removed_variable_names(QStringList(removed.begin(), removed.end()));
+    }
+
+    void connect_protocol(const BaseProtocol& alive)
+    {
+        const auto refresh_table = [this] { refresh(); };
+        QObject::connect(&alive, &BaseProtocol::evaluation_changed, q, refresh_table);
+        QObject::connect(&alive, &BaseProtocol::analysis_changed, q, refresh_table);
+        QObject::connect(&alive, &BaseProtocol::use_blank_correction_changed, q, refresh_table);
+        if (const auto* plate = dynamic_cast<const PlateProtocol*>(&alive)) {
+            QObject::connect(plate, &PlateProtocol::known_components_changed, q, refresh_table);
+            QObject::connect(plate, &PlateProtocol::control_components_changed, q, refresh_table);
+        }
+    }
+
+    FormulaVariableTableModel* q;
+    FormulaVariableTableModel::VariableSet variable_set;
+    std::weak_ptr<const BaseProtocol> protocol;
+    std::vector<Column> columns; // column c is readout c
+    std::shared_ptr<Formula> formula;
+};
+
+} // namespace detail
+
+const QString FormulaVariableTableModel::dilution_variable = QStringLiteral("DILUTION[0]");
+
+FormulaVariableTableModel::FormulaVariableTableModel(VariableSet set, std::weak_ptr<const BaseProtocol> protocol,
+                                                     std::shared_ptr<Formula> formula)
+    : d(std::make_unique<detail::FormulaVariableTableModelPrivate>(this, set, std::move(protocol), std::move(formula)))
+{
+    if (const auto alive = d->protocol.lock())
+        d->connect_protocol(*alive);
+    if (d->formula)
+        connect(d->formula.get(), &Formula::blank_auto_processing_changed, this, [this] { d->refresh(); });
+    utility::on_language_change(this, [this] { d->refresh(); });
+    d->refresh();
+}
+
+FormulaVariableTableModel::~FormulaVariableTableModel() = default;
+
+// Cells have no children: a valid parent has no rows and no columns.
+int FormulaVariableTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || d->columns.empty() ? 0 : static_cast<int>(d->columns.front().size());
+}
+
+int FormulaVariableTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(d->columns.size());
+}
+
+QVariant FormulaVariableTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= columnCount())
+        return {};
+    const auto& column = d->columns[static_cast<std::size_t>(index.column())];
+    if (static_cast<std::size_t>(index.row()) >= column.size())
+        return {};
+    const VariableEntry& entry = column[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case NameRole:
+        return entry.name;
+    case FormulaNameRole:
+        return entry.formula_name;
+    case ForegroundRole:
+        return entry.foreground;
+    case BackgroundRole:
+        return entry.background;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FormulaVariableTableModel::roleNames() const
+{
+    return {{NameRole, "name"}, {FormulaNameRole, "formulaName"}, {ForegroundRole, "foreground"},
+            {BackgroundRole, "background"}};
+}
+
+QVariant FormulaVariableTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (columnCount() == 1 || orientation != Qt::Horizontal || section < 0 || section >= columnCount()
+        || role != NameRole)
+        return {};
+    return qtTrId("formula-variable-column-title-readout").arg(section + 1);
+}
+
+QStringList FormulaVariableTableModel::vector_variables() const
+{
+    QStringList names;
+    for (const auto& column : d->columns)
+        for (const VariableEntry& entry : column)
+            names.append(entry.formula_name);
+    return names;
+}
+
+QString FormulaVariableTableModel::display_name(const QString& formula_name) const
+{
+    if (const VariableEntry* entry = d->find(formula_name))
+        return entry->display_text;
+    if (detail::FormulaVariableTableModelPrivate::is_dilution(formula_name))
+        return qtTrId("formula-variable-dilution");
+    return formula_name;
+}
+
+QColor FormulaVariableTableModel::background_color(const QString& formula_name, const QColor& fallback) const
+{
+    if (const VariableEntry* entry = d->find(formula_name))
+        return entry->background;
+    if (detail::FormulaVariableTableModelPrivate::is_dilution(formula_name))
+        return detail::variable_table_colours().dilution_background;
+    return fallback;
+}
+
+QColor FormulaVariableTableModel::foreground_color(const QString& formula_name, const QColor& fallback) const
+{
+    if (const VariableEntry* entry = d->find(formula_name))
+        return entry->foreground;
+    if (detail::FormulaVariableTableModelPrivate::is_dilution(formula_name))
+        return detail::variable_table_colours().dilution_foreground;
+    return fallback;
+}
+
+} // namespace data::protocol::formula
