@@ -50,6 +50,17 @@ function(orv_add_subdirectories dir)
     endforeach()
 endfunction()
 
+# The test programs' one precompiled header is the support library's
+# (tests/support/CMakeLists.txt sees that flags and definitions match). The
+# file of moc output that AUTOMOC adds to every program is left without it:
+# for most programs that file is empty, and loading the header would cost
+# more than compiling what moc wrote.
+function(orv_reuse_test_pch name)
+    target_precompile_headers(${name} REUSE_FROM orv_testsupport)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # orv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [TIMEOUT s]
 #              [RESOURCE_LOCK ...] [ENVIRONMENT ...])
 # A GoogleTest program in the test output folder. The test-support main gives
@@ -67,9 +78,7 @@ function(orv_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
     target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LINK})
-    # One precompiled header for all test programs: the support library's
-    # (tests/support/CMakeLists.txt sees that flags and definitions match).
-    target_precompile_headers(${name} REUSE_FROM orv_testsupport)
+    orv_reuse_test_pch(${name})
     # The environment is a list itself: escape its separators so that it stays
     # one property value when the properties are passed on as a list.
     set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
@@ -108,7 +117,7 @@ function(orv_add_qml_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
     target_link_libraries(${name} PRIVATE orv_qmltestsupport ${ARG_LINK})
-    target_precompile_headers(${name} REUSE_FROM orv_testsupport)
+    orv_reuse_test_pch(${name})
     target_compile_definitions(${name} PRIVATE
         ORV_QML_TEST_NAME="${name}"
         ORV_QML_TEST_DIR="${ARG_QML_DIR}")
