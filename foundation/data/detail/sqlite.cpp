@@ -58,9 +58,10 @@ sqlite3_stmt* SqliteConnection::borrow(const char* sql) const
     return statement;
 }
 
-bool SqliteConnection::give_back(const char* sql, sqlite3_stmt* statement) const
+bool SqliteConnection::give_back(sqlite3_stmt* statement) const
 {
-    const auto found = m_statements.find(sql);
+    // SQLite keeps the text the statement was compiled from: the cache key.
+    const auto found = m_statements.find(sqlite3_sql(statement));
     if (found == m_statements.end() || found->second.statement != statement)
         return false;
     sqlite3_reset(statement);
@@ -86,14 +87,13 @@ void SqliteConnection::fail(int result_code, std::string_view what) const
 
 SqliteStatement::SqliteStatement(const SqliteConnection& connection, const char* sql)
     : m_connection(connection)
-    , m_sql(sql)
     , m_statement(connection.borrow(sql))
 {
 }
 
 SqliteStatement::~SqliteStatement()
 {
-    if (!m_connection.give_back(m_sql, m_statement))
+    if (!m_connection.give_back(m_statement))
         sqlite3_finalize(m_statement);
 }
 

@@ -31,10 +31,10 @@ public:
 private:
     friend class SqliteStatement;
 
-    // The connection keeps one compiled statement per query text (the
-    // queries are constants), so a query is compiled once per connection and
-    // not at every call. A statement is lent to one SqliteStatement at a
-    // time; a second user of the same text while it is lent gets its own.
+    // The connection keeps one compiled statement per query text, so a query
+    // is compiled once per connection and not at every call. A statement is
+    // lent to one SqliteStatement at a time; a second user of the same text
+    // while it is lent gets its own.
     struct CachedStatement
     {
         sqlite3_stmt* statement = nullptr;
@@ -42,15 +42,15 @@ private:
     };
     sqlite3_stmt* borrow(const char* sql) const;
     // Resets the statement and takes it back; false when it is not cached.
-    bool give_back(const char* sql, sqlite3_stmt* statement) const;
+    bool give_back(sqlite3_stmt* statement) const;
 
     sqlite3* m_db = nullptr;
-    mutable std::unordered_map<const char*, CachedStatement> m_statements;
+    mutable std::unordered_map<std::string, CachedStatement> m_statements;
 };
 
 // A prepared statement with positional parameters (1-based), borrowed from
 // the connection's compiled statements and reset on destruction. Texts are
-// bound as copies. `sql` must outlive the connection (a string constant).
+// bound as copies.
 class SqliteStatement
 {
 public:
@@ -68,7 +68,6 @@ public:
 
 private:
     const SqliteConnection& m_connection;
-    const char* m_sql;
     sqlite3_stmt* m_statement = nullptr;
 };
 
