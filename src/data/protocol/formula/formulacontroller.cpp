@@ -48,7 +48,7 @@ QStringList variable_references(const QString& text)
         if (tokens[i].kind != math::FormulaTokenKind::Symbol)
             continue;
         std::string reference = tokens[i].text;
-        if (i + 3 < tokens.size() + 0 && tokens[i + 1].text == "[" && tokens[i + 2].kind == math::FormulaTokenKind::Number
+        if (i + 3 < tokens.size() && tokens[i + 1].text == "[" && tokens[i + 2].kind == math::FormulaTokenKind::Number
             && tokens[i + 3].text == "]") {
             reference += "[" + tokens[i + 2].text + "]";
             i += 3;
@@ -126,6 +126,15 @@ struct FormulaControllerPrivate
         c.absolute = model->transform_cursor_position(std::tuple<int, int>{c.index, c.offset});
         emit q->cursor_changed();
         emit q->has_selection_changed();
+    }
+
+    // A setter of one relative part: a new value moves the absolute position.
+    void set_cursor_part(Cursor& c, int Cursor::*part, int value)
+    {
+        if (c.*part == value)
+            return;
+        c.*part = value;
+        update_absolute_cursor(c);
     }
 
     void move_cursor(int delta)
@@ -640,34 +649,22 @@ void FormulaController::keyPressEvent(QKeyEvent* event)
 
 void FormulaController::set_cursor_index(int index)
 {
-    if (index == d->cursor.index)
-        return;
-    d->cursor.index = index;
-    d->update_absolute_cursor(d->cursor);
+    d->set_cursor_part(d->cursor, &detail::FormulaControllerPrivate::Cursor::index, index);
 }
 
 void FormulaController::set_cursor_offset(int offset)
 {
-    if (offset == d->cursor.offset)
-        return;
-    d->cursor.offset = offset;
-    d->update_absolute_cursor(d->cursor);
+    d->set_cursor_part(d->cursor, &detail::FormulaControllerPrivate::Cursor::offset, offset);
 }
 
 void FormulaController::set_selection_start_index(int index)
 {
-    if (index == d->selection_start.index)
-        return;
-    d->selection_start.index = index;
-    d->update_absolute_cursor(d->selection_start);
+    d->set_cursor_part(d->selection_start, &detail::FormulaControllerPrivate::Cursor::index, index);
 }
 
 void FormulaController::set_selection_start_offset(int offset)
 {
-    if (offset == d->selection_start.offset)
-        return;
-    d->selection_start.offset = offset;
-    d->update_absolute_cursor(d->selection_start);
+    d->set_cursor_part(d->selection_start, &detail::FormulaControllerPrivate::Cursor::offset, offset);
 }
 
 void FormulaController::insert_at_cursor(QString text)

@@ -237,11 +237,10 @@ TEST_F(FormulaControllerTest, UndoAndRedoRestoreTextsAndRecordedCursors)
     press(*controller, QKeySequence::Redo);
     EXPECT_EQ(formula->text(), "12+94");
 
-    // Alt+Backspace undoes where the platform binds it so.
-    if (QKeySequence::keyBindings(QKeySequence::Undo).contains(QKeySequence(Qt::ALT | Qt::Key_Backspace))) {
-        EXPECT_TRUE(press(*controller, backspace(Qt::AltModifier)));
-        EXPECT_EQ(formula->text(), "12+4");
-    }
+    // Alt+Backspace is bound to Undo here: it must not reach the Backspace rule.
+    ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::Undo).contains(QKeySequence(Qt::ALT | Qt::Key_Backspace)));
+    EXPECT_TRUE(press(*controller, backspace(Qt::AltModifier)));
+    EXPECT_EQ(formula->text(), "12+4");
 }
 
 TEST_F(FormulaControllerTest, SettingTheSameFormulaEmitsNothingAnotherStartsANewHistory)
