@@ -202,12 +202,12 @@ struct FormulaControllerPrivate
 
     void insert_at_cursor(const QString& text)
     {
+        if (!formula)
+            return;
         if (!ALLOWED_FORMULA.match(text).hasMatch()) {
             emit q->invalid_input(text);
             return;
         }
-        if (!formula)
-            return;
         QString s = formula->text();
         int position = clamped(cursor.absolute);
         if (has_selection()) {
@@ -227,6 +227,8 @@ struct FormulaControllerPrivate
 
     void insert_external_input_at_cusor(QString text)
     {
+        if (!formula)
+            return;
         orv::foundation::logging::detail::logger(log_c_default())
             ->log(spdlog::source_loc{formula_controller_detail::source_file, __LINE__, "insert_external_input_at_cusor"},
                   spdlog::level::debug, "allowed_input_characters.pattern()={}",
@@ -244,6 +246,8 @@ struct FormulaControllerPrivate
 
     void insert_external_copy_input_at_cusor(QString text)
     {
+        if (!formula)
+            return;
         orv::foundation::logging::detail::logger(log_c_default())
             ->log(spdlog::source_loc{formula_controller_detail::source_file, __LINE__,
                                      "insert_external_copy_input_at_cusor"},
@@ -639,6 +643,9 @@ void FormulaController::set_variables_model(FormulaVariableTableModel* model)
 void FormulaController::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
+    // Without a formula there is nothing to edit.
+    if (!d->formula)
+        return;
     if (d->apply_key_rule(event))
         return;
     if (event->text().isEmpty())

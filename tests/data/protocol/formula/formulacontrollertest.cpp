@@ -338,15 +338,21 @@ TEST_F(FormulaControllerTest, WithoutAFormulaEditingDoesNothing)
     EXPECT_EQ(controller->model_ptr()->rowCount(), 0);
     QSignalSpy invalid(controller.get(), &FormulaController::invalid_input);
     QSignalSpy changed(formula.get(), &Formula::text_changed);
-    type(*controller, "3");
+    QSignalSpy moved(controller.get(), &FormulaController::cursor_changed);
+    QSignalSpy selection(controller.get(), &FormulaController::has_selection_changed);
+    type(*controller, "3a");
     press(*controller, backspace());
     for (const auto key : {QKeySequence::Delete, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll,
-                           QKeySequence::Cut, QKeySequence::Paste})
+                           QKeySequence::Cut, QKeySequence::Paste, QKeySequence::MoveToStartOfLine,
+                           QKeySequence::SelectEndOfLine})
         press(*controller, key);
     controller->insert_at_cursor("4");
+    controller->insert_at_cursor(";");
     emit table->removed_variable_names({"BK"});
     EXPECT_EQ(changed.size(), 0);
     EXPECT_EQ(invalid.size(), 0);
+    EXPECT_EQ(moved.size(), 0);
+    EXPECT_EQ(selection.size(), 0);
     EXPECT_EQ(formula->text(), "12");
 }
 
