@@ -5,7 +5,9 @@
 #include <algorithm>
 
 namespace orv::test {
-namespace {
+// Types held by LogCapture::Impl; a named namespace gives them the
+// linkage of the class that holds them.
+namespace logcapture_detail {
 
 class CaptureSink final : public spdlog::sinks::base_sink<std::mutex>
 {
@@ -38,6 +40,13 @@ struct QtRecord
     QtMsgType type;
     std::string text;
 };
+
+} // namespace logcapture_detail
+
+using logcapture_detail::CaptureSink;
+using logcapture_detail::QtRecord;
+
+namespace {
 
 std::mutex qt_mutex;
 std::vector<QtRecord>* qt_records = nullptr;

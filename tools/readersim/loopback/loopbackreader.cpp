@@ -19,6 +19,12 @@ namespace {
 constexpr QByteArrayView GREETING = "ORV DISCO QUERY";
 constexpr QByteArrayView RESPONSE = "ORV DISCO PARTY";
 
+} // namespace
+
+// A connection's state, held by the reader's private part; a named namespace
+// gives it the linkage of the class that holds it.
+namespace loopback_detail {
+
 struct Session
 {
     QPointer<QTcpSocket> socket;
@@ -26,7 +32,9 @@ struct Session
     LoopbackReader::FrameReceiver receiver;
 };
 
-} // namespace
+} // namespace loopback_detail
+
+using loopback_detail::Session;
 
 class LoopbackReaderPrivate
 {
