@@ -18,7 +18,7 @@ constexpr int min_precision = 0;
 constexpr int max_precision = 99;
 // 10^9 is the largest power of ten that an int holds.
 constexpr int max_rounded_precision = 9;
-// Qt keeps a single significant digit for 'g' with precision 0; the spec
+// Qt keeps a single significant digit for 'g' with precision 0; the display spec
 // for dilutions means "as many as needed", which Qt's default of 6 gives.
 constexpr int general_default_precision = 6;
 constexpr int max_si_divisions = 5;

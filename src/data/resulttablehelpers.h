@@ -29,7 +29,7 @@ namespace data {
 // --- Display texts -------------------------------------------------------
 
 // The stored spec in the formatter's form: the NaN text is the translation of
-// the spec's NaN text id, infinities are written with the out-of-range note.
+// the display spec's NaN text id, infinities are written with the out-of-range note.
 NumberDisplaySpec to_number_display_spec(const orv::foundation::data::v2::NumberSpec& spec);
 
 // One UTF-8 text per cell: a missing cell and an identifier give the empty

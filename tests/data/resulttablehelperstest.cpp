@@ -144,7 +144,7 @@ TEST_F(ResultTableTexts, NumbersWithoutSpecTakeTheDefaultForm)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.expected);
         language.use(c.language);
-        // The plain number of version 3 and the spec-less number of version 4 agree.
+        // The plain number of version 3 and the number without display spec of version 4 agree.
         const std::vector<std::string> expected{c.expected};
         EXPECT_EQ(data::stringify_table_row(std::vector<TableV3::Cell>{TableV3::Value{cells_v1::DoubleValue{c.value}}}),
                   expected);
@@ -273,7 +273,7 @@ TEST_F(ResultTableTexts, LabelResultCellsKeepNumbersAndSpecsApart)
     EXPECT_EQ(std::get<std::string>(rows[0][1]), "7");
 
     const auto& number = std::get<data::LabelResultNumber>(rows[0][2]);
-    EXPECT_EQ(number.first, 12.25); // not rounded to the spec's one decimal
+    EXPECT_EQ(number.first, 12.25); // not rounded to the display spec's one decimal
     EXPECT_EQ(number.second.precision, 1);
     EXPECT_EQ(number.second.suffix, QStringLiteral("mg/L"));
 

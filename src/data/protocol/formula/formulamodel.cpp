@@ -119,8 +119,8 @@ struct FormulaModelPrivate
     // becomes a literal of its own, shown as written.
     void append_collected(const QStringList& collected)
     {
-        for (const QString& piece : collected)
-            append(FormulaModel::LiteralType, piece, piece);
+        for (const QString& fragment : collected)
+            append(FormulaModel::LiteralType, fragment, fragment);
     }
 
     static bool is_one_of(const std::string& text, std::initializer_list<const char*> candidates)
@@ -130,35 +130,35 @@ struct FormulaModelPrivate
 
     // The element a token outside an accessor makes; false for "[", which
     // opens an accessor instead.
-    bool append_token(const Token& token, const QString& piece, const FormulaVariableTableModel* variables)
+    bool append_token(const Token& token, const QString& fragment, const FormulaVariableTableModel* variables)
     {
         const std::string lower = orv::foundation::math::to_lower_ascii(token.text);
         switch (token.kind) {
         case TokenKind::Symbol:
             if (lower == "true" || lower == "false")
-                append(FormulaModel::LiteralType, piece, piece);
+                append(FormulaModel::LiteralType, fragment, fragment);
             else
-                append_variable(piece, variables);
+                append_variable(fragment, variables);
             return true;
         case TokenKind::Operator:
             if (is_one_of(lower, {"&", "|", "and", "or"}))
-                append_variable(piece, variables);
+                append_variable(fragment, variables);
             else if (is_one_of(token.text, {"*", "+", "-", "/", "<", "=", "==", ">", "<=", ">="}))
-                append(FormulaModel::OperatorType, piece, piece);
+                append(FormulaModel::OperatorType, fragment, fragment);
             else
-                append_literal(piece);
+                append_literal(fragment);
             return true;
         case TokenKind::LeftBracket:
         case TokenKind::RightBracket:
             if (token.text == "[")
                 return false;
             if (token.text == "(" || token.text == ")")
-                append(FormulaModel::BraceType, piece, piece);
+                append(FormulaModel::BraceType, fragment, fragment);
             else
-                append_literal(piece);
+                append_literal(fragment);
             return true;
         default:
-            append_literal(piece);
+            append_literal(fragment);
             return true;
         }
     }
@@ -194,12 +194,12 @@ struct FormulaModelPrivate
                 continue;
             // A token takes with it any characters the lexer skipped before it.
             const int end = std::max(consumed, bytes.position(token.position + token.text.size()));
-            const QString piece = text.mid(consumed, end - consumed);
+            const QString fragment = text.mid(consumed, end - consumed);
             consumed = end;
-            if (piece.isEmpty())
+            if (fragment.isEmpty())
                 continue;
             if (accessor) {
-                accessor->append(piece);
+                accessor->append(fragment);
                 if (token.kind == TokenKind::Number)
                     continue;
                 if (token.text == "]" && !elements.isEmpty()) {
@@ -216,8 +216,8 @@ struct FormulaModelPrivate
                 accessor.reset();
                 continue;
             }
-            if (!append_token(token, piece, variables))
-                accessor = QStringList{piece};
+            if (!append_token(token, fragment, variables))
+                accessor = QStringList{fragment};
         }
         if (accessor)
             append_collected(*accessor);

@@ -22,8 +22,8 @@ using Type = FittingParameter::Type;
 using Axis = FittingParameter::Axis;
 namespace poly = algorithm::polynomial;
 
-using orv::test::fitting::nan;
-using orv::test::fitting::inf;
+using orv::test::nan;
+using orv::test::inf;
 
 // Typographic apostrophe and superscript two, spelled as their UTF-8 bytes.
 const std::string hill = "b (Hill\xE2\x80\x99s slope)";

@@ -12,9 +12,6 @@
 
 namespace orv::test::fitting {
 
-using orv::test::nan;
-using orv::test::inf;
-
 // The prefix of the optimiser's failure line: NLopt's name of the
 // Nelder–Mead algorithm followed by " failed: ".
 inline const std::string nelder_mead_failure = "Nelder-Mead simplex algorithm (local, no-derivative) failed: ";

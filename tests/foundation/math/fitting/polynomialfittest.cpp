@@ -16,7 +16,7 @@ using orv::test::fitting::expect_coefficients;
 using orv::test::fitting::value_at;
 namespace poly = algorithm::polynomial;
 
-using orv::test::fitting::inf;
+using orv::test::inf;
 
 const std::vector<FittingParameter>& layout(std::size_t degree)
 {

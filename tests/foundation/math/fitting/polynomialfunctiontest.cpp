@@ -13,8 +13,8 @@ namespace {
 
 using namespace orv::foundation::math::algorithm::polynomialfunction;
 
-using orv::test::fitting::nan;
-using orv::test::fitting::inf;
+using orv::test::nan;
+using orv::test::inf;
 
 // NaN-aware equality with an absolute tolerance.
 void expect_close(double actual, double expected, const std::string& what)
