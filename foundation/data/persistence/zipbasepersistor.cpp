@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <exception>
@@ -89,6 +90,12 @@ bool read_generator(const JsonValue& object, Meta::Generator& field)
     return value->is_object() && read_text(*value, "app", field.app) && read_text(*value, "version", field.version);
 }
 
+std::string meta_size_refusal(qint64 size)
+{
+    return fmt::format("the file has {} bytes, more than the {} bytes a meta record may take", size,
+                       ZipBasePersistor::MAX_META_FILE_SIZE);
+}
+
 } // namespace
 
 namespace detail {
@@ -146,7 +153,18 @@ std::optional<Meta> ZipBasePersistor::read_meta(const QString& path)
         log()->error("Could not read meta file: {}", file.errorString());
         return std::nullopt;
     }
-    QByteArray text = file.readAll();
+    // A meta record is a few hundred bytes. A larger file is refused before it
+    // is read, and the read itself stops past the limit, so a hostile archive
+    // cannot make the record take memory in proportion to its unpacked size.
+    if (file.size() > MAX_META_FILE_SIZE) {
+        log()->error("Could not read meta file: {}", meta_size_refusal(file.size()));
+        return std::nullopt;
+    }
+    QByteArray text = file.read(MAX_META_FILE_SIZE + 1);
+    if (text.size() > MAX_META_FILE_SIZE) {
+        log()->error("Could not read meta file: {}", meta_size_refusal(text.size()));
+        return std::nullopt;
+    }
     // The record ends at the first zero byte, as a C string would.
     if (const auto zero = text.indexOf('\0'); zero >= 0)
         text.truncate(zero);

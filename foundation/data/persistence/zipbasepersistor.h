@@ -48,6 +48,8 @@ public:
     };
 
     static inline const QString META_FILE = QStringLiteral("meta.json");
+    // The largest meta file read; the system writes a few hundred bytes.
+    static constexpr qint64 MAX_META_FILE_SIZE = 64 * 1024;
 
     ZipBasePersistor(const std::string& file_type, std::int32_t version, const std::string& filename_extension);
     ~ZipBasePersistor() override;

@@ -8,6 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +163,39 @@ TEST_F(ZipBasePersistorTest, ReadMetaStopsAtZeroByteAndReportsMissingFiles)
     EXPECT_EQ(logs.count(spdlog::level::err, "Could not read meta file: "), 1);
 }
 
+// A meta record of exactly `size` bytes: a valid record padded with spaces.
+QByteArray padded_meta_text(qsizetype size)
+{
+    QByteArray text = R"({"type":"t"})";
+    text.append(QByteArray(size - text.size(), ' '));
+    return text;
+}
+
+TEST_F(ZipBasePersistorTest, ReadMetaRefusesFilesLargerThan64KiB)
+{
+    constexpr qsizetype limit = 64 * 1024;
+    struct Case
+    {
+        qsizetype size;
+        bool readable;
+    };
+    for (const auto& [size, readable] : {Case{limit, true}, Case{limit + 1, false}, Case{50 * 1024 * 1024, false}}) {
+        SCOPED_TRACE(size);
+        logs.clear();
+        const QString path = temp.file(QString("meta-%1.json").arg(size));
+        write(path, padded_meta_text(size));
+        const auto meta = ZipBasePersistor::read_meta(path);
+        EXPECT_EQ(meta.has_value(), readable);
+        if (readable) {
+            EXPECT_EQ(meta->type, "t");
+            EXPECT_TRUE(logs.messages().empty());
+        } else {
+            EXPECT_EQ(logs.count(spdlog::level::err, "Could not read meta file: "), 1);
+            EXPECT_EQ(logs.count(spdlog::level::err, std::to_string(size) + " bytes"), 1) << "the reason names the size";
+        }
+    }
+}
+
 class PeekTest : public ZipBasePersistorTest
 {
 protected:
@@ -201,6 +240,130 @@ TEST_F(PeekTest, ReportsNonArchivesAndArchivesWithoutMeta)
     EXPECT_FALSE(ZipBasePersistor::peek(temp.file("b.orv1p").toStdString()));
     EXPECT_EQ(logs.count(spdlog::level::err, "Could not read meta file: "), 1);
     EXPECT_TRUE(temporary_folder_empty());
+}
+
+// Bytes this process has read through system calls so far.
+std::uint64_t bytes_read_by_process()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+TEST_F(PeekTest, HugeMetaFileIsRefusedWithoutReadingIt)
+{
+    // 50 MB of "[0,0,...]" pack into an archive of a few dozen kilobytes.
+    QDir().mkpath(temp.file("doc"));
+    QByteArray huge = "[0";
+    huge.append(QByteArray(",0").repeated(25 * 1024 * 1024 - 2));
+    huge.append("]");
+    write(temp.file("doc/meta.json"), huge);
+    huge.clear();
+    write(temp.file("doc/content.json"), "{}");
+    ASSERT_TRUE(orv::foundation::util::ZipHelper(temp.file("doc").toStdString()).deflate(temp.file("huge.orv1p").toStdString()));
+    QDir(temp.file("doc")).removeRecursively();
+    const auto archive_size = static_cast<std::uint64_t>(QFileInfo(temp.file("huge.orv1p")).size());
+    ASSERT_LT(archive_size, 1024u * 1024u);
+
+    const std::uint64_t read_before = bytes_read_by_process();
+    EXPECT_FALSE(ZipBasePersistor::peek(temp.file("huge.orv1p").toStdString()));
+    const std::uint64_t read_during_peek = bytes_read_by_process() - read_before;
+    EXPECT_LT(read_during_peek, archive_size + 1024u * 1024u) << "only the archive itself is read";
+    EXPECT_EQ(logs.count(spdlog::level::err, "Could not read meta file: "), 1);
+    EXPECT_TRUE(temporary_folder_empty());
+}
+
+// Runs with a folder of stand-in programs first on PATH; each one leaves a
+// marker file behind when it is started.
+class HostileFilterTest : public PeekTest
+{
+protected:
+    static constexpr std::array programs{"lrzip", "grzip", "lzop",  "lzip", "lz4",
+                                         "zstd",  "xz",    "gzip",  "bzip2", "compress"};
+
+    void SetUp() override
+    {
+        PeekTest::SetUp();
+        QDir().mkpath(temp.file("bin"));
+        QDir().mkpath(temp.file("markers"));
+        for (const char* program : programs) {
+            const QString script = temp.file(QString("bin/") + program);
+            write(script, QString("#!/bin/sh\ntouch '%1'\n").arg(temp.file(QString("markers/") + program)).toUtf8());
+            QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        m_previous_path = qgetenv("PATH");
+        qputenv("PATH", temp.file("bin").toUtf8() + ':' + m_previous_path);
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", m_previous_path);
+        PeekTest::TearDown();
+    }
+
+    QStringList started_programs() const
+    {
+        return QDir(temp.file("markers")).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QByteArray m_previous_path;
+};
+
+TEST_F(HostileFilterTest, NoFilterStartsAnOutsideProgram)
+{
+    QDir().mkpath(temp.file("doc"));
+    ASSERT_TRUE(persistor.write_meta(temp.file("doc/meta.json")));
+    ASSERT_TRUE(orv::foundation::util::ZipHelper(temp.file("doc").toStdString()).deflate(temp.file("plain.orv1p").toStdString()));
+    QFile plain(temp.file("plain.orv1p"));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    const QByteArray zip_bytes = plain.readAll();
+
+    struct Case
+    {
+        const char* filter;
+        QByteArray signature;
+    };
+    const Case cases[] = {
+        {"lrzip", QByteArray("LRZI\x00\x06", 6) + QByteArray(18, '\0')},
+        {"grzip", QByteArray("GRZipII\x00\x02\x04:)", 12)},
+        {"lzop", QByteArray("\x89LZO\x00\r\n\x1a\n\x10\x30\x20\xa0\x09\x40\x01\x05\x03\x00\x00", 21)},
+        {"lzip", QByteArray("LZIP\x01\x0c", 6)},
+        {"lz4", QByteArray("\x04\x22\x4d\x18\x64\x40\xa7", 7)},
+        {"lz4 legacy", QByteArray("\x02\x21\x4c\x18", 4)},
+        {"zstd", QByteArray("\x28\xb5\x2f\xfd", 4)},
+        {"xz", QByteArray("\xfd" "7zXZ\x00\x00\x04\xe6\xd6\xb4\x46", 12)},
+        {"lzma", QByteArray("\x5d\x00\x00\x80\x00\xff\xff\xff\xff\xff\xff\xff\xff\x00", 14)},
+        {"gzip", QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10)},
+        {"bzip2", QByteArray("BZh91AY&SY", 10)},
+        {"compress", QByteArray("\x1f\x9d\x90", 3)},
+    };
+    for (const auto& [filter, signature] : cases) {
+        SCOPED_TRACE(filter);
+        const QString name = QString(filter).replace(' ', '-');
+        // Bytes before a complete ZIP archive may be read past, as ahead of a
+        // self-extracting archive; they never choose a program.
+        const QString prefixed = temp.file(QString("prefixed-%1.orv1p").arg(name));
+        write(prefixed, signature + zip_bytes);
+        ZipBasePersistor::peek(prefixed.toStdString());
+        // Without a complete archive behind it, the file is not opened.
+        logs.clear();
+        const QString wrapped = temp.file(QString("wrapped-%1.orv1p").arg(name));
+        write(wrapped, signature + zip_bytes.left(zip_bytes.size() / 2));
+        EXPECT_FALSE(ZipBasePersistor::peek(wrapped.toStdString()));
+        EXPECT_TRUE(logs.contains("Could not extract file: " + wrapped.toStdString()));
+
+        EXPECT_EQ(started_programs(), QStringList{});
+        EXPECT_TRUE(temporary_folder_empty());
+    }
+
+    const auto meta = ZipBasePersistor::peek(temp.file("plain.orv1p").toStdString());
+    ASSERT_TRUE(meta) << "a document written by the system still opens";
+    EXPECT_EQ(meta->type, "com.orvane.pimrose");
+    EXPECT_EQ(started_programs(), QStringList{});
 }
 
 } // namespace
