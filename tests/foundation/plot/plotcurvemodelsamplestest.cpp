@@ -1,0 +1,196 @@
+#include "foundation/plot/plotcurve.h"
+
+#include "logcapture.h"
+
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+// Curves whose points come from an item model: two roles by name, one
+// column, re-read on the model's row and data signals.
+namespace {
+
+using orv::foundation::plot::PlotCurve;
+
+constexpr int time_role = Qt::UserRole + 1;
+constexpr int value_role = Qt::UserRole + 2;
+const std::string invalid_roles_warning = "PlotCurve: invalid axes roles.";
+
+struct ModelCurveFixture : ::testing::Test
+{
+    QJSEngine engine;
+    std::unique_ptr<QStandardItemModel> model = std::make_unique<QStandardItemModel>();
+    PlotCurve curve;
+
+    ModelCurveFixture() { model->setItemRoleNames({{time_role, "time"}, {value_role, "value"}}); }
+
+    void add_row(const QVariant& time, const QVariant& value, int column = 0)
+    {
+        auto* item = new QStandardItem;
+        item->setData(time, time_role);
+        item->setData(value, value_role);
+        if (column == 0) {
+            model->appendRow(item);
+            return;
+        }
+        // A second column with its own values, for tableColumn.
+        const int row = model->rowCount() - 1;
+        model->setItem(row, column, item);
+    }
+
+    void use_model()
+    {
+        QJSEngine::setObjectOwnership(model.get(), QJSEngine::CppOwnership);
+        curve.set_samples(engine.newQObject(model.get()));
+    }
+
+    void use_roles(const QString& x, const QString& y)
+    {
+        curve.set_x_role(x);
+        curve.set_y_role(y);
+    }
+};
+
+TEST_F(ModelCurveFixture, OnePointPerRowWithTwoNumbers)
+{
+    add_row(1.0, 2.0);
+    add_row(2.0, QStringLiteral("not a number"));
+    add_row(3.0, std::nan(""));
+    add_row(QStringLiteral("4"), 5);
+    add_row(6.0, QVariant());
+    add_row(7.0, 8.0);
+    use_roles(QStringLiteral("time"), QStringLiteral("value"));
+    QSignalSpy samples(&curve, &PlotCurve::samples_changed);
+    QSignalSpy count(&curve, &PlotCurve::count_changed);
+    use_model();
+
+    EXPECT_EQ(curve.sample_data_type(), PlotCurve::point_samples);
+    EXPECT_EQ(curve.sample_vector(), (std::vector<QPointF>{{1, 2}, {4, 5}, {7, 8}}));
+    EXPECT_EQ(samples.size(), 1);
+    ASSERT_GE(count.size(), 1);
+    EXPECT_EQ(count.last().at(0).toInt(), 3);
+}
+
+TEST_F(ModelCurveFixture, RolesSelectTheAxes)
+{
+    struct Case
+    {
+        const char* name;
+        QString x_role;
+        QString y_role;
+        std::vector<QPointF> points;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"both roles", QStringLiteral("time"), QStringLiteral("value"), {{1, 2}, {3, 4}}, false},
+        {"no x role", QString(), QStringLiteral("value"), {{0, 2}, {0, 4}}, false},
+        {"no y role", QStringLiteral("time"), QString(), {{1, 0}, {3, 0}}, false},
+        {"x role the model lacks", QStringLiteral("missing"), QStringLiteral("value"), {}, true},
+        {"y role the model lacks", QStringLiteral("time"), QStringLiteral("Value"), {}, true},
+        {"no role at all", QString(), QString(), {}, true},
+    };
+    add_row(1.0, 2.0);
+    add_row(3.0, 4.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotCurve fresh;
+        orv::test::LogCapture logs;
+        fresh.set_x_role(c.x_role);
+        fresh.set_y_role(c.y_role);
+        QSignalSpy samples(&fresh, &PlotCurve::samples_changed);
+        QJSEngine::setObjectOwnership(model.get(), QJSEngine::CppOwnership);
+        fresh.set_samples(engine.newQObject(model.get()));
+        EXPECT_EQ(fresh.sample_vector(), c.points);
+        EXPECT_EQ(samples.size(), 1);
+        EXPECT_EQ(logs.qt_count(QtWarningMsg, invalid_roles_warning), c.warned ? 1 : 0);
+    }
+}
+
+TEST_F(ModelCurveFixture, RowChangesRereadAVisibleCurveAtOnceAndAHiddenOneWhenShown)
+{
+    add_row(1.0, 1.0);
+    use_roles(QStringLiteral("time"), QStringLiteral("value"));
+    use_model();
+    add_row(2.0, 4.0);
+    EXPECT_EQ(curve.count(), 2);
+    model->item(0)->setData(9.0, value_role);
+    EXPECT_EQ(curve.sample_vector().front(), QPointF(1, 9));
+    model->removeRow(0);
+    EXPECT_EQ(curve.sample_vector(), (std::vector<QPointF>{{2, 4}}));
+
+    curve.setVisible(false);
+    QSignalSpy samples(&curve, &PlotCurve::samples_changed);
+    add_row(3.0, 9.0);
+    add_row(4.0, 16.0);
+    EXPECT_EQ(curve.count(), 1);
+    EXPECT_EQ(samples.size(), 0);
+    curve.setVisible(true);
+    EXPECT_EQ(curve.count(), 3);
+    EXPECT_EQ(samples.size(), 1);
+
+    model->clear();
+    EXPECT_EQ(curve.count(), 0);
+}
+
+TEST_F(ModelCurveFixture, TableColumnIsUsedFromTheNextReading)
+{
+    add_row(1.0, 1.0);
+    add_row(10.0, 100.0, 1);
+    use_roles(QStringLiteral("time"), QStringLiteral("value"));
+    use_model();
+    QSignalSpy samples(&curve, &PlotCurve::samples_changed);
+    curve.set_table_column(1);
+    EXPECT_EQ(curve.sample_vector(), (std::vector<QPointF>{{1, 1}}));
+    EXPECT_EQ(samples.size(), 0);
+    model->item(0, 1)->setData(200.0, value_role);
+    EXPECT_EQ(curve.sample_vector(), (std::vector<QPointF>{{10, 200}}));
+}
+
+TEST_F(ModelCurveFixture, ADestroyedModelIsNoticedAtTheNextReading)
+{
+    add_row(1.0, 1.0);
+    use_roles(QStringLiteral("time"), QStringLiteral("value"));
+    use_model();
+    ASSERT_EQ(curve.count(), 1);
+    model.reset();
+    QSignalSpy samples(&curve, &PlotCurve::samples_changed);
+    QSignalSpy count(&curve, &PlotCurve::count_changed);
+    curve.set_y_role(QStringLiteral("other"));
+    EXPECT_EQ(samples.size(), 0);
+    ASSERT_EQ(count.size(), 1);
+    EXPECT_EQ(count.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(curve.count(), 0);
+}
+
+TEST_F(ModelCurveFixture, NewSamplesLeaveTheModel)
+{
+    add_row(1.0, 1.0);
+    use_roles(QStringLiteral("time"), QStringLiteral("value"));
+    use_model();
+    const std::vector<QPointF> points{{5, 5}, {6, 6}};
+    curve.set_samples(std::span<const QPointF>(points));
+    QSignalSpy samples(&curve, &PlotCurve::samples_changed);
+    add_row(2.0, 2.0);
+    model->item(0)->setData(3.0, value_role);
+    EXPECT_EQ(samples.size(), 0);
+    EXPECT_EQ(curve.sample_vector(), points);
+}
+
+TEST_F(ModelCurveFixture, RoleChangesKeepTheSamplesOfACurveWithoutModel)
+{
+    const std::vector<QPointF> points{{5, 5}, {6, 6}};
+    curve.set_samples(std::span<const QPointF>(points));
+    QSignalSpy count(&curve, &PlotCurve::count_changed);
+    use_roles(QStringLiteral("time"), QStringLiteral("value"));
+    curve.setVisible(false);
+    curve.setVisible(true);
+    EXPECT_EQ(curve.sample_vector(), points);
+    EXPECT_EQ(count.size(), 0);
+}
+
+} // namespace
