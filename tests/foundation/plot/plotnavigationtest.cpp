@@ -15,7 +15,7 @@ using orv::foundation::plot::PlotCurve;
 using orv::foundation::plot::PlotCurvePoint;
 using orv::foundation::plot::detail::ScaleMap;
 
-struct Range
+struct VisibleBounds
 {
     double left;
     double right;
@@ -43,13 +43,13 @@ struct PlotNavigationFixture : orv::test::PlotItemFixture
         paint_item();
     }
 
-    Range range() const
+    VisibleBounds range() const
     {
         const auto* r = plot->range();
         return {r->left(), r->right(), r->top(), r->bottom()};
     }
 
-    void set_range(const Range& r) const
+    void set_range(const VisibleBounds& r) const
     {
         plot->range()->set_x_range(r.left, r.right);
         plot->range()->set_y_range(r.bottom, r.top);
@@ -79,7 +79,7 @@ struct PlotNavigationFixture : orv::test::PlotItemFixture
     }
 };
 
-void expect_range_near(const Range& actual, const Range& expected, double tolerance = 1e-9)
+void expect_range_near(const VisibleBounds& actual, const VisibleBounds& expected, double tolerance = 1e-9)
 {
     EXPECT_NEAR(actual.left, expected.left, tolerance);
     EXPECT_NEAR(actual.right, expected.right, tolerance);
@@ -90,7 +90,7 @@ void expect_range_near(const Range& actual, const Range& expected, double tolera
 TEST_F(PlotNavigationFixture, PanMovesTheRangeByItsPixelsWorth)
 {
     draw_chart();
-    const Range start = range();
+    const VisibleBounds start = range();
     struct Case
     {
         double dx;
@@ -103,7 +103,7 @@ TEST_F(PlotNavigationFixture, PanMovesTheRangeByItsPixelsWorth)
         const double x_step = c.dx * x_per_pixel();
         // Pixels grow downwards, values upwards.
         const double y_step = -c.dy * y_per_pixel();
-        const Range moved = range();
+        const VisibleBounds moved = range();
         expect_range_near(moved, {start.left + x_step, start.right + x_step, start.top + y_step,
                                   start.bottom + y_step});
         if (c.dy == 0) {
@@ -121,7 +121,7 @@ TEST_F(PlotNavigationFixture, EachOperationLeavesAutoRangeAndAutoRangeComesBack)
         +[](orv::foundation::plot::Plot& p) { p.zoom_to_rect_px(QRectF(100, 100, 50, 40)); },
     };
     draw_chart();
-    const Range automatic = range();
+    const VisibleBounds automatic = range();
     for (const auto operation : operations) {
         QSignalSpy auto_range(plot.get(), &orv::foundation::plot::Plot::auto_range_changed);
         operation(*plot);
@@ -141,11 +141,11 @@ TEST_F(PlotNavigationFixture, PanKeepsALogarithmicAxisPositive)
 {
     // The maps are drawn while x is still linear, with the left bound at 0.
     draw_chart();
-    const Range start = range();
+    const VisibleBounds start = range();
     ASSERT_EQ(start.left, 0.0);
     plot->set_x_log(true);
     plot->move_px(-20, 10);
-    const Range moved = range();
+    const VisibleBounds moved = range();
     EXPECT_EQ(moved.left, start.left);
     EXPECT_EQ(moved.right, start.right);
     EXPECT_NEAR(moved.bottom, start.bottom - 10 * y_per_pixel(), 1e-9);
@@ -157,7 +157,7 @@ TEST_F(PlotNavigationFixture, PanKeepsALogarithmicAxisPositive)
 TEST_F(PlotNavigationFixture, ZoomTowardsTheCentreIsSymmetric)
 {
     draw_chart();
-    const Range start = range();
+    const VisibleBounds start = range();
     const QPointF centre((x_map().transform(start.left) + x_map().transform(start.right)) / 2,
                          (y_map().transform(start.bottom) + y_map().transform(start.top)) / 2);
     for (const double delta : {20.0, -20.0}) {
@@ -175,7 +175,7 @@ TEST_F(PlotNavigationFixture, ZoomTowardsTheCentreIsSymmetric)
 TEST_F(PlotNavigationFixture, ZoomDroppedWhenALogarithmicLowerBoundWouldNotBePositive)
 {
     draw_chart();
-    const Range start = range();
+    const VisibleBounds start = range();
     plot->set_y_log(true);
     // Widening below a lower bound of 0 would need values of 0 and less.
     plot->zoom_towards_px(QPointF(200, 150), -40);
@@ -186,9 +186,9 @@ TEST_F(PlotNavigationFixture, ZoomDroppedWhenALogarithmicLowerBoundWouldNotBePos
 TEST_F(PlotNavigationFixture, ZoomToARectangleInEitherOrientation)
 {
     draw_chart();
-    const Range start = range();
+    const VisibleBounds start = range();
     const QRectF rect(120, 80, 100, 60);
-    const Range expected{x_map().inv_transform(rect.left()), x_map().inv_transform(rect.right()),
+    const VisibleBounds expected{x_map().inv_transform(rect.left()), x_map().inv_transform(rect.right()),
                          y_map().inv_transform(rect.top()), y_map().inv_transform(rect.bottom())};
     EXPECT_NEAR(expected.right - expected.left, rect.width() * x_per_pixel(), 1e-9);
     for (const QRectF& dragged : {rect, QRectF(rect.bottomRight(), rect.topLeft())}) {
@@ -204,7 +204,7 @@ TEST_F(PlotNavigationFixture, ASecondZoomKeepsTheRunningTimeAndEndsAtItsTargets)
 {
     draw_chart();
     const QRectF rect(150, 100, 80, 50);
-    const Range expected{x_map().inv_transform(rect.left()), x_map().inv_transform(rect.right()),
+    const VisibleBounds expected{x_map().inv_transform(rect.left()), x_map().inv_transform(rect.right()),
                          y_map().inv_transform(rect.top()), y_map().inv_transform(rect.bottom())};
     const QAbstractAnimation& group = priv().range_animation_group;
     QSignalSpy finished(&group, &QAbstractAnimation::finished);

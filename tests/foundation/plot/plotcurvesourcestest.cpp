@@ -1,8 +1,14 @@
+#include "foundation/plot/plot.h"
 #include "foundation/plot/plotcurve.h"
+#include "foundation/plot/plotmarker.h"
 
 #include "logcapture.h"
+#include "signalwait.h"
 
 #include <QJSEngine>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -11,14 +17,17 @@
 #include <cmath>
 #include <memory>
 
-// Curves whose points come from an item model: two roles by name, one
-// column, re-read on the model's row and data signals.
+// Curves whose samples come from script functions and item models (two roles
+// by name, one column, re-read on the model's row and data signals), and
+// delegates of curves made in code.
 namespace {
 
+using orv::foundation::plot::Plot;
 using orv::foundation::plot::PlotCurve;
+using orv::foundation::plot::PlotMarker;
 
-constexpr int time_role = Qt::UserRole + 1;
-constexpr int value_role = Qt::UserRole + 2;
+constexpr int model_time_role = Qt::UserRole + 1;
+constexpr int model_value_role = Qt::UserRole + 2;
 const std::string invalid_roles_warning = "PlotCurve: invalid axes roles.";
 
 struct ModelCurveFixture : ::testing::Test
@@ -27,13 +36,13 @@ struct ModelCurveFixture : ::testing::Test
     std::unique_ptr<QStandardItemModel> model = std::make_unique<QStandardItemModel>();
     PlotCurve curve;
 
-    ModelCurveFixture() { model->setItemRoleNames({{time_role, "time"}, {value_role, "value"}}); }
+    ModelCurveFixture() { model->setItemRoleNames({{model_time_role, "time"}, {model_value_role, "value"}}); }
 
     void add_row(const QVariant& time, const QVariant& value, int column = 0)
     {
         auto* item = new QStandardItem;
-        item->setData(time, time_role);
-        item->setData(value, value_role);
+        item->setData(time, model_time_role);
+        item->setData(value, model_value_role);
         if (column == 0) {
             model->appendRow(item);
             return;
@@ -118,7 +127,7 @@ TEST_F(ModelCurveFixture, RowChangesRereadAVisibleCurveAtOnceAndAHiddenOneWhenSh
     use_model();
     add_row(2.0, 4.0);
     EXPECT_EQ(curve.count(), 2);
-    model->item(0)->setData(9.0, value_role);
+    model->item(0)->setData(9.0, model_value_role);
     EXPECT_EQ(curve.sample_vector().front(), QPointF(1, 9));
     model->removeRow(0);
     EXPECT_EQ(curve.sample_vector(), (std::vector<QPointF>{{2, 4}}));
@@ -147,7 +156,7 @@ TEST_F(ModelCurveFixture, TableColumnIsUsedFromTheNextReading)
     curve.set_table_column(1);
     EXPECT_EQ(curve.sample_vector(), (std::vector<QPointF>{{1, 1}}));
     EXPECT_EQ(samples.size(), 0);
-    model->item(0, 1)->setData(200.0, value_role);
+    model->item(0, 1)->setData(200.0, model_value_role);
     EXPECT_EQ(curve.sample_vector(), (std::vector<QPointF>{{10, 200}}));
 }
 
@@ -176,7 +185,7 @@ TEST_F(ModelCurveFixture, NewSamplesLeaveTheModel)
     curve.set_samples(std::span<const QPointF>(points));
     QSignalSpy samples(&curve, &PlotCurve::samples_changed);
     add_row(2.0, 2.0);
-    model->item(0)->setData(3.0, value_role);
+    model->item(0)->setData(3.0, model_value_role);
     EXPECT_EQ(samples.size(), 0);
     EXPECT_EQ(curve.sample_vector(), points);
 }
@@ -191,6 +200,93 @@ TEST_F(ModelCurveFixture, RoleChangesKeepTheSamplesOfACurveWithoutModel)
     curve.setVisible(true);
     EXPECT_EQ(curve.sample_vector(), points);
     EXPECT_EQ(count.size(), 0);
+}
+
+TEST(PlotCurveScriptFunction, IsCalledWithXAndGivesNaNWhenItThrows)
+{
+    QJSEngine engine;
+    PlotCurve curve;
+    curve.set_samples(engine.evaluate(QStringLiteral("(function (x) { return x * x + 1 })")));
+    EXPECT_EQ(curve.sample_data_type(), PlotCurve::function_samples);
+    const std::function<double(double)> function = curve.sample_function();
+    EXPECT_EQ(function(3.0), 10.0);
+
+    curve.set_samples(engine.evaluate(
+        QStringLiteral("(function (x) { if (x > 1) throw new Error('out of range'); return x })")));
+    EXPECT_EQ(curve.sample_function()(0.5), 0.5);
+    EXPECT_TRUE(std::isnan(curve.sample_function()(2.0)));
+    // The function taken earlier is a copy of its own.
+    EXPECT_EQ(function(2.0), 5.0);
+}
+
+// A delegate on a curve that the application made in code, without a QML
+// context of its own.
+struct CodeCurveDelegateFixture : ::testing::Test
+{
+    QQmlEngine engine;
+    QQmlComponent delegate{&engine};
+    Plot plot;
+
+    CodeCurveDelegateFixture()
+    {
+        delegate.setData("import QtQuick\n"
+                         "Item { property int pointIndex: index; property point pointCoordinates: coordinates }",
+                         QUrl());
+    }
+
+    std::vector<PlotMarker*> markers() const
+    {
+        std::vector<PlotMarker*> found;
+        for (QQuickItem* child : plot.childItems()) {
+            if (auto* marker = qobject_cast<PlotMarker*>(child))
+                found.push_back(marker);
+        }
+        return found;
+    }
+};
+
+TEST_F(CodeCurveDelegateFixture, InstancesSitOnTheirMarkersAndGoWithTheCurve)
+{
+    ASSERT_TRUE(delegate.isReady()) << delegate.errorString().toStdString();
+    auto* curve = new PlotCurve(&plot);
+    const std::vector<QPointF> points{{1, 2}, {3, 4}};
+    curve->set_samples(std::span<const QPointF>(points));
+    curve->set_delegate(&delegate);
+
+    const std::vector<PlotMarker*> made = markers();
+    ASSERT_EQ(made.size(), 2u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->area(), QRectF(points[i], QSizeF(0, 0)));
+        const QList<QQuickItem*> instances = made[i]->childItems();
+        ASSERT_EQ(instances.size(), 1);
+        EXPECT_EQ(instances[0]->parent(), made[i]);
+        EXPECT_EQ(instances[0]->property("pointIndex").toInt(), int(i));
+        EXPECT_EQ(instances[0]->property("pointCoordinates").toPointF(), points[i]);
+    }
+
+    const QPointer<QQuickItem> instance = made[0]->childItems().at(0);
+    delete curve;
+    EXPECT_TRUE(orv::test::wait_for([&] { return markers().empty(); }));
+    EXPECT_TRUE(instance.isNull());
+}
+
+TEST_F(CodeCurveDelegateFixture, NoDelegatesForAFunctionCurveOrWithoutDelegate)
+{
+    auto* curve = new PlotCurve(&plot);
+    const std::vector<QPointF> points{{1, 2}};
+    curve->set_samples(std::span<const QPointF>(points));
+    curve->set_delegate(&delegate);
+    ASSERT_EQ(markers().size(), 1u);
+    curve->set_samples(std::function<double(double)>([](double x) { return x; }));
+    EXPECT_TRUE(orv::test::wait_for([&] { return markers().empty(); }));
+
+    curve->set_samples(std::span<const QPointF>(points));
+    ASSERT_EQ(markers().size(), 1u);
+    QSignalSpy changed(curve, &PlotCurve::delegate_changed);
+    curve->set_delegate(nullptr);
+    curve->set_delegate(nullptr);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(orv::test::wait_for([&] { return markers().empty(); }));
 }
 
 } // namespace
