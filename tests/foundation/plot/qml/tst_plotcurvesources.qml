@@ -263,6 +263,16 @@ Item {
             verify(instances("pointDelegate").every(d => d.parent.visible))
         }
 
+        function test_picked_point_is_uncreatable() {
+            let error = ""
+            try {
+                Qt.createQmlObject("import Orvane.Foundation\nPlotCurvePoint {}", root)
+            } catch (e) {
+                error = e.qmlErrors[0].message
+            }
+            compare(error, "Type cannot be created in QML.")
+        }
+
         function test_destroying_the_curve_removes_its_markers() {
             const curve = curveWithDelegate.createObject(plot)
             curve.samples = [Qt.point(1, 1), Qt.point(2, 2)]
