@@ -201,8 +201,10 @@ void PlotCurvePrivate::handle_visibility_change()
 void PlotCurvePrivate::delete_delegate_markers()
 {
     for (const QPointer<PlotMarker>& marker : delegate_markers) {
-        if (marker)
-            marker->deleteLater();
+        if (!marker)
+            continue;
+        QObject::disconnect(owner, nullptr, marker, nullptr);
+        marker->deleteLater();
     }
     delegate_markers.clear();
 }
@@ -305,6 +307,9 @@ PlotCurve::PlotCurve(QQuickItem* parent)
 
 PlotCurve::~PlotCurve()
 {
+    // The base destructor still signals (visibility, when it leaves its
+    // parent) after the private part is gone.
+    disconnect(this, nullptr, this, nullptr);
     d->delete_delegate_markers();
     // Leave the plot while the curve is still whole, before the base
     // destructor takes the item off its parent and signals about it.
