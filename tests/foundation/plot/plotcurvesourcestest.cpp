@@ -219,6 +219,24 @@ TEST(PlotCurveScriptFunction, IsCalledWithXAndGivesNaNWhenItThrows)
     EXPECT_EQ(function(2.0), 5.0);
 }
 
+TEST(PlotCurveScriptArray, KeepsEveryEntryWithNaNAndListsOfPointsCountAsArrays)
+{
+    QJSEngine engine;
+    PlotCurve curve;
+    const QList<QPointF> points{{1, 1}, {std::nan(""), 2}, {3, 3}};
+    const QJSValue list = engine.toScriptValue(points);
+    ASSERT_TRUE(list.isArray());
+    QSignalSpy count(&curve, &PlotCurve::count_changed);
+    curve.set_samples(list);
+    const std::vector<QPointF> taken = curve.sample_vector();
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0], QPointF(1, 1));
+    EXPECT_TRUE(std::isnan(taken[1].x()));
+    EXPECT_EQ(taken[2], QPointF(3, 3));
+    ASSERT_EQ(count.size(), 1);
+    EXPECT_EQ(count.at(0).at(0).toInt(), 3);
+}
+
 // A delegate on a curve that the application made in code, without a QML
 // context of its own.
 struct CodeCurveDelegateFixture : ::testing::Test
