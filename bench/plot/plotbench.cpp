@@ -2,12 +2,18 @@
 // points with lines and circles of size 4, drawn into an 800 x 500 image at
 // the auto range, a shifted range and a narrowed range. The same chart drawn
 // with plain antialiased polylines and ellipses is the reference.
+// Then the plot item with the same curves, as a view drives it: one pan step
+// and one frame of a zoom animation (each with its replot and one paint), and
+// picking the nearest of all samples.
 #include "bench/support/benchmark.h"
 
 #include "foundation/plot/detail/croppedplot.h"
 #include "foundation/plot/detail/plotcurveitem.h"
 #include "foundation/plot/detail/plotgrid.h"
 #include "foundation/plot/detail/plotlinemarker.h"
+#include "foundation/plot/detail/plotprivate.h"
+#include "foundation/plot/plot.h"
+#include "foundation/plot/plotcurve.h"
 #include "foundation/plot/scalespy.h"
 
 #include <QGuiApplication>
@@ -123,6 +129,83 @@ struct KineticChart
     }
 };
 
+// The plot item with the kinetic curves, filled in one bulk update and drawn
+// once at its automatic range.
+struct KineticPlotItem
+{
+    orv::foundation::plot::Plot item;
+    QImage image{frame_size, QImage::Format_ARGB32_Premultiplied};
+
+    KineticPlotItem()
+    {
+        using orv::foundation::plot::PlotCurve;
+        item.setSize(QSizeF(frame_size));
+        item.set_x_title(QStringLiteral("Time"));
+        item.set_x_unit(QStringLiteral("s"));
+        item.set_y_title(QStringLiteral("Absorbance"));
+        item.set_y_unit(QStringLiteral("OD"));
+        item.begin_bulk_update();
+        for (int well = 0; well < wells; ++well) {
+            auto* curve = new PlotCurve(&item);
+            curve->set_color(QColor::fromHsvF(well / double(wells), 0.8, 0.85));
+            curve->set_symbol(PlotCurve::Circle);
+            curve->set_symbol_size(static_cast<int>(symbol_size));
+            const std::vector<QPointF> points = kinetic_points(well);
+            curve->set_samples(std::span<const QPointF>(points));
+        }
+        item.finish_bulk_update();
+        replot_and_paint();
+        // The automatic range follows the axes after the first replot.
+        replot_and_paint();
+    }
+
+    // The timed replot, run at once, and one paint of the item.
+    void replot_and_paint()
+    {
+        auto& priv = item.private_part();
+        priv.replot_timer.stop();
+        priv.do_replot();
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        item.paint(&painter);
+    }
+};
+
+void run_plot_item_cases()
+{
+    KineticPlotItem plot;
+    orv::bench::report("plot item: 384 curves x 100 points, 800x500, target", "<= 40 ms/step, picking < 1 ms");
+
+    int pan_steps = 0;
+    const auto pan = orv::bench::measure([&] {
+        // Back and forth, so the range stays over the data.
+        const double dx = (pan_steps++ % 2 == 0) ? 12.0 : -12.0;
+        plot.item.move_px(dx, -dx / 2);
+        plot.replot_and_paint();
+    });
+    orv::bench::report("plot item: pan step (move_px, replot, paint)",
+                       fmt::format("{:.2f} ms/step (n={})", pan.median.count() * 1e3, pan.repetitions));
+
+    // A zoom towards the canvas centre, held in the middle of its animation
+    // and stepped between two frames by hand.
+    auto& group = plot.item.private_part().range_animation_group;
+    plot.item.zoom_towards_px(plot.item.canvas_rect().center(), 80.0);
+    group.pause();
+    int zoom_frames = 0;
+    const auto zoom = orv::bench::measure([&] {
+        group.setCurrentTime((zoom_frames++ % 2 == 0) ? 40 : 80);
+        plot.replot_and_paint();
+    });
+    group.stop();
+    orv::bench::report("plot item: zoom animation frame (range, replot, paint)",
+                       fmt::format("{:.2f} ms/frame (n={})", zoom.median.count() * 1e3, zoom.repetitions));
+
+    const QPointF pointer = plot.item.canvas_rect().center();
+    const auto pick = orv::bench::measure([&] { delete plot.item.nearest_point(pointer); });
+    orv::bench::report("plot item: nearest_point over 38,400 samples",
+                       fmt::format("{} (n={})", orv::bench::format_duration(pick.median), pick.repetitions));
+}
+
 double milliseconds(const orv::bench::Measurement& measurement)
 {
     return measurement.median.count() * 1e3;
@@ -176,5 +259,7 @@ int main(int argc, char* argv[])
     chart.plot.set_axis_scale(PlotAxis::Bottom, x.minimum + width * 0.4, x.minimum + width * 0.6);
     chart.plot.set_axis_scale(PlotAxis::Left, y.minimum + height * 0.4, y.minimum + height * 0.6);
     run_case("narrowed range (a fifth of each axis)");
+
+    run_plot_item_cases();
     return 0;
 }

@@ -20,6 +20,7 @@ namespace plot_item {
 
 constexpr int replot_interval_ms = 10;
 constexpr double curve_pen_width = 1.5;
+constexpr int range_animation_ms = 200;
 
 QPen axis_line_pen(const QColor& color)
 {
@@ -267,6 +268,8 @@ Plot::Plot(QQuickItem* parent)
 
     const auto make_animation = [this](const char* property) {
         auto* animation = new QPropertyAnimation(&d->range, property);
+        animation->setEasingCurve(QEasingCurve::OutExpo);
+        animation->setDuration(detail::plot_item::range_animation_ms);
         d->range_animation_group.addAnimation(animation);
         return animation;
     };

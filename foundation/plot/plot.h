@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/plot/plotcurvepoint.h"
 #include "foundation/plot/plotrange.h"
 
 #include <QAbstractItemModel>
@@ -14,6 +15,7 @@
 namespace orv::foundation::plot {
 
 class PlotCurve;
+class PlotCurvePoint;
 class PlotRange;
 
 namespace detail {
@@ -26,6 +28,11 @@ struct PlotPrivate;
 // plot coordinates. The chart is laid out and drawn by the plot engine into
 // the item's painter (or any painter through the three-argument paint).
 // Changes request a replot, and requests within 10 ms cost one replot.
+//
+// Views pan and zoom in pixels of the item (move_px, zoom_towards_px,
+// zoom_to_rect_px), through the maps of the last drawing; each leaves auto
+// range first. Zooms animate the range over 200 ms. nearest_point finds the
+// drawn sample under a pixel position.
 class Plot : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -91,7 +98,13 @@ public:
     void paint(QPainter* painter, const QRect& rect, const QBrush& background);
     void paint(QPainter* painter) override;
 
+    // The drawn sample nearest to the pixel position at: within about 10.5
+    // pixels for point lists, 10 for functions (point lists win ties of up to
+    // 10 squared pixels). Null when there is none; the caller owns the result.
+    Q_INVOKABLE orv::foundation::plot::PlotCurvePoint* nearest_point(const QPointF& at) const;
+
     const detail::PlotPrivate& private_part() const { return *d; }
+    detail::PlotPrivate& private_part() { return *d; }
 
 signals:
     void x_log_changed(bool x_log);
@@ -120,6 +133,16 @@ public slots:
     void set_grid_color(const QColor& color);
     void set_axis_color(const QColor& color);
     void set_auto_range(bool enabled);
+    // Moves the visible range at once by dx, dy pixels; a logarithmic axis
+    // whose lower bound would not stay positive keeps its range.
+    void move_px(double dx, double dy);
+    // Animated zoom that narrows the range's pixel extent by delta along both
+    // axes (widens it for a negative delta) and keeps the value under point
+    // in place. Dropped as a whole when a logarithmic lower bound would not
+    // stay positive.
+    void zoom_towards_px(const QPointF& point, double delta);
+    // Animated zoom to the values inside rect (either orientation).
+    void zoom_to_rect_px(const QRectF& rect);
     void set_x_title(const QString& x_title);
     void set_y_title(const QString& y_title);
     void set_x_unit(const QString& x_unit);

@@ -72,6 +72,11 @@ struct PlotPrivate
     void register_plot_curve(PlotCurve* curve);
     void unregister_plot_curve(PlotCurve* curve);
     void start_range_animation_values(QPropertyAnimation* animation, double start, double end);
+    // Turns auto range off (announcing it) and fixes the axes at the range.
+    void leave_auto_range();
+    // Animates the range to the given bounds; a running animation keeps its
+    // time and heads for the new bounds instead.
+    void animate_range(double left, double right, double top, double bottom);
     void update_x_axis_title();
     void update_y_axis_title();
     void set_zero_line_pens();

@@ -62,6 +62,9 @@ TEST(PlotCurve, SettersEmitOnlyOnChange)
         {"penStyle", QVariant::fromValue(Qt::DashLine)},
         {"symbol", QVariant::fromValue(PlotCurve::Circle)},
         {"symbolSize", 7},
+        {"xRole", QStringLiteral("time")},
+        {"yRole", QStringLiteral("value")},
+        {"tableColumn", 2},
         {"skipModel", true},
     };
     PlotCurve curve;
@@ -85,9 +88,24 @@ TEST(PlotCurve, SignalsStandInTheirOrder)
         if (meta.method(i).methodType() == QMetaMethod::Signal)
             signal_names << QString::fromLatin1(meta.method(i).name());
     }
-    EXPECT_EQ(signal_names, QStringList({"name_changed", "color_changed", "samples_changed", "pen_style_changed",
-                                         "symbol_changed", "symbol_size_changed", "count_changed",
-                                         "skip_model_changed"}));
+    EXPECT_EQ(signal_names,
+              QStringList({"name_changed", "color_changed", "samples_changed", "pen_style_changed", "symbol_changed",
+                           "symbol_size_changed", "x_role_changed", "y_role_changed", "table_column_changed",
+                           "count_changed", "delegate_changed", "skip_model_changed"}));
+    QStringList slot_signatures;
+    QStringList property_names;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Slot)
+            slot_signatures << QString::fromLatin1(meta.method(i).methodSignature());
+    }
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        property_names << QString::fromLatin1(meta.property(i).name());
+    EXPECT_EQ(slot_signatures.size(), 13);
+    EXPECT_EQ(slot_signatures.mid(2, 3),
+              QStringList({"set_samples(QJSValue)", "set_samples(std::span<const QPointF>)",
+                           "set_samples(std::function<qreal(qreal)>)"}));
+    EXPECT_EQ(property_names, QStringList({"name", "color", "samples", "penStyle", "symbol", "symbolSize", "xRole",
+                                           "yRole", "tableColumn", "count", "delegate", "skipModel"}));
     const QMetaMethod skip = meta.method(meta.indexOfSignal("skip_model_changed(bool)"));
     EXPECT_EQ(skip.parameterNames(), QList<QByteArray>({"skip"}));
 }

@@ -105,8 +105,10 @@ TEST(PlotItemMetaObject, SignalsSlotsAndPropertiesStandInTheirOrder)
                            "y_unit_changed", "count_changed"}));
     EXPECT_EQ(plot_item_methods(QMetaMethod::Slot),
               QStringList({"set_x_log", "set_y_log", "set_x_axis_labels", "set_y_axis_labels", "set_show_grid",
-                           "set_grid_color", "set_axis_color", "set_auto_range", "set_x_title", "set_y_title",
-                           "set_x_unit", "set_y_unit", "replot"}));
+                           "set_grid_color", "set_axis_color", "set_auto_range", "move_px", "zoom_towards_px",
+                           "zoom_to_rect_px", "set_x_title", "set_y_title", "set_x_unit", "set_y_unit",
+                           "replot"}));
+    EXPECT_EQ(plot_item_methods(QMetaMethod::Method), QStringList({"nearest_point"}));
     const QMetaObject& meta = Plot::staticMetaObject;
     QStringList properties;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
