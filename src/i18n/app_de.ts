@@ -23,5 +23,25 @@
         <source>Dilution</source>
         <translation>Verdünnung</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Messung</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorption</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Küvette</translation>
+    </message>
 </context>
 </TS>

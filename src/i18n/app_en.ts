@@ -23,5 +23,25 @@
         <source>Dilution</source>
         <translation>Dilution</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Readout</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Kinetic</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Cuvette</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,25 @@
         <source>Dilution</source>
         <translation>Dilución</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbancia</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Cubeta</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,25 @@
         <source>Dilution</source>
         <translation>希釈</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>カイネティック</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>キュベット</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,25 @@
         <source>Dilution</source>
         <translation>희석</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>측정</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>키네틱</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>흡광도</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>큐벳</translation>
+    </message>
 </context>
 </TS>

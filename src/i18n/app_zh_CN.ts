@@ -23,5 +23,25 @@
         <source>Dilution</source>
         <translation>稀释</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>动力学</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>比色皿</translation>
+    </message>
 </context>
 </TS>
