@@ -43,5 +43,61 @@
         <source>Cuvette</source>
         <translation>比色皿</translation>
     </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>缺少波长</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>缺少拟合方法</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>并非所有标准品都已定义。</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>未定义标准品。</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>并非所有拟合参数都已定义。</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>未选择滤光片组</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>协议与设备的波长不同</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>协议与设备的滤光片组不同</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>样品</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
 </context>
 </TS>

@@ -460,8 +460,9 @@ TEST(PimroseStandardsModelInterfaceTest, UncreatableTableHeldByTheProtocol)
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->parent(), nullptr);
     EXPECT_EQ(&model->protocol(), &protocol);
+    // No standards without a regression.
     EXPECT_EQ(model->rowCount(), 0);
-    EXPECT_EQ(model->columnCount(), 0);
+    EXPECT_EQ(model->columnCount(), 3);
     EXPECT_EQ(protocol.property("standardsModel").value<data::protocol::StandardsModel*>(), model);
 }
 
