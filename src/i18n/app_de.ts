@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>Verdünnung</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Messung</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorption</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Küvette</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>Die Wellenlänge fehlt</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>Die Anpassungsmethode fehlt</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>Nicht alle Standards sind definiert.</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>Es sind keine Standards definiert.</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>Nicht alle Anpassungsparameter sind definiert.</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>Kein Filtersatz ausgewählt</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>Die Wellenlängen von Protokoll und Gerät unterscheiden sich</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>Die Filtersätze von Protokoll und Gerät unterscheiden sich</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Leerwert</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Probe</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>Dilution</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Readout</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Kinetic</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Cuvette</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>The wavelength is missing</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>The fitting method is missing</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>Not all standards are defined.</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>No standards are defined.</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>Not all fitting parameter are defined.</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>No Filter Set Selected</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>The wavelengths of the protocol and the device differ</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>The filter set of the protocol and the device differ</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Blank</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 </TS>

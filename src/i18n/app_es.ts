@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>Dilución</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbancia</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Cubeta</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>Falta la longitud de onda</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>Falta el método de ajuste</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>No todos los estándares están definidos.</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>No hay estándares definidos.</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>No todos los parámetros de ajuste están definidos.</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>No hay ningún juego de filtros seleccionado</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>Las longitudes de onda del protocolo y del dispositivo difieren</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>El juego de filtros del protocolo y del dispositivo difiere</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>Dilution</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Cinétique</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Cuvette</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>La longueur d'onde manque</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>La méthode d'ajustement manque</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>Tous les étalons ne sont pas définis.</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>Aucun étalon n'est défini.</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>Tous les paramètres d'ajustement ne sont pas définis.</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>Aucun jeu de filtres sélectionné</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>Les longueurs d'onde du protocole et de l'appareil diffèrent</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>Le jeu de filtres du protocole et de l'appareil diffère</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Blanc</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Étalon</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>Étalon</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
 </context>
 </TS>

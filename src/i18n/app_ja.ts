@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>希釈</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>カイネティック</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>キュベット</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>波長が指定されていません</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>フィッティング方法が指定されていません</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>すべての標準が定義されていません。</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>標準が定義されていません。</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>すべてのフィッティングパラメータが定義されていません。</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>フィルターセットが選択されていません</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>プロトコルとデバイスの波長が異なります</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>プロトコルとデバイスのフィルターセットが異なります</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>ブランク</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>濃度</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>희석</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>측정</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>키네틱</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>흡광도</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>큐벳</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>파장이 없습니다</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>피팅 방법이 없습니다</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>모든 표준이 정의되지 않았습니다.</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>정의된 표준이 없습니다.</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>모든 피팅 매개변수가 정의되지 않았습니다.</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>선택된 필터 세트가 없습니다</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>프로토콜과 장치의 파장이 다릅니다</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>프로토콜과 장치의 필터 세트가 다릅니다</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>블랭크</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>샘플</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>농도</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
 </context>
 </TS>

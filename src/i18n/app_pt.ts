@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>Diluição</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbância</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Cubeta</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>O comprimento de onda está em falta</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>O método de ajuste está em falta</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>Nem todos os padrões estão definidos.</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>Não há padrões definidos.</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>Nem todos os parâmetros de ajuste estão definidos.</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>Nenhum conjunto de filtros selecionado</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>Os comprimentos de onda do protocolo e do dispositivo diferem</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>O conjunto de filtros do protocolo e do dispositivo difere</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Branco</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
 </context>
 </TS>

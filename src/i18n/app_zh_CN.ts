@@ -23,5 +23,81 @@
         <source>Dilution</source>
         <translation>稀释</translation>
     </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>动力学</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>比色皿</translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation>缺少波长</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation>缺少拟合方法</translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation>并非所有标准品都已定义。</translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation>未定义标准品。</translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation>并非所有拟合参数都已定义。</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>未选择滤光片组</translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation>协议与设备的波长不同</translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation>协议与设备的滤光片组不同</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>样品</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
 </context>
 </TS>

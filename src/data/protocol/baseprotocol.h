@@ -54,6 +54,9 @@ class BaseProtocol : public detail::BaseProtocolFoundation
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    // Declared here, beside its signal, for every kind: the moc of Qt 6.4
+    // cannot take a base class's signal with an argument as a kind's NOTIFY.
+    Q_PROPERTY(bool starred READ starred WRITE set_starred NOTIFY starred_changed FINAL)
     Q_PROPERTY(bool isNew READ q_is_new WRITE q_set_new NOTIFY is_new_changed FINAL)
     Q_PROPERTY(data::protocol::MeasurementMethod measurementMethod READ measurement_method WRITE set_measurement_method NOTIFY measurement_method_changed FINAL)
     Q_PROPERTY(bool isKinetic READ is_kinetic NOTIFY measurement_method_changed FINAL)
@@ -308,10 +311,13 @@ template <typename T>
 struct fmt::formatter<T, char, std::enable_if_t<std::is_base_of_v<data::protocol::BaseProtocol, T>>>
     : fmt::formatter<std::string_view>
 {
+    // format_as is found by argument-dependent lookup, so a kind's own
+    // overload is preferred to the base's.
     template <typename FormatContext>
-    auto format(const data::protocol::BaseProtocol& protocol, FormatContext& ctx) const
+    auto format(const T& protocol, FormatContext& ctx) const
     {
-        const std::string text = data::protocol::format_as(protocol);
+        using data::protocol::format_as;
+        const std::string text = format_as(protocol);
         return fmt::formatter<std::string_view>::format(text, ctx);
     }
 };

@@ -1,5 +1,6 @@
 #include "app/protocolsignaljournal.h"
 
+#include "data/protocol/pimrose/pimroseprotocol.h"
 #include "data/protocol/plateprotocol.h"
 
 #include <algorithm>
@@ -43,6 +44,25 @@ ProtocolSignalJournal::ProtocolSignalJournal(data::protocol::BaseProtocol& proto
         record(*plate, &PlateProtocol::known_components_changed, "known_components_changed");
         record(*plate, &PlateProtocol::unknown_components_changed, "unknown_components_changed");
         record(*plate, &PlateProtocol::control_components_changed, "control_components_changed");
+    }
+    if (const auto* pimrose = qobject_cast<const data::protocol::pimrose::PimroseProtocol*>(&protocol)) {
+        using data::protocol::pimrose::PimroseProtocol;
+        record(*pimrose, &PimroseProtocol::wavelength_changed, "wavelength_changed");
+        record(*pimrose, &PimroseProtocol::automatic_measurement_changed, "automatic_measurement_changed");
+        record(*pimrose, &PimroseProtocol::with_blank_changed, "with_blank_changed");
+        record(*pimrose, &PimroseProtocol::with_standard_changed, "with_standard_changed");
+        record(*pimrose, &PimroseProtocol::with_dilution_changed, "with_dilution_changed");
+        record(*pimrose, &PimroseProtocol::readout_count_changed, "readout_count_changed");
+        record(*pimrose, &PimroseProtocol::wait_time_changed, "wait_time_changed");
+        record(*pimrose, &PimroseProtocol::evaluation_formula_changed, "evaluation_formula_changed");
+        record(*pimrose, &PimroseProtocol::evaluation_unit_changed, "evaluation_unit_changed");
+        record(*pimrose, &PimroseProtocol::standards_reset, "standards_reset");
+        record(*pimrose, &PimroseProtocol::standard_added, "standard_added");
+        record(*pimrose, &PimroseProtocol::standard_removed, "standard_removed");
+        record(*pimrose, &PimroseProtocol::evaluation_formula_with_auto_blank_changed,
+               "evaluation_formula_with_auto_blank_changed");
+        record(*pimrose, &PimroseProtocol::evaluation_formula_with_auto_dilution_changed,
+               "evaluation_formula_with_auto_dilution_changed");
     }
 }
 

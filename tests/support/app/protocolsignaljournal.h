@@ -16,8 +16,8 @@ namespace orv::test {
 // Records every signal of a protocol as "name(arguments)" in the order the
 // recording slots run. Connected after the protocol was built, a slot runs
 // after the protocol's own reactions to the same signal: a signal that makes
-// the protocol emit others is recorded after them. A plate protocol's own
-// signals are recorded too.
+// the protocol emit others is recorded after them. The own signals of a plate
+// or a Pimrose protocol are recorded too.
 class ProtocolSignalJournal
 {
 public:

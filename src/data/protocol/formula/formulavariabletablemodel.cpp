@@ -2,6 +2,7 @@
 
 #include "data/protocol/baseprotocol.h"
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/pimrose/pimroseprotocol.h"
 #include "data/protocol/plateprotocol.h"
 #include "utility/languagechange.h"
 
@@ -16,8 +17,12 @@ namespace detail {
 // The colours of the kinds, made once per process.
 struct VariableTableColours
 {
+    QColor standard_foreground = QColor::fromString(QLatin1String("#AF2B2B"));
     QColor standard_background = QColor::fromString(QLatin1String("#FFAAAA"));
+    QColor blank_foreground = QColor::fromString(QLatin1String("#216E1A"));
     QColor blank_background = QColor::fromString(QLatin1String("#C0F2AE"));
+    QColor sample_foreground = QColor::fromString(QLatin1String("#000000"));
+    QColor sample_background = QColor::fromString(QLatin1String("#D6D6D6"));
     QColor dilution_foreground = QColor::fromString(QLatin1String("black"));
     QColor dilution_background = QColor::fromString(QLatin1String("white"));
 };
@@ -105,13 +110,74 @@ struct FormulaVariableTableModelPrivate
         columns.push_back(std::move(column));
     }
 
+    // "<number>. <text>", the form of numbered names.
+    static QString numbered(std::size_t number, const QString& text)
+    {
+        return QStringLiteral("%1. %2").arg(QString::number(number), text);
+    }
+
+    // Standards per readout column: one under a direct analysis, one per
+    // stored standard under a regression, while standards are measured.
+    static std::size_t standard_variable_count(const pimrose::PimroseProtocol& single)
+    {
+        if (single.evaluation() != Evaluation::Quantitative)
+            return 0;
+        switch (single.analysis()) {
+        case Analysis::Direct: return single.with_standard() ? 1 : 0;
+        case Analysis::Regression: return single.with_standard() ? single.standards().size() : 0;
+        case Analysis::NoAnalysis: break;
+        }
+        return 0;
+    }
+
+    // One column per readout: the blank (unless the formula subtracts it by
+    // itself), the standards, then the sample of an evaluation formula.
+    void build_single_sample_columns(const pimrose::PimroseProtocol& single)
+    {
+        std::size_t readouts = 1;
+        if (single.evaluation() == Evaluation::Quantitative && single.analysis() == Analysis::Direct) {
+            const int count = single.readout_count();
+            if (count < 1)
+                return;
+            readouts = static_cast<std::size_t>(count);
+        }
+        const std::size_t standards = standard_variable_count(single);
+        const bool blank = single.with_blank() && !blank_auto_processing();
+        const bool sample = variable_set == FormulaVariableTableModel::VariableSet::EvaluationFormula;
+        const QString blank_name = qtTrId("well-label-blank");
+        const QString standard_name = qtTrId("well-label-standard");
+        const QString sample_name = qtTrId("well-label-sample");
+        const auto& colours = variable_table_colours();
+        // A single readout shows names alone; more readouts number them by readout.
+        const auto shown = [readouts](std::size_t readout, const QString& name) {
+            return readouts == 1 ? name : numbered(readout + 1, name);
+        };
+        for (std::size_t readout = 0; readout < readouts; ++readout) {
+            Column column;
+            if (blank)
+                column.push_back({shown(readout, blank_name), blank_name, QStringLiteral("BK[%1]").arg(readout),
+                                  colours.blank_foreground, colours.blank_background});
+            for (std::size_t j = 0; j < standards; ++j) {
+                const QString name = standards == 1 ? standard_name : numbered(j + 1, standard_name);
+                column.push_back({readouts == 1 ? name : numbered(readout + 1, standard_name), name,
+                                  QStringLiteral("ST_%1[%2]").arg(j).arg(readout), colours.standard_foreground,
+                                  colours.standard_background});
+            }
+            if (sample)
+                column.push_back({shown(readout, sample_name), sample_name, QStringLiteral("OD[%1]").arg(readout),
+                                  colours.sample_foreground, colours.sample_background});
+            columns.push_back(std::move(column));
+        }
+    }
+
     void build_columns()
     {
         const auto alive = protocol.lock();
         if (!alive)
             return;
-        // The single-sample protocol's readout columns join here as their own branch.
-        if (const auto* plate = dynamic_cast<const PlateProtocol*>(alive.get()))
+        if (const auto* single = dynamic_cast<const pimrose::PimroseProtocol*>(alive.get()))
+            build_single_sample_columns(*single);
+        else if (const auto* plate = dynamic_cast<const PlateProtocol*>(alive.get()))
             build_plate_column(*plate);
     }
 
@@ -138,6 +204,16 @@ struct FormulaVariableTableModelPrivate
         if (const auto* plate = dynamic_cast<const PlateProtocol*>(&alive)) {
             QObject::connect(plate, &PlateProtocol::known_components_changed, q, refresh_table);
             QObject::connect(plate, &PlateProtocol::control_components_changed, q, refresh_table);
+        }
+        // A single-sample protocol reports its blank switch through use_blank_correction_changed.
+        if (const auto* single = dynamic_cast<const pimrose::PimroseProtocol*>(&alive)) {
+            using pimrose::PimroseProtocol;
+            QObject::connect(single, &PimroseProtocol::readout_count_changed, q, refresh_table);
+            QObject::connect(single, &PimroseProtocol::with_standard_changed, q, refresh_table);
+            QObject::connect(single, &PimroseProtocol::standards_reset, q, refresh_table);
+            QObject::connect(single, &PimroseProtocol::standard_added, q, refresh_table);
+            QObject::connect(single, &PimroseProtocol::standard_removed, q, refresh_table);
+            QObject::connect(single, &PimroseProtocol::with_dilution_changed, q, refresh_table);
         }
     }
 
