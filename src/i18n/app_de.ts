@@ -23,5 +23,13 @@
         <source>Dilution</source>
         <translation>Verdünnung</translation>
     </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
 </context>
 </TS>

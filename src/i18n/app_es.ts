@@ -23,5 +23,13 @@
         <source>Dilution</source>
         <translation>Dilución</translation>
     </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Dilution</source>
         <translation>Dilution</translation>
     </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
 </context>
 </TS>

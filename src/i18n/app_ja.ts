@@ -23,5 +23,13 @@
         <source>Dilution</source>
         <translation>希釈</translation>
     </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>濃度</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
 </context>
 </TS>

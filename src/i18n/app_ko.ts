@@ -23,5 +23,13 @@
         <source>Dilution</source>
         <translation>희석</translation>
     </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>농도</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
 </context>
 </TS>

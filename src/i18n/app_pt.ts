@@ -23,5 +23,13 @@
         <source>Dilution</source>
         <translation>Diluição</translation>
     </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Dilution</source>
         <translation>稀释</translation>
     </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
 </context>
 </TS>
