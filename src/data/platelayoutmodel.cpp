@@ -173,25 +173,10 @@ struct PlateLayoutModelPrivate
         return changed;
     }
 
-    static QList<int> all_roles()
-    {
-        return {Qt::DisplayRole,
-                PlateLayoutModel::IdRole,
-                PlateLayoutModel::NameRole,
-                PlateLayoutModel::RowIndexRole,
-                PlateLayoutModel::AssignedRole,
-                PlateLayoutModel::LabelRole,
-                PlateLayoutModel::ColorRole,
-                PlateLayoutModel::NeighborMaskRole,
-                PlateLayoutModel::ConfigTypeRole,
-                PlateLayoutModel::ConfigRole,
-                PlateLayoutModel::RowDataRole};
-    }
-
     void announce(int well) const
     {
         const QModelIndex index = model->index(well);
-        emit model->dataChanged(index, index, all_roles());
+        emit model->dataChanged(index, index, PlateLayoutModel::well_roles());
     }
 
     // The well, then the wells above, to the right, below and to the left:
@@ -213,7 +198,8 @@ struct PlateLayoutModelPrivate
     void announce_all() const
     {
         if (well_count() > 0)
-            emit model->dataChanged(model->index(0), model->index(well_count() - 1), all_roles());
+            emit model->dataChanged(model->index(0), model->index(well_count() - 1),
+                                    PlateLayoutModel::well_roles());
     }
 
     // Both wells resolve to the same row of the same component.
@@ -327,6 +313,12 @@ QHash<int, QByteArray> PlateLayoutModel::roleNames() const
             {RowIndexRole, "row_index"},        {AssignedRole, "assigned"},   {LabelRole, "label"},
             {ColorRole, "color"},               {NeighborMaskRole, "neighbor_mask"},
             {ConfigTypeRole, "config_type"},    {ConfigRole, "config"},       {RowDataRole, "row_data"}};
+}
+
+QList<int> PlateLayoutModel::well_roles()
+{
+    return {Qt::DisplayRole, IdRole,           NameRole,       RowIndexRole, AssignedRole, LabelRole,
+            ColorRole,       NeighborMaskRole, ConfigTypeRole, ConfigRole,   RowDataRole};
 }
 
 void PlateLayoutModel::set_assignment(int row, const QString& component_id, int row_index)

@@ -60,6 +60,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // Every role of a well, display first: the role list of every change
+    // notification of the model.
+    static QList<int> well_roles();
 
     // How many item rows of the table (also beyond the wells) name that
     // component and that component row; 0 for an identifier that does not parse.

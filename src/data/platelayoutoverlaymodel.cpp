@@ -88,21 +88,11 @@ struct PlateLayoutOverlayModelPrivate
         targets.clear();
     }
 
+    // The layout's roles, then the overlay's own.
     static QList<int> refresh_roles()
     {
-        return {Qt::DisplayRole,
-                PlateLayoutModel::IdRole,
-                PlateLayoutModel::NameRole,
-                PlateLayoutModel::RowIndexRole,
-                PlateLayoutModel::AssignedRole,
-                PlateLayoutModel::LabelRole,
-                PlateLayoutModel::ColorRole,
-                PlateLayoutModel::NeighborMaskRole,
-                PlateLayoutModel::ConfigTypeRole,
-                PlateLayoutModel::ConfigRole,
-                PlateLayoutModel::RowDataRole,
-                PlateLayoutOverlayModel::MarkedForDeletionRole,
-                PlateLayoutOverlayModel::IsOverlayedRole};
+        return PlateLayoutModel::well_roles()
+               << PlateLayoutOverlayModel::MarkedForDeletionRole << PlateLayoutOverlayModel::IsOverlayedRole;
     }
 
     void refresh() const
@@ -241,8 +231,11 @@ struct PlateLayoutOverlayModelPrivate
             // A block that would leave the plate is skipped and takes no number.
             if (top < 0 || left < 0 || top + height > plate_rows || left + width > columns)
                 return;
+            // A number past the int range is given to no well (and the one
+            // after the last must fit an int too).
             const qint64 number = qint64{first_row} + placed;
-            const int row_number = delete_mode || number >= std::numeric_limits<int>::max() ? -1 : static_cast<int>(number);
+            const bool numbered = !delete_mode && number < std::numeric_limits<int>::max();
+            const int row_number = numbered ? static_cast<int>(number) : -1;
             for (qint64 r = top; r < top + height; ++r) {
                 for (qint64 c = left; c < left + width; ++c) {
                     const auto well = static_cast<std::size_t>(r * columns + c);

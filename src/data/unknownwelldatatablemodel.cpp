@@ -41,8 +41,8 @@ QVariant UnknownWellDataTableModel::data(const QModelIndex& index, int role) con
     if (role == Qt::DisplayRole)
         role = role_for_column(index.column());
     if (role == IdRole || role == DilutionRole) {
-        const auto value = table_value(index, role == IdRole ? detail::unknown_id_header : detail::unknown_dilution_header);
-        return value.value_or(QVariant());
+        const char* header = role == IdRole ? detail::unknown_id_header : detail::unknown_dilution_header;
+        return table_value(index, header).value_or(QVariant());
     }
     return AbstractWellDataTableModel::data(index, role);
 }
