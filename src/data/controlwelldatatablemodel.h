@@ -4,10 +4,13 @@
 
 namespace data {
 
-// The table of a control component: its rows carry no cells.
+// The table of a control component: its rows carry no cells, so the model
+// has no columns and answers only the base roles.
 class ControlWellDataTableModel : public AbstractWellDataTableModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
 
 public:
     explicit ControlWellDataTableModel(std::weak_ptr<Component> component, QObject* parent = nullptr);

@@ -99,5 +99,13 @@
         <source>Unit</source>
         <translation>Unit</translation>
     </message>
+    <message id="column-title-identifier">
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message id="dilution-factor">
+        <source>Dilution Factor</source>
+        <translation>Dilution Factor</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,13 @@
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
+    <message id="column-title-identifier">
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message id="dilution-factor">
+        <source>Dilution Factor</source>
+        <translation>Facteur de dilution</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,13 @@
         <source>Unit</source>
         <translation>単位</translation>
     </message>
+    <message id="column-title-identifier">
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message id="dilution-factor">
+        <source>Dilution Factor</source>
+        <translation>希釈倍率</translation>
+    </message>
 </context>
 </TS>
