@@ -1,0 +1,11 @@
+#include "data/assay/pimrose/pimroseassayversions.h"
+
+namespace data::assay::pimrose {
+
+orv::foundation::data::record::ReadResult<PimroseAssayVersions>
+read_pimrose_assay_json(std::string_view text)
+{
+    return orv::foundation::data::record::read_versioned_document<PimroseAssayVersions>(text);
+}
+
+} // namespace data::assay::pimrose

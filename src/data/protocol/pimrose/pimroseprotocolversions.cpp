@@ -1,0 +1,11 @@
+#include "data/protocol/pimrose/pimroseprotocolversions.h"
+
+namespace data::protocol::pimrose {
+
+orv::foundation::data::record::ReadResult<PimroseProtocolVersions>
+read_pimrose_protocol_json(std::string_view text)
+{
+    return orv::foundation::data::record::read_versioned_document<PimroseProtocolVersions>(text);
+}
+
+} // namespace data::protocol::pimrose
