@@ -118,7 +118,8 @@ TEST(PimroseDocumentRead, DocumentChecksInOrder)
 
 TEST(PimroseDocumentRead, TextThatIsNoJsonFailsWithTheParserMessage)
 {
-    for (const std::string text : {"", "{", R"({"derived_version": "1",})", "{} {}", "{\"derived_version\": \"1\"} x"}) {
+    for (const std::string text :
+         {"", "{", R"({"derived_version": "1",})", "{} {}", "{\"derived_version\": \"1\"} x"}) {
         for (const DocumentKind kind : {DocumentKind::Protocol, DocumentKind::Assay}) {
             const std::string error = read_error_of(kind, text);
             EXPECT_TRUE(error.starts_with("Could not parse document: ")) << text << ": " << error;
@@ -151,7 +152,8 @@ TEST(PimroseDocumentRead, VersionPairTraps)
         {Assay, R"({"derived_version": "7", "protocol": {"derived_version": "7", "base_version": "8"}})",
          document_error("7", key_error("protocol", "Found 2 errors:\n1) "
                                                        + key_error("derived_version", literal_error("7", "6"))
-                                                       + "\n2) " + key_error("base_version", literal_error("8", "7"))))},
+                                                       + "\n2) "
+                                                       + key_error("base_version", literal_error("8", "7"))))},
         {Assay, R"({"derived_version": "8", "protocol": {"derived_version": "8", "base_version": "8"}})",
          document_error("8", key_error("protocol", key_error("derived_version", literal_error("8", "7"))))},
         {Assay, R"({"derived_version": "9", "protocol": {"derived_version": "7"}})",
@@ -161,9 +163,10 @@ TEST(PimroseDocumentRead, VersionPairTraps)
         EXPECT_EQ(read_error_of(document.kind, document.text), document.error) << document.text;
 
     // The right pairs read.
-    for (const std::string text : {R"({"derived_version": "6", "protocol": {"derived_version": "6", "base_version": "7"}})",
-                                   R"({"derived_version": "7", "protocol": {"derived_version": "6", "base_version": "7"}})",
-                                   R"({"derived_version": "8", "protocol": {"derived_version": "7", "base_version": "8"}})"})
+    for (const std::string text :
+         {R"({"derived_version": "6", "protocol": {"derived_version": "6", "base_version": "7"}})",
+          R"({"derived_version": "7", "protocol": {"derived_version": "6", "base_version": "7"}})",
+          R"({"derived_version": "8", "protocol": {"derived_version": "7", "base_version": "8"}})"})
         EXPECT_TRUE(read_pimrose_assay_json(text).has_value()) << text;
 }
 

@@ -323,7 +323,8 @@ TEST(PimroseVersions, EmbeddedProtocolReadsAsItsDocument)
     for (const auto& [assay_file, protocol_file] : pairs) {
         SCOPED_TRACE(assay_file);
         const auto assay = ::data::assay::pimrose::read_pimrose_assay_json(records::golden_text(assay_file));
-        const auto protocol = ::data::protocol::pimrose::read_pimrose_protocol_json(records::golden_text(protocol_file));
+        const auto protocol =
+            ::data::protocol::pimrose::read_pimrose_protocol_json(records::golden_text(protocol_file));
         ASSERT_TRUE(assay.has_value() && protocol.has_value());
         std::visit(
             [](const auto& held_assay, const auto& held_protocol) {
