@@ -8,4 +8,9 @@ read_pimrose_assay_json(std::string_view text)
     return orv::foundation::data::record::read_versioned_document<PimroseAssayVersions>(text);
 }
 
+std::string write_pimrose_assay_document(const PimroseAssayVersions& document)
+{
+    return orv::foundation::data::record::write_document_text(document);
+}
+
 } // namespace data::assay::pimrose

@@ -25,6 +25,7 @@
 #include "foundation/data/record/document.h"
 #include "foundation/data/record/readresult.h"
 
+#include <string>
 #include <string_view>
 
 namespace data::assay::pimrose {
@@ -41,5 +42,11 @@ using PimroseAssayVersions =
 // before it returns.
 orv::foundation::data::record::ReadResult<PimroseAssayVersions>
 read_pimrose_assay_json(std::string_view text);
+
+// The stored text of the held record, its "derived_version" first. A value
+// without a JSON form (a NaN or infinite plain real, a text that is no UTF-8)
+// throws std::runtime_error "An error occured while writing to JSON: " and the
+// reason; nothing is logged.
+std::string write_pimrose_assay_document(const PimroseAssayVersions& document);
 
 } // namespace data::assay::pimrose

@@ -8,4 +8,9 @@ read_pimrose_protocol_json(std::string_view text)
     return orv::foundation::data::record::read_versioned_document<PimroseProtocolVersions>(text);
 }
 
+std::string write_pimrose_protocol_document(const PimroseProtocolVersions& document)
+{
+    return orv::foundation::data::record::write_document_text(document);
+}
+
 } // namespace data::protocol::pimrose

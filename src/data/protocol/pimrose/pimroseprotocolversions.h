@@ -21,6 +21,7 @@
 #include "foundation/data/record/document.h"
 #include "foundation/data/record/readresult.h"
 
+#include <string>
 #include <string_view>
 
 namespace data::protocol::pimrose {
@@ -36,5 +37,11 @@ using PimroseProtocolVersions =
 // released before it returns.
 orv::foundation::data::record::ReadResult<PimroseProtocolVersions>
 read_pimrose_protocol_json(std::string_view text);
+
+// The stored text of the held record, its "derived_version" first. A value
+// without a JSON form (a NaN or infinite plain real, a text that is no UTF-8)
+// throws std::runtime_error "An error occured while writing to JSON: " and the
+// reason; nothing is logged.
+std::string write_pimrose_protocol_document(const PimroseProtocolVersions& document);
 
 } // namespace data::protocol::pimrose
