@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orv::foundation::data::record {
 
@@ -26,5 +27,22 @@ ReadResult<Document> read_versioned_document(std::string_view text)
 
 // The error of a document whose selected version reader failed with `error`.
 std::string make_derived_version_alternative_error(std::string_view tag, std::string_view error);
+
+// Throws the failure of a document write: std::runtime_error with
+// "An error occured while writing to JSON: " (spelling as logged for years)
+// and `reason`.
+[[noreturn]] void throw_document_write_error(std::string_view reason);
+
+// The stored text of a whole document; a value without a JSON form (a NaN or
+// infinite plain real, a text that is no UTF-8) throws std::runtime_error
+// through throw_document_write_error, and no text is made.
+template <typename T>
+std::string write_document_text(const T& document)
+{
+    auto text = write_json_text(document);
+    if (!text)
+        throw_document_write_error(text.error());
+    return std::move(*text);
+}
 
 } // namespace orv::foundation::data::record

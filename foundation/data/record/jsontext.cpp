@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 namespace orv::foundation::data::record {
 
@@ -12,8 +14,52 @@ namespace {
 
 using util::JsonValue;
 
+// Whether `text` is well-formed UTF-8 (RFC 3629): no stray continuation
+// byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool is_utf8_record_text(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80; // bounds of the second byte
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length)
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            const unsigned char min = k == 1 ? low : 0x80;
+            const unsigned char max = k == 1 ? high : 0xBF;
+            if (byte < min || byte > max)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 void append_string(std::string& out, const std::string& text)
 {
+    // A strict reader refuses such a text, so the write fails instead.
+    if (!is_utf8_record_text(text))
+        throw RecordWriteError("invalid UTF-8 encoding in string");
     out += '"';
     for (const char c : text) {
         switch (c) {

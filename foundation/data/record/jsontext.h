@@ -8,7 +8,8 @@
 namespace orv::foundation::data::record {
 
 // Raised while writing a record that has no stored form (a NaN or infinite
-// plain double); the record writers turn it into a failed write.
+// plain double, a text that is no valid UTF-8); the record writers turn it
+// into a failed write.
 class RecordWriteError : public std::runtime_error
 {
 public:
@@ -18,7 +19,8 @@ public:
 // The compact JSON text of a value: members in their order, strings escaped
 // as JSON requires (UTF-8 kept), integers with their sign, reals in real form
 // that reads back as the same double. Throws RecordWriteError for a NaN or
-// infinite real, which JSON cannot hold.
+// infinite real and for a string or key that is no valid UTF-8, which JSON
+// cannot hold.
 std::string to_json_text(const util::JsonValue& value);
 
 } // namespace orv::foundation::data::record

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -555,6 +556,60 @@ TEST(RecordWriting, EscapesTextAndKeepsUtf8)
     const auto back = read_json_text<Sample>(*written);
     ASSERT_TRUE(back.has_value()) << *written;
     EXPECT_EQ(back->text, sample.text);
+}
+
+// A string or map key that is no UTF-8 has no JSON form that a strict reader
+// takes back: the write fails, and whole documents throw with the fixed prefix.
+TEST(RecordWriting, RefusesTextThatIsNoUtf8)
+{
+    const std::vector<std::string> broken{
+        "\xff",             // never a UTF-8 byte
+        "a\x80",            // a continuation byte without a lead
+        "\xc3",             // a lead byte cut off
+        "\xe2\x82",         // a three-byte form cut off
+        "\xc0\xaf",         // an overlong slash
+        "\xe0\x80\xaf",     // an overlong slash in three bytes
+        "\xed\xa0\x80",     // a UTF-16 surrogate
+        "\xf4\x90\x80\x80", // above U+10FFFF
+        "\xc3\x28",         // a lead followed by no continuation
+    };
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        Sample sample;
+        sample.text = text;
+        const auto written = write_json_text(sample);
+        ASSERT_FALSE(written.has_value());
+        EXPECT_EQ(written.error(), "invalid UTF-8 encoding in string");
+        EXPECT_FALSE(write_json_text(std::map<std::string, int>{{text, 1}}).has_value());
+        try {
+            record::write_document_text(sample);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "An error occured while writing to JSON: invalid UTF-8 encoding in string");
+        }
+    }
+    for (const std::string text : {"\x7f", "\xc2\x80", "\xdf\xbf", "\xe0\xa0\x80", "\xed\x9f\xbf",
+                                   "\xef\xbf\xbf", "\xf0\x90\x80\x80", "\xf4\x8f\xbf\xbf", "\xf0\x9f\x98\x80"}) {
+        Sample sample;
+        sample.text = text;
+        EXPECT_TRUE(write_json_text(sample).has_value()) << ::testing::PrintToString(text);
+        EXPECT_EQ(read_json_text<Sample>(record::write_document_text(sample))->text, text);
+    }
+}
+
+TEST(RecordWriting, DocumentTextThrowsWithTheFixedPrefix)
+{
+    Sample sample;
+    sample.maybe = HUGE_VAL;
+    try {
+        record::write_document_text(sample);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("An error occured while writing to JSON: ")) << error.what();
+    }
+    sample.maybe = 2;
+    EXPECT_EQ(record::write_document_text(sample), *write_json_text(sample));
 }
 
 TEST(RecordReading, AFieldCanNameItsOwnReader)
