@@ -21,7 +21,7 @@ namespace {
 
 using AssayTable = BaseAssayPrivate::Table;
 
-AssayTable table_template(const std::string& urn, std::vector<std::string> headers)
+AssayTable assay_table_template(const std::string& urn, std::vector<std::string> headers)
 {
     AssayTable table;
     table.id = orv::foundation::data::record::random_uuid();
@@ -30,7 +30,7 @@ AssayTable table_template(const std::string& urn, std::vector<std::string> heade
     return table;
 }
 
-const std::vector<std::string>& fitting_curve_headers()
+const std::vector<std::string>& fitting_curve_table_headers()
 {
     static const std::vector<std::string> headers{"x", "y"};
     return headers;
@@ -38,7 +38,7 @@ const std::vector<std::string>& fitting_curve_headers()
 
 // The units the accessor shows: the protocol's measurement and evaluation
 // units, or none when the protocol cannot be had.
-std::pair<std::string, std::string> accessor_units(const BaseAssay& assay)
+std::pair<std::string, std::string> fitting_accessor_units(const BaseAssay& assay)
 {
     try {
         if (const auto protocol = assay.protocol_base())
@@ -60,8 +60,8 @@ BaseAssayPrivate::BaseAssayPrivate(BaseAssay* owner, std::string assay_key)
       standards_result_key(fmt::format("{}.standards_result", key)),
       samples_result_key(fmt::format("{}.samples_result", key)),
       validation_result_key(fmt::format("{}.validation_result", key)),
-      meta_data_template(table_template(meta_data_key, meta_table::meta_headers())),
-      internal_meta_data_template(table_template(internal_meta_data_key, {"name", "value"})),
+      meta_data_template(assay_table_template(meta_data_key, meta_table::meta_headers())),
+      internal_meta_data_template(assay_table_template(internal_meta_data_key, {"name", "value"})),
       meta_data_model(std::make_unique<MetaDataModel>(owner))
 {
 }
@@ -122,7 +122,7 @@ AssayTable& BaseAssayPrivate::ensure_table(const std::string& table_key, const s
     } else {
         tables.emplace();
     }
-    tables->push_back(table_template(table_key, headers));
+    tables->push_back(assay_table_template(table_key, headers));
     return tables->back();
 }
 
@@ -151,7 +151,7 @@ const std::shared_ptr<FittingsParametersAccessor>& BaseAssayPrivate::ensure_fitt
 {
     if (fitting_parameters)
         return fitting_parameters;
-    auto [measurement_unit, concentration_unit] = accessor_units(*assay);
+    auto [measurement_unit, concentration_unit] = fitting_accessor_units(*assay);
     // The source and the handlers reach the assay through this part, so they
     // serve whichever assay holds it now. The accessor may outlive the part:
     // the model dies with the part, and with it the guard and the connections.
@@ -300,7 +300,7 @@ void BaseAssay::set_fitting_result(data::LabelType label, const Points& points)
     const std::string key = d->fitting_result_key(label);
     if (key.empty())
         return;
-    data::set_table_data(d->ensure_table(key, detail::fitting_curve_headers()), points);
+    data::set_table_data(d->ensure_table(key, detail::fitting_curve_table_headers()), points);
     mark_modified();
     emit fitting_result_changed(label);
 }

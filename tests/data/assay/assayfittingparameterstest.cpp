@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace assay_test {
+namespace assay_test::fitting_parameters {
 namespace {
 
 using orv::foundation::math::FittingParameter;
@@ -91,4 +91,4 @@ TEST_F(AssayFittingParametersTest, AnAccessorThatOutlivesItsAssayServesNothing)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::fitting_parameters

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace assay_test {
+namespace assay_test::lifetime {
 namespace {
 
 using data::assay::BaseAssay;
@@ -131,4 +131,4 @@ TEST_F(AssayLifetimeTest, TestAssayIsEmptyUntilAnEntryHoldsAReading)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::lifetime

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace assay_test {
+namespace assay_test::meta_data_model {
 namespace {
 
 using data::assay::MetaDataModel;
@@ -132,4 +132,4 @@ TEST_F(AssayMetaDataModelTest, AModelWithoutAssayShowsNoRows)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::meta_data_model

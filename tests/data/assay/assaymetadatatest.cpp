@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace assay_test {
+namespace assay_test::meta_data {
 namespace {
 
 namespace values_v1 = orv::foundation::data::v1;
@@ -217,4 +217,4 @@ TEST_F(AssayMetaDataTest, PopulatingWithoutAProtocolDoesNothing)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::meta_data

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace assay_test {
+namespace assay_test::run_state {
 namespace {
 
 using State = data::assay::BaseAssay::WorkflowState;
@@ -60,4 +60,4 @@ TEST_F(AssayRunStateTest, ThePropertyFollowsTheState)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::run_state

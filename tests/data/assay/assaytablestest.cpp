@@ -8,7 +8,7 @@
 
 #include <variant>
 
-namespace assay_test {
+namespace assay_test::tables {
 namespace {
 
 namespace values_v1 = orv::foundation::data::v1;
@@ -200,4 +200,4 @@ TEST_F(AssayTablesTest, LabelTypesWithoutTablesChangeNothingAndReadEmpty)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::tables

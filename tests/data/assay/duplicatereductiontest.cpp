@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-namespace assay_test {
+namespace assay_test::reduction {
 namespace {
 
 using data::assay::LabelledMeasurements;
@@ -225,4 +225,4 @@ TEST(BaseEnvironmentTest, NamesEachEntrysReadingsByItsShortName)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::reduction

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace assay_test {
+namespace assay_test::evaluation_graph {
 namespace {
 
 using data::assay::BaseEvaluationGraph;
@@ -340,4 +340,4 @@ TEST_F(EvaluationGraphTest, MoveAssignmentReplacesTheGraphItHeld)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::evaluation_graph

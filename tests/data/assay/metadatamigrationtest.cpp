@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace assay_test {
+namespace assay_test::meta_migration {
 namespace {
 
 namespace values_v1 = orv::foundation::data::v1;
@@ -221,4 +221,4 @@ TEST(MetaDataMigrationTest, TheMigratedTableReadsBackThroughTheAssay)
 }
 
 } // namespace
-} // namespace assay_test
+} // namespace assay_test::meta_migration
