@@ -79,7 +79,8 @@ void BaseAssay::add_internal_meta_data(const std::vector<std::pair<std::string, 
     try {
         auto& table = d->internal_meta_data_table();
         for (const auto& [name, value] : pairs)
-            table.items.push_back({Table::Value{values_v1::StringValue{name}}, Table::Value{values_v1::StringValue{value}}});
+            table.items.push_back(
+                {Table::Value{values_v1::StringValue{name}}, Table::Value{values_v1::StringValue{value}}});
     } catch (const std::exception& error) {
         orv::foundation::logging::detail::logger(log_c_foundation())
             ->error("A error occured during adding new internal meta data. Error: {}", error.what());

@@ -156,7 +156,8 @@ TEST_F(AssayMetaDataTest, NonTextCellsReadAsMissing)
     const Table::Cell number = Table::Value{values_v2::DoubleValue{1.0, std::nullopt}};
     const Table::Cell integer = Table::Value{values_v1::Int32Value{3}};
     store_meta_table({"section", "name", "value", "kind"},
-                     {{number, integer, Table::Value{values_v1::UuidValue{}}, Table::Value{values_v2::DoubleVectorValue{}}},
+                     {{number, integer, Table::Value{values_v1::UuidValue{}},
+                       Table::Value{values_v2::DoubleVectorValue{}}},
                       {text("parameters"), text("short")}});
 
     EXPECT_EQ(assay->synopsis_meta(),
@@ -193,7 +194,8 @@ TEST_F(AssayMetaDataTest, AFailedWriteIsLoggedAndAnnouncesNothing)
             lines.push_back(message.text);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "A error occured during adding new meta data. Error: The test assay's record cannot be written.",
+                         "A error occured during adding new meta data. Error: The test assay's record cannot "
+                         "be written.",
                          "A error occured during adding new internal meta data. Error: The test assay's record cannot "
                          "be written."}));
 }

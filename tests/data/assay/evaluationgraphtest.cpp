@@ -168,8 +168,9 @@ TEST_F(EvaluationGraphTest, TheEvaluationsResultArrivesBeforeTheValidationTable)
 TEST_F(EvaluationGraphTest, CriteriaAreEvaluatedIntoTheValidationTable)
 {
     add_criteria({criterion("high", "SP_0[0] > 1"), criterion("off", "true", false, false),
-                  criterion("number", "1"), criterion("broken", "SP_0[0] >"), criterion("empty", "SP_1[0] > 0"),
+                  criterion("number", "1"), criterion("broken", "SP_0[0] >"), criterion("no readings", "SP_1[0] > 0"),
                   criterion("low", "SP_0[0] < 1", true)});
+    // An entry without readings is left out by the reduction: its name is unknown to the formulas.
     assay->set_measurements({{sample("SP_0", 0), values({2.0})}, {sample("SP_1", 1), {}}});
     TestEvaluationGraph graph(assay);
     graph.update();
@@ -179,7 +180,7 @@ TEST_F(EvaluationGraphTest, CriteriaAreEvaluatedIntoTheValidationTable)
               (std::vector<std::vector<std::string>>{{"pass", "high", "SP_0[0] > 1", "off"},
                                                      {"fail", "number", "1", "off"},
                                                      {"fail", "broken", "SP_0[0] >", "off"},
-                                                     {"fail", "empty", "SP_1[0] > 0", "off"},
+                                                     {"fail", "no readings", "SP_1[0] > 0", "off"},
                                                      {"fail", "low", "SP_0[0] < 1", "on"}}));
 }
 

@@ -182,7 +182,8 @@ TEST(MetaDataMigrationTest, CellsOfOtherKindsReadAsEmptyTexts)
     Table stored;
     stored.urn = "old.meta_data";
     stored.headers = {"section", "name", "value"};
-    stored.items.push_back({Table::Value{values_v1::Int32Value{1}}, Table::Value{values_v2::DoubleValue{2.0, std::nullopt}},
+    stored.items.push_back({Table::Value{values_v1::Int32Value{1}},
+                            Table::Value{values_v2::DoubleValue{2.0, std::nullopt}},
                             Table::Value{values_v1::UuidValue{}}});
     record.tables.emplace().push_back(stored);
 
