@@ -11,12 +11,9 @@ namespace {
 
 using Kind = data::MetaRow::Kind;
 
-// The section of every row the base adds itself.
-constexpr const char* analysis_section = "analysis";
-
 void append_row(std::vector<data::MetaRow>& rows, const char* name, std::string value = {}, Kind kind = Kind::Text)
 {
-    rows.push_back(data::MetaRow{analysis_section, name, std::move(value), kind});
+    rows.push_back(data::MetaRow{data::META_SECTION_ANALYSIS, name, std::move(value), kind});
 }
 
 void append_check(std::vector<data::MetaRow>& rows, const char* name)
@@ -136,7 +133,7 @@ std::vector<data::MetaRow> BaseProtocol::synopsis_meta() const
 void BaseProtocol::append_measurement_method_meta(std::vector<data::MetaRow>& rows) const
 {
     const bool kinetic = measurement_method() == MeasurementMethod::Kinetic;
-    rows.push_back(data::MetaRow{"parameters", "measurement-method",
+    rows.push_back(data::MetaRow{data::META_SECTION_PARAMETERS, "measurement-method",
                                  kinetic ? "measurement-method-kinetic" : "measurement-method-endpoint",
                                  data::MetaRow::Kind::Text});
 }
