@@ -28,6 +28,7 @@
 #include <concepts>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -314,6 +315,27 @@ struct Codec<std::optional<T>>
     {
         return value ? Codec<T>::write(*value) : JsonValue();
     }
+};
+
+// Shared records (the components of a plate protocol): null is an empty
+// pointer both ways; any other value is read into a newly made record that
+// starts from its defaults, shared only once it has been read.
+template <typename T>
+struct Codec<std::shared_ptr<T>>
+{
+    static ReadError read(const JsonValue& json, std::shared_ptr<T>& out)
+    {
+        if (json.is_null()) {
+            out.reset();
+            return std::nullopt;
+        }
+        auto value = std::make_shared<T>();
+        if (ReadError error = Codec<T>::read(json, *value))
+            return error;
+        out = std::move(value);
+        return std::nullopt;
+    }
+    static JsonValue write(const std::shared_ptr<T>& value) { return value ? Codec<T>::write(*value) : JsonValue(); }
 };
 
 template <typename T>
