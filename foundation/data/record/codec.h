@@ -558,6 +558,18 @@ ReadError read_slot(const JsonValue& json, void* target)
     return C::read(json, *static_cast<M*>(target));
 }
 
+// A nested record is built with its own defaults, not those its holder gave
+// it, and replaces the member only once it has been read.
+template <typename C, typename M>
+ReadError read_fresh_slot(const JsonValue& json, void* target)
+{
+    M value{};
+    if (ReadError error = C::read(json, value))
+        return error;
+    *static_cast<M*>(target) = std::move(value);
+    return std::nullopt;
+}
+
 template <typename T>
 using record_members =
     boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
@@ -571,7 +583,10 @@ void collect_fields(T& record, std::vector<FieldSlot>& fields)
             collect_fields((record.*D.pointer).value, fields);
         } else {
             using C = typename FieldCodec<decltype(D)::pointer>::type;
-            fields.push_back({D.name, &(record.*D.pointer), &read_slot<C, M>});
+            if constexpr (DescribedRecord<M>)
+                fields.push_back({D.name, &(record.*D.pointer), &read_fresh_slot<C, M>});
+            else
+                fields.push_back({D.name, &(record.*D.pointer), &read_slot<C, M>});
         }
     });
 }
