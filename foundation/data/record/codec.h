@@ -28,6 +28,7 @@
 #include <concepts>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -316,6 +317,27 @@ struct Codec<std::optional<T>>
     }
 };
 
+// Shared records (the components of a plate protocol): null is an empty
+// pointer both ways; any other value is read into a newly made record that
+// starts from its defaults, shared only once it has been read.
+template <typename T>
+struct Codec<std::shared_ptr<T>>
+{
+    static ReadError read(const JsonValue& json, std::shared_ptr<T>& out)
+    {
+        if (json.is_null()) {
+            out.reset();
+            return std::nullopt;
+        }
+        auto value = std::make_shared<T>();
+        if (ReadError error = Codec<T>::read(json, *value))
+            return error;
+        out = std::move(value);
+        return std::nullopt;
+    }
+    static JsonValue write(const std::shared_ptr<T>& value) { return value ? Codec<T>::write(*value) : JsonValue(); }
+};
+
 template <typename T>
 inline constexpr bool is_optional_v = false;
 template <typename T>
@@ -536,6 +558,18 @@ ReadError read_slot(const JsonValue& json, void* target)
     return C::read(json, *static_cast<M*>(target));
 }
 
+// A nested record is built with its own defaults, not those its holder gave
+// it, and replaces the member only once it has been read.
+template <typename C, typename M>
+ReadError read_fresh_slot(const JsonValue& json, void* target)
+{
+    M value{};
+    if (ReadError error = C::read(json, value))
+        return error;
+    *static_cast<M*>(target) = std::move(value);
+    return std::nullopt;
+}
+
 template <typename T>
 using record_members =
     boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
@@ -549,7 +583,10 @@ void collect_fields(T& record, std::vector<FieldSlot>& fields)
             collect_fields((record.*D.pointer).value, fields);
         } else {
             using C = typename FieldCodec<decltype(D)::pointer>::type;
-            fields.push_back({D.name, &(record.*D.pointer), &read_slot<C, M>});
+            if constexpr (DescribedRecord<M>)
+                fields.push_back({D.name, &(record.*D.pointer), &read_fresh_slot<C, M>});
+            else
+                fields.push_back({D.name, &(record.*D.pointer), &read_slot<C, M>});
         }
     });
 }

@@ -4,10 +4,7 @@
 
 #include "pimroserecordtesthelpers.h"
 
-#include "foundation/logging/logger.h"
 #include "foundation/util/timepoint.h"
-
-#include "tests/support/logcapture.h"
 
 #include <boost/core/demangle.hpp>
 
@@ -27,21 +24,8 @@ using records::Assay;
 using records::Protocol;
 using orv::foundation::util::serialize_timepoint;
 
-template <typename Record>
-Record read_golden(const std::string& name)
-{
-    const auto result = records::read_text<Record>(records::golden_text(name));
-    EXPECT_TRUE(result.has_value()) << name << ": " << (result ? "" : result.error());
-    return result ? *result : Record{};
-}
-
-template <typename Record>
-void expect_written_back(const Record& read, const std::string& name)
-{
-    const auto written = record::write_json_text(read);
-    ASSERT_TRUE(written.has_value()) << written.error();
-    EXPECT_EQ(*written, records::without_layout(records::golden_text(name))) << name;
-}
+using records::expect_written_back;
+using records::read_golden;
 
 void expect_golden_protocol(const Protocol& protocol)
 {
@@ -168,22 +152,7 @@ TEST(PimroseRecords, ReadRecordsAreNeverMigrated)
 
 TEST(PimroseRecords, MigratedFlagOfEitherPartMarksTheAssay)
 {
-    Assay assay;
-    EXPECT_FALSE(assay.was_migrated());
-    assay.protocol.common->migrated = true;
-    EXPECT_TRUE(assay.protocol.was_migrated());
-    EXPECT_TRUE(assay.was_migrated());
-
-    Assay own;
-    own.common->migrated = true;
-    EXPECT_TRUE(own.was_migrated());
-    EXPECT_FALSE(own.protocol.was_migrated());
-
-    // The flags are never written.
-    const auto written = record::write_json_text(assay);
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->find("migrated"), std::string::npos);
-    EXPECT_EQ(written->find("fresh"), std::string::npos);
+    records::expect_migrated_flag_of_either_part<Assay>();
 }
 
 TEST(PimroseRecords, TypeNamesAreTheQualifiedRecordNames)
@@ -196,33 +165,15 @@ TEST(PimroseRecords, TypeNamesAreTheQualifiedRecordNames)
 
 TEST(PimroseRecords, BadInputGivesOneTextWithoutThrowingOrLogging)
 {
-    const auto foundation_logger = orv::foundation::logging::detail::logger(log_c_foundation());
-    const auto level = foundation_logger->level();
-    foundation_logger->set_level(spdlog::level::trace);
-    orv::test::LogCapture capture;
-    const auto expect_failure = [](const auto& read, const std::string& text) {
-        EXPECT_NO_THROW({
-            const auto result = read(text);
-            ASSERT_FALSE(result.has_value()) << text;
-            EXPECT_FALSE(result.error().empty()) << text;
-        });
-    };
-    const auto read_assay = [](const std::string& text) { return records::read_text<Assay>(text); };
-    const auto read_protocol = [](const std::string& text) { return records::read_text<Protocol>(text); };
-    for (const std::string text : {"", "{", "[]", "null", "\"x\"", "{\"starred\": true,}", "{\"id\": \"x\"}",
-                                   "{\"type\": \"pimrose\", \"last_modified\": \"2026-13-01 00:00\"}"}) {
-        expect_failure(read_assay, text);
-        expect_failure(read_protocol, text);
-    }
-    for (const std::string text : {R"({"protocol": {"starred": null}, "id": "x"})",
-                                   R"({"fitting_parameters": {"parameters": [{"value": 1}]}})"})
-        expect_failure(read_assay, text);
-    for (const std::string text : {R"({"cuvette_regression_workflow": {"standards": []}})",
-                                   R"({"kinetic_config": {"preferred_interval_unit": "Days"}})"})
-        expect_failure(read_protocol, text);
-    EXPECT_TRUE(capture.messages().empty());
-    EXPECT_TRUE(capture.qt_messages().empty());
-    foundation_logger->set_level(level);
+    const records::NoLogScope quiet;
+    const std::vector<std::string> broken = {"", "{", "[]", "null", "\"x\"", "{\"starred\": true,}", "{\"id\": \"x\"}",
+                                             "{\"type\": \"pimrose\", \"last_modified\": \"2026-13-01 00:00\"}"};
+    records::expect_read_failures<Assay>(broken);
+    records::expect_read_failures<Protocol>(broken);
+    records::expect_read_failures<Assay>({R"({"protocol": {"starred": null}, "id": "x"})",
+                                          R"({"fitting_parameters": {"parameters": [{"value": 1}]}})"});
+    records::expect_read_failures<Protocol>({R"({"cuvette_regression_workflow": {"standards": []}})",
+                                             R"({"kinetic_config": {"preferred_interval_unit": "Days"}})"});
 }
 
 } // namespace

@@ -158,6 +158,15 @@ struct UpperCaseCodec
     static record::JsonValue write(const std::string& value) { return record::JsonValue("<" + value + ">"); }
 };
 
+// A holder that gives its nested record other values than the nested
+// record's own defaults.
+struct Preset
+{
+    Inner inner{"preset", true};
+    std::optional<Inner> maybe_inner;
+};
+BOOST_DESCRIBE_STRUCT(Preset, (), (inner, maybe_inner))
+
 } // namespace kit_test
 
 template <>
@@ -295,6 +304,32 @@ TEST(RecordReading, MissingIdDrawsAFreshIdentifierEachRead)
     EXPECT_NE(first->id, second->id);
     EXPECT_EQ(first->id.version(), boost::uuids::uuid::version_random_number_based);
     EXPECT_EQ(first->id.variant(), boost::uuids::uuid::variant_rfc_4122);
+}
+
+// A nested record present in the document starts from its own defaults and
+// replaces the member only when it reads; a missing one keeps the holder's.
+TEST(RecordReading, NestedRecordsReadFromTheirOwnDefaults)
+{
+    const auto missing = read_json_text<Preset>("{}");
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->inner, (Inner{"preset", true}));
+
+    const auto empty = read_json_text<Preset>(R"({"inner": {}, "maybe_inner": {}})");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->inner, Inner{});
+    EXPECT_EQ(empty->maybe_inner, Inner{});
+
+    const auto partial = read_json_text<Preset>(R"({"inner": {"flag": false}})");
+    ASSERT_TRUE(partial.has_value());
+    EXPECT_EQ(partial->inner, (Inner{"", false}));
+
+    // A failing nested record leaves the member as it was.
+    Preset held;
+    const auto json = record::JsonValue::parse(R"({"inner": {"name": "new", "flag": 1}})");
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(record::Codec<Preset>::read(*json, held),
+              "Failed to parse field 'inner': Failed to parse field 'flag': Could not cast to boolean.");
+    EXPECT_EQ(held.inner, (Inner{"preset", true}));
 }
 
 TEST(RecordReading, GathersErrorsInMemberOrder)

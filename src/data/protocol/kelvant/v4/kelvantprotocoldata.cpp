@@ -1,0 +1,20 @@
+#include "data/protocol/kelvant/v4/kelvantprotocoldata.h"
+
+#include "foundation/data/record/contentsequal.h"
+
+namespace data::protocol::kelvant::v4 {
+
+bool KelvantProtocolData::was_migrated() const
+{
+    return common->was_migrated();
+}
+
+bool KelvantProtocolData::operator==(const KelvantProtocolData& other) const
+{
+    return record::equal_contents(*this, other);
+}
+
+} // namespace data::protocol::kelvant::v4
+
+// The record kit's reader and writer of the record, compiled here once.
+template struct orv::foundation::data::record::CompiledRecordCodec<data::protocol::kelvant::v4::KelvantProtocolData>;
