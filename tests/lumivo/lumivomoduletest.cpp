@@ -12,9 +12,9 @@
 
 namespace {
 
-QStringList qmldir_lines()
+QStringList qmldir_lines(const QString& path = QStringLiteral(":/qt/qml/Orvane/Lumivo/qmldir"))
 {
-    QFile file(QStringLiteral(":/qt/qml/Orvane/Lumivo/qmldir"));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -30,10 +30,24 @@ TEST(LumivoModule, DefinitionHoldsEveryLineOfTheExistingTypes)
     for (const char* expected :
          {"linktarget orvane_lumivoplugin", "optional plugin orvane_lumivoplugin", "classname Orvane_LumivoPlugin",
           "typeinfo orvane_lumivo.qmltypes", "prefer :/qt/qml/Orvane/Lumivo/", "singleton Theme 1.0 Theme.qml",
-          "MathUtil 1.0 MathUtil.mjs", "depends QtQuick"}) {
+          "MathUtil 1.0 MathUtil.mjs", "DashedLine 1.0 DashedLine.qml", "Divider 1.0 Divider.qml",
+          "GlassPane 1.0 GlassPane.qml", "GlassPopup 1.0 GlassPopup.qml", "Icon 1.0 Icon.qml",
+          "OpacityMask 1.0 OpacityMask.qml", "ScrollBar 1.0 ScrollBar.qml", "Spacer 1.0 Spacer.qml",
+          "ToolTip 1.0 ToolTip.qml", "WarningPane 1.0 WarningPane.qml", "depends QtQuick"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(expected)))
             << expected << "\n" << lines.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+TEST(LumivoModule, FrostedGlassDefinitionIsQtsGeneratedFile)
+{
+    EXPECT_EQ(qmldir_lines(QStringLiteral(":/qt/qml/Orvane/Lumivo/FrostedGlass/qmldir")),
+              (QStringList{"module Orvane.Lumivo.FrostedGlass", "linktarget orvane_lumivo_frosted_glassplugin",
+                           "optional plugin orvane_lumivo_frosted_glassplugin",
+                           "classname Orvane_Lumivo_FrostedGlassPlugin",
+                           "typeinfo orvane_lumivo_frosted_glass.qmltypes",
+                           "prefer :/qt/qml/Orvane/Lumivo/FrostedGlass/", "BlurHelper 1.0 BlurHelper.qml",
+                           "FrostedGlass 1.0 FrostedGlass.qml"}));
 }
 
 // The module's resources are all it needs: the engine gets no import path of
@@ -51,6 +65,7 @@ TEST(LumivoModule, FreshEngineWithTheResourceImportPathCreatesTheNativeTypes)
             property ImageItem image: ImageItem {}
             property QtObject clipboard: Clipboard
             property int ready: TextLoader.Ready
+            property Item pane: GlassPane {}
         })",
                       QUrl::fromLocalFile(QStringLiteral("/fresh-engine.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
@@ -60,6 +75,9 @@ TEST(LumivoModule, FreshEngineWithTheResourceImportPathCreatesTheNativeTypes)
     EXPECT_NE(qobject_cast<orv::lumivo::ImageItem*>(root->property("image").value<QObject*>()), nullptr);
     EXPECT_NE(qobject_cast<orv::lumivo::Clipboard*>(root->property("clipboard").value<QObject*>()), nullptr);
     EXPECT_EQ(root->property("ready").toInt(), orv::lumivo::TextLoader::Ready);
+    // The glass pane imports the frosted-glass module, which the kit's
+    // library brings along.
+    EXPECT_NE(root->property("pane").value<QObject*>(), nullptr);
 }
 
 } // namespace

@@ -12,11 +12,10 @@ Item {
     TestCase {
         name: "Clipboard"
 
-        function initTestCase() {
-            failOnWarning(/.*/)
-        }
 
         function init() {
+            // Patterns hold for one test function at a time.
+            failOnWarning(/.*/)
             clipboardSpy.clear()
         }
 

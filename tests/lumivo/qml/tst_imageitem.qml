@@ -33,11 +33,10 @@ Item {
         name: "ImageItem"
         when: windowShown
 
-        function initTestCase() {
-            failOnWarning(/.*/)
-        }
 
         function init() {
+            // Patterns hold for one test function at a time.
+            failOnWarning(/.*/)
             imageItem.clear_image()
             imageSpy.clear()
             hasImageSpy.clear()

@@ -6,7 +6,8 @@ import Orvane.TestSupport
 TestCase {
     name: "MathUtil"
 
-    function initTestCase() {
+    // Warning patterns hold for one test function at a time.
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -25,7 +25,8 @@ Item {
         readonly property url documentCopyUrl: Qt.resolvedUrl("data/document-copy.txt")
         readonly property string documentText: "file text\n"
 
-        function initTestCase() {
+        // Warning patterns hold for one test function at a time.
+        function init() {
             failOnWarning(/.*/)
         }
 

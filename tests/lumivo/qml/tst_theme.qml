@@ -12,7 +12,8 @@ TestCase {
         "errorForeground", "errorBackground", "warningForeground", "warningBackground", "goodForeground",
         "goodBackground", "formulaOperator"]
 
-    function initTestCase() {
+    // Warning patterns hold for one test function at a time.
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -7,7 +7,8 @@ import Orvane.Lumivo
 TestCase {
     name: "ThemeDefault"
 
-    function initTestCase() {
+    // Warning patterns hold for one test function at a time.
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -48,7 +48,8 @@ Rectangle {
         name: "ThemeSwatches"
         when: windowShown
 
-        function initTestCase() {
+        // Warning patterns hold for one test function at a time.
+        function init() {
             failOnWarning(/.*/)
         }
 
