@@ -3,8 +3,6 @@ import QtQuick
 // Five ever softer, ever smaller copies of `source`: each level is the one
 // before at half the size, every pixel the average of four taps around it.
 // Level 1 is about half the source, rounded to a multiple of 8 pixels.
-// Each level's shader effect is rendered into a texture source that hides it
-// from the scene.
 Item {
     id: rootItem
 
@@ -12,16 +10,19 @@ Item {
     property int blurMax: 64
     property real blurMultiplier: 0
 
-    readonly property alias blurSrc1: blurTexture1
-    readonly property alias blurSrc2: blurTexture2
-    readonly property alias blurSrc3: blurTexture3
-    readonly property alias blurSrc4: blurTexture4
-    readonly property alias blurSrc5: blurTexture5
+    readonly property alias blurSrc1: blurLevel1
+    readonly property alias blurSrc2: blurLevel2
+    readonly property alias blurSrc3: blurLevel3
+    readonly property alias blurSrc4: blurLevel4
+    readonly property alias blurSrc5: blurLevel5
 
     component BlurLevel: ShaderEffect {
         property var iSource: null
         property real blurMultiplier: rootItem.blurMultiplier
         readonly property size levelSize: Qt.size(width, height)
+        visible: false
+        layer.enabled: true
+        layer.smooth: true
         vertexShader: "bluritems.vert.qsb"
         fragmentShader: "bluritems.frag.qsb"
     }
@@ -37,7 +38,7 @@ Item {
     BlurLevel {
         id: blurLevel2
         objectName: "blurLevel2"
-        iSource: rootItem.blurMax > 2 ? blurTexture1 : null
+        iSource: rootItem.blurMax > 2 ? blurLevel1 : null
         width: blurLevel1.width / 2
         height: blurLevel1.height / 2
     }
@@ -45,7 +46,7 @@ Item {
     BlurLevel {
         id: blurLevel3
         objectName: "blurLevel3"
-        iSource: rootItem.blurMax > 8 ? blurTexture2 : null
+        iSource: rootItem.blurMax > 8 ? blurLevel2 : null
         width: blurLevel2.width / 2
         height: blurLevel2.height / 2
     }
@@ -53,7 +54,7 @@ Item {
     BlurLevel {
         id: blurLevel4
         objectName: "blurLevel4"
-        iSource: rootItem.blurMax > 16 ? blurTexture3 : null
+        iSource: rootItem.blurMax > 16 ? blurLevel3 : null
         width: blurLevel3.width / 2
         height: blurLevel3.height / 2
     }
@@ -61,14 +62,8 @@ Item {
     BlurLevel {
         id: blurLevel5
         objectName: "blurLevel5"
-        iSource: rootItem.blurMax > 32 ? blurTexture4 : null
+        iSource: rootItem.blurMax > 32 ? blurLevel4 : null
         width: blurLevel4.width / 2
         height: blurLevel4.height / 2
     }
-
-    ShaderEffectSource { id: blurTexture1; sourceItem: blurLevel1; hideSource: true; smooth: true }
-    ShaderEffectSource { id: blurTexture2; sourceItem: blurLevel2; hideSource: true; smooth: true }
-    ShaderEffectSource { id: blurTexture3; sourceItem: blurLevel3; hideSource: true; smooth: true }
-    ShaderEffectSource { id: blurTexture4; sourceItem: blurLevel4; hideSource: true; smooth: true }
-    ShaderEffectSource { id: blurTexture5; sourceItem: blurLevel5; hideSource: true; smooth: true }
 }

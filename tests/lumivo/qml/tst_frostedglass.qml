@@ -64,13 +64,16 @@ Item {
             sourceItem.height = data.height
             const helper = findChild(frost, "blurHelper")
             compare(helper.blurMax, 64)
-            const textures = [helper.blurSrc1, helper.blurSrc2, helper.blurSrc3, helper.blurSrc4, helper.blurSrc5]
-            const levels = textures.map(texture => texture.sourceItem)
+            const levels = [helper.blurSrc1, helper.blurSrc2, helper.blurSrc3, helper.blurSrc4, helper.blurSrc5]
             let expected = data.level1
             for (let i = 0; i < levels.length; ++i) {
                 compare(levels[i].width, expected[0], "level " + (i + 1) + " width")
                 compare(levels[i].height, expected[1], "level " + (i + 1) + " height")
                 expected = [expected[0] / 2, expected[1] / 2]
+            }
+            for (const level of levels) {
+                verify(!level.visible)
+                verify(level.layer.enabled)
             }
             compare(levels[0].iSource, sourceItem)
             compare(levels[1].iSource, helper.blurSrc1)
