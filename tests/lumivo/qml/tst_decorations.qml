@@ -164,6 +164,27 @@ Item {
             compare(tip.contentItem.text, "<b>x</b>")
         }
 
+        // The tip's glass frosts its parent item and follows the tip's moves.
+        function test_tool_tip_glass_follows_the_tip() {
+            const host = createTemporaryQmlObject(
+                "import QtQuick; Rectangle { x: 40; y: 120; width: 100; height: 40; color: 'red' }", root)
+            const tip = createTemporaryQmlObject(
+                "import Orvane.Lumivo as L; L.ToolTip { text: 'Tip'; delay: 0 }", host)
+            tip.visible = true
+            tryCompare(tip, "opened", true)
+            const glass = tip.background
+            compare(glass.backdropSource, host)
+            const texture = findChild(glass, "backdropTexture")
+            const backdrop = glass.effectiveBackdropSource
+            verify(backdrop !== null)
+            compare(texture.sourceRect, glass.mapToItem(backdrop, 0, 0, glass.width, glass.height))
+            tip.x = 30
+            tip.y = 60
+            compare(texture.sourceRect, glass.mapToItem(backdrop, 0, 0, glass.width, glass.height))
+            compare(tip.geometry, Qt.rect(30, 60, tip.width, tip.height))
+            tip.visible = false
+        }
+
         function test_scroll_bar_edge_data() {
             return [
                 { tag: "left to right", mirrored: false },
