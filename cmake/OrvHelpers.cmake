@@ -2,6 +2,14 @@
 include_guard(GLOBAL)
 include(GoogleTest)
 
+# "$<LINK_LIBRARY:ORV_KEEP_LINKED,lib>": links a shared library even though no
+# symbol of it is referenced. The toolchain links with --as-needed, which
+# would drop a library whose only work is done when it is loaded (a QML module
+# that registers its types and resources through static initialisation).
+set(CMAKE_LINK_LIBRARY_USING_ORV_KEEP_LINKED
+    "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_ORV_KEEP_LINKED_SUPPORTED TRUE)
+
 # Every C++ source and header below <dir>, found anew when files are added.
 # Folders named in EXCLUDE_DIRS (relative to <dir>) are left out.
 function(orv_collect_sources out_var dir)
@@ -106,11 +114,17 @@ function(orv_add_test name)
         PROPERTIES ${props})
 endfunction()
 
-# orv_add_qml_test(<name> QML_DIR <dir> [SOURCES ...] [LINK ...] [TIMEOUT s])
+# orv_add_qml_test(<name> QML_DIR <dir> [SOURCES ...] [LINK ...] [TIMEOUT s]
+#                  [ENVIRONMENT ...] [XVFB])
 # A Qt Quick Test program running every tst_*.qml in QML_DIR. The support
-# main sets up temporary folders and the "qrc:/qt/qml" import path.
+# main sets up temporary folders, the "qrc:/qt/qml" import path and the
+# application's Qt Quick Controls configuration. Programs run offscreen on
+# Qt Quick's software back-end, where shader effects draw nothing. With XVFB
+# the program runs in a virtual X server with Mesa's software OpenGL, so that
+# shader effects draw; one CTest lock keeps two such servers from starting
+# together.
 function(orv_add_qml_test name)
-    cmake_parse_arguments(ARG "" "QML_DIR;TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "QML_DIR;TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -120,11 +134,22 @@ function(orv_add_qml_test name)
     orv_reuse_test_pch(${name})
     target_compile_definitions(${name} PRIVATE
         ORV_QML_TEST_NAME="${name}"
-        ORV_QML_TEST_DIR="${ARG_QML_DIR}")
-    add_test(NAME ${name} COMMAND ${name} -input ${ARG_QML_DIR}
-        WORKING_DIRECTORY ${ORV_TEST_BIN_DIR})
+        ORV_QML_TEST_DIR="${ARG_QML_DIR}"
+        ORV_QML_TEST_CONTROLS_CONF="${CMAKE_SOURCE_DIR}/src/resources/qtquickcontrols2.conf")
+    if(ARG_XVFB)
+        add_test(NAME ${name}
+            COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}> -input ${ARG_QML_DIR}
+            WORKING_DIRECTORY ${ORV_TEST_BIN_DIR})
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;${ARG_ENVIRONMENT}"
+            RESOURCE_LOCK xvfb)
+    else()
+        add_test(NAME ${name} COMMAND ${name} -input ${ARG_QML_DIR}
+            WORKING_DIRECTORY ${ORV_TEST_BIN_DIR})
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;${ARG_ENVIRONMENT}")
+    endif()
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
         LABELS qml
         TIMEOUT ${ARG_TIMEOUT})
 endfunction()

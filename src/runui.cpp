@@ -33,8 +33,8 @@ namespace {
 
 using orv::foundation::logging::detail::logger;
 
-// The application's own fonts; none ship there today, the views use the UI
-// kit's, which are added once the main window exists.
+// The application's own fonts (none ship there today) and the UI kit's, which
+// the views use; both are registered before the main window loads.
 const QString app_fonts_folder = QStringLiteral(":/fonts");
 const QString ui_kit_fonts_folder = QStringLiteral(":/qt/qml/Orvane/Lumivo/fonts");
 const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml");
@@ -94,6 +94,7 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     const auto settings = std::make_shared<data::ApplicationSettings>();
     QLocale::setDefault(settings->locale());
     load_fonts(app_fonts_folder);
+    load_fonts(ui_kit_fonts_folder);
 
     QTranslator translator;
     if (load_translation(translator, settings->locale())) {
@@ -121,9 +122,6 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     // Queued: a failure during load() ends the event loop as soon as it starts.
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
-        Qt::QueuedConnection);
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreated, &app, [] { load_fonts(ui_kit_fonts_folder); },
         Qt::QueuedConnection);
     engine.load(QUrl(main_window_url));
 

@@ -147,6 +147,29 @@ TEST_F(StartupTest, FailingStartUpStepIsLoggedAsCriticalAndEndsWithOne)
     EXPECT_FALSE(has_line(lines, QStringLiteral("Application terminating with return code")));
 }
 
+// The UI kit's fonts are registered before the main window loads, so its
+// first frame already uses them; device polling starts right after the load.
+TEST_F(StartupTest, KitFontsAreLoadedBeforeTheMainWindow)
+{
+    EXPECT_EQ(run(), 0);
+    const QStringList lines = log_lines();
+    const auto index_of = [&](const QString& text) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).contains(text))
+                return i;
+        }
+        return qsizetype{-1};
+    };
+    const qsizetype polling = index_of(QStringLiteral("Polling devices every 2 s"));
+    ASSERT_GE(polling, 0) << lines.join('\n').toStdString();
+    for (const char* expected : {"Loaded fonts [Reader] from :/qt/qml/Orvane/Lumivo/fonts/reader-regular.ttf",
+                                 "Loaded fonts [Roboto] from :/qt/qml/Orvane/Lumivo/fonts/Roboto-Regular.ttf"}) {
+        const qsizetype font_line = index_of(QString::fromLatin1(expected));
+        EXPECT_GE(font_line, 0) << expected << "\n" << lines.join('\n').toStdString();
+        EXPECT_LT(font_line, polling) << expected;
+    }
+}
+
 TEST_F(StartupTest, LoggingThatCannotStartEndsWithOne)
 {
     std::ofstream(orv::foundation::util::config_location(app_folder) / "logging.ini") << "[unclosed\n";

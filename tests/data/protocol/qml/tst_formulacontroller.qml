@@ -10,7 +10,8 @@ TestCase {
         FormulaController {}
     }
 
-    function initTestCase() {
+    // Warning patterns hold for one test function at a time.
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -5,11 +5,9 @@ import Orvane.App
 TestCase {
     name: "Protocol"
 
-    function initTestCase() {
-        failOnWarning(/.*/)
-    }
-
     function init() {
+        // Warning patterns hold for one test function at a time.
+        failOnWarning(/.*/)
         testProtocol.measurementMethod = Protocol.Endpoint
     }
 

@@ -25,7 +25,8 @@ TestCase {
         signalName: "locked_changed"
     }
 
-    function initTestCase() {
+    // Warning patterns hold for one test function at a time.
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -6,7 +6,8 @@ TestCase {
     id: testCase
     name: "FoundationModule"
 
-    function initTestCase() {
+    // Warning patterns hold for one test function at a time.
+    function init() {
         failOnWarning(/.*/)
     }
 

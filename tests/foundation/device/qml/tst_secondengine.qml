@@ -8,7 +8,8 @@ import Orvane.Foundation as Again
 TestCase {
     name: "SecondEngine"
 
-    function initTestCase() {
+    // Warning patterns hold for one test function at a time.
+    function init() {
         failOnWarning(/.*/)
     }
 

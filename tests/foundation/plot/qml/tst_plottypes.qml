@@ -37,7 +37,8 @@ Item {
         name: "PlotTypes"
         when: windowShown
 
-        function initTestCase() {
+        // Warning patterns hold for one test function at a time.
+        function init() {
             failOnWarning(/.*/)
         }
 

@@ -1,0 +1,104 @@
+#include "qmltestsupport.h"
+
+#include "logcapture.h"
+#include "screenshot.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+
+namespace orv::test {
+namespace qmltestsupport_detail {
+
+QString qt_level_name(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return QStringLiteral("debug");
+    case QtInfoMsg:
+        return QStringLiteral("info");
+    case QtWarningMsg:
+        return QStringLiteral("warning");
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        return QStringLiteral("critical");
+    }
+    return QStringLiteral("critical");
+}
+
+QVariantMap log_line(const QString& source, const QString& level, const std::string& text)
+{
+    return {{QStringLiteral("source"), source},
+            {QStringLiteral("level"), level},
+            {QStringLiteral("text"), QString::fromStdString(text)}};
+}
+
+} // namespace qmltestsupport_detail
+
+QmlTestSupport::QmlTestSupport(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QmlTestSupport::~QmlTestSupport() = default;
+
+void QmlTestSupport::register_type()
+{
+    qmlRegisterSingletonType<QmlTestSupport>("Orvane.TestSupport", 1, 0, "TestSupport",
+                                             [](QQmlEngine*, QJSEngine*) { return new QmlTestSupport; });
+}
+
+bool QmlTestSupport::saves_screenshots() const
+{
+    return !qEnvironmentVariableIsEmpty(screenshot_dir_variable);
+}
+
+bool QmlTestSupport::save_screenshot(QQuickItem* item, const QString& name) const
+{
+    if (!saves_screenshots())
+        return true;
+    if (!item || !item->window())
+        return false;
+    const QImage window_image = item->window()->grabWindow();
+    const QRectF scene_rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const qreal ratio = window_image.devicePixelRatio();
+    const QRect pixels(QPointF(scene_rect.topLeft() * ratio).toPoint(), QSizeF(scene_rect.size() * ratio).toSize());
+    return orv::test::save_screenshot(window_image.copy(pixels), name);
+}
+
+void QmlTestSupport::set_default_locale(const QString& name)
+{
+    QLocale::setDefault(QLocale(name));
+}
+
+void QmlTestSupport::start_log_capture()
+{
+    m_capture.reset();
+    m_capture = std::make_unique<LogCapture>();
+}
+
+void QmlTestSupport::stop_log_capture()
+{
+    m_capture.reset();
+}
+
+QVariantList QmlTestSupport::log_lines() const
+{
+    namespace detail = qmltestsupport_detail;
+    QVariantList lines;
+    if (!m_capture)
+        return lines;
+    for (const auto& [type, text] : m_capture->qt_typed_messages())
+        lines.append(detail::log_line(QStringLiteral("qt"), detail::qt_level_name(type), text));
+    for (const CapturedLog& message : m_capture->messages()) {
+        const auto level = spdlog::level::to_string_view(message.level);
+        lines.append(detail::log_line(QString::fromStdString(message.logger),
+                                      QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size())),
+                                      message.text));
+    }
+    return lines;
+}
+
+} // namespace orv::test

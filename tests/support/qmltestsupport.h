@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace orv::test {
+
+class LogCapture;
+
+// What QML tests reach as the singleton `TestSupport` of "Orvane.TestSupport":
+// screenshots through save_screenshot, the default locale, and the log lines
+// captured while a capture runs.
+class QmlTestSupport : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool saves_screenshots READ saves_screenshots CONSTANT FINAL)
+
+public:
+    explicit QmlTestSupport(QObject* parent = nullptr);
+    ~QmlTestSupport() override;
+
+    // Registers the singleton type; once per process is enough.
+    static void register_type();
+
+    bool saves_screenshots() const;
+
+    // Saves what the item shows as "<name>.png" while ORV_SCREENSHOT_DIR is
+    // set; returns false only when saving was asked for and failed.
+    Q_INVOKABLE bool save_screenshot(QQuickItem* item, const QString& name) const;
+    // Makes the named locale ("de_DE") the process's default locale.
+    Q_INVOKABLE void set_default_locale(const QString& name);
+
+    // Captures log lines (spdlog loggers and Qt messages) until stopped;
+    // messages still reach the handler that was installed before, so
+    // ignoreWarning and failOnWarning keep working.
+    Q_INVOKABLE void start_log_capture();
+    Q_INVOKABLE void stop_log_capture();
+    // The captured lines in order of their source: objects with "source"
+    // ("qt" or the logger's name), "level" ("trace", "debug", "info",
+    // "warning", "error", "critical") and "text".
+    Q_INVOKABLE QVariantList log_lines() const;
+
+private:
+    std::unique_ptr<LogCapture> m_capture;
+};
+
+// The locale every QML test file starts with.
+inline constexpr char qml_test_default_locale[] = "en_US";
+
+} // namespace orv::test
