@@ -100,6 +100,18 @@ TEST_F(WorkflowEventsTest, EachDeviceSignalGivesExactlyItsEvent)
     }
 }
 
+TEST_F(WorkflowEventsTest, AnExecutionArrivesInTheOrderTheDeviceReportedIt)
+{
+    const auto workflow = start(listening_machine());
+    device.queue_answer(Device::DF_AbsorbanceMeasurement, {true, 0.9, {0.3, 0.6}, {}, {}});
+    device.execute(Device::DF_AbsorbanceMeasurement);
+    ASSERT_TRUE(orv::test::wait_for([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen, (std::vector<SeenEvent>{
+                        {DeviceTransitionEvent::TransientValue, Device::DF_AbsorbanceMeasurement, 0.3},
+                        {DeviceTransitionEvent::TransientValue, Device::DF_AbsorbanceMeasurement, 0.6},
+                        {DeviceTransitionEvent::ExecutionSucceeded, Device::DF_AbsorbanceMeasurement, 0.9}}));
+}
+
 TEST_F(WorkflowEventsTest, SignalsBeforeTheMachineRunsReachNothing)
 {
     const orv::test::LogCapture log;
