@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicedrivers/orvane/hid/feature/fwupdatedirectflash.h"
+#include "devicedrivers/orvane/hid/feature/lifetimeguard.h"
 #include "devicedrivers/orvane/hid/report/report.h"
 
 #include <chrono>
@@ -50,11 +51,7 @@ public:
     template <typename F>
     auto guarded(F&& function) const
     {
-        return [alive = std::weak_ptr<const void>(alive), function = std::forward<F>(function)](
-                   auto&&... args) mutable {
-            if (!alive.expired())
-                function(std::forward<decltype(args)>(args)...);
-        };
+        return guard.guarded(std::forward<F>(function));
     }
 
     // ---- Main controller ----
@@ -121,7 +118,7 @@ public:
     int ledBarReportsSent = 0; // since the last whenLedBarSettled
 
 private:
-    std::shared_ptr<const void> alive = std::make_shared<int>(0);
+    LifetimeGuard guard;
 };
 
 } // namespace orv::devices::orvane::hid::feature
