@@ -87,7 +87,7 @@ public:
         t.alternativeAfter = 40ms;
         t.deadline = 500ms;
         t.foundPause = 5ms;
-        t.reopenRetry = 40ms;
+        t.reopenRetry = 100ms;
         t.initializeDelay = 5ms;
         return t;
     }

@@ -264,6 +264,31 @@ TEST_F(FirmwareUpdateFeatureTest, FailuresEndTheExecutionWithTheirNumber)
     EXPECT_EQ(simulator().confirmedTransfers(), 1);
 }
 
+TEST_F(FirmwareUpdateFeatureTest, ReaderWithoutVersionsIsTakenAsRunningVersionZero)
+{
+    // The image of the version the reader runs (2) is no update for it...
+    const auto same = configFor(writePackage(2, "same.zip"));
+    auto run = execute(same);
+    ASSERT_EQ(run->executed.size(), 1u);
+    EXPECT_TRUE(run->executed.front().first);
+    EXPECT_EQ(simulator().confirmedTransfers(), 0);
+
+    // ...but is one for a reader that does not tell its versions.
+    device->close();
+    auto reports = simulator().supportedReports();
+    reports.removeAll(wire::Versions);
+    simulator().setSupportedReports(reports);
+    ASSERT_TRUE(device->open());
+    ASSERT_TRUE(wait_for([&] {
+        return device->hasFeature(Device::DF_FirmwareUpdate) && !device->supportedReportIds().isEmpty()
+            && !device->supportedReportIds().contains(wire::Versions);
+    }));
+    run = execute(same);
+    ASSERT_EQ(run->executed.size(), 1u);
+    EXPECT_TRUE(run->executed.front().first);
+    EXPECT_EQ(simulator().confirmedTransfers(), 1);
+}
+
 TEST_F(FirmwareUpdateFeatureTest, RevisionChangingAtEveryBootEndsAfterThreeRepeatedRuns)
 {
     // The versions stay as they were, so every repeated run takes the image again.
@@ -297,6 +322,75 @@ TEST_F(FirmwareUpdateFeatureTest, PackageDeletedBeforeTheRepeatedRunEndsIt)
     EXPECT_EQ(run->executed.front().second, QVariant(int(FwError::CannotOpenFile)));
     EXPECT_EQ(simulator().confirmedTransfers(), 1);
     EXPECT_EQ(reader.reboots(), 2);
+}
+
+} // namespace
+} // namespace orv::test::orvane
+
+namespace orv::test::orvane {
+namespace {
+
+// The feature of a reader with a network module: the main controller's image
+// and the module's files of one package.
+class EspFirmwareUpdateFeatureTest : public DirectFlashTest
+{
+public:
+    void SetUp() override
+    {
+        simulator().setSupportedReports(sim::ReaderSimulator::espFirmwareReports());
+        simulator().setDataField(devices::orvane::hid::DD_ESP_REVISION_NAME,
+                                 sim::DataField::text("Network/Revision", "ESP32S3"));
+        openDevice<EspTestDevice>(true);
+        for (const auto& candidate : device->featureHandler().features()) {
+            if (auto* update = dynamic_cast<fw::FirmwareUpdate*>(candidate.get())) {
+                update->engine().setFinishingPause(1ms);
+                update->engine().setBootPollInterval(5ms);
+            }
+        }
+        ASSERT_TRUE(wait_for([&] { return device->hasFeature(Device::DF_FirmwareUpdate); }));
+    }
+
+    TempDir temp;
+};
+
+TEST_F(EspFirmwareUpdateFeatureTest, ImageAndModuleFilesOfOnePackage)
+{
+    const PackageBytes image = directImageBytes(600);
+    const PackageBytes boot = directImageBytes(300, 40);
+    const PackageBytes app = directImageBytes(1200, 80);
+    FirmwarePackage package;
+    package.manifest({{"productName", "Pimrose"},
+                      {"supportedRefNumbers", {"PMR-100-200"}},
+                      {"version", 7},
+                      {"releaseDate", "2026-03-01"},
+                      {"images",
+                       {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image)),
+                        espImage("ESP32S3", 9,
+                                 {espFile("boot.bin", packageCrc32(boot), 0x0),
+                                  espFile("app.bin", packageCrc32(app), 0x10000)})}}});
+    package.file("stm.bin", image).file("boot.bin", boot).file("app.bin", app);
+    const auto path = temp.fs_path() / "esp.zip";
+    ASSERT_TRUE(package.write(path));
+    std::optional<std::pair<bool, QVariant>> outcome;
+    QObject::connect(device.get(), &Device::executed, device.get(),
+                     [&](Device::DeviceFeature f, bool ok, const QVariant& result) {
+                         if (f == Device::DF_FirmwareUpdate)
+                             outcome.emplace(ok, result);
+                     });
+
+    device->setConfiguration(Device::DF_FirmwareUpdate,
+                             QVariant::fromValue(devices::FirmwareUpdate_config{
+                                 QUrl::fromLocalFile(QString::fromStdString(path.string())), false, false}));
+    device->execute(Device::DF_FirmwareUpdate);
+
+    ASSERT_TRUE(wait_for([&] { return outcome.has_value(); }, 30s));
+    EXPECT_TRUE(outcome->first);
+    EXPECT_EQ(outcome->second, QVariant(0));
+    EXPECT_EQ(simulator().confirmedTransfers(), 1);
+    EXPECT_EQ(simulator().espAnnouncements(),
+              (std::vector<sim::EspRegion>{{0x10000, 2048}, {0x0, 1024}}));
+    EXPECT_EQ(simulator().espFlash(0x10000, 1200), QByteArray(reinterpret_cast<const char*>(app.data()), 1200));
+    EXPECT_EQ(simulator().espFlash(0x0, 300), QByteArray(reinterpret_cast<const char*>(boot.data()), 300));
 }
 
 } // namespace
