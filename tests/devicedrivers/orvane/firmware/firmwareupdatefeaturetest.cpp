@@ -264,6 +264,84 @@ TEST_F(FirmwareUpdateFeatureTest, FailuresEndTheExecutionWithTheirNumber)
     EXPECT_EQ(simulator().confirmedTransfers(), 1);
 }
 
+TEST_F(FirmwareUpdateFeatureTest, HostilePackagesSendNothingAndTheNextGoodOneUpdates)
+{
+    struct HostileRow
+    {
+        std::string name;
+        std::function<std::filesystem::path(FirmwareUpdateFeatureTest&)> package;
+        FwError error;
+    };
+    const std::vector<HostileRow> rows{
+        {"cut short",
+         [](FirmwareUpdateFeatureTest& t) {
+             const auto path = t.writePackage(7, "cut.zip");
+             EXPECT_TRUE(truncatePackage(path, 20)); // inside the first header
+             return path;
+         },
+         FwError::InvalidPackage},
+        {"image with another checksum",
+         [](FirmwareUpdateFeatureTest& t) {
+             const PackageBytes image = directImageBytes(900);
+             FirmwarePackage package;
+             package.manifest({{"productName", "Pimrose"},
+                               {"supportedRefNumbers", {"PMR-100-200"}},
+                               {"version", 7},
+                               {"releaseDate", "2026-03-01"},
+                               {"images", {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image) ^ 1u)}}});
+             package.file("stm.bin", image);
+             const auto path = t.temp.fs_path() / "crc.zip";
+             EXPECT_TRUE(package.write(path));
+             return path;
+         },
+         FwError::CrcMismatch},
+        {"no manifest",
+         [](FirmwareUpdateFeatureTest& t) {
+             FirmwarePackage package;
+             package.file("stm.bin", directImageBytes(900));
+             const auto path = t.temp.fs_path() / "bare.zip";
+             EXPECT_TRUE(package.write(path));
+             return path;
+         },
+         FwError::InvalidPackage},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        simulator().clearReceivedFrames();
+        const auto run = execute(configFor(row.package(*this)));
+        ASSERT_EQ(run->executed.size(), 1u);
+        EXPECT_FALSE(run->executed.front().first);
+        EXPECT_EQ(run->executed.front().second, QVariant(int(row.error)));
+        EXPECT_TRUE(simulator().receivedFrames(wire::Reboot).empty());
+        EXPECT_TRUE(simulator().receivedFrames(wire::BootloaderStart).empty());
+        EXPECT_TRUE(device->isOpen());
+        EXPECT_TRUE(device->hasFeature(Device::DF_FirmwareUpdate));
+    }
+    const auto run = execute(configFor(writePackage(7, "good.zip")));
+    ASSERT_EQ(run->executed.size(), 1u);
+    EXPECT_TRUE(run->executed.front().first);
+    EXPECT_EQ(simulator().confirmedTransfers(), 1);
+}
+
+TEST_F(FirmwareUpdateFeatureTest, FailedTransferLeavesTheBootloaderForTheNextUpdate)
+{
+    simulator().injectFault(sim::Fault::WrongChecksum, wire::BootloaderChecksum);
+    auto run = execute(configFor(writePackage()));
+    ASSERT_EQ(run->executed.size(), 1u);
+    EXPECT_EQ(run->executed.front().second, QVariant(int(FwError::FlashFailed)));
+    EXPECT_EQ(simulator().mode(), sim::ReaderMode::Bootloader);
+    ASSERT_TRUE(wait_for([&] { return device->isOpen() && device->hasFeature(Device::DF_FirmwareUpdate); }));
+
+    run = execute(configFor(writePackage()));
+
+    ASSERT_EQ(run->executed.size(), 1u);
+    EXPECT_TRUE(run->executed.front().first);
+    // Already in the bootloader: no preparation step.
+    EXPECT_EQ(run->stepNames(), (std::vector<QString>{"Transfer Data To Device", "Restart", "Initialize device"}));
+    EXPECT_EQ(simulator().confirmedTransfers(), 1);
+    EXPECT_EQ(simulator().mode(), sim::ReaderMode::Firmware);
+}
+
 TEST_F(FirmwareUpdateFeatureTest, ReaderWithoutVersionsIsTakenAsRunningVersionZero)
 {
     // The image of the version the reader runs (2) is no update for it...

@@ -144,6 +144,10 @@ void SimulatedHidReader::receive(const std::shared_ptr<FakeHidDevice>& from,
     const Frame frame = Frame::fromBytes(report.mid(1));
     m_simulator->write(frame);
     if (frame.reportId() == REBOOT_REPORT && m_simulator->supportedReports().contains(REBOOT_REPORT)) {
+        // The reader is gone once the host lets go of it, even when the host
+        // does so before the reader has answered: a search after the reboot
+        // never finds the reader that is leaving.
+        m_device->unplugWhenClosed();
         // Queued after the simulator's own processing of the request, so its
         // acknowledgement is sent before the reader leaves the bus.
         QMetaObject::invokeMethod(this, &SimulatedHidReader::reboot, Qt::QueuedConnection);
