@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <atomic>
 #include <mutex>
 
 namespace orv::test::orvane {
@@ -29,6 +30,9 @@ struct SimulatedHidReader::Gate
 {
     std::mutex mutex;
     SimulatedHidReader* reader = nullptr;
+    // Whether the reader lists the reboot request, as last seen on the
+    // reader's thread; read where the reports arrive.
+    std::atomic_bool rebootListed{false};
 };
 
 HidDeviceEntry SimulatedHidReader::entry(const QByteArray& path, const QString& serial,
@@ -49,6 +53,7 @@ SimulatedHidReader::SimulatedHidReader(FakeHidBackend& backend, HidDeviceEntry e
     connect(m_simulator.get(), &ReaderSimulator::outputAvailable, this,
             &SimulatedHidReader::forwardOutput);
     m_firmwareEntry = entry;
+    m_gate->rebootListed = m_simulator->supportedReports().contains(REBOOT_REPORT);
     m_device = m_backend.plug(std::move(entry));
     wire(m_device);
 }
@@ -118,7 +123,12 @@ void SimulatedHidReader::plugBack()
 void SimulatedHidReader::wire(const std::shared_ptr<FakeHidDevice>& device)
 {
     std::weak_ptr<FakeHidDevice> weakDevice = device;
-    device->setPeer([gate = m_gate, weakDevice](FakeHidDevice&, const QByteArray& report) {
+    device->setPeer([gate = m_gate, weakDevice](FakeHidDevice& target, const QByteArray& report) {
+        // A reader that accepts a reboot request is gone once the host lets
+        // go of it, even before the request reached the simulator: a search
+        // after the reboot never finds the reader that is leaving.
+        if (gate->rebootListed && Frame::fromBytes(report.mid(1)).reportId() == REBOOT_REPORT)
+            target.unplugWhenClosed();
         const std::lock_guard lock(gate->mutex);
         if (!gate->reader)
             return;
@@ -143,11 +153,8 @@ void SimulatedHidReader::receive(const std::shared_ptr<FakeHidDevice>& from,
     // Output reports carry the report number first; the frame follows.
     const Frame frame = Frame::fromBytes(report.mid(1));
     m_simulator->write(frame);
+    m_gate->rebootListed = m_simulator->supportedReports().contains(REBOOT_REPORT);
     if (frame.reportId() == REBOOT_REPORT && m_simulator->supportedReports().contains(REBOOT_REPORT)) {
-        // The reader is gone once the host lets go of it, even when the host
-        // does so before the reader has answered: a search after the reboot
-        // never finds the reader that is leaving.
-        m_device->unplugWhenClosed();
         // Queued after the simulator's own processing of the request, so its
         // acknowledgement is sent before the reader leaves the bus.
         QMetaObject::invokeMethod(this, &SimulatedHidReader::reboot, Qt::QueuedConnection);
