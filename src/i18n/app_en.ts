@@ -107,5 +107,13 @@
         <source>Dilution Factor</source>
         <translation>Dilution Factor</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>The file content is invalid.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>The file was made by another application or version (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,13 @@
         <source>Dilution Factor</source>
         <translation>希釈倍率</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>ファイルの内容が無効です。</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>このファイルは別のアプリケーションまたはバージョン (%1) で作成されました。</translation>
+    </message>
 </context>
 </TS>

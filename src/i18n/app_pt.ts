@@ -107,5 +107,13 @@
         <source>Dilution Factor</source>
         <translation>Fator de diluição</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>O conteúdo do arquivo é inválido.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>O arquivo foi criado por outro aplicativo ou versão (%1).</translation>
+    </message>
 </context>
 </TS>
