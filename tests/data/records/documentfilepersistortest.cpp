@@ -11,6 +11,7 @@
 #include "foundation/data/persistence/serializabledatapersistor.h"
 #include "foundation/util/ziphelper.h"
 
+#include "tests/data/scopedlanguage.h"
 #include "tests/support/tempdir.h"
 
 #include <botan/auto_rng.h>
@@ -364,6 +365,23 @@ TEST_F(DocumentFilePersistorTest, LinkEntriesCountAsMissing)
     EXPECT_FALSE(persistor.read(archive_with_link("content-link.orv1p", "content.json", "meta.json")).has_value());
     EXPECT_EQ(persistor.error().toStdString(), "persistence-error-io-read");
     EXPECT_TRUE(temporary_folder_empty());
+}
+
+// With a catalogue installed the texts are translated, the argument in place.
+TEST_F(DocumentFilePersistorTest, ErrorTextsAreTranslated)
+{
+    orv::test::ScopedLanguage german("de");
+    const QByteArray content = QByteArray::fromStdString(ProtocolSerializer::serialize(sample_protocol()));
+    EXPECT_TRUE(persistor
+                    .read(archive("v2.orv1p",
+                                  {{"meta.json", meta_bytes(meta_of_kind(file_type, 2))}, {"content.json", content}}))
+                    .has_value());
+    EXPECT_EQ(persistor.error(),
+              QString::fromUtf8("Die Datei wurde von einer anderen Anwendung oder Version erstellt (9.9)."));
+    EXPECT_FALSE(persistor
+                     .read(archive("junk.orv1p", {{"meta.json", meta_bytes(meta_of_kind())}, {"content.json", "junk"}}))
+                     .has_value());
+    EXPECT_EQ(persistor.error(), QString::fromUtf8("Der Dateiinhalt ist ungültig."));
 }
 
 TEST_F(DocumentFilePersistorTest, SignatureCoversEveryContentByte)
