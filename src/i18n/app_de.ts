@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>Konfiguration</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>Der Dateiinhalt ist ungültig.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>Die Datei wurde von einer anderen Anwendung oder Version erstellt (%1).</translation>
+    </message>
 </context>
 </TS>

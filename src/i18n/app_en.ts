@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>The file content is invalid.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>The file was made by another application or version (%1).</translation>
+    </message>
 </context>
 </TS>

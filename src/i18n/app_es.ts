@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>Configuración</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>El contenido del archivo no es válido.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>El archivo fue creado por otra aplicación o versión (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>Le contenu du fichier n'est pas valide.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>Le fichier a été créé par une autre application ou version (%1).</translation>
+    </message>
 </context>
 </TS>

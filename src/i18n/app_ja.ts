@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>構成</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>ファイルの内容が無効です。</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>このファイルは別のアプリケーションまたはバージョン (%1) で作成されました。</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>구성</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>파일 내용이 올바르지 않습니다.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>이 파일은 다른 애플리케이션 또는 버전(%1)에서 만들어졌습니다.</translation>
+    </message>
 </context>
 </TS>

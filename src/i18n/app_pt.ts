@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>Configuração</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>O conteúdo do arquivo é inválido.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>O arquivo foi criado por outro aplicativo ou versão (%1).</translation>
+    </message>
 </context>
 </TS>

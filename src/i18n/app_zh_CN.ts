@@ -139,5 +139,13 @@
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>文件内容无效。</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>该文件由其他应用程序或版本 (%1) 创建。</translation>
+    </message>
 </context>
 </TS>
