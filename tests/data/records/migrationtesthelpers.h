@@ -79,6 +79,18 @@ private:
     std::unique_ptr<orv::test::LogCapture> m_capture;
 };
 
+// A JSON text literal of `text` (which needs no escapes).
+inline std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+// A tagged text cell of the tables from version 3 on, as JSON.
+inline std::string text_cell(const std::string& text)
+{
+    return R"({"value_id":"StringValue","value":)" + quoted(text) + "}";
+}
+
 template <typename Module>
 boost::uuids::uuid module_id(const Module& module)
 {

@@ -32,6 +32,8 @@ namespace modules = orv::foundation::data::module;
 namespace protocols = ::data::protocol::pimrose;
 
 using records::MigrationLogs;
+using records::quoted;
+using records::text_cell;
 
 const std::string protocol_id = "00000000-0000-4000-8000-0000000000a1";
 const std::string multi_urn = "orv.pmr.protocol.workflow.multi";
@@ -84,11 +86,6 @@ std::string module_text(const std::string& kind, const std::string& fields)
     return R"({"module_id":")" + kind + R"(",)" + fields + "}";
 }
 
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
 // A multi-readout workflow of the lists 2 to 4 (a plain formula text).
 std::string multi_v2(const std::string& urn, std::int64_t count, std::int64_t wait = 60,
                      const std::string& formula = "A", const std::string& switches = "")
@@ -134,11 +131,6 @@ std::string regression_v2(const std::string& headers, const std::string& rows)
     return module_text("CuvetteRegressionWorkflow",
                        R"("urn":"any","standards":{"urn":"standards","headers":[)" + headers + R"(],"items":[)"
                            + rows + "]}");
-}
-
-std::string text_cell(const std::string& text)
-{
-    return R"({"value_id":"StringValue","value":)" + quoted(text) + "}";
 }
 
 // ---------------------------------------------------------------------------
@@ -312,7 +304,8 @@ TEST(PimroseProtocolMigrations, WorkflowStepsFollowTheFirstMultiReadoutWorkflow)
                 [&](const auto& held) {
                     EXPECT_EQ(held.description, "");
                     EXPECT_FALSE(held.description_enabled);
-                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(held)>, modules::v1::WorkflowSteps::Timer>) {
+                    using Held = std::remove_cvref_t<decltype(held)>;
+                    if constexpr (std::is_same_v<Held, modules::v1::WorkflowSteps::Timer>) {
                         EXPECT_EQ(held.wait_time_seconds, c.wait);
                         EXPECT_EQ(held.preferred_time_unit, modules::v1::WorkflowSteps::TimeUnit::Minutes);
                     }
