@@ -520,7 +520,9 @@ TEST(PimroseAssayMigrations, LabelTablesGainShortNamesOnce)
                "[" + text_cell("a") + "," + c + "],[" + text_cell("b") + "," + c + "],[" + text_cell("c") + "]")
         + "," + table3("x.blanks", R"("Name")", "[" + text_cell("a") + "]") + ","
         + table3("x.samples", R"("id","name")", "[],[" + text_cell("1") + "]") + ","
-        + table3("x.samples_list", R"("name")", "[" + text_cell("a") + "]"));
+        + table3("x.samples_list", R"("name")", "[" + text_cell("a") + "]") + ","
+        + table3("x.blanks", R"("name")", "[" + text_cell("b") + "],[" + text_cell("c") + "]") + ","
+        + table3("x.standards", R"("name","short_name")", "[" + text_cell("d") + "," + text_cell("D") + "]"));
     const auto lifted = lifted_6_to_7(input);
     const auto& standards = table_at(lifted, 0);
     EXPECT_EQ(standards.headers, (std::vector<std::string>{"name", "short_name", "concentration"}));
@@ -535,6 +537,12 @@ TEST(PimroseAssayMigrations, LabelTablesGainShortNamesOnce)
     EXPECT_EQ(samples.items[0], (std::vector<Table4::Cell>{std::nullopt, std::nullopt, text("SP_0")}));
     EXPECT_EQ(*samples.items[1][2], text("SP_1"));
     EXPECT_EQ(table_at(lifted, 3).headers, std::vector<std::string>{"name"});
+    const auto& blanks = table_at(lifted, 4);
+    EXPECT_EQ(blanks.items, (std::vector<std::vector<Table4::Cell>>{{text("b"), text("BK_0")},
+                                                                    {text("c"), text("BK_1")}}));
+    const auto& named = table_at(lifted, 5);
+    EXPECT_EQ(named.headers, (std::vector<std::string>{"name", "short_name"}));
+    EXPECT_EQ(named.items, (std::vector<std::vector<Table4::Cell>>{{text("d"), text("D")}}));
 
     auto again = *lifted.common;
     steps67::migrate_pimrose_assay_label_tables(again);
