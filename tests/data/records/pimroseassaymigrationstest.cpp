@@ -18,6 +18,7 @@
 
 #include <clocale>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -325,6 +326,26 @@ TEST(PimroseAssayMigrations, ContentsThatDoNotFitAreRefusedWithoutLoss)
         EXPECT_EQ(logged, assays::write_pimrose_assay_document(assays::PimroseAssayVersions(masked)));
         EXPECT_EQ(logs.capture().count("Migrate data::protocol::"), 0);
     }
+}
+
+// A record without a JSON form (a NaN in a plain number cell, made in code)
+// still fails with its own reason; the log line says why it holds no text.
+TEST(PimroseAssayMigrations, ARecordWithoutTextStillFailsWithItsReason)
+{
+    auto input = read_assay<1>(R"({"module_id":"Table","urn":"t","headers":["a"],"items":[[1.5]]},)"
+                               + labelled(samples_urn, R"("n","name")", R"(["x","S"])", {R"([0.5,"t"])"}));
+    auto& cell = std::get<modules::v1::Table>(input.common->modules.at(0).as_variant()).items.at(0).at(0);
+    cell = std::numeric_limits<double>::quiet_NaN();
+    MigrationLogs logs;
+    try {
+        (void)kit::Migrator<AssayV<1>>::migrate(input);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Migrating assay " + assay_id + " failed: Label row 0 of \""
+                                                 + samples_urn + "\" has no 32-bit integer as its first cell.");
+    }
+    const std::string unwritten = "\n Assay: (not written: An error occured while writing to JSON: ";
+    EXPECT_EQ(logs.capture().count(spdlog::level::err, unwritten), 1);
 }
 
 // ---------------------------------------------------------------------------
