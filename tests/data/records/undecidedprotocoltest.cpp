@@ -3,6 +3,7 @@
 // the current record, the texts of bad documents, and the defaults of a
 // document that holds only its version.
 
+#include "migrationtesthelpers.h"
 #include "pimroserecordtesthelpers.h"
 
 #include "data/commondatasteps.h"
