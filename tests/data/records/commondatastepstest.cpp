@@ -1,6 +1,7 @@
 // The common-data steps that every record family's version steps use, with
 // their one "Migrate" line each, and the info lines of the record steps.
 
+#include "migrationlogs.h"
 #include "pimroserecordtesthelpers.h"
 
 #include "data/assay/pimrose/pimroseassayversions.h"
@@ -28,46 +29,7 @@ namespace common = orv::foundation::data::common;
 namespace assays = ::data::assay::pimrose;
 namespace protocols = ::data::protocol::pimrose;
 
-// Debug lines of the foundation and info lines of the application are seen
-// while the object lives.
-class MigrationLogs
-{
-public:
-    MigrationLogs()
-        : m_foundation(registered_logger(log_c_foundation().name)),
-          m_app(registered_logger(log_c_app().name)),
-          m_foundation_level(m_foundation->level()),
-          m_app_level(m_app->level())
-    {
-        m_foundation->set_level(spdlog::level::debug);
-        m_app->set_level(spdlog::level::debug);
-        m_capture = std::make_unique<orv::test::LogCapture>();
-    }
-    ~MigrationLogs()
-    {
-        m_capture.reset();
-        m_foundation->set_level(m_foundation_level);
-        m_app->set_level(m_app_level);
-    }
-
-    orv::test::LogCapture& capture() { return *m_capture; }
-
-private:
-    // The logger of a category, registered here when no logging manager did,
-    // so that lines keep their category name.
-    static std::shared_ptr<spdlog::logger> registered_logger(const std::string& name)
-    {
-        if (!spdlog::get(name))
-            spdlog::register_logger(std::make_shared<spdlog::logger>(name));
-        return spdlog::get(name);
-    }
-
-    std::shared_ptr<spdlog::logger> m_foundation;
-    std::shared_ptr<spdlog::logger> m_app;
-    spdlog::level::level_enum m_foundation_level;
-    spdlog::level::level_enum m_app_level;
-    std::unique_ptr<orv::test::LogCapture> m_capture;
-};
+using orv::test::records::MigrationLogs;
 
 template <int Version>
 using GoldenAssay = std::variant_alternative_t<Version - 1, assays::PimroseAssayVersions::variant_type>;
