@@ -26,14 +26,15 @@ namespace orv::test::pimrose_records {
 class MigrationLogs
 {
 public:
-    MigrationLogs()
+    // The application's lines are seen from `app_level` on.
+    explicit MigrationLogs(spdlog::level::level_enum app_level = spdlog::level::debug)
         : m_foundation(registered_logger(log_c_foundation().name)),
           m_app(registered_logger(log_c_app().name)),
           m_foundation_level(m_foundation->level()),
           m_app_level(m_app->level())
     {
         m_foundation->set_level(spdlog::level::debug);
-        m_app->set_level(spdlog::level::debug);
+        m_app->set_level(app_level);
         m_capture = std::make_unique<orv::test::LogCapture>();
     }
     ~MigrationLogs()
