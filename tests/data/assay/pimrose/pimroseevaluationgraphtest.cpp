@@ -215,5 +215,36 @@ TEST_F(PimroseEvaluationGraphTest, UpdatesWithoutChangeWriteIdenticalResults)
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "kinetic_result_changed()"), 2);
 }
 
+TEST_F(PimroseEvaluationGraphTest, KineticSettleWritesBlankThenSampleThenValidationWithSingleBlankCorrection)
+{
+    make_kinetic(true);
+    // The sample's first reading is 0.5 raw and 0.45 less the blank.
+    for (const bool corrected : {true, false}) {
+        data::protocol::BaseProtocol::Criterion criterion;
+        criterion.enabled = true;
+        criterion.name = corrected ? "corrected" : "raw";
+        criterion.formula.text = "X[0] < 0.47";
+        criterion.formula.use_blank_correction = corrected;
+        protocol->add_validation_criteria(corrected ? 0 : 1, criterion);
+    }
+    start();
+    assay->add_measurement(reading(0.5, 0), sample("Sample", 1.0F, "X"));
+    assay->add_measurement(reading(0.05, 5), blank("Blank"));
+    journal->clear();
+    graph->update();
+
+    std::vector<std::string> written;
+    for (const auto& entry : journal->entries()) {
+        if (entry.find("result_changed") != std::string::npos)
+            written.push_back(entry);
+    }
+    EXPECT_THAT(written, ElementsAre("result_changed(0)", "kinetic_result_changed()", "result_changed(3)",
+                                     "kinetic_result_changed()", "validation_result_changed()"));
+    EXPECT_THAT(assay->validation_result(), ElementsAre(ElementsAre("pass", "corrected", "X[0] < 0.47", "on"),
+                                                        ElementsAre("fail", "raw", "X[0] < 0.47", "off")));
+    ASSERT_EQ(assay->kinetic_result().size(), 1U);
+    EXPECT_NEAR(assay->kinetic_result()[0].y, 0.45, 1e-6);
+}
+
 } // namespace
 } // namespace pimrose_assay_test::graph
