@@ -37,6 +37,17 @@ std::vector<std::vector<std::string>> result_texts(const PimroseAssay& assay, La
     return rows;
 }
 
+// The cells of one result row as the views show them.
+std::vector<std::string> displayed_row(const PimroseAssay& assay, LabelType type, std::size_t row)
+{
+    const auto rows = assay.result(type);
+    std::vector<std::string> texts;
+    for (const auto& cell : rows.at(row))
+        texts.push_back(
+            data::assay::detail::format_label_result_cell(cell, data::QuantityAffixMode::PrefixAndSuffix).toStdString());
+    return texts;
+}
+
 std::vector<std::string> node_names(PimroseEvaluationGraph& graph)
 {
     std::vector<std::string> names;
@@ -101,6 +112,7 @@ TEST_F(PimroseEvaluationGraphTest, KineticSampleIsCorrectedByTheBlanksFirstValue
                 ElementsAre(ElementsAre("1", "00m 00s", "0.500", "0.450"), ElementsAre("2", "00m 30s", "0.600", "0.550")));
     EXPECT_THAT(assay->result_header(LabelType::Blank), ElementsAre("number", "time", "value", "corrected"));
     EXPECT_THAT(result_texts(*assay, LabelType::Blank), ElementsAre(ElementsAre("1", "00m 00s", "0.050", "0.050")));
+    EXPECT_THAT(displayed_row(*assay, LabelType::Sample, 1), ElementsAre("2", "00m 30s", "0.600 OD", "0.550 OD"));
     const auto kinetic = assay->kinetic_result();
     ASSERT_EQ(kinetic.size(), 2U);
     EXPECT_EQ(kinetic[0].x, 0.0);
