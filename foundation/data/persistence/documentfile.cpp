@@ -91,12 +91,6 @@ void report_unreadable_content(ZipBasePersistor& persistor, std::string_view rea
         persistor.set_error(qtTrId("persistence-invalid-file-content"));
 }
 
-bool temporary_location_usable()
-{
-    const QString location = QDir::tempPath();
-    return !location.isEmpty() && QFileInfo(location).isDir();
-}
-
 void report_no_temporary_folder(ZipBasePersistor& persistor, bool writing)
 {
     detail::document_file_log()->error("Could not create a temporary folder in {}", QDir::tempPath());

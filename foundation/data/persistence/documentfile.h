@@ -37,10 +37,6 @@ std::string content_text(const QByteArray& content);
 // earlier in the same read stays the error text.
 void report_unreadable_content(ZipBasePersistor& persistor, std::string_view reason);
 
-// Whether the system's temporary folder exists. Without it Qt's temporary
-// path is empty and a temporary folder would land in the root folder.
-bool temporary_location_usable();
-
 // Reports that no temporary folder could be made for a read or a write.
 void report_no_temporary_folder(ZipBasePersistor& persistor, bool writing);
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fmt/format.h>
@@ -176,9 +177,19 @@ std::optional<Meta> ZipBasePersistor::read_meta(const QString& path)
     }
 }
 
+bool ZipBasePersistor::temporary_location_usable()
+{
+    const QString location = QDir::tempPath();
+    return !location.isEmpty() && QFileInfo(location).isDir();
+}
+
 std::optional<Meta> ZipBasePersistor::peek(const std::filesystem::path& archive)
 {
     // Removed with everything in it when this returns.
+    if (!temporary_location_usable()) {
+        zip_base_persistor_log()->error("Could not extract file: {}", archive.string());
+        return std::nullopt;
+    }
     QTemporaryDir folder;
     if (!folder.isValid() || !util::ZipHelper(folder.path().toStdString()).inflate(archive)) {
         zip_base_persistor_log()->error("Could not extract file: {}", archive.string());

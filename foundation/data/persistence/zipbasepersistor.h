@@ -66,6 +66,9 @@ public:
     bool write_meta(const QString& path);
     // The meta record in the file, or nothing when it is missing or malformed.
     static std::optional<Meta> read_meta(const QString& path);
+    // Whether the system's temporary folder exists. Without it Qt's temporary
+    // path is empty and a temporary folder would land in the root folder.
+    static bool temporary_location_usable();
     // The meta record of a document archive, read from a temporary extraction.
     static std::optional<Meta> peek(const std::filesystem::path& archive);
 

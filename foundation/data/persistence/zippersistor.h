@@ -41,7 +41,7 @@ public:
     std::optional<Document> read(const QString& path)
     {
         set_error({});
-        if (!document_file::temporary_location_usable()) {
+        if (!ZipBasePersistor::temporary_location_usable()) {
             document_file::report_no_temporary_folder(*this, false);
             return std::nullopt;
         }
@@ -65,7 +65,7 @@ public:
     bool write(const T& record, const QString& path)
     {
         set_error({});
-        if (!document_file::temporary_location_usable()) {
+        if (!ZipBasePersistor::temporary_location_usable()) {
             document_file::report_no_temporary_folder(*this, true);
             return false;
         }

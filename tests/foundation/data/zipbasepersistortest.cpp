@@ -242,6 +242,20 @@ TEST_F(PeekTest, ReportsNonArchivesAndArchivesWithoutMeta)
     EXPECT_TRUE(temporary_folder_empty());
 }
 
+TEST_F(PeekTest, WithoutATemporaryFolderNothingIsExtracted)
+{
+    QDir().mkpath(temp.file("doc"));
+    ASSERT_TRUE(persistor.write_meta(temp.file("doc/meta.json")));
+    ASSERT_TRUE(orv::foundation::util::ZipHelper(temp.file("doc").toStdString()).deflate(temp.file("a.orv1p").toStdString()));
+    // With TMPDIR naming a missing folder, Qt's temporary path is empty and a
+    // temporary folder would be made in the root folder.
+    qputenv("TMPDIR", temp.file("missing").toUtf8());
+    const QStringList root_before = QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(ZipBasePersistor::peek(temp.file("a.orv1p").toStdString()));
+    EXPECT_TRUE(logs.contains("Could not extract file: " + temp.file("a.orv1p").toStdString()));
+    EXPECT_EQ(QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), root_before);
+}
+
 // Bytes this process has read through system calls so far.
 std::uint64_t bytes_read_by_process()
 {
