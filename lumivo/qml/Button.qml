@@ -118,8 +118,10 @@ QQC.Button {
             objectName: "ripple"
             anchors.fill: parent
             visible: !backgroundItem.solid
-            clip: true
-            clipRadius: Math.min(control.radius, height / 2, width / 2)
+            // The style's ripple rounds its tint by the clip radius also
+            // without clipping: behind the mask it must stay square.
+            clip: visible
+            clipRadius: visible ? Math.min(control.radius, height / 2, width / 2) : 0
             pressed: control.pressed
             anchor: control
             active: control.enabled && (control.down || control.visualFocus || control.hovered)

@@ -103,6 +103,19 @@ Item {
             compare(record.record.name, "B")
         }
 
+        function test_reset_announces_once() {
+            const texts = lumivoTest.string_list_model(["one", "two", "three"])
+            const record = createTemporaryObject(recordComponent, root, { model: texts, index: 1 })
+            spy.target = record
+            spy.clear()
+            compare(record.record.display, "two")
+            lumivoTest.reset_string_list_model(texts, ["one", "two", "three", "four"])
+            compare(spy.count, 0)
+            lumivoTest.reset_string_list_model(texts, ["uno", "dos"])
+            compare(spy.count, 1)
+            compare(record.record.display, "dos")
+        }
+
         function test_array_model_gives_the_element() {
             const record = createTemporaryObject(recordComponent, root, {
                 model: [{ name: "first" }, { name: "second" }], index: 1 })
