@@ -176,6 +176,9 @@ Item {
                         RowLayout {
                             spacing: 20
                             L.RunButton { actionText: "Run"; model: 0 }
+                            L.SelectionSlider { model: 3; value: 1 }
+                            L.ProgressBar { from: 0; to: 1; value: 0.4 }
+                            L.ProgressBar { indeterminate: true; Layout.preferredWidth: 120 }
                         }
                     }
                 }', root)
