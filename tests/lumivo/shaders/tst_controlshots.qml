@@ -194,6 +194,22 @@ Item {
             verify(TestSupport.save_screenshot(root, "lumivo-buttons-and-toggles"))
         }
 
+        // The picture is drawn only through the box's rounded shape.
+        function test_image_selector_filled_face() {
+            const selector = createTemporaryQmlObject('
+                import QtQuick
+                import Orvane.Lumivo as L
+                L.ImageSelector { x: 40; y: 40; topInset: 0; bottomInset: 0 }', root)
+            selector.image = lumivoTest.solid_image(200, 100, "red")
+            waitForRendering(selector)
+            const image = grabImage(root)
+            const middle = image.pixel(140, 90)
+            verify(middle.r > 0.9 && middle.g < 0.1, "picture shown: " + middle)
+            const corner = image.pixel(40, 40)
+            verify(!(corner.r > 0.9 && corner.g < 0.1), "rounded corner left out: " + corner)
+            verify(TestSupport.save_screenshot(selector, "lumivo-image-selector-filled"))
+        }
+
         function test_run_button_popup_shot() {
             const button = createTemporaryObject(runComponent, root, { x: 300, y: 400, currentIndex: 0 })
             mouseClick(findChild(button, "deviceButton"))
