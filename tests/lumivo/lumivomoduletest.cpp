@@ -1,5 +1,7 @@
 #include "lumivo/clipboard.h"
 #include "lumivo/imageitem.h"
+#include "lumivo/roundedrectangle.h"
+#include "lumivo/rowrecord.h"
 #include "lumivo/textloader.h"
 
 #include <QFile>
@@ -33,7 +35,11 @@ TEST(LumivoModule, DefinitionHoldsEveryLineOfTheExistingTypes)
           "MathUtil 1.0 MathUtil.mjs", "DashedLine 1.0 DashedLine.qml", "Divider 1.0 Divider.qml",
           "GlassPane 1.0 GlassPane.qml", "GlassPopup 1.0 GlassPopup.qml", "Icon 1.0 Icon.qml",
           "OpacityMask 1.0 OpacityMask.qml", "ScrollBar 1.0 ScrollBar.qml", "Spacer 1.0 Spacer.qml",
-          "ToolTip 1.0 ToolTip.qml", "WarningPane 1.0 WarningPane.qml", "depends QtQuick"}) {
+          "ToolTip 1.0 ToolTip.qml", "WarningPane 1.0 WarningPane.qml", "Button 1.0 Button.qml",
+          "CheckBox 1.0 CheckBox.qml", "ComboBox 1.0 ComboBox.qml", "DashedButton 1.0 DashedButton.qml",
+          "ListSelectorDelegate 1.0 ListSelectorDelegate.qml", "RunButton 1.0 RunButton.qml",
+          "Switch 1.0 Switch.qml", "ProgressBar 1.0 ProgressBar.qml",
+          "SelectionSlider 1.0 SelectionSlider.qml", "ImageSelector 1.0 ImageSelector.qml", "depends QtQuick"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(expected)))
             << expected << "\n" << lines.join(QLatin1Char('\n')).toStdString();
     }
@@ -66,6 +72,8 @@ TEST(LumivoModule, FreshEngineWithTheResourceImportPathCreatesTheNativeTypes)
             property QtObject clipboard: Clipboard
             property int ready: TextLoader.Ready
             property Item pane: GlassPane {}
+            property Item rounded: RoundedRectangle {}
+            property QtObject row: RowRecord {}
         })",
                       QUrl::fromLocalFile(QStringLiteral("/fresh-engine.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
@@ -75,6 +83,8 @@ TEST(LumivoModule, FreshEngineWithTheResourceImportPathCreatesTheNativeTypes)
     EXPECT_NE(qobject_cast<orv::lumivo::ImageItem*>(root->property("image").value<QObject*>()), nullptr);
     EXPECT_NE(qobject_cast<orv::lumivo::Clipboard*>(root->property("clipboard").value<QObject*>()), nullptr);
     EXPECT_EQ(root->property("ready").toInt(), orv::lumivo::TextLoader::Ready);
+    EXPECT_NE(qobject_cast<orv::lumivo::RoundedRectangle*>(root->property("rounded").value<QObject*>()), nullptr);
+    EXPECT_NE(qobject_cast<orv::lumivo::RowRecord*>(root->property("row").value<QObject*>()), nullptr);
     // The glass pane imports the frosted-glass module, which the kit's
     // library brings along.
     EXPECT_NE(root->property("pane").value<QObject*>(), nullptr);

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStringListModel>
 
 namespace orv::test {
 
@@ -70,6 +71,17 @@ void LumivoTestHelper::answer(QTcpSocket* socket, const QByteArray& status, cons
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
+}
+
+QObject* LumivoTestHelper::string_list_model(const QStringList& texts)
+{
+    return new QStringListModel(texts, this);
+}
+
+void LumivoTestHelper::reset_string_list_model(QObject* model, const QStringList& texts) const
+{
+    if (auto* list = qobject_cast<QStringListModel*>(model))
+        list->setStringList(texts);
 }
 
 } // namespace orv::test

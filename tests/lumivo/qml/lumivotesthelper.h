@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -32,6 +33,11 @@ public:
 
     Q_INVOKABLE QImage solid_image(int width, int height, const QColor& color) const;
     Q_INVOKABLE void set_system_clipboard(const QString& text) const;
+
+    // A list model of texts (role "display") owned by the helper, and a
+    // reset of it to other texts in one step.
+    Q_INVOKABLE QObject* string_list_model(const QStringList& texts);
+    Q_INVOKABLE void reset_string_list_model(QObject* model, const QStringList& texts) const;
 
 private:
     void serve(QTcpSocket* socket);
