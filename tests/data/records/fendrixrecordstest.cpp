@@ -26,32 +26,17 @@ using Orientation = m1::FendrixReadoutConfig::Orientation;
 using records::AssayV1;
 using records::AssayV2;
 using records::AssayV3;
-using records::object_keys;
+using records::expect_golden_round_trip;
+using records::keys_of;
 using records::ProtocolV1;
 using records::ProtocolV2;
 using records::ProtocolV3;
-using orv::test::pimrose_records::expect_written_back;
 using orv::test::pimrose_records::read_golden;
 using orv::test::pimrose_records::read_text;
 
-// Reads a golden document, writes it back unchanged, and reads the written
-// text back into an equal record.
-template <typename Record>
-Record expect_fendrix_golden_round_trip(const std::string& name)
-{
-    const Record read = read_golden<Record>(name);
-    expect_written_back(read, name);
-    const auto again = read_text<Record>(*record::write_json_text(read));
-    EXPECT_TRUE(again.has_value()) << name;
-    if (again)
-        EXPECT_EQ(*again, read) << name;
-    EXPECT_FALSE(read.was_migrated()) << name;
-    return read;
-}
-
 TEST(FendrixRecords, GoldenProtocolsReadAndWriteBack)
 {
-    const auto v1 = expect_fendrix_golden_round_trip<ProtocolV1>("fendrix_protocol_v1.json");
+    const auto v1 = expect_golden_round_trip<ProtocolV1>("fendrix_protocol_v1.json");
     EXPECT_EQ(v1.common->type, common::v1::Type::Fendrix);
     EXPECT_EQ(v1.common->modules.size(), 2u);
     ASSERT_EQ(v1.readout_config.filter_sets.size(), 2u);
@@ -63,13 +48,13 @@ TEST(FendrixRecords, GoldenProtocolsReadAndWriteBack)
     EXPECT_EQ(v1.evaluation->fitting_parameters.size(), 5u);
     EXPECT_EQ(v1.known_components.at(1), nullptr);
 
-    const auto v2 = expect_fendrix_golden_round_trip<ProtocolV2>("fendrix_protocol_v2.json");
+    const auto v2 = expect_golden_round_trip<ProtocolV2>("fendrix_protocol_v2.json");
     EXPECT_TRUE(v2.readout_config.filter_sets.empty());
     EXPECT_EQ(v2.readout_config.orientation, Orientation::Auto);
     ASSERT_TRUE(v2.evaluation.has_value());
     EXPECT_EQ(v2.evaluation->weight_mode, m1::FittingWeightMode::InverseY);
 
-    const auto v3 = expect_fendrix_golden_round_trip<ProtocolV3>("fendrix_protocol_v3.json");
+    const auto v3 = expect_golden_round_trip<ProtocolV3>("fendrix_protocol_v3.json");
     ASSERT_TRUE(v3.common->assay_validations && v3.common->blobs && v3.common->restriction_policies
                 && v3.common->tables && v3.common->texts && v3.common->workflow_steps);
     EXPECT_EQ(v3.common->verification_color, "#00ff00");
@@ -82,18 +67,18 @@ TEST(FendrixRecords, GoldenProtocolsReadAndWriteBack)
 
 TEST(FendrixRecords, GoldenAssaysReadAndWriteBack)
 {
-    const auto v1 = expect_fendrix_golden_round_trip<AssayV1>("fendrix_assay_v1.json");
+    const auto v1 = expect_golden_round_trip<AssayV1>("fendrix_assay_v1.json");
     ASSERT_TRUE(v1.endpoint && v1.kinetic && v1.heatmap_config);
     EXPECT_EQ(v1.endpoint->measurement.size(), 2u);
     EXPECT_EQ(v1.kinetic->measurements.size(), 2u);
     EXPECT_EQ(v1.protocol, read_golden<ProtocolV1>("fendrix_protocol_v1.json"));
 
-    const auto v2 = expect_fendrix_golden_round_trip<AssayV2>("fendrix_assay_v2.json");
+    const auto v2 = expect_golden_round_trip<AssayV2>("fendrix_assay_v2.json");
     EXPECT_FALSE(v2.kinetic.has_value());
     EXPECT_EQ(static_cast<int>(v2.heatmap_config->scale_mode), 5);
     EXPECT_EQ(v2.protocol, read_golden<ProtocolV2>("fendrix_protocol_v2.json"));
 
-    const auto v3 = expect_fendrix_golden_round_trip<AssayV3>("fendrix_assay_v3.json");
+    const auto v3 = expect_golden_round_trip<AssayV3>("fendrix_assay_v3.json");
     ASSERT_TRUE(v3.common->blobs && v3.common->tables && v3.common->texts && v3.fitting_parameters);
     ASSERT_TRUE(v3.endpoint && v3.kinetic && v3.heatmap_config);
     EXPECT_EQ(v3.fitting_parameters->parameters.at(0).upper_bound, 10.5);
@@ -158,10 +143,10 @@ void expect_minimal_keys(const std::vector<std::string>& assay_keys, const std::
     assay.protocol.fresh = true;
     const auto written = record::write_json_text(assay);
     ASSERT_TRUE(written.has_value()) << written.error();
-    EXPECT_EQ(object_keys(*written), assay_keys);
+    EXPECT_EQ(keys_of(*written), assay_keys);
     const auto protocol = record::write_json_text(assay.protocol);
     ASSERT_TRUE(protocol.has_value()) << protocol.error();
-    EXPECT_EQ(object_keys(*protocol), protocol_keys);
+    EXPECT_EQ(keys_of(*protocol), protocol_keys);
     EXPECT_NE(written->find(*protocol), std::string::npos);
     EXPECT_NE(protocol->find(R"("readout_config":{"id":")"), std::string::npos);
     EXPECT_NE(protocol->find(R"(","urn":"","filter_sets":[],"integrationtime_milliseconds":0,"autostart":false,)"

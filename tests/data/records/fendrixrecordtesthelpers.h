@@ -10,9 +10,6 @@
 #include "data/protocol/fendrix/v3/fendrixprotocoldata.h"
 #include "foundation/data/record/codec.h"
 
-#include <string>
-#include <vector>
-
 namespace orv::test::fendrix_records {
 
 using ProtocolV1 = ::data::protocol::fendrix::v1::FendrixProtocolData;
@@ -21,18 +18,7 @@ using ProtocolV3 = ::data::protocol::fendrix::v3::FendrixProtocolData;
 using AssayV1 = ::data::assay::fendrix::v1::FendrixAssayData;
 using AssayV2 = ::data::assay::fendrix::v2::FendrixAssayData;
 using AssayV3 = ::data::assay::fendrix::v3::FendrixAssayData;
-
-// The keys of a JSON object text, in the order written.
-inline std::vector<std::string> object_keys(const std::string& text)
-{
-    namespace record = orv::foundation::data::record;
-    std::vector<std::string> keys;
-    const auto root = record::JsonValue::parse(text);
-    if (root && root->is_object()) {
-        for (const auto& member : root->as_object())
-            keys.push_back(member.first);
-    }
-    return keys;
-}
+using kelvant_records::expect_golden_round_trip;
+using kelvant_records::keys_of;
 
 } // namespace orv::test::fendrix_records
