@@ -196,8 +196,8 @@ std::vector<RuleRow> assay_rows(const std::string& version, const std::string& o
          field_failure("protocol", readout_failure("filter_sets", fendrix_not_object))},
         {"two protocol faults are listed inside the protocol's entry",
          failing<Assay>(R"({"protocol": {"starred": 1, "plate_layout": 2}})"),
-         field_failure("protocol", "Found 2 errors:\n1) " + field_failure("starred", fendrix_not_boolean) + "\n2) "
-                                       + field_failure("plate_layout", fendrix_not_object))},
+         field_failure("protocol", kelvant::joined_errors(2, {field_failure("starred", fendrix_not_boolean),
+                                                               field_failure("plate_layout", fendrix_not_object)}))},
         {"a protocol's listed faults are indented in the assay's list",
          failing<Assay>(R"({"protocol": {"starred": 1, "plate_layout": 2}, "endpoint": []})"),
          "Found 2 errors:\n1) "
@@ -244,10 +244,7 @@ std::string twelve_errors()
         field_failure("generator", fendrix_not_object),
         field_failure("blobs", fendrix_not_array),
         field_failure("tables", fendrix_not_array)};
-    std::string text = "Found 12 errors:";
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        text += "\n" + std::to_string(i + 1) + ") " + shown[i];
-    return text + "\n...\nMore than 10 errors occurred, but I am only showing the first 10.";
+    return kelvant::joined_errors(12, shown);
 }
 
 std::vector<RuleRow> current_rows()

@@ -37,6 +37,17 @@ inline std::string literal_refusal(const std::string& text, const std::string& a
     return "Literal does not support string '" + text + "'. The following strings are supported: '" + allowed + "'.";
 }
 
+// The text of a read with `count` failing members, of which `shown` are listed.
+inline std::string joined_errors(std::size_t count, const std::vector<std::string>& shown)
+{
+    std::string text = "Found " + std::to_string(count) + " errors:";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        text += "\n" + std::to_string(i + 1) + ") " + shown[i];
+    if (count > shown.size())
+        text += "\n...\nMore than 10 errors occurred, but I am only showing the first 10.";
+    return text;
+}
+
 // What a read gives: the reading's error text, or what `describe` says of the record.
 template <typename Record>
 std::function<std::string()> reading(std::string json, std::function<std::string(const Record&)> describe)
