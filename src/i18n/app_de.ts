@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>Verdünnungsfaktor</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>Keine weiteren Informationen verfügbar. Bitte versuchen Sie es erneut. Wenn der Fehler weiterhin auftritt, wenden Sie sich bitte an den Support.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>Zusätzliche Informationen</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>Das Gerät ist nicht mehr initialisiert. Bitte entfernen Sie die Küvette, um das Gerät zu initialisieren.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>Das Gerät ist nicht mehr initialisiert. Bitte öffnen Sie den Gerätemanager, um das Gerät zu initialisieren.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>Der Dateiinhalt ist ungültig.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>Die Datei wurde von einer anderen Anwendung oder Version erstellt (%1).</translation>
+    </message>
 </context>
 </TS>

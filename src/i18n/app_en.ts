@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>Dilution Factor</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Device Error</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>No further information available. Please retry. If this error persists, please contact support.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>Additional Information</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>The device is no longer initialized. Please remove the cuvette to initialize the device.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>The file content is invalid.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>The file was made by another application or version (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>Factor de dilución</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Error del dispositivo</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>No hay más información disponible. Vuelva a intentarlo. Si el error persiste, póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>Información adicional</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>El dispositivo ya no está inicializado. Retire la cubeta para inicializar el dispositivo.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>El dispositivo ya no está inicializado. Vaya al Administrador de dispositivos para inicializar el dispositivo.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>El contenido del archivo no es válido.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>El archivo fue creado por otra aplicación o versión (%1).</translation>
+    </message>
 </context>
 </TS>

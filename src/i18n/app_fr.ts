@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>Facteur de dilution</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Erreur de l'appareil</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>Aucune information supplémentaire disponible. Veuillez réessayer. Si l'erreur persiste, veuillez contacter le support.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>Informations supplémentaires</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>L'appareil n'est plus initialisé. Veuillez retirer la cuvette pour initialiser l'appareil.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>L'appareil n'est plus initialisé. Veuillez ouvrir le gestionnaire d'appareils pour initialiser l'appareil.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>Type d'appareil</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>Le contenu du fichier n'est pas valide.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>Le fichier a été créé par une autre application ou version (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>希釈倍率</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>デバイスエラー</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>詳細情報はありません。もう一度お試しください。エラーが解決しない場合は、サポートにお問い合わせください。</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>追加情報</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>デバイスが初期化されていません。キュベットを取り外してデバイスを初期化してください。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>デバイスが初期化されていません。デバイスマネージャーに移動してデバイスを初期化してください。</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>デバイスの種類</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>構成</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>ファイルの内容が無効です。</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>このファイルは別のアプリケーションまたはバージョン (%1) で作成されました。</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>희석 배수</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>장치 오류</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>추가 정보가 없습니다. 다시 시도하십시오. 오류가 계속되면 지원팀에 문의하십시오.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>추가 정보</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>장치가 더 이상 초기화되어 있지 않습니다. 장치를 초기화하려면 큐벳을 제거하십시오.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>장치가 더 이상 초기화되어 있지 않습니다. 장치를 초기화하려면 장치 관리자로 이동하십시오.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>장치 유형</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>일련 번호</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>구성</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>파일 내용이 올바르지 않습니다.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>이 파일은 다른 애플리케이션 또는 버전(%1)에서 만들어졌습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>Fator de diluição</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Erro do dispositivo</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>Nenhuma informação adicional disponível. Tente novamente. Se o erro persistir, entre em contato com o suporte.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>Informações adicionais</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>O dispositivo não está mais inicializado. Remova a cubeta para inicializar o dispositivo.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>O dispositivo não está mais inicializado. Acesse o Gerenciador de dispositivos para inicializar o dispositivo.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>O conteúdo do arquivo é inválido.</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>O arquivo foi criado por outro aplicativo ou versão (%1).</translation>
+    </message>
 </context>
 </TS>

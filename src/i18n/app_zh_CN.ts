@@ -107,5 +107,45 @@
         <source>Dilution Factor</source>
         <translation>稀释倍数</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>设备错误</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further information available. Please retry. If this error persists, please contact support.</source>
+        <translation>没有更多信息。请重试。如果此错误仍然存在，请联系技术支持。</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional Information</source>
+        <translation>附加信息</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>设备不再处于初始化状态。请取出比色皿以初始化设备。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>设备不再处于初始化状态。请前往设备管理器初始化设备。</translation>
+    </message>
+    <message id="device-type">
+        <source>Device type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is invalid.</source>
+        <translation>文件内容无效。</translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was made by another application or version (%1).</source>
+        <translation>该文件由其他应用程序或版本 (%1) 创建。</translation>
+    </message>
 </context>
 </TS>

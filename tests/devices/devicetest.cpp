@@ -1,4 +1,4 @@
-#include "tests/devices/fakedevice.h"
+#include "fakedevice.h"
 
 #include "devices/errorcodes.h"
 #include "devices/valuerecords.h"

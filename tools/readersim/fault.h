@@ -33,6 +33,9 @@ enum class Fault {
     PagesOutOfOrder,
     // The last data reply (the last measurement page) is never sent.
     LastPageMissing,
+    // The bootloader's checksum reply is off by one from the sum it holds, and
+    // the transfer does not count as confirmed.
+    WrongChecksum,
 };
 
 } // namespace orv::tools::readersim

@@ -88,6 +88,7 @@ std::optional<Answer> ReaderSimulatorPrivate::answerInfo(const Frame& request)
     case wire::Status:
         // The up time runs on between replies, as a real reader's does.
         status.uptime += info.uptimeStep;
+        countStatusReply();
         return Answer{wire::AckOk, {statusReply()}};
     case wire::Environment: return Answer{wire::AckOk, {environmentFrame(info.environment)}};
     case wire::Versions: return Answer{wire::AckOk, {versionsFrame(info.versions)}};

@@ -86,7 +86,9 @@ void ReaderSimulatorPrivate::handleRequest(const Frame& request)
     } else if (auto code = fault ? faultAckCode(*fault) : std::nullopt) {
         result.ackCode = *code;
     } else {
+        activeFault = fault;
         result = answer(request);
+        activeFault.reset();
     }
 
     emitFrames({ackFrame(request, result.ackCode, info)});
@@ -142,6 +144,8 @@ Answer ReaderSimulatorPrivate::answer(const Frame& request)
     }
     if (auto script = scripts.find(id); script != scripts.end())
         return {wire::AckOk, (*script)(request)};
+    if (auto handled = answerFirmwareUpdate(request))
+        return *handled;
     if (auto handled = answerInfo(request))
         return *handled;
     if (auto handled = answerFiles(request))

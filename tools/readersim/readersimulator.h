@@ -21,6 +21,23 @@ namespace orv::tools::readersim {
 
 class ReaderSimulatorPrivate;
 
+// Which program the reader runs.
+enum class ReaderMode { Firmware, Bootloader };
+
+// What a firmware boot after a confirmed image transfer does to the revision
+// field: nothing, a change at the first such boot, or a change at every
+// firmware boot from then on.
+enum class RevisionChange { Kept, ChangedOnce, ChangedEveryBoot };
+
+// A region of the network module's flash named by one announcement.
+struct EspRegion
+{
+    std::uint32_t address = 0;
+    std::uint32_t size = 0;
+
+    friend bool operator==(const EspRegion&, const EspRegion&) = default;
+};
+
 // One single-sample absorbance reading as the reader reports it.
 struct PmrReading
 {
@@ -140,6 +157,41 @@ public:
     // Bulk data the host sent under one request-info id (requester bits and id,
     // the message id ignored), placed by the chunks' offsets.
     QByteArray receivedBulkData(std::uint16_t requestInfo) const;
+
+    // ---- Firmware update (firmwareupdatereports.cpp) ----
+    // The reader starts in its firmware. A reboot starts the other program:
+    // the bootloader lists its own reports and fields (its version as field
+    // 4, the queue depth, the firmware's reference number and revision), the
+    // firmware gets its own back. Replies not yet taken are dropped.
+    ReaderMode mode() const;
+    void reboot();
+    // Reboots so far.
+    int boots() const;
+    void setBootloaderReports(const QList<std::uint16_t>& reportIds);
+    QList<std::uint16_t> bootloaderReports() const;
+    // Field 4 while the bootloader runs; by default the text "Bootloader v1.2.0".
+    // "Bootloader v1.1.4" sends no reply to the start request.
+    void setBootloaderVersion(const DataField& field);
+    // What the first firmware boot after a confirmed transfer reports as its
+    // versions, and what happens to the revision field.
+    void setUpdatedFirmware(const VersionValues& versions, RevisionChange revision = RevisionChange::Kept);
+    // The blob of the last confirmed transfer (checksum asked for and equal to
+    // the sum the reader holds, 0); empty before one.
+    QByteArray installedImage() const;
+    int confirmedTransfers() const;
+    // Boot done is reported from the n-th status reply after a reboot (1: at
+    // once); none: never. Until this is set, the status values decide.
+    void setBootDoneFromStatusReply(std::optional<int> reply);
+    // The network module's flash: `size` bytes from `address`, 0xFF where
+    // nothing was written.
+    QByteArray espFlash(std::uint32_t address, std::uint32_t size) const;
+    // Every region announced with 0x111 (a clear, or the start of a write), in order.
+    std::vector<EspRegion> espAnnouncements() const;
+
+    // Report lists of the simulated models' firmware: a Pimrose reader (with
+    // the reboot request), and a reader with a network module and LED bar.
+    static QList<std::uint16_t> pimroseFirmwareReports();
+    static QList<std::uint16_t> espFirmwareReports();
 
 Q_SIGNALS:
     void outputAvailable();

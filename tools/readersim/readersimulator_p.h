@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/readersim/firmwarestate.h"
 #include "tools/readersim/readerinfo.h"
 #include "tools/readersim/readersimulator.h"
 
@@ -105,6 +106,18 @@ public:
     std::vector<Frame> platePages(std::uint16_t reportId, int wells, const Frame& request) const;
     Answer fluTrigger(const Frame& request);
 
+    // Firmware update: bootloader transfer, network module flash, reboots
+    // and boot completion (firmwareupdatereports.cpp)
+    std::optional<Answer> answerFirmwareUpdate(const Frame& request);
+    void placeBootloaderBlock(const Frame& chunk);
+    Frame checksumReply();
+    Answer announceEspRegion(const Frame& request);
+    void placeEspBlock(const Frame& chunk, const EspRegion& region);
+    void enterBootloader();
+    void enterFirmware();
+    // Counts a status reply and applies the boot-done rule to it.
+    void countStatusReply();
+
     // Frames the reader starts (devicepushes.cpp)
     std::vector<Frame> logLineFrames(std::uint8_t level, const QByteArray& text);
 
@@ -140,6 +153,8 @@ public:
     std::vector<std::shared_ptr<DelayedReplies>> delayed;
     ReaderInfo info;
     QHash<std::uint16_t, IncomingFile> incomingFiles;      // by request-info key
+    FirmwareState firmware;
+    std::optional<Fault> activeFault; // of the request being answered
 };
 
 // Requester bits and request-info id of a word: the key that ties the frames

@@ -45,6 +45,13 @@ inline constexpr std::uint16_t KvtMeasurement = 0x0500;
 inline constexpr std::uint16_t BrnMeasurement = 0x0600;
 inline constexpr std::uint16_t SvkMeasurement = 0x0610;
 inline constexpr std::uint16_t FdxMeasurement = 0x0620;
+// Firmware update: reboot, the bootloader's transfer of the main controller's
+// image (start, checksum, lock) and the network module's flash announcement.
+inline constexpr std::uint16_t Reboot = 0x0100;
+inline constexpr std::uint16_t BootloaderStart = 0x0110;
+inline constexpr std::uint16_t EspFlash = 0x0111;
+inline constexpr std::uint16_t BootloaderChecksum = 0x0120;
+inline constexpr std::uint16_t BootloaderLock = 0x0130;
 
 // Measurement page flags: the last sequence of a measurement, its preview
 // sequences, the bottom optics, and a calibration's answer (absorbance plates).
@@ -93,5 +100,13 @@ inline constexpr int FieldValueBytes = 52;
 inline constexpr int LogChunkBytes = 50;
 inline constexpr int AckTextBytes = 56;
 inline constexpr int FieldNameBytes = 55;
+// The bootloader takes the image in blocks of 48 bytes.
+inline constexpr int BootloaderBlockBytes = 48;
+
+// Data fields the firmware update reads: the running firmware's version text
+// (in the bootloader: its own version), the reference number and revision.
+inline constexpr std::uint16_t FirmwareVersionField = 0x0004;
+inline constexpr std::uint16_t ReferenceNumberField = 0x0008;
+inline constexpr std::uint16_t RevisionField = 0x000A;
 
 } // namespace orv::tools::readersim::wire

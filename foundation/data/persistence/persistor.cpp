@@ -8,7 +8,7 @@
 namespace orv::foundation::data::persistence {
 namespace {
 
-auto log()
+auto persistor_log()
 {
     return logging::detail::logger(log_c_foundation());
 }
@@ -23,13 +23,13 @@ std::optional<QByteArray> Persistor::read_file(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         set_error(qtTrId("persistence-error-io-read"));
-        log()->warn("Can't open file for reading: {} {}", file.errorString(), path);
+        persistor_log()->warn("Can't open file for reading: {} {}", file.errorString(), path);
         return std::nullopt;
     }
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError || data.size() != file.size()) {
         set_error(qtTrId("persistence-error-io-read"));
-        log()->warn("Error reading file: {} {}", file.errorString(), path);
+        persistor_log()->warn("Error reading file: {} {}", file.errorString(), path);
         return std::nullopt;
     }
     return data;
@@ -42,12 +42,12 @@ bool Persistor::write_file(const QByteArray& data, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         set_error(qtTrId("persistence-error-io-write"));
-        log()->warn("Can't open file for writing: {} {}", file.errorString(), path);
+        persistor_log()->warn("Can't open file for writing: {} {}", file.errorString(), path);
         return false;
     }
     if (file.write(data) != data.size() || !file.commit()) {
         set_error(qtTrId("persistence-error-io-write"));
-        log()->warn("Error writing to file: {} {}", file.errorString(), path);
+        persistor_log()->warn("Error writing to file: {} {}", file.errorString(), path);
         file.cancelWriting();
         return false;
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv::foundation::data::persistence::ProtocolSignature {
@@ -30,7 +31,7 @@ constexpr const char* pure_form = "Pure";
 // The signer's random generator reseeds after this many requests.
 constexpr std::size_t reseed_interval = 1024;
 
-auto log()
+auto protocol_signature_log()
 {
     return logging::detail::logger(log_c_foundation());
 }
@@ -92,11 +93,19 @@ const std::uint8_t* bytes_of(std::span<const std::byte> data)
     return reinterpret_cast<const std::uint8_t*>(data.data());
 }
 
+// The key that replaces the built-in one while a test's ScopedVerificationKey lives.
+std::optional<std::string>& verification_key_override()
+{
+    static std::optional<std::string> key;
+    return key;
+}
+
 } // namespace
 
 bool verify(std::span<const std::byte> data, std::string_view signature)
 {
-    return detail::verify_with_key(data, signature, public_key_pem);
+    const auto& key = verification_key_override();
+    return detail::verify_with_key(data, signature, key ? std::string_view(*key) : std::string_view(public_key_pem));
 }
 
 std::string sign(std::span<const std::byte> data, const std::filesystem::path& private_key_file)
@@ -104,14 +113,15 @@ std::string sign(std::span<const std::byte> data, const std::filesystem::path& p
     Botan::DataSource_Stream source(private_key_file.string(), true);
     const auto key = load_private_key(source);
     if (!key) {
-        log()->error("Protocol signing failed: could not load private key from {}", private_key_file.string());
+        protocol_signature_log()->error("Protocol signing failed: could not load private key from {}",
+                                        private_key_file.string());
         return {};
     }
     Botan::AutoSeeded_RNG rng(reseed_interval);
     Botan::PK_Signer signer(*key, rng, pure_form);
     const std::vector<std::uint8_t> signature = signer.sign_message(bytes_of(data), data.size(), rng);
     if (signature.empty()) {
-        log()->error("Protocol signing failed");
+        protocol_signature_log()->error("Protocol signing failed");
         return {};
     }
     return Botan::base64_encode(signature);
@@ -128,12 +138,12 @@ bool verify_with_key(std::span<const std::byte> data, std::string_view signature
 {
     const auto decoded = decode_signature(signature);
     if (!decoded) {
-        log()->warn("Protocol signature verification failed: invalid base64 signature");
+        protocol_signature_log()->warn("Protocol signature verification failed: invalid base64 signature");
         return false;
     }
     const auto key = load_public_key(public_key);
     if (!key) {
-        log()->error("Protocol signature verification failed: could not load public key");
+        protocol_signature_log()->error("Protocol signature verification failed: could not load public key");
         return false;
     }
     bool valid = false;
@@ -144,8 +154,18 @@ bool verify_with_key(std::span<const std::byte> data, std::string_view signature
         valid = false;
     }
     if (!valid)
-        log()->warn("Protocol signature verification failed: signature mismatch");
+        protocol_signature_log()->warn("Protocol signature verification failed: signature mismatch");
     return valid;
+}
+
+ScopedVerificationKey::ScopedVerificationKey(std::string key_pem)
+    : m_previous(std::exchange(verification_key_override(), std::move(key_pem)))
+{
+}
+
+ScopedVerificationKey::~ScopedVerificationKey()
+{
+    verification_key_override() = std::move(m_previous);
 }
 
 } // namespace detail

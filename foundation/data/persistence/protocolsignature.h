@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,22 @@ std::string_view built_in_public_key();
 // verify() against another public key in PEM form, so that signatures made
 // with other key pairs (in tests, throwaway ones) can be checked.
 bool verify_with_key(std::span<const std::byte> data, std::string_view signature, std::string_view public_key_pem);
+
+// For tests only: while an object lives, verify() checks against the given
+// public key (PEM) instead of the built-in one, so that files signed with a
+// throwaway key pair verify; its end restores the key used before. Nothing
+// else (no setting, no environment variable) changes the key.
+class ScopedVerificationKey
+{
+public:
+    explicit ScopedVerificationKey(std::string key_pem);
+    ~ScopedVerificationKey();
+    ScopedVerificationKey(const ScopedVerificationKey&) = delete;
+    ScopedVerificationKey& operator=(const ScopedVerificationKey&) = delete;
+
+private:
+    std::optional<std::string> m_previous;
+};
 
 } // namespace detail
 

@@ -22,7 +22,7 @@ namespace {
 using util::JsonValue;
 using Meta = ZipBasePersistor::Meta;
 
-auto log()
+auto zip_base_persistor_log()
 {
     return logging::detail::logger(log_c_foundation());
 }
@@ -150,19 +150,19 @@ std::optional<Meta> ZipBasePersistor::read_meta(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        log()->error("Could not read meta file: {}", file.errorString());
+        zip_base_persistor_log()->error("Could not read meta file: {}", file.errorString());
         return std::nullopt;
     }
     // A meta record is a few hundred bytes. A larger file is refused before it
     // is read, and the read itself stops past the limit, so a hostile archive
     // cannot make the record take memory in proportion to its unpacked size.
     if (file.size() > MAX_META_FILE_SIZE) {
-        log()->error("Could not read meta file: {}", meta_size_refusal(file.size()));
+        zip_base_persistor_log()->error("Could not read meta file: {}", meta_size_refusal(file.size()));
         return std::nullopt;
     }
     QByteArray text = file.read(MAX_META_FILE_SIZE + 1);
     if (text.size() > MAX_META_FILE_SIZE) {
-        log()->error("Could not read meta file: {}", meta_size_refusal(text.size()));
+        zip_base_persistor_log()->error("Could not read meta file: {}", meta_size_refusal(text.size()));
         return std::nullopt;
     }
     // The record ends at the first zero byte, as a C string would.
@@ -171,7 +171,7 @@ std::optional<Meta> ZipBasePersistor::read_meta(const QString& path)
     try {
         return meta_from_json(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     } catch (const std::exception&) {
-        log()->error("Could not parse the meta file of : {}", path);
+        zip_base_persistor_log()->error("Could not parse the meta file of : {}", path);
         return std::nullopt;
     }
 }
@@ -181,7 +181,7 @@ std::optional<Meta> ZipBasePersistor::peek(const std::filesystem::path& archive)
     // Removed with everything in it when this returns.
     QTemporaryDir folder;
     if (!folder.isValid() || !util::ZipHelper(folder.path().toStdString()).inflate(archive)) {
-        log()->error("Could not extract file: {}", archive.string());
+        zip_base_persistor_log()->error("Could not extract file: {}", archive.string());
         return std::nullopt;
     }
     return read_meta(QDir(folder.path()).filePath(META_FILE));

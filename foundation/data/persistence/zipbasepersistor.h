@@ -58,7 +58,7 @@ public:
 
     std::string file_type() const;
     std::int32_t version() const;
-    // Without a leading full stop, for example "orv1p".
+    // With its leading full stop, for example ".orv1p".
     std::string filename_extension() const;
 
     // Writes this kind's meta record, stamped now and naming the running

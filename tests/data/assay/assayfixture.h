@@ -50,7 +50,7 @@ public:
     const Entries& entries() const { return m_entries; }
     void clear() { m_entries.clear(); }
 
-private:
+    // Records one more signal of the assay (one of a concrete kind's own).
     template <typename Sender, typename... Args>
     void record(data::assay::BaseAssay& assay, void (Sender::*signal)(Args...), const char* name)
     {
@@ -60,6 +60,7 @@ private:
         });
     }
 
+private:
     QObject m_context;
     Entries m_entries;
 };

@@ -10,7 +10,7 @@
 #include "logcapture.h"
 #include "signalwait.h"
 #include "tests/data/scopedlanguage.h"
-#include "tests/devices/fakedevice.h"
+#include "fakedevice.h"
 
 #include <QSignalSpy>
 

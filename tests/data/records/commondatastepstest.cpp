@@ -1,19 +1,15 @@
 // The common-data steps that every record family's version steps use, with
 // their one "Migrate" line each, and the info lines of the record steps.
 
+#include "migrationtesthelpers.h"
 #include "pimroserecordtesthelpers.h"
 
 #include "data/assay/pimrose/pimroseassayversions.h"
 #include "data/commondatasteps.h"
 #include "data/protocol/pimrose/pimroseprotocolversions.h"
-#include "foundation/logging/logger.h"
-#include "logcategories.h"
-
-#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -28,46 +24,9 @@ namespace common = orv::foundation::data::common;
 namespace assays = ::data::assay::pimrose;
 namespace protocols = ::data::protocol::pimrose;
 
-// Debug lines of the foundation and info lines of the application are seen
-// while the object lives.
-class MigrationLogs
-{
-public:
-    MigrationLogs()
-        : m_foundation(registered_logger(log_c_foundation().name)),
-          m_app(registered_logger(log_c_app().name)),
-          m_foundation_level(m_foundation->level()),
-          m_app_level(m_app->level())
-    {
-        m_foundation->set_level(spdlog::level::debug);
-        m_app->set_level(spdlog::level::debug);
-        m_capture = std::make_unique<orv::test::LogCapture>();
-    }
-    ~MigrationLogs()
-    {
-        m_capture.reset();
-        m_foundation->set_level(m_foundation_level);
-        m_app->set_level(m_app_level);
-    }
-
-    orv::test::LogCapture& capture() { return *m_capture; }
-
-private:
-    // The logger of a category, registered here when no logging manager did,
-    // so that lines keep their category name.
-    static std::shared_ptr<spdlog::logger> registered_logger(const std::string& name)
-    {
-        if (!spdlog::get(name))
-            spdlog::register_logger(std::make_shared<spdlog::logger>(name));
-        return spdlog::get(name);
-    }
-
-    std::shared_ptr<spdlog::logger> m_foundation;
-    std::shared_ptr<spdlog::logger> m_app;
-    spdlog::level::level_enum m_foundation_level;
-    spdlog::level::level_enum m_app_level;
-    std::unique_ptr<orv::test::LogCapture> m_capture;
-};
+using records::MigrationLogs;
+using records::module_id;
+using records::same_modules;
 
 template <int Version>
 using GoldenAssay = std::variant_alternative_t<Version - 1, assays::PimroseAssayVersions::variant_type>;
@@ -82,32 +41,6 @@ auto golden_common()
     EXPECT_TRUE(read.has_value());
     return read ? std::get<GoldenAssay<Version>>(read->as_variant()).common.value
                 : GoldenAssay<Version>().common.value;
-}
-
-template <typename Module>
-boost::uuids::uuid module_id(const Module& module)
-{
-    return std::visit([](const auto& held) { return held.id; }, module.as_variant());
-}
-
-// Whether every module stands unchanged, same kind and values, in the next list.
-template <typename To, typename From>
-bool same_modules(const std::vector<From>& from, const std::vector<To>& to)
-{
-    if (from.size() != to.size())
-        return false;
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        const bool same = std::visit(
-            [&](const auto& held) {
-                using Held = std::remove_cvref_t<decltype(held)>;
-                const auto* moved = std::get_if<Held>(&to[i].as_variant());
-                return moved && *moved == held;
-            },
-            from[i].as_variant());
-        if (!same)
-            return false;
-    }
-    return true;
 }
 
 template <int Version, bool ModulesUnchanged, typename Step>

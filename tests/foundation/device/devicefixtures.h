@@ -3,7 +3,7 @@
 // Devices for the device-layer tests: the test driver plug-in's scriptable
 // readers (loaded once per process) and a fake driver whose devices the tests
 // play the driver for.
-#include "tests/devices/fakedevice.h"
+#include "fakedevice.h"
 #include "tests/devices/testdriver/testdriverloader.h"
 
 #include "devices/devicebroker.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicedrivers/orvane/hid/feature/lifetimeguard.h"
 #include "devicedrivers/orvane/hid/report/report.h"
 #include "devicedrivers/orvane/hid/report/reporthandler.h"
 #include "devices/device.h"
@@ -68,11 +69,7 @@ protected:
     template <typename F>
     auto guarded(F&& function) const
     {
-        return [alive = std::weak_ptr<const void>(m_alive), function = std::forward<F>(function)](
-                   auto&&... args) mutable {
-            if (!alive.expired())
-                function(std::forward<decltype(args)>(args)...);
-        };
+        return m_guard.guarded(std::forward<F>(function));
     }
 
     // Keeps `supported` equal to whether report R is supported, from R's
@@ -109,7 +106,7 @@ private:
     orv::devices::Device& m_device;
     FeatureHandler& m_handler;
     bool m_available = false;
-    std::shared_ptr<const void> m_alive = std::make_shared<int>(0);
+    LifetimeGuard m_guard;
 };
 
 } // namespace orv::devices::orvane::hid::feature

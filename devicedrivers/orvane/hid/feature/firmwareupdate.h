@@ -1,15 +1,19 @@
 #pragma once
 
 #include "devicedrivers/orvane/hid/feature/feature.h"
+#include "devicedrivers/orvane/hid/feature/fwupdate.h"
+#include "devicedrivers/orvane/hid/feature/updatestepfilter.h"
 
 #include <string>
 
 namespace orv::devices::orvane::hid::feature {
 
-// The reader's firmware update (DF_FirmwareUpdate). Keeps whether the reader
-// has a network module and the defaults an update checks the reader against.
-// Not supported by this build: never available, and every execution ends
-// with NotSupported.
+// The reader's firmware update (DF_FirmwareUpdate): takes the package and the
+// two flags from the device's configuration of the feature, runs the update
+// engine with them, publishes each step as a transient value and ends the
+// execution with the engine's error number. Available while the reader
+// supports the reboot request; its descriptor says whether the reader takes
+// an image in its bootloader.
 class FirmwareUpdate : public Feature
 {
 public:
@@ -28,7 +32,12 @@ public:
     const std::string& defaultSTMRevisionNumber() const;
     bool hasEsp() const;
 
+    // The engine, for tests that shorten its pauses.
+    FwUpdate& engine();
+
 private:
+    FwUpdate m_engine;
+    UpdateStepFilter m_steps;
     bool m_hasEsp;
     std::string m_referenceNo;
     std::string m_stmRevisionNo;

@@ -10,7 +10,21 @@ FwUpdatePrivate::FwUpdatePrivate(FwUpdate* owner, FwUpdate::RequestReportHandler
     , handler(handler)
     , stmRevisionFieldId(stmRevisionFieldId)
     , espRevisionFieldId(espRevisionFieldId)
+    , directFlash(std::make_unique<FwUpdateDirectFlash>(handler, stmRevisionFieldId, espRevisionFieldId))
 {
+    // The relays call the listeners registered at the time of each event.
+    directFlash->addFlashProgressChangedCallback([this](const FwUpdate::Progress& progress) {
+        for (std::size_t i = 0; i < progressListeners.size(); ++i) {
+            const auto listener = progressListeners[i];
+            listener(progress);
+        }
+    });
+    directFlash->addFlashStepStatusChangedCallback([this](const FwUpdate::UpdateStepStatus& status) {
+        for (std::size_t i = 0; i < stepStatusListeners.size(); ++i) {
+            const auto listener = stepStatusListeners[i];
+            listener(status);
+        }
+    });
 }
 
 FwUpdatePrivate::~FwUpdatePrivate() = default;
@@ -28,6 +42,33 @@ FwUpdate::FwUpdate(RequestReportHandler& handler, quint16 stmRevisionFieldId,
 
 FwUpdate::~FwUpdate() = default;
 
+void FwUpdate::flash(const std::string& packagePath, Completion&& completion, bool forceEspUpdate,
+                     bool acceptMissingRefNumber)
+{
+    d->repeatedRuns = 0;
+    d->flash(packagePath, std::move(completion), forceEspUpdate, acceptMissingRefNumber, false);
+}
+
+void FwUpdate::addFlashProgressChangedCallback(std::function<void(const Progress&)>&& callback)
+{
+    d->progressListeners.push_back(std::move(callback));
+}
+
+void FwUpdate::addFlashStepStatusChangedCallback(std::function<void(const UpdateStepStatus&)>&& callback)
+{
+    d->stepStatusListeners.push_back(std::move(callback));
+}
+
+void FwUpdate::setFinishingPause(std::chrono::milliseconds pause)
+{
+    d->directFlash->setFinishingPause(pause);
+}
+
+void FwUpdate::setBootPollInterval(std::chrono::milliseconds interval)
+{
+    d->directFlash->setBootPollInterval(interval);
+}
+
 void FwUpdate::setDefaultReferenceNumber(const std::string& referenceNumber)
 {
     d->defaultReferenceNumber = referenceNumber;
@@ -36,11 +77,13 @@ void FwUpdate::setDefaultReferenceNumber(const std::string& referenceNumber)
 void FwUpdate::setDefaultSTMRevisionNumber(const std::string& revision)
 {
     d->defaultSTMRevisionNumber = revision;
+    d->directFlash->setDefaultSTMRevisionNumber(revision);
 }
 
 void FwUpdate::SetDefaultEspRevisionNumber(const std::string& revision)
 {
     d->defaultEspRevisionNumber = revision;
+    d->directFlash->setDefaultEspRevisionNumber(revision);
 }
 
 } // namespace orv::devices::orvane::hid::feature

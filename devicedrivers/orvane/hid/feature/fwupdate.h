@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +134,24 @@ public:
     ~FwUpdate();
     FwUpdate(const FwUpdate&) = delete;
     FwUpdate& operator=(const FwUpdate&) = delete;
+
+    using Completion = std::optional<std::function<void(Error)>>;
+
+    // Runs one update from the package at `packagePath`: checks the file,
+    // reads the reader's fields and versions, chooses the images and hands
+    // them to the path that fits the reader. Returns at once; `completion`
+    // gets the outcome once.
+    void flash(const std::string& packagePath, Completion&& completion, bool forceEspUpdate,
+               bool acceptMissingRefNumber);
+
+    // Listeners of both paths' progress and steps, called in the order added.
+    void addFlashProgressChangedCallback(std::function<void(const Progress&)>&& callback);
+    void addFlashStepStatusChangedCallback(std::function<void(const UpdateStepStatus&)>&& callback);
+
+    // The direct path's pause before its closing reboots and the interval of
+    // its boot polls.
+    void setFinishingPause(std::chrono::milliseconds pause);
+    void setBootPollInterval(std::chrono::milliseconds interval);
 
     // Fallbacks for a reader whose field holds no text; they count from the
     // next run on.

@@ -3,6 +3,7 @@
 #include "devicedrivers/orvane/hid/feature/fwupdate.h"
 #include "devicedrivers/orvane/hid/feature/fwupdateabflash.h"
 #include "devicedrivers/orvane/hid/feature/fwupdatedirectflash.h"
+#include "devicedrivers/orvane/hid/feature/lifetimeguard.h"
 #include "devicedrivers/orvane/hid/report/request/versions.h"
 
 #include <cstddef>
@@ -85,6 +86,27 @@ public:
                                                        bool acceptMissingRefNumber, bool repeatedRun,
                                                        bool abLayout) const;
 
+    // ---- One run ----
+
+    // A revision that changes at every firmware boot would have the reader
+    // reflashed without end: after this many repeated runs of one update the
+    // direct path gets no repeat, and its own rule ends the update.
+    static constexpr int MAX_REPEATED_RUNS = 3;
+
+    void flash(const std::string& packagePath, FwUpdate::Completion completion, bool forceEspUpdate,
+               bool acceptMissingRefNumber, bool repeatedRun);
+    void checkValidityAndStartFlash(const std::string& packagePath, const VersionsResult& versions,
+                                    FwUpdate::Completion completion, bool forceEspUpdate,
+                                    bool acceptMissingRefNumber, bool repeatedRun);
+    static void reportError(Error error, const FwUpdate::Completion& completion);
+
+    // Wraps a continuation so that it does nothing once this engine is gone.
+    template <typename F>
+    auto guarded(F&& function) const
+    {
+        return guard.guarded(std::forward<F>(function));
+    }
+
     // ---- State ----
 
     FwUpdate* q;
@@ -98,8 +120,13 @@ public:
     std::string defaultReferenceNumber;
     std::string defaultSTMRevisionNumber = DEFAULT_STM_REVISION;
     std::string defaultEspRevisionNumber = DEFAULT_ESP_REVISION;
+    int repeatedRuns = 0; // of the update under way
+
+    LifetimeGuard guard;
 
 private:
+    void readVersionsAndStart(const std::string& packagePath, FwUpdate::Completion completion, bool forceEspUpdate,
+                              bool acceptMissingRefNumber, bool repeatedRun);
     // The reader's value of a data field when it is present and text.
     std::optional<std::string> textFieldValue(quint16 fieldId) const;
     bool referenceNumberAccepted(const FwUpdate::Manifest& manifest, bool acceptMissingRefNumber) const;

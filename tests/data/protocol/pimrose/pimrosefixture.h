@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/protocolsignaljournal.h"
+#include "app/signalentries.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "logcapture.h"
 
@@ -21,20 +22,8 @@ using Entries = std::vector<std::string>;
 using Record = PimroseProtocol::Record;
 using Step = data::protocol::BaseProtocol::Step;
 
-// `changes` followed by the entries of marking the document modified.
-inline Entries then_marked(Entries changes)
-{
-    changes.push_back("last_modified_changed()");
-    changes.push_back("storable_data_changed()");
-    return changes;
-}
-
-// Two lists joined.
-inline Entries operator+(Entries first, const Entries& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
+using orv::test::operator+;
+using orv::test::then_marked;
 
 // A time point long before any test ran, to see whether a change touched the
 // document.

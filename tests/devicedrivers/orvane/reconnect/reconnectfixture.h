@@ -86,6 +86,8 @@ protected:
     {
         addReboot(reader.simulator());
         reader.setRebootPause(30ms);
+        // Back under its own ids, whichever program it runs then.
+        reader.setRebootEntry(SimulatedHidReader::entry("/dev/hidraw-1", "PMR-0001"));
     }
 
     ~ReconnectTest() override { handler.reset(); }

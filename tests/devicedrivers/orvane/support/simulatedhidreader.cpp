@@ -1,11 +1,14 @@
 #include "simulatedhidreader.h"
 
 #include "tools/readersim/frame.h"
+#include "tools/readersim/fault.h"
 #include "tools/readersim/readersimulator.h"
+#include "tools/readersim/wire.h"
 
 #include <QMetaObject>
 #include <QTimer>
 
+#include <atomic>
 #include <mutex>
 
 namespace orv::test::orvane {
@@ -27,6 +30,9 @@ struct SimulatedHidReader::Gate
 {
     std::mutex mutex;
     SimulatedHidReader* reader = nullptr;
+    // Whether the reader lists the reboot request, as last seen on the
+    // reader's thread; read where the reports arrive.
+    std::atomic_bool rebootListed{false};
 };
 
 HidDeviceEntry SimulatedHidReader::entry(const QByteArray& path, const QString& serial,
@@ -46,6 +52,8 @@ SimulatedHidReader::SimulatedHidReader(FakeHidBackend& backend, HidDeviceEntry e
     m_gate->reader = this;
     connect(m_simulator.get(), &ReaderSimulator::outputAvailable, this,
             &SimulatedHidReader::forwardOutput);
+    m_firmwareEntry = entry;
+    m_gate->rebootListed = m_simulator->supportedReports().contains(REBOOT_REPORT);
     m_device = m_backend.plug(std::move(entry));
     wire(m_device);
 }
@@ -84,6 +92,11 @@ void SimulatedHidReader::setRebootEntry(std::optional<HidDeviceEntry> entry)
     m_rebootEntry = std::move(entry);
 }
 
+void SimulatedHidReader::scriptReboot(int number, RebootOutcome outcome)
+{
+    m_script[number] = outcome;
+}
+
 int SimulatedHidReader::reboots() const
 {
     return m_reboots;
@@ -110,7 +123,12 @@ void SimulatedHidReader::plugBack()
 void SimulatedHidReader::wire(const std::shared_ptr<FakeHidDevice>& device)
 {
     std::weak_ptr<FakeHidDevice> weakDevice = device;
-    device->setPeer([gate = m_gate, weakDevice](FakeHidDevice&, const QByteArray& report) {
+    device->setPeer([gate = m_gate, weakDevice](FakeHidDevice& target, const QByteArray& report) {
+        // A reader that accepts a reboot request is gone once the host lets
+        // go of it, even before the request reached the simulator: a search
+        // after the reboot never finds the reader that is leaving.
+        if (gate->rebootListed && Frame::fromBytes(report.mid(1)).reportId() == REBOOT_REPORT)
+            target.unplugWhenClosed();
         const std::lock_guard lock(gate->mutex);
         if (!gate->reader)
             return;
@@ -135,6 +153,7 @@ void SimulatedHidReader::receive(const std::shared_ptr<FakeHidDevice>& from,
     // Output reports carry the report number first; the frame follows.
     const Frame frame = Frame::fromBytes(report.mid(1));
     m_simulator->write(frame);
+    m_gate->rebootListed = m_simulator->supportedReports().contains(REBOOT_REPORT);
     if (frame.reportId() == REBOOT_REPORT && m_simulator->supportedReports().contains(REBOOT_REPORT)) {
         // Queued after the simulator's own processing of the request, so its
         // acknowledgement is sent before the reader leaves the bus.
@@ -162,6 +181,12 @@ void SimulatedHidReader::reboot()
         return;
     }
     const int reboot = ++m_reboots;
+    // What the last reboot left behind ends with this one.
+    m_backend.setFailOpens(false);
+    if (m_twin) {
+        m_backend.unplug(m_twin);
+        m_twin.reset();
+    }
     // From now on the reader answers nothing. It resets when the host lets go
     // of it, or a moment later once the host has read what it was sent, so
     // that the host gets to handle the acknowledgement first, as with a real
@@ -173,8 +198,40 @@ void SimulatedHidReader::reboot()
         if (reboot == m_reboots && !m_attached)
             device->unplugWhenDrained();
     });
+    const auto scripted = m_script.find(reboot);
+    if (scripted != m_script.end() && scripted->second == RebootOutcome::NeverBack)
+        return;
     if (m_rebootPause)
         QTimer::singleShot(*m_rebootPause, this, [this, reboot] { comeBack(reboot); });
+}
+
+devices::orvane::HidDeviceEntry SimulatedHidReader::entryAfterReboot() const
+{
+    if (m_rebootEntry)
+        return *m_rebootEntry;
+    if (m_simulator->mode() == tools::readersim::ReaderMode::Bootloader) {
+        return entry(m_firmwareEntry.path + "-boot", QString::fromLatin1(BOOTLOADER_SERIAL), BOOTLOADER_VID,
+                     BOOTLOADER_PID);
+    }
+    return m_firmwareEntry;
+}
+
+void SimulatedHidReader::applyOutcome(RebootOutcome outcome, const HidDeviceEntry& entry)
+{
+    switch (outcome) {
+    case RebootOutcome::BackAsTwo: {
+        HidDeviceEntry twin = entry;
+        twin.path += "-twin";
+        twin.serialNumber += QStringLiteral("-TWIN");
+        m_twin = m_backend.plug(twin);
+        break;
+    }
+    case RebootOutcome::RefusesOpen: m_backend.setFailOpens(true); break;
+    case RebootOutcome::StartUpFails:
+        m_simulator->injectFault(tools::readersim::Fault::AckFailed, tools::readersim::wire::SupportedReports);
+        break;
+    default: break;
+    }
 }
 
 void SimulatedHidReader::comeBack(int reboot)
@@ -188,9 +245,14 @@ void SimulatedHidReader::comeBack(int reboot)
     }
     // A re-enumerated device is a new device: what the host still holds of
     // the old one keeps failing.
-    const HidDeviceEntry entry = m_rebootEntry.value_or(m_device->entry());
+    // The reader starts the other program, under that program's ids.
+    m_simulator->reboot();
+    const HidDeviceEntry entry = entryAfterReboot();
     m_backend.unplug(m_device);
     m_device->setPeer({});
+    const auto scripted = m_script.find(reboot);
+    if (scripted != m_script.end())
+        applyOutcome(scripted->second, entry);
     m_device = m_backend.plug(entry);
     wire(m_device);
     m_attached = true;

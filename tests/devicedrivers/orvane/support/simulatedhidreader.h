@@ -4,13 +4,16 @@
 // writes reaches a ReaderSimulator, and each frame the simulator sends comes
 // back as an input report. The reader reboots when it accepts a reboot
 // request: it answers, drops off the bus, and after a settable pause comes
-// back, if asked under other ids or without its serial number.
+// back running the other program (firmware or bootloader), its bootloader
+// under the bootloader's ids, if asked under other ids or without its serial
+// number. Each reboot can be scripted to go wrong.
 
 #include "fakehidbackend.h"
 
 #include <QObject>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -32,6 +35,17 @@ public:
     static constexpr quint16 BOOTLOADER_PID = 0x106A;
     // The report that makes a reader reboot.
     static constexpr std::uint16_t REBOOT_REPORT = 0x0100;
+    // The serial number the bootloader reports.
+    static constexpr const char* BOOTLOADER_SERIAL = "000000000001";
+
+    // How one reboot ends.
+    enum class RebootOutcome {
+        Back,          // back on the bus, running the other program
+        NeverBack,     // stays away
+        BackAsTwo,     // back, with a second reader of the same ids beside it
+        RefusesOpen,   // back, but every open fails
+        StartUpFails,  // back, but refuses the protocol start-up's first request
+    };
 
     // An enumeration entry of a Pimrose reader (product string "Pimrose").
     static devices::orvane::HidDeviceEntry entry(const QByteArray& path, const QString& serial,
@@ -58,6 +72,8 @@ public:
     // The entry the reader comes back under (other ids, another path, an empty
     // serial number); by default the one it had.
     void setRebootEntry(std::optional<devices::orvane::HidDeviceEntry> entry);
+    // How reboot `number` (counted from 1) ends; unscripted reboots come back.
+    void scriptReboot(int number, RebootOutcome outcome);
     // Accepted reboot requests so far.
     int reboots() const;
     bool isAttached() const;
@@ -78,6 +94,8 @@ private:
     void forwardOutput();
     void reboot();
     void comeBack(int reboot);
+    devices::orvane::HidDeviceEntry entryAfterReboot() const;
+    void applyOutcome(RebootOutcome outcome, const devices::orvane::HidDeviceEntry& entry);
 
     struct Gate;
     FakeHidBackend& m_backend;
@@ -87,6 +105,9 @@ private:
     std::chrono::milliseconds m_leaveDelay{100};
     std::optional<std::chrono::milliseconds> m_rebootPause{std::chrono::milliseconds(50)};
     std::optional<devices::orvane::HidDeviceEntry> m_rebootEntry;
+    devices::orvane::HidDeviceEntry m_firmwareEntry;
+    std::map<int, RebootOutcome> m_script;
+    std::shared_ptr<FakeHidDevice> m_twin; // the second reader of BackAsTwo
     int m_reboots = 0;
     bool m_attached = true;
 };

@@ -1,6 +1,6 @@
 // Gives the QML tests a real firmware updater, as "testUpdater", over a fake
 // reader of the single-sample family and a catalogue without service address.
-#include "tests/devices/fakedevice.h"
+#include "fakedevice.h"
 
 #include "foundation/device/firmwareupdatecache.h"
 #include "foundation/device/firmwareupdater.h"

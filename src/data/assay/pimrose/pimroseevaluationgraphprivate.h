@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/assay/pimrose/pimroseassay.h"
+#include "data/assay/pimrose/pimroseevaluationgraph.h"
+#include "foundation/flow/outputport.h"
+#include "foundation/flow/source.h"
+
+#include <memory>
+#include <string_view>
+
+namespace data::assay::pimrose::detail {
+
+// The builder of a PimroseEvaluationGraph: it creates every node in the
+// graph's flow graph and hands it to the graph's node list, in the order in
+// which the nodes are to run.
+struct PimroseEvaluationGraphPrivate
+{
+    using Entries = BaseEvaluationGraph::Entries;
+    using EntriesPort = orv::foundation::flow::OutputPort<Entries>;
+    using MeasurementsSource = orv::foundation::flow::Source<Entries>;
+
+    // Builds the whole graph.
+    PimroseEvaluationGraphPrivate(std::shared_ptr<PimroseAssay> assay, PimroseEvaluationGraph* graph);
+
+    // The single-blank subtraction (with a blank), then a kinetic chain for
+    // the blanks (with a blank) and one for the samples.
+    void create_kinetic_evaluation(MeasurementsSource& measurements);
+    // Filter, result table and its sink, kinetic points and their sink of
+    // one label type; `raw` feeds the uncorrected column when the protocol
+    // measures a blank.
+    void add_kinetic_chain(const EntriesPort& processed, const EntriesPort& raw, std::string_view name,
+                           data::LabelType type);
+    // The readings of one label type listed as they are, with `filler_count`
+    // empty columns after the readout columns.
+    void add_simple_chain(const EntriesPort& measurements, std::string_view name, data::LabelType type,
+                          unsigned long filler_count);
+
+    // Hands `node` to the graph's node list and returns it.
+    template <typename Node>
+    Node& keep(std::unique_ptr<Node> node)
+    {
+        Node& kept = *node;
+        graph->evaluation_nodes().push_back(std::move(node));
+        return kept;
+    }
+
+    PimroseEvaluationGraph* graph;
+    std::shared_ptr<PimroseAssay> assay;
+};
+
+} // namespace data::assay::pimrose::detail
