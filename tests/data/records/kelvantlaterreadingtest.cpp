@@ -79,10 +79,7 @@ std::string eleven_errors()
         field_failure("generator", not_object),
         field_failure("blobs", not_array),
         field_failure("tables", not_array)};
-    std::string text = "Found 11 errors:";
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        text += "\n" + std::to_string(i + 1) + ") " + shown[i];
-    return text + "\n...\nMore than 10 errors occurred, but I am only showing the first 10.";
+    return records::joined_errors(11, shown);
 }
 
 std::string is_absent(bool present)

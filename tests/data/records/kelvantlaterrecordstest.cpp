@@ -25,6 +25,8 @@ namespace m1 = orv::foundation::data::module::v1;
 namespace m2 = orv::foundation::data::module::v2;
 namespace record = orv::foundation::data::record;
 using records::AssayV2;
+using records::expect_golden_round_trip;
+using records::keys_of;
 using records::AssayV3;
 using records::AssayV4;
 using records::KelvantAssayVersions;
@@ -36,21 +38,6 @@ using orv::test::pimrose_records::expect_written_back;
 using orv::test::pimrose_records::golden_text;
 using orv::test::pimrose_records::read_golden;
 using orv::test::pimrose_records::read_text;
-
-// Reads a golden document, writes it back unchanged, and reads the written
-// text back into an equal record.
-template <typename Record>
-Record expect_golden_round_trip(const std::string& name)
-{
-    const Record read = read_golden<Record>(name);
-    expect_written_back(read, name);
-    const auto again = read_text<Record>(*record::write_json_text(read));
-    EXPECT_TRUE(again.has_value()) << name;
-    if (again)
-        EXPECT_EQ(*again, read) << name;
-    EXPECT_FALSE(read.was_migrated()) << name;
-    return read;
-}
 
 TEST(KelvantLaterRecords, GoldenProtocolsReadAndWriteBack)
 {
@@ -235,17 +222,6 @@ TEST(KelvantLaterRecords, VersionOnlyDocumentsReadToFreshDefaults)
                  || v4->common->verification_color);
     EXPECT_FALSE(v4->kinetic_config || v4->readout_config);
     EXPECT_FALSE(assay->common->blobs || assay->common->tables || assay->common->texts || assay->fitting_parameters);
-}
-
-std::vector<std::string> keys_of(const std::string& text)
-{
-    std::vector<std::string> keys;
-    const auto root = record::JsonValue::parse(text);
-    if (root && root->is_object()) {
-        for (const auto& member : root->as_object())
-            keys.push_back(member.first);
-    }
-    return keys;
 }
 
 TEST(KelvantLaterRecords, CurrentRecordsWriteOnlyWhatTheyHold)

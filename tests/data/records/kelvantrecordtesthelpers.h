@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orv::test::kelvant_records {
 
@@ -34,6 +35,17 @@ inline std::string field_failure(const std::string& key, const std::string& reas
 inline std::string literal_refusal(const std::string& text, const std::string& allowed)
 {
     return "Literal does not support string '" + text + "'. The following strings are supported: '" + allowed + "'.";
+}
+
+// The text of a read with `count` failing members, of which `shown` are listed.
+inline std::string joined_errors(std::size_t count, const std::vector<std::string>& shown)
+{
+    std::string text = "Found " + std::to_string(count) + " errors:";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        text += "\n" + std::to_string(i + 1) + ") " + shown[i];
+    if (count > shown.size())
+        text += "\n...\nMore than 10 errors occurred, but I am only showing the first 10.";
+    return text;
 }
 
 // What a read gives: the reading's error text, or what `describe` says of the record.
@@ -88,6 +100,35 @@ inline void expect_rule_followed(const RuleRow& row)
     EXPECT_NO_THROW(outcome = row.outcome());
     EXPECT_EQ(outcome, row.expected);
     EXPECT_TRUE(capture.messages().empty());
+}
+
+// Reads a golden document, writes it back unchanged, and reads the written
+// text back into an equal record.
+template <typename Record>
+Record expect_golden_round_trip(const std::string& name)
+{
+    namespace record = orv::foundation::data::record;
+    const Record read = pimrose_records::read_golden<Record>(name);
+    pimrose_records::expect_written_back(read, name);
+    const auto again = pimrose_records::read_text<Record>(*record::write_json_text(read));
+    EXPECT_TRUE(again.has_value()) << name;
+    if (again)
+        EXPECT_EQ(*again, read) << name;
+    EXPECT_FALSE(read.was_migrated()) << name;
+    return read;
+}
+
+// The keys of a JSON object text, in the order written.
+inline std::vector<std::string> keys_of(const std::string& text)
+{
+    namespace record = orv::foundation::data::record;
+    std::vector<std::string> keys;
+    const auto root = record::JsonValue::parse(text);
+    if (root && root->is_object()) {
+        for (const auto& member : root->as_object())
+            keys.push_back(member.first);
+    }
+    return keys;
 }
 
 } // namespace orv::test::kelvant_records
