@@ -4,9 +4,9 @@
 // control component, and helpers to place components on its layout table.
 
 #include "app/protocolsignaljournal.h"
-#include "app/testplateprotocol.h"
 #include "data/platelayoutmodel.h"
 #include "foundation/data/record/uuidtext.h"
+#include "kinds/testplateprotocol.h"
 #include "welldatatestsupport.h"
 
 #include <QAbstractItemModelTester>

@@ -3,12 +3,12 @@
 // storable_data_changed.
 
 #include "app/protocolsignaljournal.h"
-#include "app/testplateprotocol.h"
 #include "data/controlwelldatatablemodel.h"
 #include "data/knownwelldatatablemodel.h"
 #include "data/unknownwelldatatablemodel.h"
 #include "data/welldatacomponentconfigobject.h"
 #include "data/welldatacomponentmodel.h"
+#include "kinds/testplateprotocol.h"
 #include "welldatatestsupport.h"
 
 #include <QAbstractItemModelTester>

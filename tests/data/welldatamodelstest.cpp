@@ -1,7 +1,6 @@
 // The first well-data models: component tables, the component list and the
 // plate layout, each under QAbstractItemModelTester.
 
-#include "app/testplateprotocol.h"
 #include "data/abstractwelldatatablemodel.h"
 #include "data/controlwelldatatablemodel.h"
 #include "data/knownwelldatatablemodel.h"
@@ -9,6 +8,7 @@
 #include "data/resulttablehelpers.h"
 #include "data/unknownwelldatatablemodel.h"
 #include "data/welldatacomponentmodel.h"
+#include "kinds/testplateprotocol.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>

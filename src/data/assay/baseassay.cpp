@@ -219,6 +219,16 @@ void BaseAssay::mark_modified()
     emit storable_data_changed();
 }
 
+const BaseAssay::Table* BaseAssay::find_table(const std::string& urn) const
+{
+    return d->find_table(urn);
+}
+
+BaseAssay::Table& BaseAssay::ensure_table(const std::string& urn)
+{
+    return d->ensure_table(urn, {});
+}
+
 void BaseAssay::queue_meta_refresh()
 {
     // Queued with the assay as context: a call for an assay destroyed before

@@ -10,6 +10,7 @@
 #include "foundation/data/common/commonbaseimpl.h"
 #include "foundation/data/common/commonprotocoldata.h"
 #include "foundation/data/module/v2/fitting.h"
+#include "foundation/data/module/v4/table.h"
 #include "foundation/math/point2d.h"
 
 #include <QObject>
@@ -166,11 +167,20 @@ signals:
     void validation_result_changed();
     void meta_data_changed();
 
-private:
-    friend struct detail::BaseAssayPrivate;
+protected:
+    using Table = orv::foundation::data::module::v4::Table;
 
     // Touch the document, then ask to store it.
     void mark_modified();
+    // The first of the record's tables named `urn`; null when there is none.
+    const Table* find_table(const std::string& urn) const;
+    // That table, or a new one with a fresh id, `urn` and no headers or rows
+    // appended to the record's tables (which are made present first).
+    Table& ensure_table(const std::string& urn);
+
+private:
+    friend struct detail::BaseAssayPrivate;
+
     void queue_meta_refresh();
     void refresh_meta_now();
 

@@ -26,6 +26,19 @@ inline void turn_event_loop()
     QCoreApplication::sendPostedEvents();
 }
 
+// The first of the record's tables named `urn`, or null.
+inline const Table* stored_table(const orv::foundation::data::common::v1::CommonAssayData& record,
+                                 const std::string& urn)
+{
+    if (!record.tables)
+        return nullptr;
+    for (const auto& stored : *record.tables) {
+        if (stored.urn == urn)
+            return &stored;
+    }
+    return nullptr;
+}
+
 // Records the assay's signals as "name(arguments)" in emission order.
 class AssaySignalJournal
 {
@@ -84,16 +97,7 @@ protected:
     }
 
     // The first table of the record with that urn, or null.
-    const Table* table(const std::string& urn) const
-    {
-        if (!assay->record_data.tables)
-            return nullptr;
-        for (const auto& stored : *assay->record_data.tables) {
-            if (stored.urn == urn)
-                return &stored;
-        }
-        return nullptr;
-    }
+    const Table* table(const std::string& urn) const { return stored_table(assay->record_data, urn); }
 
     std::size_t table_count() const
     {

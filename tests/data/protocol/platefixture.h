@@ -2,7 +2,7 @@
 
 #include "app/applog.h"
 #include "app/protocolsignaljournal.h"
-#include "app/testplateprotocol.h"
+#include "kinds/testplateprotocol.h"
 #include "logcapture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // static plug-in, imported as the program does, and the plate layout model of
 // a test plate protocol of 8 by 12 wells is given to every engine as
 // "testLayout".
-#include "app/testplateprotocol.h"
+#include "kinds/testplateprotocol.h"
 #include "qmltestsetup.h"
 
 #include <QJSEngine>

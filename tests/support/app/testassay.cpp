@@ -1,6 +1,6 @@
 #include "app/testassay.h"
 
-#include "foundation/data/record/uuidtext.h"
+#include "kinds/testfittingmodule.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -59,19 +59,13 @@ std::shared_ptr<data::protocol::BaseProtocol> TestAssay::protocol_base() const
 
 TestAssay::FittingParametersModule& TestAssay::assay_fitting_parameters_ref()
 {
-    if (!fitting_parameters_module) {
-        fitting_parameters_module.emplace();
-        fitting_parameters_module->id = orv::foundation::data::record::random_uuid();
-    }
-    return *fitting_parameters_module;
+    return ensure_fitting_module(fitting_parameters_module);
 }
 
 std::optional<std::reference_wrapper<const TestAssay::FittingParametersModule>>
 TestAssay::assay_fitting_parameters_ref() const
 {
-    if (!fitting_parameters_module)
-        return std::nullopt;
-    return std::cref(*fitting_parameters_module);
+    return optional_fitting_module(fitting_parameters_module);
 }
 
 } // namespace orv::test

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/testprotocolkind.h"
 #include "data/protocol/baseprotocol.h"
+#include "kinds/testprotocolkind.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "app/testprotocolkind.h"
 #include "data/protocol/plateprotocol.h"
+#include "kinds/testprotocolkind.h"
 
+#include <boost/uuid/uuid.hpp>
+
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv::test {
 
@@ -35,6 +39,17 @@ public:
     ~TestPlateProtocol() override;
 
     static std::shared_ptr<TestPlateProtocol> create(std::string type_key = default_type_key);
+
+    // Appends a component to the list of its kind (standards to the known,
+    // samples to the unknown, blanks and B0 controls to the control list),
+    // its table made of `headers` and `rows`.
+    std::shared_ptr<Component> add_test_component(std::string name, std::string label,
+                                                  orv::foundation::data::module::v1::WellDataTableConfig config,
+                                                  std::vector<std::string> headers = {},
+                                                  std::vector<std::vector<Table::Cell>> rows = {});
+    // Points well `well` of the layout at row `row` of the component `id`,
+    // giving the layout its "component_id" and "row" columns when it has none.
+    void assign_well(std::size_t well, const boost::uuids::uuid& id, int row);
 
     const Components& known_components() const override;
     const Components& unknown_components() const override;

@@ -1,6 +1,7 @@
-#include "app/testplateprotocol.h"
+#include "kinds/testplateprotocol.h"
 
 #include <utility>
+#include <variant>
 
 namespace orv::test {
 
@@ -11,6 +12,38 @@ TestPlateProtocol::~TestPlateProtocol() = default;
 std::shared_ptr<TestPlateProtocol> TestPlateProtocol::create(std::string type_key)
 {
     return std::make_shared<TestPlateProtocol>(std::move(type_key));
+}
+
+std::shared_ptr<TestPlateProtocol::Component>
+TestPlateProtocol::add_test_component(std::string name, std::string label,
+                                      orv::foundation::data::module::v1::WellDataTableConfig config,
+                                      std::vector<std::string> headers, std::vector<std::vector<Table::Cell>> rows)
+{
+    namespace module_v1 = orv::foundation::data::module::v1;
+    auto component = std::make_shared<Component>();
+    component->name = std::move(name);
+    component->label = std::move(label);
+    component->table.headers = std::move(headers);
+    component->table.items = std::move(rows);
+    if (std::holds_alternative<module_v1::StandardDataTableConfig>(config.as_variant()))
+        state.known.push_back(component);
+    else if (std::holds_alternative<module_v1::SampleWellDataTableConfig>(config.as_variant()))
+        state.unknown.push_back(component);
+    else
+        state.control.push_back(component);
+    component->config = std::move(config);
+    return component;
+}
+
+void TestPlateProtocol::assign_well(std::size_t well, const boost::uuids::uuid& id, int row)
+{
+    namespace values_v1 = orv::foundation::data::v1;
+    auto& layout = state.layout;
+    if (layout.headers.empty())
+        layout.headers = {"component_id", "row"};
+    if (layout.items.size() <= well)
+        layout.items.resize(well + 1);
+    layout.items[well] = {Table::Value{values_v1::UuidValue{id}}, Table::Value{values_v1::Int32Value{row}}};
 }
 
 const TestPlateProtocol::Components& TestPlateProtocol::known_components() const

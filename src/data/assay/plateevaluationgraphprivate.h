@@ -1,0 +1,121 @@
+#pragma once
+
+#include "data/assay/plateassay.h"
+#include "data/assay/plateevaluationgraph.h"
+#include "foundation/flow/outputport.h"
+#include "foundation/flow/source.h"
+#include "foundation/flow/transform.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace data::assay::detail {
+
+// The builder of a plate evaluation graph: it creates each node on the
+// owner's flow graph, hands it to the owner's node list (creation order is
+// the order a settle visits the nodes) and wires its inputs. Its methods
+// live beside the node bodies they build.
+struct PlateEvaluationGraphPrivate
+{
+    using Entries = BaseEvaluationGraph::Entries;
+    using ReducedEntries = BaseEvaluationGraph::ReducedEntries;
+    template <typename T>
+    using Port = orv::foundation::flow::OutputPort<T>;
+
+    // Wires the whole graph: the source, the analysis chain, the validation.
+    PlateEvaluationGraphPrivate(std::shared_ptr<PlateAssay> assay, PlateEvaluationGraph* graph);
+
+    // "Subtraction": the flagged blanks' means subtracted from every entry.
+    orv::foundation::flow::Transform<Entries, Entries>& add_subtraction_node(const Port<Entries>& measurements);
+    // "B0 Percentage": every entry but the B0s as percent of the flagged B0s' mean.
+    orv::foundation::flow::Transform<Entries, Entries>& add_b0_adjustment_node(const Port<Entries>& measurements);
+    // "Take First Measurement": each entry's first value, NaN without one.
+    orv::foundation::flow::Transform<std::vector<double>, Entries>&
+    add_take_first_measurement_node(const Port<Entries>& measurements);
+    // "Grouped Duplicates": the values of each group's entries.
+    template <typename T>
+    orv::foundation::flow::Transform<std::vector<std::vector<T>>, ReducedEntries, std::vector<T>>&
+    add_grouped_duplicates_node(const Port<ReducedEntries>& reduced, const Port<std::vector<T>>& values);
+    // "Variation Concentration": each group's coefficient of variation in percent.
+    orv::foundation::flow::Transform<std::vector<std::optional<double>>, ReducedEntries, std::vector<double>>&
+    add_variation_node(const Port<ReducedEntries>& reduced, const Port<std::vector<double>>& values);
+
+    // The evaluation chain of the protocol's analysis between the source and
+    // the validation.
+    void add_analysis_chain(orv::foundation::flow::Source<Entries>& source, data::protocol::Analysis analysis);
+
+    // A transform node over `function`, named `name`, whose inputs are fed by
+    // `sources` in order; owned by the owner.
+    template <typename Out, typename... In>
+    orv::foundation::flow::Transform<Out, In...>& add_function_node(Out (*function)(const In&...),
+                                                                    std::string_view name,
+                                                                    const Port<In>&... sources)
+    {
+        auto& node = keep(
+            std::make_unique<orv::foundation::flow::Transform<Out, In...>>(graph->evaluation_graph(), function, name));
+        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            (node.template input<Index>().do_set_source(sources), ...);
+        }(std::index_sequence_for<In...>{});
+        return node;
+    }
+
+    // Takes ownership of `node` for the owner and returns it.
+    template <typename Node>
+    Node& keep(std::unique_ptr<Node> node)
+    {
+        Node& kept = *node;
+        graph->evaluation_nodes().push_back(std::move(node));
+        return kept;
+    }
+
+    PlateEvaluationGraph* graph;
+    std::shared_ptr<PlateAssay> assay;
+};
+
+// The node bodies: pure functions of their inputs, one pass each.
+
+// Flagged blanks with readings form groups by label name (byte order); the
+// sum of the groups' means per position (single precision) is subtracted
+// from every entry, the blanks included, where both have that position.
+BaseEvaluationGraph::Entries subtract_blank_means(const BaseEvaluationGraph::Entries& entries);
+// Every entry that is no B0 has each value divided by the flagged B0s' mean
+// at its position (single precision; 1.0 where that mean is missing, 0 or
+// NaN) times 100. Unchanged without a flagged B0 with readings.
+BaseEvaluationGraph::Entries b0_percentages(const BaseEvaluationGraph::Entries& entries);
+std::vector<double> first_measurements(const BaseEvaluationGraph::Entries& entries);
+// Per group the values at its source indices, skipping indices past the list.
+template <typename T>
+std::vector<std::vector<T>> grouped_duplicate_values(const BaseEvaluationGraph::ReducedEntries& reduced,
+                                                     const std::vector<T>& values)
+{
+    std::vector<std::vector<T>> groups;
+    groups.reserve(reduced.size());
+    for (const auto& group : reduced) {
+        auto& grouped = groups.emplace_back();
+        grouped.reserve(group.source_indices.size());
+        for (const std::size_t index : group.source_indices) {
+            if (index < values.size())
+                grouped.push_back(values[index]);
+        }
+    }
+    return groups;
+}
+// Per group with two or more values (indices past the list skipped) the
+// population standard deviation over the absolute mean, in percent; +inf
+// for a mean of 0; none for fewer values.
+std::vector<std::optional<double>> duplicate_variations(const BaseEvaluationGraph::ReducedEntries& reduced,
+                                                        const std::vector<double>& values);
+
+template <typename T>
+orv::foundation::flow::Transform<std::vector<std::vector<T>>, BaseEvaluationGraph::ReducedEntries, std::vector<T>>&
+PlateEvaluationGraphPrivate::add_grouped_duplicates_node(const Port<ReducedEntries>& reduced,
+                                                         const Port<std::vector<T>>& values)
+{
+    return add_function_node(&grouped_duplicate_values<T>, "Grouped Duplicates", reduced, values);
+}
+
+} // namespace data::assay::detail
