@@ -45,12 +45,12 @@ public:
     // empty unit still leaves the blank.
     static QString value_text(double value, Parameter::Axis axis, const FittingsParametersAccessor& source)
     {
-        static const NumberDisplaySpec spec{.format = 'g',
+        static const NumberDisplaySpec number_spec{.format = 'g',
                                             .precision = 3,
                                             .truncate = true,
                                             .omit_group_separator = false,
                                             .infinity_style = InfinityStyle::SymbolOutOfRange};
-        const QString number = number_to_string(value, spec);
+        const QString number = number_to_string(value, number_spec);
         const QString concentration = QString::fromStdString(source.concentration_unit());
         const QString measurement = QString::fromStdString(source.measurement_unit());
         switch (axis) {

@@ -18,17 +18,17 @@ constexpr int min_precision = 0;
 constexpr int max_precision = 99;
 // 10^9 is the largest power of ten that an int holds.
 constexpr int max_rounded_precision = 9;
-// Qt keeps a single significant digit for 'g' with precision 0; the display spec
+// Qt keeps a single significant digit for 'g' with precision 0; the display format
 // for dilutions means "as many as needed", which Qt's default of 6 gives.
 constexpr int general_default_precision = 6;
 constexpr int max_si_divisions = 5;
 
 // The text of an infinity, or nothing for a style that lets the locale write it.
-std::optional<QString> infinity_text(bool negative, const NumberDisplaySpec& spec)
+std::optional<QString> infinity_text(bool negative, const NumberDisplaySpec& number_spec)
 {
-    switch (spec.infinity_style) {
+    switch (number_spec.infinity_style) {
     case InfinityStyle::NanText:
-        return spec.nan_text;
+        return number_spec.nan_text;
     case InfinityStyle::Word:
         return negative ? QStringLiteral("-infinity") : QStringLiteral("infinity");
     case InfinityStyle::Symbol:
@@ -77,38 +77,38 @@ QString compact_exponent(const QString& text)
 } // namespace detail_number_display
 
 template <typename T>
-QString number_to_string(T value, NumberDisplaySpec spec)
+QString number_to_string(T value, NumberDisplaySpec number_spec)
 {
     namespace nd = detail_number_display;
     if (std::isnan(value))
-        return spec.nan_text;
+        return number_spec.nan_text;
     if (std::isinf(value)) {
-        if (auto text = nd::infinity_text(value < 0, spec))
+        if (auto text = nd::infinity_text(value < 0, number_spec))
             return *text;
     }
 
-    const char incoming_format = spec.format;
-    spec.precision = std::clamp(spec.precision, nd::min_precision, nd::max_precision);
+    const char incoming_format = number_spec.format;
+    number_spec.precision = std::clamp(number_spec.precision, nd::min_precision, nd::max_precision);
     int si_divisions = 0;
     if (incoming_format == 's') {
-        spec.format = 'f';
-        spec.truncate = true;
+        number_spec.format = 'f';
+        number_spec.truncate = true;
         while (std::abs(value) >= T(1000) && si_divisions < nd::max_si_divisions) {
             value = value / T(1000);
             ++si_divisions;
         }
-        spec.precision = std::abs(value) >= T(100) ? 0 : std::abs(value) >= T(10) ? 1 : 2;
+        number_spec.precision = std::abs(value) >= T(100) ? 0 : std::abs(value) >= T(10) ? 1 : 2;
     } else if (incoming_format == 'f') {
-        value = nd::round_half_up(value, spec.precision);
-    } else if (incoming_format == 'g' && spec.precision == 0) {
-        spec.precision = nd::general_default_precision;
+        value = nd::round_half_up(value, number_spec.precision);
+    } else if (incoming_format == 'g' && number_spec.precision == 0) {
+        number_spec.precision = nd::general_default_precision;
     }
 
     const QLocale locale;
-    QString text = locale.toString(static_cast<double>(value), spec.format, spec.precision);
-    if (spec.format == 'f' && spec.precision >= 1 && spec.truncate)
+    QString text = locale.toString(static_cast<double>(value), number_spec.format, number_spec.precision);
+    if (number_spec.format == 'f' && number_spec.precision >= 1 && number_spec.truncate)
         text = nd::strip_trailing_zeros(text);
-    if (spec.omit_group_separator)
+    if (number_spec.omit_group_separator)
         text.remove(locale.groupSeparator(), Qt::CaseSensitive);
 
     if (incoming_format == 's') {
@@ -119,16 +119,16 @@ QString number_to_string(T value, NumberDisplaySpec spec)
     return nd::compact_exponent(text);
 }
 
-template QString number_to_string<double>(double value, NumberDisplaySpec spec);
-template QString number_to_string<float>(float value, NumberDisplaySpec spec);
+template QString number_to_string<double>(double value, NumberDisplaySpec number_spec);
+template QString number_to_string<float>(float value, NumberDisplaySpec number_spec);
 
-QString format_quantity(const NumberDisplaySpec& spec, QuantityAffixMode mode, double value)
+QString format_quantity(const NumberDisplaySpec& number_spec, QuantityAffixMode mode, double value)
 {
-    QString text = number_to_string(value, spec);
-    if (!spec.prefix.isEmpty())
-        text = spec.prefix + QLatin1Char(' ') + text;
-    if (mode == QuantityAffixMode::PrefixAndSuffix && !spec.suffix.isEmpty())
-        text += QLatin1Char(' ') + spec.suffix;
+    QString text = number_to_string(value, number_spec);
+    if (!number_spec.prefix.isEmpty())
+        text = number_spec.prefix + QLatin1Char(' ') + text;
+    if (mode == QuantityAffixMode::PrefixAndSuffix && !number_spec.suffix.isEmpty())
+        text += QLatin1Char(' ') + number_spec.suffix;
     return text;
 }
 

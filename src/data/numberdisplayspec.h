@@ -6,7 +6,7 @@ namespace data {
 
 // How +infinity and -infinity are written.
 enum class InfinityStyle : int {
-    NanText = 0,          // the display spec's nan_text
+    NanText = 0,          // the display format's nan_text
     Word = 1,             // "infinity", "-infinity"
     Symbol = 2,           // "∞", "-∞"
     SymbolOutOfRange = 3, // "∞ (Out of Range)", "-∞ (Out of Range)", translated
@@ -39,13 +39,13 @@ struct NumberDisplaySpec
 // The text of one number in the application's default locale. Defined for
 // double and float.
 template <typename T>
-QString number_to_string(T value, NumberDisplaySpec spec);
+QString number_to_string(T value, NumberDisplaySpec number_spec);
 
-extern template QString number_to_string<double>(double value, NumberDisplaySpec spec);
-extern template QString number_to_string<float>(float value, NumberDisplaySpec spec);
+extern template QString number_to_string<double>(double value, NumberDisplaySpec number_spec);
+extern template QString number_to_string<float>(float value, NumberDisplaySpec number_spec);
 
-// The number's text with the display spec's prefix in front and, in PrefixAndSuffix
+// The number's text with the display format's prefix in front and, in PrefixAndSuffix
 // mode, its suffix behind, each separated by a blank.
-QString format_quantity(const NumberDisplaySpec& spec, QuantityAffixMode mode, double value);
+QString format_quantity(const NumberDisplaySpec& number_spec, QuantityAffixMode mode, double value);
 
 } // namespace data

@@ -11,8 +11,8 @@ QString format_label_result_cell(const LabelResultCell& cell, QuantityAffixMode 
     if (const auto* number = std::get_if<LabelResultNumber>(&cell))
         return format_quantity(number->second, mode, number->first);
     QStringList lines;
-    for (const auto& [value, spec] : std::get<std::vector<LabelResultNumber>>(cell))
-        lines.append(format_quantity(spec, mode, value));
+    for (const auto& [value, number_spec] : std::get<std::vector<LabelResultNumber>>(cell))
+        lines.append(format_quantity(number_spec, mode, value));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -28,7 +28,7 @@ namespace fitting = orv::foundation::math;
 
 // --- Texts ---
 
-// The spec of a stored number: its own, or the default display rule.
+// The number format of a stored number: its own, or the default display rule.
 NumberDisplaySpec display_spec_of(const values_v2::DoubleValue& number)
 {
     return number.number_spec ? to_number_display_spec(*number.number_spec) : NumberDisplaySpec{};
@@ -183,19 +183,19 @@ QVariantMap well_config_map(const modules_v1::WellDataTableConfig& config)
 
 // --- Display texts ---
 
-NumberDisplaySpec to_number_display_spec(const orv::foundation::data::v2::NumberSpec& spec)
+NumberDisplaySpec to_number_display_spec(const orv::foundation::data::v2::NumberSpec& number_spec)
 {
     NumberDisplaySpec display;
-    display.format = spec.format;
-    display.precision = spec.precision;
-    display.truncate = spec.truncate;
-    display.omit_group_separator = spec.omit_group_separator;
-    if (spec.nan_text_id && !spec.nan_text_id->empty())
-        display.nan_text = qtTrId(spec.nan_text_id->c_str());
-    if (spec.prefix)
-        display.prefix = QString::fromStdString(*spec.prefix);
-    if (spec.suffix)
-        display.suffix = QString::fromStdString(*spec.suffix);
+    display.format = number_spec.format;
+    display.precision = number_spec.precision;
+    display.truncate = number_spec.truncate;
+    display.omit_group_separator = number_spec.omit_group_separator;
+    if (number_spec.nan_text_id && !number_spec.nan_text_id->empty())
+        display.nan_text = qtTrId(number_spec.nan_text_id->c_str());
+    if (number_spec.prefix)
+        display.prefix = QString::fromStdString(*number_spec.prefix);
+    if (number_spec.suffix)
+        display.suffix = QString::fromStdString(*number_spec.suffix);
     display.infinity_style = InfinityStyle::SymbolOutOfRange;
     return display;
 }

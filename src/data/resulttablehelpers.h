@@ -28,13 +28,13 @@ namespace data {
 
 // --- Display texts -------------------------------------------------------
 
-// The stored spec in the formatter's form: the NaN text is the translation of
-// the display spec's NaN text id, infinities are written with the out-of-range note.
-NumberDisplaySpec to_number_display_spec(const orv::foundation::data::v2::NumberSpec& spec);
+// The stored number format in the formatter's form: the NaN text is the translation of
+// the display format's NaN text id, infinities are written with the out-of-range note.
+NumberDisplaySpec to_number_display_spec(const orv::foundation::data::v2::NumberSpec& number_spec);
 
 // One UTF-8 text per cell: a missing cell and an identifier give the empty
 // text, an integer its decimal form, a number its display text (a default
-// NumberDisplaySpec for a plain number, the cell's own spec where it has one), a
+// NumberDisplaySpec for a plain number, the cell's own number format where it has one), a
 // list of numbers one text per number joined by "\n".
 std::vector<std::string> stringify_table_row(const std::vector<orv::foundation::data::module::v3::Table::Cell>& row);
 std::vector<std::string> stringify_table_row(const std::vector<orv::foundation::data::module::v4::Table::Cell>& row);
@@ -45,7 +45,7 @@ std::vector<std::vector<std::string>> stringify_table(const orv::foundation::dat
 // --- Result cells and points ---------------------------------------------
 
 // One result cell per stored cell; numbers stay numbers with their display
-// spec, so the result models format them.
+// number format, so the result models format them.
 LabelResultRows label_result_table_from(const orv::foundation::data::module::v4::Table& table);
 
 // The points of the columns "x" and "y", found by name. A missing column gives
@@ -59,7 +59,7 @@ std::vector<orv::foundation::math::Point2D> table_to_points(const orv::foundatio
 void set_table_data(orv::foundation::data::module::v4::Table& table,
                     const std::vector<std::vector<std::string>>& rows);
 void set_table_data(orv::foundation::data::module::v4::Table& table, const ResultRows& rows);
-// One row [x, y] per point, both numbers without number spec.
+// One row [x, y] per point, both numbers without number format.
 void set_table_data(orv::foundation::data::module::v4::Table& table,
                     const std::vector<orv::foundation::math::Point2D>& points);
 

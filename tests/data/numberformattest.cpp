@@ -25,20 +25,20 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 NumberDisplaySpec make_spec(char format, int precision, bool truncate = false, bool omit_group_separator = false)
 {
-    NumberDisplaySpec spec;
-    spec.format = format;
-    spec.precision = precision;
-    spec.truncate = truncate;
-    spec.omit_group_separator = omit_group_separator;
-    return spec;
+    NumberDisplaySpec number_spec;
+    number_spec.format = format;
+    number_spec.precision = precision;
+    number_spec.truncate = truncate;
+    number_spec.omit_group_separator = omit_group_separator;
+    return number_spec;
 }
 
 NumberDisplaySpec with_infinity(InfinityStyle style, const char* nan_text = "")
 {
-    NumberDisplaySpec spec = make_spec('f', 3, true);
-    spec.infinity_style = style;
-    spec.nan_text = QString::fromUtf8(nan_text);
-    return spec;
+    NumberDisplaySpec number_spec = make_spec('f', 3, true);
+    number_spec.infinity_style = style;
+    number_spec.nan_text = QString::fromUtf8(nan_text);
+    return number_spec;
 }
 
 // The English catalogue and locale; the cases switch the default locale.
@@ -55,13 +55,13 @@ struct DoubleCase
 {
     const char* locale;
     double value;
-    NumberDisplaySpec spec;
+    NumberDisplaySpec number_spec;
     const char* expected;
 };
 
 void PrintTo(const DoubleCase& c, std::ostream* out)
 {
-    *out << c.locale << " " << c.value << " '" << c.spec.format << "' " << c.spec.precision;
+    *out << c.locale << " " << c.value << " '" << c.number_spec.format << "' " << c.number_spec.precision;
 }
 
 // Cases of number_to_string over doubles, each in its own default locale.
@@ -73,7 +73,7 @@ protected:
         for (const auto& c : cases) {
             use_locale(c.locale);
             SCOPED_TRACE(::testing::PrintToString(c));
-            EXPECT_EQ(data::number_to_string(c.value, c.spec), QString::fromUtf8(c.expected));
+            EXPECT_EQ(data::number_to_string(c.value, c.number_spec), QString::fromUtf8(c.expected));
         }
     }
 };
@@ -101,13 +101,13 @@ TEST_F(NumberToString, NanAndInfinityFollowTheSpec)
 
 TEST_F(NumberToString, NanAndOutOfRangeTextsFollowTheCatalogue)
 {
-    NumberDisplaySpec spec = with_infinity(InfinityStyle::SymbolOutOfRange);
-    spec.nan_text = qtTrId("quantity-out-of-range");
-    EXPECT_EQ(data::number_to_string(nan, spec), QStringLiteral("Out of Range"));
+    NumberDisplaySpec number_spec = with_infinity(InfinityStyle::SymbolOutOfRange);
+    number_spec.nan_text = qtTrId("quantity-out-of-range");
+    EXPECT_EQ(data::number_to_string(nan, number_spec), QStringLiteral("Out of Range"));
 
     use_language("de_DE");
-    EXPECT_EQ(data::number_to_string(inf, spec), QString::fromUtf8("∞ (Außerhalb des Bereichs)"));
-    EXPECT_EQ(data::number_to_string(nan, spec), QStringLiteral("Out of Range"));
+    EXPECT_EQ(data::number_to_string(inf, number_spec), QString::fromUtf8("∞ (Außerhalb des Bereichs)"));
+    EXPECT_EQ(data::number_to_string(nan, number_spec), QStringLiteral("Out of Range"));
 }
 
 TEST_F(NumberToString, SiFormatScalesOnceAndChoosesItsDigits)
@@ -245,17 +245,17 @@ TEST_F(NumberToString, FloatsTakeTheSameStepsInSinglePrecision)
 
 NumberDisplaySpec with_affixes(const char* prefix, const char* suffix)
 {
-    NumberDisplaySpec spec = make_spec('f', 3, true);
-    spec.prefix = QString::fromUtf8(prefix);
-    spec.suffix = QString::fromUtf8(suffix);
-    return spec;
+    NumberDisplaySpec number_spec = make_spec('f', 3, true);
+    number_spec.prefix = QString::fromUtf8(prefix);
+    number_spec.suffix = QString::fromUtf8(suffix);
+    return number_spec;
 }
 
 TEST_F(NumberFormat, QuantityAffixesFollowTheMode)
 {
     struct Case
     {
-        NumberDisplaySpec spec;
+        NumberDisplaySpec number_spec;
         QuantityAffixMode mode;
         double value;
         const char* expected;
@@ -271,7 +271,7 @@ TEST_F(NumberFormat, QuantityAffixesFollowTheMode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(data::format_quantity(c.spec, c.mode, c.value), QString::fromUtf8(c.expected));
+        EXPECT_EQ(data::format_quantity(c.number_spec, c.mode, c.value), QString::fromUtf8(c.expected));
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(NumberFormat, LabelResultCellsBecomeText)
               QString::fromUtf8("1,5\n2\n-∞ (Out of Range)"));
 }
 
-// The display spec a stored spec stands for, as the result tables build it.
+// The display format a stored number format stands for, as the result tables build it.
 NumberDisplaySpec displayed(const orv::foundation::data::v2::NumberSpec& stored)
 {
     return make_spec(stored.format, stored.precision, stored.truncate, stored.omit_group_separator);
@@ -314,15 +314,15 @@ NumberDisplaySpec displayed(const orv::foundation::data::v2::NumberSpec& stored)
 TEST_F(NumberFormat, StoredNumberSpecsShowTheirQuantities)
 {
     namespace specs = data::number_specs;
-    for (const auto* spec : {&specs::ABSORBANCE_SPEC, &specs::CONCENTRATION_SPEC, &specs::DILUTION_SPEC,
+    for (const auto* number_spec : {&specs::ABSORBANCE_SPEC, &specs::CONCENTRATION_SPEC, &specs::DILUTION_SPEC,
                              &specs::FLUORESCENCE_SPEC, &specs::PERCENT_SPEC}) {
-        EXPECT_TRUE(spec->omit_group_separator);
-        EXPECT_FALSE(spec->truncate);
-        EXPECT_FALSE(spec->prefix || spec->suffix || spec->nan_text_id);
+        EXPECT_TRUE(number_spec->omit_group_separator);
+        EXPECT_FALSE(number_spec->truncate);
+        EXPECT_FALSE(number_spec->prefix || number_spec->suffix || number_spec->nan_text_id);
     }
     struct Case
     {
-        const orv::foundation::data::v2::NumberSpec& spec;
+        const orv::foundation::data::v2::NumberSpec& number_spec;
         double value;
         const char* expected;
     };
@@ -337,7 +337,7 @@ TEST_F(NumberFormat, StoredNumberSpecsShowTheirQuantities)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(data::number_to_string(c.value, displayed(c.spec)), QString::fromUtf8(c.expected));
+        EXPECT_EQ(data::number_to_string(c.value, displayed(c.number_spec)), QString::fromUtf8(c.expected));
     }
     EXPECT_EQ(specs::DILUTION_SPEC.format, 'g');
     EXPECT_EQ(specs::DILUTION_SPEC.precision, 0);

@@ -33,19 +33,19 @@ const boost::uuids::uuid some_uuid{{0x12, 0x34, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 cells_v2::NumberSpec number_spec(char format, int precision, std::optional<std::string> prefix = std::nullopt,
                                  std::optional<std::string> suffix = std::nullopt)
 {
-    cells_v2::NumberSpec spec;
-    spec.format = format;
-    spec.precision = precision;
-    spec.truncate = false;
-    spec.omit_group_separator = false;
-    spec.prefix = std::move(prefix);
-    spec.suffix = std::move(suffix);
-    return spec;
+    cells_v2::NumberSpec stored_format;
+    stored_format.format = format;
+    stored_format.precision = precision;
+    stored_format.truncate = false;
+    stored_format.omit_group_separator = false;
+    stored_format.prefix = std::move(prefix);
+    stored_format.suffix = std::move(suffix);
+    return stored_format;
 }
 
-TableV4::Cell number_cell(double value, std::optional<cells_v2::NumberSpec> spec = std::nullopt)
+TableV4::Cell number_cell(double value, std::optional<cells_v2::NumberSpec> stored_format = std::nullopt)
 {
-    return TableV4::Value{cells_v2::DoubleValue{value, std::move(spec)}};
+    return TableV4::Value{cells_v2::DoubleValue{value, std::move(stored_format)}};
 }
 
 TableV4::Cell series_cell(std::vector<cells_v2::DoubleValue> values)
@@ -144,7 +144,7 @@ TEST_F(ResultTableTexts, NumbersWithoutSpecTakeTheDefaultForm)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.expected);
         language.use(c.language);
-        // The plain number of version 3 and the number without display spec of version 4 agree.
+        // The plain number of version 3 and the number without display format of version 4 agree.
         const std::vector<std::string> expected{c.expected};
         EXPECT_EQ(data::stringify_table_row(std::vector<TableV3::Cell>{TableV3::Value{cells_v1::DoubleValue{c.value}}}),
                   expected);
@@ -166,12 +166,12 @@ TEST_F(ResultTableTexts, TableTextsFollowEachRowWithoutHeaders)
 
 TEST_F(ResultTableTexts, NumberSpecBecomesDisplaySpec)
 {
-    cells_v2::NumberSpec spec = number_spec('e', 7, "\xC2\xB5", "\xC2\xB0" "C");
-    spec.truncate = true;
-    spec.omit_group_separator = true;
-    spec.nan_text_id = "quantity-out-of-range";
+    cells_v2::NumberSpec stored_format = number_spec('e', 7, "\xC2\xB5", "\xC2\xB0" "C");
+    stored_format.truncate = true;
+    stored_format.omit_group_separator = true;
+    stored_format.nan_text_id = "quantity-out-of-range";
 
-    const data::NumberDisplaySpec display = data::to_number_display_spec(spec);
+    const data::NumberDisplaySpec display = data::to_number_display_spec(stored_format);
     EXPECT_EQ(display.format, 'e');
     EXPECT_EQ(display.precision, 7);
     EXPECT_TRUE(display.truncate);
@@ -183,20 +183,20 @@ TEST_F(ResultTableTexts, NumberSpecBecomesDisplaySpec)
 
     // Without a NaN text id, or with an empty one, NaN stays without text.
     for (const std::optional<std::string>& id : {std::optional<std::string>(), std::optional<std::string>("")}) {
-        spec.nan_text_id = id;
-        EXPECT_TRUE(data::to_number_display_spec(spec).nan_text.isEmpty());
+        stored_format.nan_text_id = id;
+        EXPECT_TRUE(data::to_number_display_spec(stored_format).nan_text.isEmpty());
     }
-    spec.prefix = "";
-    spec.suffix = std::nullopt;
-    EXPECT_TRUE(data::to_number_display_spec(spec).prefix.isEmpty());
-    EXPECT_TRUE(data::to_number_display_spec(spec).suffix.isEmpty());
+    stored_format.prefix = "";
+    stored_format.suffix = std::nullopt;
+    EXPECT_TRUE(data::to_number_display_spec(stored_format).prefix.isEmpty());
+    EXPECT_TRUE(data::to_number_display_spec(stored_format).suffix.isEmpty());
 }
 
 TEST_F(ResultTableTexts, NanTextIdIsTranslatedInTheRunningLanguage)
 {
-    cells_v2::NumberSpec spec = number_spec('f', 2, std::nullopt, "mg");
-    spec.nan_text_id = "quantity-out-of-range";
-    const std::vector<TableV4::Cell> row{number_cell(not_a_number, spec)};
+    cells_v2::NumberSpec stored_format = number_spec('f', 2, std::nullopt, "mg");
+    stored_format.nan_text_id = "quantity-out-of-range";
+    const std::vector<TableV4::Cell> row{number_cell(not_a_number, stored_format)};
     EXPECT_EQ(data::stringify_table_row(row), std::vector<std::string>{"Out of Range mg"});
 
     language.use("de_DE");
@@ -207,10 +207,10 @@ TEST(ResultTableTextsWithoutCatalogue, NanTextIdStaysTheBareId)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    cells_v2::NumberSpec spec = number_spec('f', 2);
-    spec.nan_text_id = "quantity-out-of-range";
-    EXPECT_EQ(data::to_number_display_spec(spec).nan_text, QStringLiteral("quantity-out-of-range"));
-    EXPECT_EQ(data::stringify_table_row(std::vector<TableV4::Cell>{number_cell(not_a_number, spec)}),
+    cells_v2::NumberSpec stored_format = number_spec('f', 2);
+    stored_format.nan_text_id = "quantity-out-of-range";
+    EXPECT_EQ(data::to_number_display_spec(stored_format).nan_text, QStringLiteral("quantity-out-of-range"));
+    EXPECT_EQ(data::stringify_table_row(std::vector<TableV4::Cell>{number_cell(not_a_number, stored_format)}),
               std::vector<std::string>{"quantity-out-of-range"});
     QLocale::setDefault(previous);
 }
@@ -221,10 +221,10 @@ TEST_F(ResultTableTexts, LargestPrecisionIsWrittenAtOnce)
 {
     for (const char format : {'f', 'e', 'g', 's'}) {
         SCOPED_TRACE(format);
-        const cells_v2::NumberSpec spec = number_spec(format, INT_MAX);
-        EXPECT_EQ(data::to_number_display_spec(spec).precision, INT_MAX);
+        const cells_v2::NumberSpec stored_format = number_spec(format, INT_MAX);
+        EXPECT_EQ(data::to_number_display_spec(stored_format).precision, INT_MAX);
         const auto texts = data::stringify_table_row(
-            std::vector<TableV4::Cell>{number_cell(1.5, spec), series_cell({{2.5, spec}})});
+            std::vector<TableV4::Cell>{number_cell(1.5, stored_format), series_cell({{2.5, stored_format}})});
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_FALSE(texts[0].empty());
         EXPECT_FALSE(texts[1].empty());
@@ -239,11 +239,11 @@ TEST_F(ResultTableTexts, AnyStoredSpecIsWrittenWithoutThrowing)
     std::vector<TableV4::Cell> row;
     for (const char format : {'\0', 'z', 'E', 'G', 'F', 'S', '%'}) {
         for (const int precision : {INT_MIN, -128, -1, 0, 1000}) {
-            cells_v2::NumberSpec spec = number_spec(format, precision, "\xFF\xFE", "\xC3");
-            spec.nan_text_id = "no-such-id";
+            cells_v2::NumberSpec stored_format = number_spec(format, precision, "\xFF\xFE", "\xC3");
+            stored_format.nan_text_id = "no-such-id";
             for (const double value : {1.5, -1e300, not_a_number, positive_infinity})
-                row.push_back(number_cell(value, spec));
-            row.push_back(series_cell({{0.0, spec}, {1e-300, spec}}));
+                row.push_back(number_cell(value, stored_format));
+            row.push_back(series_cell({{0.0, stored_format}, {1e-300, stored_format}}));
         }
     }
     const TableV4 table = table_v4({"x", "y"}, {row});
@@ -259,10 +259,10 @@ TEST_F(ResultTableTexts, AnyStoredSpecIsWrittenWithoutThrowing)
 
 TEST_F(ResultTableTexts, LabelResultCellsKeepNumbersAndSpecsApart)
 {
-    const cells_v2::NumberSpec spec = number_spec('f', 1, std::nullopt, "mg/L");
+    const cells_v2::NumberSpec stored_format = number_spec('f', 1, std::nullopt, "mg/L");
     const TableV4 table = table_v4({"a", "b", "c", "d", "e", "f"},
                                    {{text_cell("ST_1"), TableV4::Value{cells_v1::Int32Value{7}},
-                                     number_cell(12.25, spec), series_cell({{1.0, std::nullopt}, {2.0, spec}}),
+                                     number_cell(12.25, stored_format), series_cell({{1.0, std::nullopt}, {2.0, stored_format}}),
                                      TableV4::Value{cells_v1::UuidValue{some_uuid}}, std::nullopt},
                                     {number_cell(not_a_number)}});
 
@@ -273,7 +273,7 @@ TEST_F(ResultTableTexts, LabelResultCellsKeepNumbersAndSpecsApart)
     EXPECT_EQ(std::get<std::string>(rows[0][1]), "7");
 
     const auto& number = std::get<data::LabelResultNumber>(rows[0][2]);
-    EXPECT_EQ(number.first, 12.25); // not rounded to the display spec's one decimal
+    EXPECT_EQ(number.first, 12.25); // not rounded to the display format's one decimal
     EXPECT_EQ(number.second.precision, 1);
     EXPECT_EQ(number.second.suffix, QStringLiteral("mg/L"));
 

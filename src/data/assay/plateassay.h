@@ -23,7 +23,7 @@ struct PlateAssayPrivate;
 }
 
 // The stored form of one plate readout: every value as a number without
-// display spec, time stamps and quantities copied.
+// display format, time stamps and quantities copied.
 orv::foundation::data::module::v1::PlateMeasurement to_plate_measurement_record(const PlateMeasurement& measurement);
 // The readout of a stored plate readout; the values' display specs are dropped.
 PlateMeasurement to_plate_measurement(const orv::foundation::data::module::v1::PlateMeasurement& record);

@@ -12,9 +12,9 @@ namespace plate_result_cells {
 
 namespace values_v2 = orv::foundation::data::v2;
 
-values_v2::DoubleValue measured_number(double value, const values_v2::NumberSpec& spec, const std::string& unit)
+values_v2::DoubleValue measured_number(double value, const values_v2::NumberSpec& number_spec, const std::string& unit)
 {
-    values_v2::NumberSpec shown = spec;
+    values_v2::NumberSpec shown = number_spec;
     shown.suffix = std::isnan(value) ? std::string() : unit;
     return values_v2::DoubleValue{value, std::move(shown)};
 }
@@ -33,16 +33,16 @@ std::string make_well_names(const std::vector<std::size_t>& indices, unsigned lo
 }
 
 data::ResultCell make_measurement_cell(const std::vector<double>& values,
-                                       const orv::foundation::data::v2::NumberSpec& spec, const std::string& unit)
+                                       const orv::foundation::data::v2::NumberSpec& number_spec, const std::string& unit)
 {
     if (values.empty())
         return std::string();
     if (values.size() == 1)
-        return plate_result_cells::measured_number(values.front(), spec, unit);
+        return plate_result_cells::measured_number(values.front(), number_spec, unit);
     orv::foundation::data::v2::DoubleVectorValue series;
     series.value.reserve(values.size());
     for (const double value : values)
-        series.value.push_back(plate_result_cells::measured_number(value, spec, unit));
+        series.value.push_back(plate_result_cells::measured_number(value, number_spec, unit));
     return series;
 }
 

@@ -18,10 +18,10 @@ namespace data::assay::detail {
 std::string make_well_names(const std::vector<std::size_t>& indices, unsigned long columns);
 
 // No value: the empty text; one value: a number; several: a series. Each
-// number carries a copy of `spec` whose suffix is `unit`, or the empty text
+// number carries a copy of `number_spec` whose suffix is `unit`, or the empty text
 // for NaN.
 data::ResultCell make_measurement_cell(const std::vector<double>& values,
-                                       const orv::foundation::data::v2::NumberSpec& spec, const std::string& unit);
+                                       const orv::foundation::data::v2::NumberSpec& number_spec, const std::string& unit);
 // The same with the percent rule and "%".
 data::ResultCell make_percent_cell(const std::vector<double>& values);
 // A number with the concentration rule and `unit` as suffix; NaN gets the

@@ -32,7 +32,7 @@ values_v2::NumberSpec with_texts(values_v2::NumberSpec base, std::optional<std::
     return base;
 }
 
-void expect_number(const values_v2::DoubleValue& number, double value, const values_v2::NumberSpec& spec)
+void expect_number(const values_v2::DoubleValue& number, double value, const values_v2::NumberSpec& number_spec)
 {
     if (std::isnan(value))
         EXPECT_TRUE(std::isnan(number.value.value));
@@ -40,13 +40,13 @@ void expect_number(const values_v2::DoubleValue& number, double value, const val
         EXPECT_EQ(number.value.value, value);
     ASSERT_TRUE(number.number_spec.has_value());
     const auto& stored = *number.number_spec;
-    EXPECT_EQ(stored.format, spec.format);
-    EXPECT_EQ(stored.precision, spec.precision);
-    EXPECT_EQ(stored.truncate, spec.truncate);
-    EXPECT_EQ(stored.omit_group_separator, spec.omit_group_separator);
-    EXPECT_EQ(stored.prefix, spec.prefix);
-    EXPECT_EQ(stored.suffix, spec.suffix);
-    EXPECT_EQ(stored.nan_text_id, spec.nan_text_id);
+    EXPECT_EQ(stored.format, number_spec.format);
+    EXPECT_EQ(stored.precision, number_spec.precision);
+    EXPECT_EQ(stored.truncate, number_spec.truncate);
+    EXPECT_EQ(stored.omit_group_separator, number_spec.omit_group_separator);
+    EXPECT_EQ(stored.prefix, number_spec.prefix);
+    EXPECT_EQ(stored.suffix, number_spec.suffix);
+    EXPECT_EQ(stored.nan_text_id, number_spec.nan_text_id);
 }
 
 TEST(PlateResultCellsTest, WellNamesFollowTheColumnCount)

@@ -380,15 +380,15 @@ AssayV<7> lifted_6_to_7(const AssayV<6>& input)
     return lifted;
 }
 
-kit::v2::NumberSpec spec_with_suffix(kit::v2::NumberSpec spec, const std::string& suffix)
+kit::v2::NumberSpec spec_with_suffix(kit::v2::NumberSpec number_spec, const std::string& suffix)
 {
-    spec.suffix = suffix;
-    return spec;
+    number_spec.suffix = suffix;
+    return number_spec;
 }
 
-Value4 number(double value, std::optional<kit::v2::NumberSpec> spec)
+Value4 number(double value, std::optional<kit::v2::NumberSpec> number_spec)
 {
-    return kit::v2::DoubleValue{value, std::move(spec)};
+    return kit::v2::DoubleValue{value, std::move(number_spec)};
 }
 
 Value4 text(const std::string& value)

@@ -370,10 +370,10 @@ std::vector<WrittenCase> named_field_cases()
     std::vector<m4::Table::Cell> row;
     for (const double stored : {100.0, 0.0001, 0.00001, 1e16, -0.0, not_a_number, -infinity})
         row.emplace_back(m4::Table::Value(values2::DoubleValue{stored, std::nullopt}));
-    values2::NumberSpec spec;
-    spec.precision = 2;
-    spec.truncate = false;
-    row.emplace_back(m4::Table::Value(values2::DoubleValue{0.5, spec}));
+    values2::NumberSpec number_spec;
+    number_spec.precision = 2;
+    number_spec.truncate = false;
+    row.emplace_back(m4::Table::Value(values2::DoubleValue{0.5, number_spec}));
     row.emplace_back(std::nullopt);
     table.items = {row};
     m4::Table empty_table;

@@ -45,9 +45,9 @@ std::optional<Cell> absorbance_cell(const Cell& cell, const QLocale& locale)
     const auto number = try_parse_double(text->value, locale);
     if (!number)
         return std::nullopt;
-    auto spec = number_specs::ABSORBANCE_SPEC;
-    spec.suffix = "OD";
-    return Cell(std::in_place, values::v2::DoubleValue{.value = *number, .number_spec = std::move(spec)});
+    auto number_spec = number_specs::ABSORBANCE_SPEC;
+    number_spec.suffix = "OD";
+    return Cell(std::in_place, values::v2::DoubleValue{.value = *number, .number_spec = std::move(number_spec)});
 }
 
 void convert_result_cells(modules::v4::Table& table, const QLocale& locale)

@@ -64,9 +64,9 @@ data::ResultCell empty_cell()
 
 data::ResultCell absorbance_cell(double value)
 {
-    auto spec = data::number_specs::ABSORBANCE_SPEC;
-    spec.suffix = std::isnan(value) ? "" : "OD";
-    return DoubleValue{value, spec};
+    auto number_spec = data::number_specs::ABSORBANCE_SPEC;
+    number_spec.suffix = std::isnan(value) ? "" : "OD";
+    return DoubleValue{value, number_spec};
 }
 
 data::ResultCell dilution_cell(double dilution)
@@ -76,14 +76,14 @@ data::ResultCell dilution_cell(double dilution)
 
 data::ResultCell concentration_cell(double value, std::string_view unit)
 {
-    auto spec = data::number_specs::CONCENTRATION_SPEC;
+    auto number_spec = data::number_specs::CONCENTRATION_SPEC;
     if (std::isnan(value)) {
-        spec.suffix = "";
-        spec.nan_text_id = "quantity-out-of-range";
+        number_spec.suffix = "";
+        number_spec.nan_text_id = "quantity-out-of-range";
     } else {
-        spec.suffix = std::string(unit);
+        number_spec.suffix = std::string(unit);
     }
-    return DoubleValue{value, spec};
+    return DoubleValue{value, number_spec};
 }
 
 // An absorbance cell per reading, then empty cells up to `columns`.

@@ -25,7 +25,7 @@ using orv::foundation::math::Point2D;
 using ::testing::ElementsAre;
 
 // The cell's kind and value as text: "s:<text>", "i:<n>", "d:<n>" (with
-// "+spec" when it carries a number format), "u:<uuid>", "-" when absent.
+// "+format" when it carries a number format), "u:<uuid>", "-" when absent.
 std::string cell_text(const Table::Cell& cell)
 {
     if (!cell)
@@ -38,7 +38,7 @@ std::string cell_text(const Table::Cell& cell)
             else if constexpr (std::is_same_v<Value, cell_v1::Int32Value>)
                 return fmt::format("i:{}", value.value);
             else if constexpr (std::is_same_v<Value, cell_v2::DoubleValue>)
-                return fmt::format("d:{}{}", value.value.value, value.number_spec ? "+spec" : "");
+                return fmt::format("d:{}{}", value.value.value, value.number_spec ? "+format" : "");
             else if constexpr (std::is_same_v<Value, cell_v1::UuidValue>)
                 return "u:" + boost::uuids::to_string(value.value);
             else

@@ -53,9 +53,9 @@ std::string cell_text(const data::ResultCell& cell)
     if (const auto* text = std::get_if<std::string>(&cell))
         return "'" + *text + "'";
     const auto& number = std::get<cell_v2::DoubleValue>(cell);
-    const auto& spec = number.number_spec;
-    return fmt::format("{}|{}|{}", number.value.value, spec && spec->suffix ? *spec->suffix : "-",
-                       spec && spec->nan_text_id ? *spec->nan_text_id : "-");
+    const auto& number_spec = number.number_spec;
+    return fmt::format("{}|{}|{}", number.value.value, number_spec && number_spec->suffix ? *number_spec->suffix : "-",
+                       number_spec && number_spec->nan_text_id ? *number_spec->nan_text_id : "-");
 }
 
 std::vector<std::vector<std::string>> texts(const data::ResultRows& rows)
@@ -189,7 +189,7 @@ TEST_F(PimroseEvaluationHelpersTest, EvaluatedRowsArePaddedToTheReadoutsAndError
                                         "nan||quantity-out-of-range")));
     // Rows stop at the shorter of entries and results.
     EXPECT_EQ(evaluation::make_evaluated_result_table(false, 1, entries, {2.0}, "mg", std::nullopt).size(), 1U);
-    // The dilution cell keeps the dilution spec unchanged.
+    // The dilution cell keeps the dilution number format unchanged.
     const auto rows = evaluation::make_evaluated_result_table(true, 1, entries, results, "mg", std::nullopt);
     EXPECT_EQ(std::get<cell_v2::DoubleValue>(rows[0][2]).number_spec, data::number_specs::DILUTION_SPEC);
 }

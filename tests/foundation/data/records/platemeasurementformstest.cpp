@@ -94,7 +94,7 @@ const std::vector<MeasurementRow> measurement_rows = {
      R"({"value":{"value":"NaN"},"timestamp":"1970-01-01 00:00:00.000000","quantity":""})"},
     {"a value object without a number holds 0", round_trip<m1::WellMeasurement>(R"({"value": {}})"),
      R"({"value":{"value":"0"},"timestamp":"1970-01-01 00:00:00.000000","quantity":""})"},
-    {"a value with its number spec",
+    {"a value with its number format",
      round_trip<m1::WellMeasurement>(R"({"quantity": "OD", "value": {"number_spec": {"suffix": " AU"}, "value": 2}})"),
      R"({"value":{"value":"2","number_spec":{"format":102,"precision":3,"truncate":true,)"
      R"("omit_group_separator":false,"suffix":" AU"}},"timestamp":"1970-01-01 00:00:00.000000","quantity":"OD"})"},
@@ -130,7 +130,7 @@ const std::vector<MeasurementRow> measurement_rows = {
      R"({"value":{"value":"-Infinity"},"timestamp":"1970-01-01 00:00:00.000000","quantity":""})"},
 
     // Number display specs.
-    {"an empty spec holds the defaults", round_trip<data::v2::NumberSpec>("{}"),
+    {"an empty number format holds the defaults", round_trip<data::v2::NumberSpec>("{}"),
      R"({"format":102,"precision":3,"truncate":true,"omit_group_separator":false})"},
     {"a precision as a real", round_trip<data::v2::NumberSpec>(R"({"precision": 2.0})"),
      field_failure("precision", "Could not cast to int.")},

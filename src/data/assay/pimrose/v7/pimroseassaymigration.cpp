@@ -31,10 +31,10 @@ void for_each_table(orv::foundation::data::common::v7::CommonData& common, Rewri
             rewrite(*table);
 }
 
-orv::foundation::data::v2::NumberSpec with_suffix(orv::foundation::data::v2::NumberSpec spec, std::string_view suffix)
+orv::foundation::data::v2::NumberSpec with_suffix(orv::foundation::data::v2::NumberSpec number_spec, std::string_view suffix)
 {
-    spec.suffix = std::string(suffix);
-    return spec;
+    number_spec.suffix = std::string(suffix);
+    return number_spec;
 }
 
 } // namespace assay_v7_migration_detail
