@@ -50,8 +50,10 @@ PimroseEvaluationGraphPrivate::PimroseEvaluationGraphPrivate(std::shared_ptr<Pim
             add_simple_chain(measurements.output<0>(), "Samples", data::LabelType::Sample, 0);
             break;
         case data::protocol::Evaluation::Quantitative:
-            // The direct and regression evaluations are not part of this
-            // graph yet; without an analysis there is nothing to compute.
+            // The direct evaluation is not part of this graph yet; without an
+            // analysis there is nothing to compute.
+            if (protocol->analysis() == data::protocol::Analysis::Regression)
+                create_regression_evaluation(measurements);
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "data/assay/pimrose/pimroseassay.h"
 #include "data/assay/pimrose/pimroseevaluationgraph.h"
+#include "foundation/flow/functiongenerator.h"
 #include "foundation/flow/outputport.h"
 #include "foundation/flow/source.h"
 
@@ -30,6 +31,17 @@ struct PimroseEvaluationGraphPrivate
     // measures a blank.
     void add_kinetic_chain(const EntriesPort& processed, const EntriesPort& raw, std::string_view name,
                            data::LabelType type);
+    // The standard curve, fitted to the standards or taken from the
+    // protocol's parameters, stored in the assay; the back-fitted standards
+    // and samples and the listed blanks.
+    void create_regression_evaluation(MeasurementsSource& measurements);
+    // The entries of one label type taken through the inverse curve of
+    // `generator` (samples undiluted when the protocol has dilution), their
+    // curve points and their result table; `raw` feeds the uncorrected column
+    // when the protocol measures a blank.
+    void add_backfit_evaluation_chain(const EntriesPort& measurements, const EntriesPort& raw,
+                                      orv::foundation::flow::FunctionGenerator& generator, std::string_view name,
+                                      data::LabelType type);
     // The readings of one label type listed as they are, with `filler_count`
     // empty columns after the readout columns.
     void add_simple_chain(const EntriesPort& measurements, std::string_view name, data::LabelType type,

@@ -1,8 +1,6 @@
 // The evaluation graph of a Pimrose assay over the real assay and protocol:
 // the kinetic evaluation, the listing chains and the choice between them.
-#include "pimroseassayfixture.h"
-
-#include "data/assay/pimrose/pimroseevaluationgraph.h"
+#include "pimroseevaluationgraphfixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,45 +14,9 @@ namespace pimrose_assay_test::graph {
 namespace {
 
 using data::LabelType;
-using data::assay::pimrose::PimroseEvaluationGraph;
 using data::protocol::Analysis;
 using data::protocol::MeasurementMethod;
 using ::testing::ElementsAre;
-
-// Each cell as text, numbers with three decimals.
-std::vector<std::vector<std::string>> result_texts(const PimroseAssay& assay, LabelType type)
-{
-    std::vector<std::vector<std::string>> rows;
-    for (const auto& row : assay.result(type)) {
-        rows.emplace_back();
-        for (const auto& cell : row) {
-            if (const auto* text = std::get_if<std::string>(&cell))
-                rows.back().push_back(*text);
-            else if (const auto* number = std::get_if<data::LabelResultNumber>(&cell))
-                rows.back().push_back(fmt::format("{:.3f}", number->first));
-        }
-    }
-    return rows;
-}
-
-// The cells of one result row as the views show them.
-std::vector<std::string> displayed_row(const PimroseAssay& assay, LabelType type, std::size_t row)
-{
-    const auto rows = assay.result(type);
-    std::vector<std::string> texts;
-    for (const auto& cell : rows.at(row))
-        texts.push_back(
-            data::assay::detail::format_label_result_cell(cell, data::QuantityAffixMode::PrefixAndSuffix).toStdString());
-    return texts;
-}
-
-std::vector<std::string> node_names(PimroseEvaluationGraph& graph)
-{
-    std::vector<std::string> names;
-    for (const auto& node : graph.evaluation_nodes())
-        names.emplace_back(node->name());
-    return names;
-}
 
 std::vector<std::string> kinetic_chain(const std::string& chain, bool with_blank)
 {
@@ -66,36 +28,14 @@ std::vector<std::string> kinetic_chain(const std::string& chain, bool with_blank
     return names;
 }
 
-class PimroseEvaluationGraphTest : public PimroseAssayTest
+class PimroseEvaluationGraphTest : public EvaluationGraphFixture
 {
 protected:
-    // A new assay of the fixture's protocol as it stands now, and its graph
-    // as the job manager makes it.
-    void start()
-    {
-        use(std::make_shared<PimroseAssay>(*protocol));
-        graph = std::make_shared<PimroseEvaluationGraph>(assay);
-    }
-
     void make_kinetic(bool with_blank)
     {
         protocol->set_measurement_method(MeasurementMethod::Kinetic);
         protocol->set_with_blank(with_blank);
     }
-
-    // The names of the graph's nodes start with `expected`; the rest are the
-    // validation's.
-    void expect_nodes(const std::vector<std::string>& expected)
-    {
-        const auto names = node_names(*graph);
-        ASSERT_GE(names.size(), expected.size());
-        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(expected.size())),
-                  expected);
-        for (std::size_t index = expected.size(); index < names.size(); ++index)
-            EXPECT_EQ(names[index].find(": "), std::string::npos) << names[index];
-    }
-
-    std::shared_ptr<PimroseEvaluationGraph> graph;
 };
 
 TEST_F(PimroseEvaluationGraphTest, KineticSampleIsCorrectedByTheBlanksFirstValue)
