@@ -48,10 +48,10 @@ PlateEvaluationGraphPrivate::PlateEvaluationGraphPrivate(std::shared_ptr<PlateAs
 void PlateEvaluationGraphPrivate::add_analysis_chain(orv::foundation::flow::Source<Entries>& source,
                                                      data::protocol::Analysis analysis)
 {
-    // No plate analysis chain exists yet: the regression and the plain
-    // listing hook in here, between the source and the validation.
-    static_cast<void>(source);
-    static_cast<void>(analysis);
+    // The regression chain is not part of this graph yet; every other
+    // analysis lists the readings.
+    if (analysis != data::protocol::Analysis::Regression)
+        add_plate_no_evaluation_chain(source);
 }
 
 } // namespace detail

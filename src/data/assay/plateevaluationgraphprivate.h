@@ -2,6 +2,7 @@
 
 #include "data/assay/plateassay.h"
 #include "data/assay/plateevaluationgraph.h"
+#include "data/assay/plateresulttables.h"
 #include "foundation/flow/outputport.h"
 #include "foundation/flow/source.h"
 #include "foundation/flow/transform.h"
@@ -47,6 +48,38 @@ struct PlateEvaluationGraphPrivate
     // The evaluation chain of the protocol's analysis between the source and
     // the validation.
     void add_analysis_chain(orv::foundation::flow::Source<Entries>& source, data::protocol::Analysis analysis);
+
+    // "Result Table Blanks"/"Result Table B0" and their sinks: the control
+    // table cut or padded to `column_count`, stored as the label's result.
+    void add_result_for_control_label_node(data::ControlLabelType type, const Port<std::size_t>& column_count,
+                                           const Port<ReducedEntries>& entries, const Port<ValueGroups>& readouts,
+                                           const Port<ValueGroups>& corrected);
+    // "Plate Well Result" and its sink: every well's raw and processed readings.
+    void add_plate_well_result_sink(const Port<Entries>& raw, const Port<Entries>& processed);
+    // A sink storing `table` as the result of `label`.
+    void add_result_sink(const Port<PlateResultTable>& table, data::LabelType label, std::string_view name);
+
+    // The listing without regression: subtraction, duplicate reduction, the
+    // kinetic or the endpoint tables, then the per-well values.
+    void add_plate_no_evaluation_chain(orv::foundation::flow::Source<Entries>& source);
+    // "Kinetic Schedule", then the samples', blanks' and B0 tables per time point.
+    void add_no_evaluation_kinetic_graph(const Port<ReducedEntries>& raw, Port<ReducedEntries>& corrected);
+    void add_no_evaluation_kinetic_result_table(const Port<ReducedEntries>& entries,
+                                                const Port<KineticSchedule>& schedule, int plate_columns);
+    void add_no_evaluation_kinetic_control_result_table(data::ControlLabelType type, data::LabelType label_type,
+                                                        std::string_view table_name, std::string_view sink_name,
+                                                        const Port<ReducedEntries>& raw,
+                                                        const Port<ReducedEntries>& corrected,
+                                                        const Port<KineticSchedule>& schedule, int plate_columns);
+    // The first values and their groups, the endpoint table, its column
+    // count and the control tables aligned to it.
+    void add_no_evaluation_endpoint_graph(const orv::foundation::flow::Source<Entries>& source,
+                                          const Port<ReducedEntries>& entries, const Port<Entries>& corrected,
+                                          int plate_columns);
+    // "Endpoint Results Table" and its sink; returns the table's port.
+    const Port<PlateResultTable>& add_no_evaluation_endpoint_result_table(
+        const orv::foundation::flow::Source<Entries>& source, const Port<ReducedEntries>& entries,
+        const Port<Entries>& corrected, int plate_columns);
 
     // A transform node over `function`, named `name`, whose inputs are fed by
     // `sources` in order; owned by the owner.
