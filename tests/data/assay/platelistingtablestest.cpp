@@ -153,6 +153,44 @@ TEST(PlateListingTables, EndpointTableWithTwoReadingsNoBlankNoDuplicates)
     EXPECT_TRUE(empty.rows.empty());
 }
 
+struct EndpointHeaderCase
+{
+    std::size_t readings;
+    bool subtracted_blank;
+    bool duplicates;
+    std::vector<std::string> keys_per_reading;
+};
+
+const EndpointHeaderCase endpoint_header_cases[] = {
+    {1, false, false, {"readout"}},
+    {1, true, false, {"readout", "corrected"}},
+    {1, false, true, {"readout", "mean"}},
+    {1, true, true, {"readout", "corrected", "mean corrected"}},
+    {2, false, false, {"readout"}},
+    {2, true, true, {"readout", "corrected", "mean corrected"}},
+};
+
+TEST(PlateListingTables, EndpointHeaderRepeatsItsKeysPerReading)
+{
+    for (const auto& test : endpoint_header_cases) {
+        SCOPED_TRACE(fmt::format("{} readings, blank {}, duplicates {}", test.readings, test.subtracted_blank,
+                                 test.duplicates));
+        const std::vector<double> values(test.readings, 1.0);
+        detail::PlateReducedEntries entries{group(blank("Blank", test.subtracted_blank), values, {0}),
+                                            group(sample("S"), values, test.duplicates ? std::vector<std::size_t>{1, 2}
+                                                                                       : std::vector<std::size_t>{1})};
+        const auto table = detail::make_endpoint_results_table(entries, {}, {}, absorbance, 12);
+        Texts expected{"name", "well"};
+        for (std::size_t reading = 0; reading < test.readings; ++reading)
+            expected.insert(expected.end(), test.keys_per_reading.begin(), test.keys_per_reading.end());
+        EXPECT_EQ(table.header, expected);
+        EXPECT_EQ(detail::result_table_column_count(table), 2 + test.readings * test.keys_per_reading.size());
+        // Without wells in the lists every cell is empty.
+        ASSERT_EQ(table.rows.size(), 1U);
+        EXPECT_EQ(table.rows[0].size(), expected.size());
+    }
+}
+
 TEST(PlateListingTables, ControlTablesAreCutOrPaddedToTheColumnCount)
 {
     // A subtracted blank, a B0 in duplicate (wells 0 and 1) and a sample in
