@@ -86,6 +86,36 @@ inline std::string quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+// A stored Pimrose assay document of `version` (1 to 8) with its module list
+// and the protocol version it embeds, with that protocol's module list; an
+// empty `protocol_id` leaves the protocol a fresh id.
+inline std::string pimrose_assay_text(int version, const std::string& id, const std::string& modules,
+                                      const std::string& protocol_modules, const std::string& protocol_id = "")
+{
+    const int protocol_version = version <= 6 ? version : version - 1;
+    // The protocols of versions 6 and 7 carry the common records 7 and 8.
+    const int protocol_base = protocol_version <= 5 ? protocol_version : protocol_version + 1;
+    const std::string protocol_head = protocol_id.empty() ? "" : R"("id":)" + quoted(protocol_id) + ",";
+    return R"({"derived_version":")" + std::to_string(version) + R"(","base_version":")" + std::to_string(version)
+           + R"(","id":)" + quoted(id) + R"(,"modules":[)" + modules + R"(],"protocol":{"derived_version":")"
+           + std::to_string(protocol_version) + R"(","base_version":")" + std::to_string(protocol_base) + R"(",)"
+           + protocol_head + R"("modules":[)" + protocol_modules + "]}}";
+}
+
+// A list of tables with a describing table: the label rows (JSON arrays,
+// number first) under the headers, and one readout table per entry of
+// `readouts` (each a list of JSON rows).
+inline std::string labelled(const std::string& urn, const std::string& headers, const std::string& labels,
+                            const std::vector<std::string>& readouts)
+{
+    std::string tables;
+    for (const auto& rows : readouts)
+        tables += (tables.empty() ? "" : ",") + std::string(R"({"urn":"m","headers":["v","t"],"items":[)") + rows
+                  + "]}";
+    return R"({"module_id":"ListOfTablesWithMeta","urn":)" + quoted(urn) + R"(,"meta":{"headers":[)" + headers
+           + R"(],"items":[)" + labels + R"(]},"tables":[)" + tables + "]}";
+}
+
 // A tagged text cell of the tables from version 3 on, as JSON.
 inline std::string text_cell(const std::string& text)
 {

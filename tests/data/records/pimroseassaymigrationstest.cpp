@@ -34,6 +34,7 @@ namespace assays = ::data::assay::pimrose;
 namespace steps67 = ::data::assay::pimrose::v7::pimrose_assay_migration;
 
 using records::MigrationLogs;
+using records::labelled;
 using records::quoted;
 using records::text_cell;
 
@@ -52,20 +53,11 @@ std::string policy_with_secrets(const std::string& urn)
            + R"(,"salt":)" + quoted(salt) + "}";
 }
 
-std::string assay_text(int version, const std::string& modules, const std::string& protocol_modules)
-{
-    const int protocol_version = version <= 6 ? version : version - 1;
-    const std::string protocol_base = std::to_string(protocol_version <= 5 ? protocol_version : protocol_version + 1);
-    return R"({"derived_version":")" + std::to_string(version) + R"(","base_version":")" + std::to_string(version)
-           + R"(","id":")" + assay_id + R"(","modules":[)" + modules + R"(],"protocol":{"derived_version":")"
-           + std::to_string(protocol_version) + R"(","base_version":")" + protocol_base + R"(","modules":[)"
-           + protocol_modules + "]}}";
-}
-
 template <int Version>
 AssayV<Version> read_assay(const std::string& modules, const std::string& protocol_modules = "")
 {
-    const auto read = assays::read_pimrose_assay_json(assay_text(Version, modules, protocol_modules));
+    const auto read =
+        assays::read_pimrose_assay_json(records::pimrose_assay_text(Version, assay_id, modules, protocol_modules));
     EXPECT_TRUE(read.has_value()) << (read ? std::string() : read.error());
     const auto* record = read ? std::get_if<AssayV<Version>>(&read->as_variant()) : nullptr;
     EXPECT_NE(record, nullptr);
@@ -74,20 +66,6 @@ AssayV<Version> read_assay(const std::string& modules, const std::string& protoc
 
 // ---------------------------------------------------------------------------
 // 1 -> 2
-
-// A list of tables with a describing table: the label rows (JSON arrays,
-// number first) under the headers, and one readout table per entry of
-// `readouts` (each a list of JSON rows).
-std::string labelled(const std::string& urn, const std::string& headers, const std::string& labels,
-                     const std::vector<std::string>& readouts)
-{
-    std::string tables;
-    for (const auto& rows : readouts)
-        tables += (tables.empty() ? "" : ",") + std::string(R"({"urn":"m","headers":["v","t"],"items":[)") + rows
-                  + "]}";
-    return R"({"module_id":"ListOfTablesWithMeta","urn":)" + quoted(urn) + R"(,"meta":{"headers":[)" + headers
-           + R"(],"items":[)" + labels + R"(]},"tables":[)" + tables + "]}";
-}
 
 using Table2 = modules::v2::Table;
 using Cell2 = Table2::Cell;

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +69,53 @@ Record read_golden(const std::string& name)
     const auto result = read_text<Record>(golden_text(name));
     EXPECT_TRUE(result.has_value()) << name << ": " << (result ? "" : result.error());
     return result ? *result : Record{};
+}
+
+// Where the written text from `at` on first differs from `expected`.
+inline ::testing::AssertionResult first_difference(const std::string& written, std::size_t at,
+                                                   const std::string& expected)
+{
+    std::size_t i = 0;
+    while (i < expected.size() && at + i < written.size() && written[at + i] == expected[i])
+        ++i;
+    return ::testing::AssertionFailure() << "differs at " << at + i << ": " << written.substr(at + i, 100)
+                                         << "\nexpected: " << expected.substr(i, 100);
+}
+
+// Whether `written` is the `expected` current document, where every
+// "@fresh-N@" text of `expected` stands for an id the lift drew: there a
+// version-4 UUID text that `stored` does not hold, the same for the same N and
+// different for different N. Everything else compares byte for byte; the
+// first difference is reported.
+inline ::testing::AssertionResult matches_with_fresh_ids(const std::string& written, const std::string& expected,
+                                                          const std::string& stored)
+{
+    static const std::regex placeholder(R"("@fresh-([0-9]+)@")");
+    static const std::regex uuid_v4(R"("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")");
+    std::map<std::string, std::string> drawn;
+    std::size_t at = 0;
+    auto rest = expected.cbegin();
+    for (std::sregex_iterator it(expected.cbegin(), expected.cend(), placeholder), end; it != end; ++it) {
+        const auto literal = std::string(rest, (*it)[0].first);
+        if (written.compare(at, literal.size(), literal) != 0)
+            return first_difference(written, at, literal);
+        at += literal.size();
+        const std::string id = written.substr(at, 38);
+        if (!std::regex_match(id, uuid_v4) || stored.find(id.substr(1, 36)) != std::string::npos)
+            return ::testing::AssertionFailure() << "no fresh id at " << at << ": " << id;
+        const auto [known, added] = drawn.emplace((*it)[1].str(), id);
+        if (!added && known->second != id)
+            return ::testing::AssertionFailure() << "fresh id " << (*it)[1] << " differs: " << id;
+        for (const auto& [number, other] : drawn)
+            if (number != (*it)[1].str() && other == id)
+                return ::testing::AssertionFailure() << "fresh ids " << number << " and " << (*it)[1] << " agree";
+        at += id.size();
+        rest = (*it)[0].second;
+    }
+    const std::string tail(rest, expected.cend());
+    if (written.substr(at) != tail)
+        return first_difference(written, at, tail);
+    return ::testing::AssertionSuccess();
 }
 
 // The record written is the golden document as the writer lays it out.

@@ -1,9 +1,13 @@
 #include "data/assay/pimrose/pimroseassaymigrations.h"
 
+#include "data/assay/metadatatable.h"
 #include "data/assay/pimrose/pimroseassayversions.h"
 #include "data/assay/pimrose/v7/pimroseassaymigration.h"
 #include "data/commondatasteps.h"
+#include "data/protocol/pimrose/pimroseprotocol.h"
 #include "data/protocol/pimrose/pimroseprotocolmigrations.h"
+#include "data/protocolmoduleextraction.h"
+#include "foundation/data/common/commonprotocoldata.h"
 #include "foundation/data/record/uuidtext.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
@@ -29,6 +33,8 @@ namespace modules = orv::foundation::data::module;
 namespace common = orv::foundation::data::common;
 
 constexpr std::string_view readouts_urn = "orv.pimrose.data.assay.assay.readouts";
+// The meta-data table that the step 8 -> 9 rebuilds when the assay has none.
+const std::string migrated_meta_data_key = "orv.pimrose.data.assay.assay.meta_data";
 
 // One labelled measurement of a readout, as the version-2 measurement tables
 // hold it.
@@ -218,7 +224,74 @@ std::string protocol_unit(const common::v7::CommonData& protocol)
     return {};
 }
 
+// The next record of a version bump: its own version literal, the lifted
+// common record and the lifted protocol; it has no other field, so nothing
+// else is copied or defaulted (and no id is drawn).
+template <typename To, typename From, typename CommonStep, typename ProtocolStep>
+To bumped_assay_record(const From& from, CommonStep common_step, ProtocolStep protocol_step)
+{
+    ::data::log_assay_migration(from);
+    auto common = common_step(*from.common);
+    auto protocol = protocol_step(from.protocol);
+    To to{.derived_version = {}, .common = {std::move(common)}, .protocol = std::move(protocol)};
+    to.common->migrated = true;
+    return to;
+}
+
 } // namespace assay_migrations_detail
+
+v9::PimroseAssayData migrate_pimrose_assay_v1_step(const v1::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_v2_step(const v2::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_v3_step(const v3::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_v4_step(const v4::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_v5_step(const v5::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_v6_step(const v6::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_v7_step(const v7::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_v8_step(const v8::PimroseAssayData& assay)
+{
+    return orv::foundation::data::migrate_to<v9::PimroseAssayData>(assay);
+}
+
+v9::PimroseAssayData run_pimrose_assay_migration_chain(const PimroseAssayVersions& stored)
+{
+    // The record kit's chain: a version-9 record is copied without a line.
+    return std::visit(
+        [](const auto& record) { return orv::foundation::data::migrate_to<v9::PimroseAssayData>(record); },
+        stored.as_variant());
+}
+
+v9::PimroseAssayData migrate_pimrose_assay_to_current(const PimroseAssayVersions& stored)
+{
+    return run_pimrose_assay_migration_chain(stored);
+}
 
 } // namespace data::assay::pimrose
 
@@ -247,6 +320,38 @@ Migrator<pimrose_assay_records::v1::PimroseAssayData>::migrate(const pimrose_ass
     return to;
 }
 
+pimrose_assay_records::v3::PimroseAssayData
+Migrator<pimrose_assay_records::v2::PimroseAssayData>::migrate(const pimrose_assay_records::v2::PimroseAssayData& from)
+{
+    return pimrose_assay_records::assay_migrations_detail::bumped_assay_record<
+        pimrose_assay_records::v3::PimroseAssayData>(from, ::data::migrate_common_data_v2_to_v3,
+                                                     ::data::protocol::pimrose::migrate_embedded_pimrose_protocol_v2_step);
+}
+
+pimrose_assay_records::v4::PimroseAssayData
+Migrator<pimrose_assay_records::v3::PimroseAssayData>::migrate(const pimrose_assay_records::v3::PimroseAssayData& from)
+{
+    return pimrose_assay_records::assay_migrations_detail::bumped_assay_record<
+        pimrose_assay_records::v4::PimroseAssayData>(from, ::data::migrate_common_data_v3_to_v4,
+                                                     ::data::protocol::pimrose::migrate_embedded_pimrose_protocol_v3_step);
+}
+
+pimrose_assay_records::v5::PimroseAssayData
+Migrator<pimrose_assay_records::v4::PimroseAssayData>::migrate(const pimrose_assay_records::v4::PimroseAssayData& from)
+{
+    return pimrose_assay_records::assay_migrations_detail::bumped_assay_record<
+        pimrose_assay_records::v5::PimroseAssayData>(from, ::data::migrate_common_data_v4_to_v5,
+                                                     ::data::protocol::pimrose::migrate_embedded_pimrose_protocol_v4_step);
+}
+
+pimrose_assay_records::v6::PimroseAssayData
+Migrator<pimrose_assay_records::v5::PimroseAssayData>::migrate(const pimrose_assay_records::v5::PimroseAssayData& from)
+{
+    return pimrose_assay_records::assay_migrations_detail::bumped_assay_record<
+        pimrose_assay_records::v6::PimroseAssayData>(from, ::data::migrate_common_data_v5_to_v6,
+                                                     ::data::protocol::pimrose::migrate_embedded_pimrose_protocol_v5_step);
+}
+
 pimrose_assay_records::v7::PimroseAssayData
 Migrator<pimrose_assay_records::v6::PimroseAssayData>::migrate(const pimrose_assay_records::v6::PimroseAssayData& from)
 {
@@ -259,6 +364,36 @@ Migrator<pimrose_assay_records::v6::PimroseAssayData>::migrate(const pimrose_ass
     *to.common = std::move(lifted);
     to.common->migrated = true;
     to.protocol = from.protocol;
+    return to;
+}
+
+pimrose_assay_records::v8::PimroseAssayData
+Migrator<pimrose_assay_records::v7::PimroseAssayData>::migrate(const pimrose_assay_records::v7::PimroseAssayData& from)
+{
+    return pimrose_assay_records::assay_migrations_detail::bumped_assay_record<
+        pimrose_assay_records::v8::PimroseAssayData>(from, ::data::migrate_common_data_v7_to_v8,
+                                                     ::data::protocol::pimrose::migrate_embedded_pimrose_protocol_v6_step);
+}
+
+pimrose_assay_records::v9::PimroseAssayData
+Migrator<pimrose_assay_records::v8::PimroseAssayData>::migrate(const pimrose_assay_records::v8::PimroseAssayData& from)
+{
+    namespace helpers = pimrose_assay_records::assay_migrations_detail;
+    ::data::log_assay_migration(from);
+    auto fitting_parameters = ::data::extract_assay_modules(*from.common).fitting_parameters;
+    auto common = to_common_assay_data(*from.common);
+    auto protocol = ::data::protocol::pimrose::migrate_pimrose_protocol_v7_step(from.protocol);
+    {
+        // A model of the lifted protocol only to read its synopsis rows: no
+        // parent, no connection, gone before the record is returned.
+        const ::data::protocol::pimrose::PimroseProtocol model(protocol);
+        ::data::assay::migrate_meta_data_table(common, model, helpers::migrated_meta_data_key);
+    }
+    pimrose_assay_records::v9::PimroseAssayData to{.derived_version = {},
+                                                   .common = {std::move(common)},
+                                                   .protocol = std::move(protocol),
+                                                   .fitting_parameters = std::move(fitting_parameters)};
+    to.common->migrated = true;
     return to;
 }
 

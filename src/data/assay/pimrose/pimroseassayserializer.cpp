@@ -1,6 +1,23 @@
 #include "data/assay/pimrose/pimroseassayserializer.h"
 
+#include "data/assay/pimrose/pimroseassaymigrations.h"
 #include "data/assay/pimrose/pimroseassayversions.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace data::assay::pimrose {
+
+orv::foundation::data::record::ReadResult<v9::PimroseAssayData> read_pimrose_assay_document(std::string_view text)
+{
+    // The parsed text is gone once the stored record is read.
+    auto stored = read_pimrose_assay_json(text);
+    if (!stored)
+        return std::unexpected(std::move(stored.error()));
+    return migrate_pimrose_assay_to_current(*stored);
+}
+
+} // namespace data::assay::pimrose
 
 namespace orv::foundation::data {
 
@@ -10,6 +27,16 @@ std::string Serializer<::data::assay::pimrose::v9::PimroseAssayData>::serialize(
 {
     return ::data::assay::pimrose::write_pimrose_assay_document(
         ::data::assay::pimrose::PimroseAssayVersions(record));
+}
+
+template <>
+::data::assay::pimrose::v9::PimroseAssayData
+Serializer<::data::assay::pimrose::v9::PimroseAssayData>::deserialize(const std::string& text)
+{
+    auto read = ::data::assay::pimrose::read_pimrose_assay_document(text);
+    if (!read)
+        throw std::runtime_error(read.error());
+    return std::move(*read);
 }
 
 } // namespace orv::foundation::data

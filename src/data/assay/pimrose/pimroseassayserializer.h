@@ -1,11 +1,26 @@
 #pragma once
 
-// The stored text of the current Pimrose assay record.
+// The stored text of Pimrose assay documents: every version is read, lifted
+// to version 9 and handed out as the current record; writing always gives the
+// current record.
 
 #include "data/assay/pimrose/v9/pimroseassaydata.h"
+#include "foundation/data/record/readresult.h"
 #include "foundation/data/serializer.h"
 
 #include <string>
+#include <string_view>
+
+namespace data::assay::pimrose {
+
+// The stored document read in its own version (read_pimrose_assay_json) and
+// lifted to version 9 by migrate_pimrose_assay_to_current (a version-9 record
+// as a copy), or the reading's error text unchanged (nothing is lifted then).
+// Logs nothing of its own and catches nothing: failures of a lifting step pass
+// through.
+orv::foundation::data::record::ReadResult<v9::PimroseAssayData> read_pimrose_assay_document(std::string_view text);
+
+} // namespace data::assay::pimrose
 
 namespace orv::foundation::data {
 
@@ -15,5 +30,12 @@ namespace orv::foundation::data {
 template <>
 std::string Serializer<::data::assay::pimrose::v9::PimroseAssayData>::serialize(
     const ::data::assay::pimrose::v9::PimroseAssayData& record);
+
+// Reads a document of any version through read_pimrose_assay_document; an
+// error text is thrown unchanged as std::runtime_error, an exception of a
+// lifting step passes through.
+template <>
+::data::assay::pimrose::v9::PimroseAssayData
+Serializer<::data::assay::pimrose::v9::PimroseAssayData>::deserialize(const std::string& text);
 
 } // namespace orv::foundation::data

@@ -154,6 +154,13 @@ v8::PimroseProtocolData migrate_pimrose_protocol_v7_step(const v7::PimroseProtoc
     return orv::foundation::data::migrate_to<v8::PimroseProtocolData>(protocol);
 }
 
+v8::PimroseProtocolData migrate_pimrose_protocol_to_current(const PimroseProtocolVersions& stored)
+{
+    return std::visit(
+        [](const auto& record) { return orv::foundation::data::migrate_to<v8::PimroseProtocolData>(record); },
+        stored.as_variant());
+}
+
 } // namespace data::protocol::pimrose
 
 namespace orv::foundation::data {

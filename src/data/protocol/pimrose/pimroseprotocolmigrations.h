@@ -10,14 +10,7 @@
 // the lifted common record, the star and the fresh mark. The result is marked
 // as migrated; the argument stays unchanged.
 
-#include "data/protocol/pimrose/v1/pimroseprotocoldata.h"
-#include "data/protocol/pimrose/v2/pimroseprotocoldata.h"
-#include "data/protocol/pimrose/v3/pimroseprotocoldata.h"
-#include "data/protocol/pimrose/v4/pimroseprotocoldata.h"
-#include "data/protocol/pimrose/v5/pimroseprotocoldata.h"
-#include "data/protocol/pimrose/v6/pimroseprotocoldata.h"
-#include "data/protocol/pimrose/v7/pimroseprotocoldata.h"
-#include "data/protocol/pimrose/v8/pimroseprotocoldata.h"
+#include "data/protocol/pimrose/pimroseprotocolversions.h"
 #include "foundation/data/migrator.h"
 
 namespace orv::foundation::data {
@@ -135,5 +128,19 @@ v5::PimroseProtocolData migrate_embedded_pimrose_protocol_v4_step(const v4::Pimr
 v6::PimroseProtocolData migrate_embedded_pimrose_protocol_v5_step(const v5::PimroseProtocolData& protocol);
 v7::PimroseProtocolData migrate_embedded_pimrose_protocol_v6_step(const v6::PimroseProtocolData& protocol);
 v8::PimroseProtocolData migrate_pimrose_protocol_v7_step(const v7::PimroseProtocolData& protocol);
+
+// A protocol document's steps are the same one-step calls as those of an
+// embedded protocol, so each logs its line in one place.
+inline constexpr auto* migrate_pimrose_protocol_v1_step = &migrate_embedded_pimrose_protocol_v1_step;
+inline constexpr auto* migrate_pimrose_protocol_v2_step = &migrate_embedded_pimrose_protocol_v2_step;
+inline constexpr auto* migrate_pimrose_protocol_v3_step = &migrate_embedded_pimrose_protocol_v3_step;
+inline constexpr auto* migrate_pimrose_protocol_v4_step = &migrate_embedded_pimrose_protocol_v4_step;
+inline constexpr auto* migrate_pimrose_protocol_v5_step = &migrate_embedded_pimrose_protocol_v5_step;
+inline constexpr auto* migrate_pimrose_protocol_v6_step = &migrate_embedded_pimrose_protocol_v6_step;
+
+// The held protocol lifted to version 8 through the record kit, one logged
+// step per version; a version-8 record comes back as a copy without any line.
+// Nothing is caught.
+v8::PimroseProtocolData migrate_pimrose_protocol_to_current(const PimroseProtocolVersions& stored);
 
 } // namespace data::protocol::pimrose

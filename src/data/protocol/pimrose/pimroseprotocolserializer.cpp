@@ -1,6 +1,24 @@
 #include "data/protocol/pimrose/pimroseprotocolserializer.h"
 
+#include "data/protocol/pimrose/pimroseprotocolmigrations.h"
 #include "data/protocol/pimrose/pimroseprotocolversions.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace data::protocol::pimrose {
+
+orv::foundation::data::record::ReadResult<v8::PimroseProtocolData>
+read_pimrose_protocol_document(std::string_view text)
+{
+    // The parsed text is gone once the stored record is read.
+    auto stored = read_pimrose_protocol_json(text);
+    if (!stored)
+        return std::unexpected(std::move(stored.error()));
+    return migrate_pimrose_protocol_to_current(*stored);
+}
+
+} // namespace data::protocol::pimrose
 
 namespace orv::foundation::data {
 
@@ -10,6 +28,16 @@ std::string Serializer<::data::protocol::pimrose::v8::PimroseProtocolData>::seri
 {
     return ::data::protocol::pimrose::write_pimrose_protocol_document(
         ::data::protocol::pimrose::PimroseProtocolVersions(record));
+}
+
+template <>
+::data::protocol::pimrose::v8::PimroseProtocolData
+Serializer<::data::protocol::pimrose::v8::PimroseProtocolData>::deserialize(const std::string& text)
+{
+    auto read = ::data::protocol::pimrose::read_pimrose_protocol_document(text);
+    if (!read)
+        throw std::runtime_error(read.error());
+    return std::move(*read);
 }
 
 } // namespace orv::foundation::data
