@@ -139,11 +139,7 @@ public:
             images.push_back(stmImage("STM_B", Revision, version, "b.bin", packageCrc32(abImage(true, version))));
             package.file("b.bin", abImage(true, version));
         }
-        package.manifest({{"productName", "Pimrose"},
-                          {"supportedRefNumbers", {"PMR-100-200"}},
-                          {"version", version},
-                          {"releaseDate", "2026-03-01"},
-                          {"images", images}});
+        package.manifest(pimroseManifest(images, version));
         const auto path = temp.fs_path() / name;
         EXPECT_TRUE(package.write(path));
         return path;
@@ -422,6 +418,27 @@ TEST_F(AbFlashTest, EngineRelaysBothPathsToItsListenersInOrder)
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + std::ptrdiff_t(start.size())), start);
 }
 
+TEST_F(AbFlashTest, EngineGoneDuringTheTransferDoesNothing)
+{
+    auto engine = std::make_unique<fw::FwUpdate>(device->requestHandler(), devices::orvane::hid::DD_REVISION_NAME);
+    int calls = 0;
+    engine->addFlashProgressChangedCallback([&](const FwProgress&) { ++calls; });
+    engine->addFlashStepStatusChangedCallback([&](const StepStatus&) { ++calls; });
+    std::optional<FwError> outcome;
+    engine->flash(writeAbPackage(7, "ab.zip").string(), [&](FwError error) { outcome = error; }, false, false);
+    ASSERT_TRUE(wait_for([&] { return !simulator().receivedFrames(sim::wire::FlashWrite).empty(); }));
+    const int callsBefore = calls;
+
+    engine.reset();
+
+    // The blocks' acknowledgements, the flash map and every later answer find it gone.
+    settle_quietly(400ms);
+    EXPECT_FALSE(outcome.has_value());
+    EXPECT_EQ(calls, callsBefore);
+    EXPECT_TRUE(simulator().receivedFrames(sim::wire::FlashPreparePartition).empty());
+    EXPECT_EQ(reader.reboots(), 0);
+}
+
 TEST_F(AbFlashTest, NetworkModuleImagesAreRefusedBeforeAnythingIsWritten)
 {
     simulator().setDataField(devices::orvane::hid::DD_ESP_REVISION_NAME,
@@ -462,13 +479,8 @@ TEST_F(FirmwareUpdateFeatureTest, FlashLocationsRegisteredButUnsupportedTakesThe
     const PackageBytes stm = directImageBytes(900);
     const PackageBytes a = abImage(false, 7);
     FirmwarePackage package;
-    package.manifest({{"productName", "Pimrose"},
-                      {"supportedRefNumbers", {"PMR-100-200"}},
-                      {"version", 7},
-                      {"releaseDate", "2026-03-01"},
-                      {"images",
-                       {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(stm)),
-                        stmImage("STM_A", Revision, 7, "a.bin", packageCrc32(a))}}});
+    package.manifest(pimroseManifest({stmImage("STM", Revision, 7, "stm.bin", packageCrc32(stm)),
+                                      stmImage("STM_A", Revision, 7, "a.bin", packageCrc32(a))}));
     package.file("stm.bin", stm).file("a.bin", a);
     const auto path = temp.fs_path() / "mixed.zip";
     ASSERT_TRUE(package.write(path));

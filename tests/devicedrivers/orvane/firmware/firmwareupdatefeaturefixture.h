@@ -23,6 +23,18 @@ using devices::Device;
 using devices::FirmwareUpdate_config;
 using devices::FirmwareUpdate_transient;
 
+// The manifest of a Pimrose package with `images`, for the reference number
+// the simulated reader reports unless another is given.
+inline nlohmann::json pimroseManifest(nlohmann::json images, std::uint32_t version = 7,
+                                      const std::string& referenceNumber = "PMR-100-200")
+{
+    return {{"productName", "Pimrose"},
+            {"supportedRefNumbers", {referenceNumber}},
+            {"version", version},
+            {"releaseDate", "2026-03-01"},
+            {"images", std::move(images)}};
+}
+
 // What one execution of the feature delivered.
 struct FeatureRun
 {
@@ -87,11 +99,7 @@ public:
         for (const auto& revision : revisions)
             images.push_back(stmImage("STM", revision, version, "stm.bin", packageCrc32(image)));
         FirmwarePackage package;
-        package.manifest({{"productName", "Pimrose"},
-                          {"supportedRefNumbers", {"PMR-100-200"}},
-                          {"version", version},
-                          {"releaseDate", "2026-03-01"},
-                          {"images", images}});
+        package.manifest(pimroseManifest(images, version));
         package.file("stm.bin", image);
         const auto path = temp.fs_path() / name;
         EXPECT_TRUE(package.write(path));

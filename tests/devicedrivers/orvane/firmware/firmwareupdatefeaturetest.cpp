@@ -165,11 +165,8 @@ TEST_F(FirmwareUpdateFeatureTest, HostilePackagesSendNothingAndTheNextGoodOneUpd
          [](FirmwareUpdateFeatureTest& t) {
              const PackageBytes image = directImageBytes(900);
              FirmwarePackage package;
-             package.manifest({{"productName", "Pimrose"},
-                               {"supportedRefNumbers", {"PMR-100-200"}},
-                               {"version", 7},
-                               {"releaseDate", "2026-03-01"},
-                               {"images", {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image) ^ 1u)}}});
+             package.manifest(
+                 pimroseManifest({stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image) ^ 1u)}));
              package.file("stm.bin", image);
              const auto path = t.temp.fs_path() / "crc.zip";
              EXPECT_TRUE(package.write(path));
@@ -318,15 +315,10 @@ TEST_F(EspFirmwareUpdateFeatureTest, ImageAndModuleFilesOfOnePackage)
     const PackageBytes boot = directImageBytes(300, 40);
     const PackageBytes app = directImageBytes(1200, 80);
     FirmwarePackage package;
-    package.manifest({{"productName", "Pimrose"},
-                      {"supportedRefNumbers", {"PMR-100-200"}},
-                      {"version", 7},
-                      {"releaseDate", "2026-03-01"},
-                      {"images",
-                       {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image)),
-                        espImage("ESP32S3", 9,
-                                 {espFile("boot.bin", packageCrc32(boot), 0x0),
-                                  espFile("app.bin", packageCrc32(app), 0x10000)})}}});
+    package.manifest(pimroseManifest({stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image)),
+                                      espImage("ESP32S3", 9,
+                                               {espFile("boot.bin", packageCrc32(boot), 0x0),
+                                                espFile("app.bin", packageCrc32(app), 0x10000)})}));
     package.file("stm.bin", image).file("boot.bin", boot).file("app.bin", app);
     const auto path = temp.fs_path() / "esp.zip";
     ASSERT_TRUE(package.write(path));

@@ -110,11 +110,8 @@ TEST_F(FirmwareUpdaterEndToEndTest, PackageForAnotherReferenceNumberEndsInUpdate
 {
     const PackageBytes image = directImageBytes(900);
     FirmwarePackage package;
-    package.manifest({{"productName", "Pimrose"},
-                      {"supportedRefNumbers", {"PMR-999-999"}},
-                      {"version", 7},
-                      {"releaseDate", "2026-03-01"},
-                      {"images", {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image))}}});
+    package.manifest(
+        pimroseManifest({stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image))}, 7, "PMR-999-999"));
     package.file("stm.bin", image);
     const auto path = temp.fs_path() / "other.zip";
     ASSERT_TRUE(package.write(path));
