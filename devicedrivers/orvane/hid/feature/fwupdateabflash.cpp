@@ -210,7 +210,8 @@ void FwUpdateABFlashPrivate::flashStmPartitionAndFinalize(const Location& locati
     auto holder = std::make_shared<Completion>(std::move(completion));
     const quint8 slot = location.slot_index;
     reportHandler.report<Flash>().flash(
-        std::move(bytes), config, guarded([this, holder, slot, updateCounter](ReturnCode code, const std::any&, quint32) {
+        std::move(bytes), config,
+        guarded([this, holder, slot, updateCounter](ReturnCode code, const std::any&, quint32) {
             if (code != ReturnCode::Ok) {
                 report::detail::warning("STM partition flashing failed.");
                 finish(Error::FlashFailed, std::move(*holder));

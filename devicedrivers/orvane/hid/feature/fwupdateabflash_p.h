@@ -34,14 +34,15 @@ public:
     // a missing value counts as 0; a failed read or a value that is no
     // integer gives the warning to log (the run then ends with
     // DeviceRequestFailed).
-    static std::expected<quint32, std::string> updateCounter(ReturnCode readCode,
-                                                             const std::optional<report::request::DataFields::Value>& value);
+    static std::expected<quint32, std::string> updateCounter(
+        ReturnCode readCode, const std::optional<report::request::DataFields::Value>& value);
     // The counter handed over with the partition switch: one more, wrapping.
     static quint32 nextUpdateCounter(quint32 counter);
     // The last image location flagged active, if any.
     static std::optional<Location> activeImageLocation(const Locations& locations);
     // The first inactive image location for whose type an image was chosen.
-    static std::optional<Location> dormantLocation(const Locations& locations, const FwUpdateABFlash::ValidUpdates& updates);
+    static std::optional<Location> dormantLocation(const Locations& locations,
+                                                   const FwUpdateABFlash::ValidUpdates& updates);
 
     FwUpdateABFlashPrivate(FwUpdateABFlash* owner, FwUpdate::RequestReportHandler& reports);
 

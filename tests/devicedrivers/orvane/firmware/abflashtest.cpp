@@ -79,12 +79,16 @@ TEST(AbFlashDecisionTest, ActiveAndDormantLocations)
         std::optional<quint8> active;
         std::optional<quint8> dormant;
     };
+    const auto runningA = abLocation(1, FLASH_LOCATION_IMAGE_A, true);
+    const auto dormantA = abLocation(1, FLASH_LOCATION_IMAGE_A, false);
+    const auto runningB = abLocation(2, FLASH_LOCATION_IMAGE_B, true);
+    const auto dormantB = abLocation(2, FLASH_LOCATION_IMAGE_B, false);
     const std::vector<Row> rows{
-        {"A runs, B dormant", {boot, abLocation(1, FLASH_LOCATION_IMAGE_A, true), abLocation(2, FLASH_LOCATION_IMAGE_B, false), misc}, both, 1, 2},
-        {"B runs, A dormant", {boot, abLocation(1, FLASH_LOCATION_IMAGE_A, false), abLocation(2, FLASH_LOCATION_IMAGE_B, true)}, both, 2, 1},
-        {"A runs, only an STM_A image", {abLocation(1, FLASH_LOCATION_IMAGE_A, true), abLocation(2, FLASH_LOCATION_IMAGE_B, false)}, onlyA, 1, std::nullopt},
-        {"both flagged: the later counts", {abLocation(1, FLASH_LOCATION_IMAGE_A, true), abLocation(2, FLASH_LOCATION_IMAGE_B, true)}, both, 2, std::nullopt},
-        {"a third image location", {abLocation(1, FLASH_LOCATION_IMAGE_A, true), abLocation(2, FLASH_LOCATION_IMAGE_B, true), abLocation(4, FLASH_LOCATION_IMAGE_B, false)}, both, 2, 4},
+        {"A runs, B dormant", {boot, runningA, dormantB, misc}, both, 1, 2},
+        {"B runs, A dormant", {boot, dormantA, runningB}, both, 2, 1},
+        {"A runs, only an STM_A image", {runningA, dormantB}, onlyA, 1, std::nullopt},
+        {"both flagged: the later counts", {runningA, runningB}, both, 2, std::nullopt},
+        {"a third image location", {runningA, runningB, abLocation(4, FLASH_LOCATION_IMAGE_B, false)}, both, 2, 4},
         {"no image locations", {boot, misc}, both, std::nullopt, std::nullopt},
         {"empty map", {}, both, std::nullopt, std::nullopt},
     };
@@ -291,7 +295,8 @@ TEST_F(AbFlashTest, EachFailureEndsWithItsErrorAndWarning)
          FwError::DeviceRequestFailed, {"Failed to read update counter."}},
         {"counter field holds text",
          [package](AbFlashTest& t) {
-             t.simulator().setDataField(sim::wire::UpdateCounterField, sim::DataField::text("Firmware/Update counter", "6"));
+             t.simulator().setDataField(sim::wire::UpdateCounterField,
+                                        sim::DataField::text("Firmware/Update counter", "6"));
              return package(t);
          },
          FwError::DeviceRequestFailed, {"Failed to parse update counter."}},
@@ -447,7 +452,8 @@ TEST_F(AbFlashTest, NetworkModuleImagesAreRefusedBeforeAnythingIsWritten)
     ASSERT_TRUE(device->open());
     ASSERT_TRUE(wait_for([&] { return device->hasFeature(Device::DF_FirmwareUpdate); }));
     const PackageBytes app = directImageBytes(1200, 80);
-    nlohmann::json esp = nlohmann::json::array({espImage("ESP32S3", 9, {espFile("app.bin", packageCrc32(app), 0x10000)})});
+    nlohmann::json esp =
+        nlohmann::json::array({espImage("ESP32S3", 9, {espFile("app.bin", packageCrc32(app), 0x10000)})});
     const auto path = writeAbPackage(7, "abesp.zip", true, true, esp, {{"app.bin", app}});
     fw::FwUpdate engine(device->requestHandler(), devices::orvane::hid::DD_REVISION_NAME,
                         devices::orvane::hid::DD_ESP_REVISION_NAME);
