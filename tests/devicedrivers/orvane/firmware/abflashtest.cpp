@@ -174,8 +174,11 @@ public:
     // The warnings of the A/B path.
     std::vector<std::string> warnings() const
     {
-        static const std::vector<std::string> starts{"ESP update in AB", "Failed to", "No active", "No dormant",
-                                                     "STM partition", "Prepare partition", "Flashed partition"};
+        static const std::vector<std::string> starts{
+            "ESP update in AB",          "Failed to read update counter.", "Failed to parse update counter.",
+            "Failed to get flash locations.", "Failed to verify partition after reboot.", "No active",
+            "No dormant",                "STM partition",                  "Prepare partition",
+            "Flashed partition"};
         std::vector<std::string> lines;
         for (const auto& [type, text] : logs.qt_typed_messages()) {
             if (type != QtWarningMsg || !text.starts_with(HidPrefix))

@@ -73,6 +73,9 @@ public:
         feature().engine().setFinishingPause(1ms);
         feature().engine().setBootPollInterval(5ms);
         ASSERT_TRUE(wait_for([&] { return device->hasFeature(Device::DF_FirmwareUpdate); }));
+        // The firmware information asks for the versions once the device is
+        // open; a fault injected for the update's request must not meet that one.
+        ASSERT_TRUE(wait_for([&] { return device->descriptor(Device::DF_FirmwareInfo).isValid(); }));
     }
 
     void TearDown() override { QCoreApplication::removeTranslator(&translator); }

@@ -35,8 +35,6 @@ public:
                                 {QStringLiteral("release_notes"), QStringLiteral("Steadier readings")}};
         server.route(UpdaterIndexPath, QJsonDocument(QJsonObject{{QStringLiteral("pimRose"), entry}}).toJson());
         cache = std::make_unique<FirmwareUpdateCache>(server.origin());
-        ASSERT_TRUE(wait_for([&] { return device->hasFeature(Device::DF_FirmwareInfo)
-                                          && device->descriptor(Device::DF_FirmwareInfo).isValid(); }));
         updater = std::make_unique<FirmwareUpdater>(*cache, *device);
     }
 
