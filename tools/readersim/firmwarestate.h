@@ -54,6 +54,15 @@ struct FirmwareState
     // The host may give the blocks of one write other request-info ids as
     // other requests come and go, so they are known by their total instead.
     std::optional<EspRegion> espWrite;
+
+    // A/B partitions: none for a reader without them.
+    std::vector<FlashLocation> flashLocations;
+    // The location a 0x90 write goes to, and its start offset.
+    std::optional<std::uint8_t> flashWriteSlot;
+    std::uint32_t flashWriteOffset = 0;
+    std::optional<std::uint8_t> lastWrittenImageSlot;
+    std::optional<PartitionSwitch> partitionSwitch;
+    PartitionFault partitionFault = PartitionFault::None;
 };
 
 } // namespace orv::tools::readersim

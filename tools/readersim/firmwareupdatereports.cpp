@@ -44,6 +44,8 @@ void fwsimPlace(QByteArray& memory, qsizetype at, const QByteArray& data)
 
 std::optional<Answer> ReaderSimulatorPrivate::answerFirmwareUpdate(const Frame& request)
 {
+    if (auto handled = answerPartitions(request))
+        return handled;
     const auto id = request.reportId();
     if (id == wire::BulkData) {
         if (firmware.mode == ReaderMode::Bootloader) {
@@ -185,7 +187,10 @@ void ReaderSimulator::reboot()
     d->output.clear();
     for (auto& entry : d->delayed)
         entry->cancelled = true;
-    if (state.mode == ReaderMode::Firmware) {
+    if (state.mode == ReaderMode::Firmware && state.partitionSwitch) {
+        // A reader with A/B partitions starts the switched one and stays in its firmware.
+        d->bootSwitchedPartition();
+    } else if (state.mode == ReaderMode::Firmware) {
         d->enterBootloader();
         state.mode = ReaderMode::Bootloader;
     } else {

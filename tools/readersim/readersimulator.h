@@ -38,6 +38,38 @@ struct EspRegion
     friend bool operator==(const EspRegion&, const EspRegion&) = default;
 };
 
+// One flash location of a reader with A/B partitions. The memory is what
+// the location holds, `size` bytes (0xFF where nothing was written).
+struct FlashLocation
+{
+    std::uint8_t slot = 0;
+    QByteArray name;
+    std::uint32_t address = 0;
+    std::uint32_t size = 0;
+    bool dangerous = false;
+    bool active = false; // the reader runs from it: sent as needs-reboot-to-bootloader
+    std::uint8_t type = wire::LocationMisc;
+    QByteArray memory;
+};
+
+// The target and counter a partition switch (0x92) stored.
+struct PartitionSwitch
+{
+    std::uint8_t target = 0;
+    std::uint32_t counter = 0;
+
+    friend bool operator==(const PartitionSwitch&, const PartitionSwitch&) = default;
+};
+
+// How the reboot after a partition switch goes wrong.
+enum class PartitionFault {
+    None,
+    SwitchIgnored,      // the reader keeps running the old partition
+    FlashedSlotMissing, // the written location is gone from the flash map
+    NoActiveImage,      // no image location is flagged active
+    TwoActiveImages,    // both image locations are flagged active
+};
+
 // One single-sample absorbance reading as the reader reports it.
 struct PmrReading
 {
@@ -187,6 +219,26 @@ public:
     QByteArray espFlash(std::uint32_t address, std::uint32_t size) const;
     // Every region announced with 0x111 (a clear, or the start of a write), in order.
     std::vector<EspRegion> espAnnouncements() const;
+
+    // ---- A/B partitions (partitionreports.cpp) ----
+    // Gives the reader these flash locations, answered one per page in this
+    // order, and lists 0x90 to 0x92 among its firmware's reports. A write
+    // (0x90) with erase-first fills the location with 0xFF; its 48-byte
+    // blocks land at their offsets. A reboot after a partition switch (0x92)
+    // stays in the firmware: the image location written last becomes the
+    // only active one, field 13 takes the counter as an integer and the
+    // versions become those of setUpdatedFirmware().
+    void setFlashLocations(std::vector<FlashLocation> locations);
+    std::vector<FlashLocation> flashLocations() const;
+    // The switch stored by the last 0x92 and not yet applied by a reboot.
+    std::optional<PartitionSwitch> partitionSwitch() const;
+    void setPartitionFault(PartitionFault fault);
+    // Bootloader (slot 0), image A (slot 1, active), image B (slot 2) and a
+    // settings area (slot 3), the image locations `imageSize` bytes each.
+    static std::vector<FlashLocation> abFlashLocations(std::uint32_t imageSize = 4096);
+    // CRC-32/MPEG-2 over `bytes` as little-endian words, most significant
+    // byte first, then the remaining bytes: what a flash map page reports.
+    static std::uint32_t locationCrc(const QByteArray& bytes);
 
     // Report lists of the simulated models' firmware: a Pimrose reader (with
     // the reboot request), and a reader with a network module and LED bar.

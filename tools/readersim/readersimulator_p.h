@@ -118,6 +118,13 @@ public:
     // Counts a status reply and applies the boot-done rule to it.
     void countStatusReply();
 
+    // A/B partitions (partitionreports.cpp)
+    std::optional<Answer> answerPartitions(const Frame& request);
+    bool placeFlashBlock(const Frame& chunk);
+    std::vector<Frame> flashMapPages() const;
+    // After a partition switch: the reboot that starts the written partition.
+    void bootSwitchedPartition();
+
     // Frames the reader starts (devicepushes.cpp)
     std::vector<Frame> logLineFrames(std::uint8_t level, const QByteArray& text);
 

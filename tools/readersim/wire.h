@@ -52,6 +52,11 @@ inline constexpr std::uint16_t BootloaderStart = 0x0110;
 inline constexpr std::uint16_t EspFlash = 0x0111;
 inline constexpr std::uint16_t BootloaderChecksum = 0x0120;
 inline constexpr std::uint16_t BootloaderLock = 0x0130;
+// A/B partitions: writing a flash location, the flash map, the partition
+// switch for the next reboot.
+inline constexpr std::uint16_t FlashWrite = 0x0090;
+inline constexpr std::uint16_t FlashLocationData = 0x0091;
+inline constexpr std::uint16_t FlashPreparePartition = 0x0092;
 
 // Measurement page flags: the last sequence of a measurement, its preview
 // sequences, the bottom optics, and a calibration's answer (absorbance plates).
@@ -108,5 +113,13 @@ inline constexpr int BootloaderBlockBytes = 48;
 inline constexpr std::uint16_t FirmwareVersionField = 0x0004;
 inline constexpr std::uint16_t ReferenceNumberField = 0x0008;
 inline constexpr std::uint16_t RevisionField = 0x000A;
+// The update counter of a reader with A/B partitions.
+inline constexpr std::uint16_t UpdateCounterField = 0x000D;
+// Flash location types and the name field's size in a flash map page.
+inline constexpr std::uint8_t LocationBootloader = 0;
+inline constexpr std::uint8_t LocationImageA = 1;
+inline constexpr std::uint8_t LocationImageB = 2;
+inline constexpr std::uint8_t LocationMisc = 3;
+inline constexpr int LocationNameBytes = 30;
 
 } // namespace orv::tools::readersim::wire

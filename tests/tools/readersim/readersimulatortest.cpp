@@ -213,5 +213,70 @@ TEST_F(ReaderSimulatorTest, PausedRequestsWaitUntilResumed)
     EXPECT_EQ(collect(1).size(), 1u);
 }
 
+// ---- A/B partitions ----
+
+TEST(ReaderSimulatorPartitionCrcTest, WordsAreFedMostSignificantByteFirst)
+{
+    EXPECT_EQ(ReaderSimulator::locationCrc(QByteArray("\x01\x02\x03\x04", 4)), 0x1DABE74Fu);
+    EXPECT_EQ(ReaderSimulator::locationCrc(QByteArray("\x01\x02\x03\x04\x05", 5)), 0xC1FE79C8u);
+}
+
+TEST_F(ReaderSimulatorTest, PartitionWriteSwitchAndRebootIntoTheWrittenImage)
+{
+    sim.setFlashLocations(ReaderSimulator::abFlashLocations(96));
+    ASSERT_TRUE(sim.supportedReports().contains(wire::FlashWrite));
+
+    // The flash map: one page per location, in slot order, with the reader's CRC.
+    auto pages = exchange(request(wire::FlashLocationData), 5);
+    ASSERT_EQ(pages.size(), 5u);
+    for (std::uint8_t i = 0; i < 4; ++i) {
+        const Frame& page = pages[i + 1];
+        EXPECT_EQ(page.u8(2), i);
+        EXPECT_EQ(page.u8(3), 4u);
+        EXPECT_EQ(page.u8(4), i);
+        EXPECT_EQ(page.u32(46), ReaderSimulator::locationCrc(sim.flashLocations()[i].memory));
+    }
+    EXPECT_EQ(pages[2].bytes(5, 7), QByteArray("Image A"));
+    EXPECT_EQ(pages[2].u8(44), 1u); // A runs
+    EXPECT_EQ(pages[3].u8(44), 0u);
+    EXPECT_EQ(pages[3].u8(45), 1u); // B is empty
+    EXPECT_EQ(pages[3].u8(50), wire::LocationImageB);
+
+    // A write into B: two blocks at their offsets, the rest stays erased.
+    Frame start = request(wire::FlashWrite);
+    start.setU8(2, 2);
+    start.setU8(8, 1);
+    ASSERT_EQ(exchange(start, 2).size(), 2u);
+    for (std::uint32_t block = 0; block < 2; ++block) {
+        Frame chunk = request(wire::BulkData);
+        chunk.setU32(2, block * 48);
+        chunk.setU32(6, 96);
+        chunk.setBytes(10, QByteArray(48, char('a' + block)), 48);
+        ASSERT_EQ(exchange(chunk, 1).size(), 1u);
+    }
+    const QByteArray written = QByteArray(48, 'a') + QByteArray(48, 'b');
+    EXPECT_EQ(sim.flashLocations()[2].memory, written);
+
+    Frame prepare = request(wire::FlashPreparePartition);
+    prepare.setU32(3, 42);
+    ASSERT_EQ(exchange(prepare, 1).size(), 1u);
+    ASSERT_EQ(sim.partitionSwitch(), (PartitionSwitch{0, 42}));
+
+    VersionValues updated;
+    updated.stm = 9;
+    sim.setUpdatedFirmware(updated);
+    sim.reboot();
+
+    EXPECT_EQ(sim.mode(), ReaderMode::Firmware);
+    EXPECT_FALSE(sim.partitionSwitch().has_value());
+    EXPECT_FALSE(sim.flashLocations()[1].active);
+    EXPECT_TRUE(sim.flashLocations()[2].active);
+    EXPECT_EQ(sim.dataField(wire::UpdateCounterField)->integerValue(), 42u);
+    EXPECT_EQ(sim.info().versions.stm, 9u);
+    // A reboot without a switch is the ordinary one, into the bootloader.
+    sim.reboot();
+    EXPECT_EQ(sim.mode(), ReaderMode::Bootloader);
+}
+
 } // namespace
 } // namespace orv::tools::readersim

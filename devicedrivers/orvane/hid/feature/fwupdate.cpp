@@ -11,20 +11,31 @@ FwUpdatePrivate::FwUpdatePrivate(FwUpdate* owner, FwUpdate::RequestReportHandler
     , stmRevisionFieldId(stmRevisionFieldId)
     , espRevisionFieldId(espRevisionFieldId)
     , directFlash(std::make_unique<FwUpdateDirectFlash>(handler, stmRevisionFieldId, espRevisionFieldId))
+    , abFlash(std::make_unique<FwUpdateABFlash>(handler))
 {
-    // The relays call the listeners registered at the time of each event.
-    directFlash->addFlashProgressChangedCallback([this](const FwUpdate::Progress& progress) {
-        for (std::size_t i = 0; i < progressListeners.size(); ++i) {
-            const auto listener = progressListeners[i];
-            listener(progress);
-        }
-    });
-    directFlash->addFlashStepStatusChangedCallback([this](const FwUpdate::UpdateStepStatus& status) {
-        for (std::size_t i = 0; i < stepStatusListeners.size(); ++i) {
-            const auto listener = stepStatusListeners[i];
-            listener(status);
-        }
-    });
+    // The relays call the listeners registered at the time of each event;
+    // both paths die with the engine, so `this` stays valid for them.
+    directFlash->addFlashProgressChangedCallback([this](const FwUpdate::Progress& p) { relayProgress(p); });
+    directFlash->addFlashStepStatusChangedCallback([this](const FwUpdate::UpdateStepStatus& s) { relayStepStatus(s); });
+    abFlash->addFlashProgressChangedCallback([this](const FwUpdate::Progress& p) { relayProgress(p); });
+    abFlash->addFlashStepStatusChangedCallback([this](const FwUpdate::UpdateStepStatus& s) { relayStepStatus(s); });
+}
+
+void FwUpdatePrivate::relayProgress(const FwUpdate::Progress& progress) const
+{
+    // Indexed: a listener may add another one.
+    for (std::size_t i = 0; i < progressListeners.size(); ++i) {
+        const auto listener = progressListeners[i];
+        listener(progress);
+    }
+}
+
+void FwUpdatePrivate::relayStepStatus(const FwUpdate::UpdateStepStatus& status) const
+{
+    for (std::size_t i = 0; i < stepStatusListeners.size(); ++i) {
+        const auto listener = stepStatusListeners[i];
+        listener(status);
+    }
 }
 
 FwUpdatePrivate::~FwUpdatePrivate() = default;

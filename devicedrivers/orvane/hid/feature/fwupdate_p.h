@@ -125,6 +125,8 @@ public:
     LifetimeGuard guard;
 
 private:
+    void relayProgress(const FwUpdate::Progress& progress) const;
+    void relayStepStatus(const FwUpdate::UpdateStepStatus& status) const;
     void readVersionsAndStart(const std::string& packagePath, FwUpdate::Completion completion, bool forceEspUpdate,
                               bool acceptMissingRefNumber, bool repeatedRun);
     // The reader's value of a data field when it is present and text.

@@ -103,9 +103,9 @@ void FwUpdatePrivate::checkValidityAndStartFlash(const std::string& packagePath,
         return;
     }
     if (abLayout) {
-        // The partition path is not part of this build: nothing is sent.
-        report::detail::critical("Readers with flash partitions cannot be updated yet.");
-        reportError(Error::FlashFailed, completion);
+        abFlash->execute(FwUpdateABFlash::ValidUpdates{std::move(updates.stmA), std::move(updates.stmB),
+                                                       std::move(updates.esp)},
+                         packagePath, std::move(completion));
         return;
     }
     directFlash->setDefaultSTMRevisionNumber(defaultSTMRevisionNumber);

@@ -2,26 +2,13 @@
 // end: the configured package updates the reader, steps come as translated
 // transient values with raw counters, and the run's failures end the
 // execution with their error number. The step filter on its own, from a table.
-#include "directflashfixture.h"
+#include "firmwareupdatefeaturefixture.h"
 
-#include "devicedrivers/orvane/hid/feature/featurehandler.h"
-#include "devicedrivers/orvane/hid/feature/firmwareupdate.h"
 #include "devicedrivers/orvane/hid/feature/updatestepfilter.h"
-#include "devices/valuerecords.h"
-
-#include <QCoreApplication>
-#include <QLibrary>
-#include <QLocale>
-#include <QTranslator>
-#include <QUrl>
 
 namespace orv::test::orvane {
 namespace {
 
-namespace wire = sim::wire;
-using devices::Device;
-using devices::FirmwareUpdate_config;
-using devices::FirmwareUpdate_transient;
 using fw::UpdateStepFilter;
 
 // ---- The step filter ----
@@ -69,112 +56,6 @@ TEST(UpdateStepFilterTest, PublishesNewStepsAndChangedPercentagesWithTheRawCount
     EXPECT_EQ(UpdateStepFilter::stepName(StepType::SecondDataTransfer),
               UpdateStepFilter::stepName(StepType::DataTransfer));
 }
-
-// ---- The feature on a device ----
-
-// What one execution of the feature delivered.
-struct FeatureRun
-{
-    std::vector<std::pair<bool, QVariant>> executed;
-    std::vector<FirmwareUpdate_transient> steps;
-
-    std::vector<QString> stepNames() const
-    {
-        std::vector<QString> names;
-        for (const auto& step : steps) {
-            if (names.empty() || names.back() != step.stepName())
-                names.push_back(step.stepName());
-        }
-        return names;
-    }
-};
-
-class FirmwareUpdateFeatureTest : public DirectFlashTest
-{
-public:
-    static void SetUpTestSuite()
-    {
-        // The step names come from the plug-in's catalogue, which loading
-        // the plug-in registers as resources.
-        plugin = std::make_unique<QLibrary>(QStringLiteral(ORVANE_PLUGIN_FILE));
-        ASSERT_TRUE(plugin->load()) << plugin->errorString().toStdString();
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(translator.load(QStringLiteral(":/orv/devices/com.orvane/plugin_en.qm")));
-        QCoreApplication::installTranslator(&translator);
-        openDevice<devices::orvane::hid::device::PimroseDevice>();
-        // The reader's reference number is listed by the packages below.
-        feature().engine().setFinishingPause(1ms);
-        feature().engine().setBootPollInterval(5ms);
-        ASSERT_TRUE(wait_for([&] { return device->hasFeature(Device::DF_FirmwareUpdate); }));
-    }
-
-    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
-
-    fw::FirmwareUpdate& feature() const
-    {
-        for (const auto& candidate : device->featureHandler().features()) {
-            if (auto* update = dynamic_cast<fw::FirmwareUpdate*>(candidate.get()))
-                return *update;
-        }
-        throw std::runtime_error("no firmware update feature");
-    }
-
-    // A package with one main controller image for each revision, by
-    // default the reader's.
-    std::filesystem::path writePackage(std::uint32_t version = 7, const std::string& name = "update.zip",
-                                       const std::vector<std::string>& revisions = {Revision})
-    {
-        const PackageBytes image = directImageBytes(900);
-        nlohmann::json images = nlohmann::json::array();
-        for (const auto& revision : revisions)
-            images.push_back(stmImage("STM", revision, version, "stm.bin", packageCrc32(image)));
-        FirmwarePackage package;
-        package.manifest({{"productName", "Pimrose"},
-                          {"supportedRefNumbers", {"PMR-100-200"}},
-                          {"version", version},
-                          {"releaseDate", "2026-03-01"},
-                          {"images", images}});
-        package.file("stm.bin", image);
-        const auto path = temp.fs_path() / name;
-        EXPECT_TRUE(package.write(path));
-        return path;
-    }
-
-    std::shared_ptr<FeatureRun> execute(const QVariant& configuration)
-    {
-        auto run = std::make_shared<FeatureRun>();
-        QObject::connect(device.get(), &Device::executed, device.get(),
-                         [run](Device::DeviceFeature f, bool ok, const QVariant& result) {
-                             if (f == Device::DF_FirmwareUpdate)
-                                 run->executed.emplace_back(ok, result);
-                         });
-        QObject::connect(device.get(), &Device::transientValue, device.get(),
-                         [run](Device::DeviceFeature f, const QVariant& value) {
-                             if (f == Device::DF_FirmwareUpdate)
-                                 run->steps.push_back(value.value<FirmwareUpdate_transient>());
-                         });
-        device->setConfiguration(Device::DF_FirmwareUpdate, configuration);
-        device->execute(Device::DF_FirmwareUpdate);
-        EXPECT_TRUE(wait_for([&] { return !run->executed.empty(); }, 30s));
-        settle_quietly(50ms);
-        QObject::disconnect(device.get(), &Device::executed, device.get(), nullptr);
-        QObject::disconnect(device.get(), &Device::transientValue, device.get(), nullptr);
-        return run;
-    }
-
-    static QVariant configFor(const std::filesystem::path& package)
-    {
-        return QVariant::fromValue(
-            FirmwareUpdate_config{QUrl::fromLocalFile(QString::fromStdString(package.string())), false, false});
-    }
-
-    static inline std::unique_ptr<QLibrary> plugin;
-    QTranslator translator;
-    TempDir temp;
-};
 
 TEST_F(FirmwareUpdateFeatureTest, ConfiguredPackageUpdatesTheReaderWithTranslatedSteps)
 {
@@ -284,11 +165,8 @@ TEST_F(FirmwareUpdateFeatureTest, HostilePackagesSendNothingAndTheNextGoodOneUpd
          [](FirmwareUpdateFeatureTest& t) {
              const PackageBytes image = directImageBytes(900);
              FirmwarePackage package;
-             package.manifest({{"productName", "Pimrose"},
-                               {"supportedRefNumbers", {"PMR-100-200"}},
-                               {"version", 7},
-                               {"releaseDate", "2026-03-01"},
-                               {"images", {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image) ^ 1u)}}});
+             package.manifest(
+                 pimroseManifest({stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image) ^ 1u)}));
              package.file("stm.bin", image);
              const auto path = t.temp.fs_path() / "crc.zip";
              EXPECT_TRUE(package.write(path));
@@ -437,15 +315,10 @@ TEST_F(EspFirmwareUpdateFeatureTest, ImageAndModuleFilesOfOnePackage)
     const PackageBytes boot = directImageBytes(300, 40);
     const PackageBytes app = directImageBytes(1200, 80);
     FirmwarePackage package;
-    package.manifest({{"productName", "Pimrose"},
-                      {"supportedRefNumbers", {"PMR-100-200"}},
-                      {"version", 7},
-                      {"releaseDate", "2026-03-01"},
-                      {"images",
-                       {stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image)),
-                        espImage("ESP32S3", 9,
-                                 {espFile("boot.bin", packageCrc32(boot), 0x0),
-                                  espFile("app.bin", packageCrc32(app), 0x10000)})}}});
+    package.manifest(pimroseManifest({stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image)),
+                                      espImage("ESP32S3", 9,
+                                               {espFile("boot.bin", packageCrc32(boot), 0x0),
+                                                espFile("app.bin", packageCrc32(app), 0x10000)})}));
     package.file("stm.bin", image).file("boot.bin", boot).file("app.bin", app);
     const auto path = temp.fs_path() / "esp.zip";
     ASSERT_TRUE(package.write(path));

@@ -1,0 +1,131 @@
+// The application's firmware updater over a Pimrose on the fake HID back
+// end: the update service on 127.0.0.1 offers "info.json" and a package, the
+// updater checks, downloads and runs the device's firmware update feature.
+#include "firmwareupdatefeaturefixture.h"
+#include "httpsserver.h"
+
+#include "foundation/device/firmwareupdatecache.h"
+#include "foundation/device/firmwareupdater.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace orv::test::orvane {
+namespace {
+
+using foundation::device::FirmwareUpdateCache;
+using foundation::device::FirmwareUpdater;
+using UpdaterStatus = FirmwareUpdater::Status;
+
+const QString UpdaterIndexPath = QStringLiteral("/device-updates/info.json");
+const QString UpdaterPackagePath = QStringLiteral("/device-updates/pimrose/fw-5.zip");
+
+class FirmwareUpdaterEndToEndTest : public FirmwareUpdateFeatureTest
+{
+public:
+    void SetUp() override
+    {
+        FirmwareUpdateFeatureTest::SetUp();
+        ASSERT_TRUE(server.ready());
+        // The catalogue offers the version the package brings: the reader
+        // reports its firmware as the Versions report's system version.
+        const QJsonObject entry{{QStringLiteral("version"), QString::number(newVersions().sys)},
+                                {QStringLiteral("file"), QStringLiteral("pimrose/fw-5.zip")},
+                                {QStringLiteral("release_notes"), QStringLiteral("Steadier readings")}};
+        server.route(UpdaterIndexPath, QJsonDocument(QJsonObject{{QStringLiteral("pimRose"), entry}}).toJson());
+        cache = std::make_unique<FirmwareUpdateCache>(server.origin());
+        updater = std::make_unique<FirmwareUpdater>(*cache, *device);
+    }
+
+    void TearDown() override
+    {
+        updater.reset();
+        cache.reset();
+        FirmwareUpdateFeatureTest::TearDown();
+    }
+
+    void servePackage(const std::filesystem::path& package)
+    {
+        QFile file(QString::fromStdString(package.string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        server.route(UpdaterPackagePath, file.readAll());
+    }
+
+    void checkAndWait()
+    {
+        updater->acknowledge();
+        updater->check();
+        ASSERT_TRUE(wait_for([&] { return updater->status() != UpdaterStatus::CheckInProgress; }));
+    }
+
+    bool waitForEnd() const
+    {
+        return wait_for([&] {
+            return updater->status() == UpdaterStatus::Success || updater->status() == UpdaterStatus::Error;
+        }, 30s);
+    }
+
+    QStringList stepNames() const
+    {
+        QStringList names;
+        auto* steps = updater->steps_model_ptr();
+        for (int row = 0; row < steps->rowCount(); ++row)
+            names.append(steps->index(row).data(257).toString());
+        return names;
+    }
+
+    HttpsServer server;
+    std::unique_ptr<FirmwareUpdateCache> cache;
+    std::unique_ptr<FirmwareUpdater> updater;
+};
+
+TEST_F(FirmwareUpdaterEndToEndTest, CheckDownloadAndUpdateEndInSuccess)
+{
+    servePackage(writePackage(7, "service.zip"));
+
+    checkAndWait();
+    EXPECT_EQ(updater->status(), UpdaterStatus::CheckDone);
+    EXPECT_TRUE(updater->new_version_available());
+    EXPECT_EQ(updater->version_no(), "5");
+    EXPECT_EQ(updater->release_note(), "Steadier readings");
+
+    updater->execute();
+    EXPECT_EQ(updater->status(), UpdaterStatus::UpdateInProgress);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(updater->status(), UpdaterStatus::Success);
+    EXPECT_EQ(updater->error(), FirmwareUpdater::NoError);
+    EXPECT_EQ(server.requests(), (QStringList{UpdaterIndexPath, UpdaterPackagePath}));
+    EXPECT_EQ(stepNames(), (QStringList{"Prepare Update", "Transfer Data To Device", "Restart", "Initialize device"}));
+    auto* steps = updater->steps_model_ptr();
+    EXPECT_TRUE(steps->index(steps->rowCount() - 1).data(258).toBool());
+    // The reader runs the new firmware, and the updater sees that.
+    EXPECT_EQ(simulator().confirmedTransfers(), 1);
+    ASSERT_TRUE(wait_for([&] { return !updater->new_version_available(); }));
+}
+
+TEST_F(FirmwareUpdaterEndToEndTest, PackageForAnotherReferenceNumberEndsInUpdateFailed)
+{
+    const PackageBytes image = directImageBytes(900);
+    FirmwarePackage package;
+    package.manifest(
+        pimroseManifest({stmImage("STM", Revision, 7, "stm.bin", packageCrc32(image))}, 7, "PMR-999-999"));
+    package.file("stm.bin", image);
+    const auto path = temp.fs_path() / "other.zip";
+    ASSERT_TRUE(package.write(path));
+    servePackage(path);
+
+    checkAndWait();
+    ASSERT_EQ(updater->status(), UpdaterStatus::CheckDone);
+    updater->execute();
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(updater->status(), UpdaterStatus::Error);
+    EXPECT_EQ(updater->error(), FirmwareUpdater::UpdateFailed);
+    EXPECT_EQ(simulator().confirmedTransfers(), 0);
+    EXPECT_EQ(reader.reboots(), 0);
+    EXPECT_TRUE(device->isOpen());
+}
+
+} // namespace
+} // namespace orv::test::orvane
