@@ -43,6 +43,10 @@
         <source>Cuvette</source>
         <translation>Küvette</translation>
     </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>Unbenanntes Protokoll</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>Die Wellenlänge fehlt</translation>

@@ -43,6 +43,10 @@
         <source>Cuvette</source>
         <translation>Cuvette</translation>
     </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>Untitled Protocol</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>The wavelength is missing</translation>

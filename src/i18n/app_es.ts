@@ -43,6 +43,10 @@
         <source>Cuvette</source>
         <translation>Cubeta</translation>
     </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>Protocolo sin título</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>Falta la longitud de onda</translation>

@@ -43,6 +43,10 @@
         <source>Cuvette</source>
         <translation>Cuvette</translation>
     </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>Protocole sans titre</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>La longueur d'onde manque</translation>

@@ -43,6 +43,10 @@
         <source>Cuvette</source>
         <translation>キュベット</translation>
     </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>無題のプロトコル</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>波長が指定されていません</translation>

@@ -43,6 +43,10 @@
         <source>Cuvette</source>
         <translation>큐벳</translation>
     </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>제목 없는 프로토콜</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>파장이 없습니다</translation>

@@ -43,6 +43,10 @@
         <source>Cuvette</source>
         <translation>比色皿</translation>
     </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>未命名协议</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>缺少波长</translation>
