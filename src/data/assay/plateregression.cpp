@@ -16,6 +16,9 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <vector>
+
 namespace data::assay::detail {
 
 namespace plate_regression_graph {

@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace data::assay::detail {
 

@@ -366,14 +366,15 @@ TEST_F(PlateRegressionGraphTest, NoAlgorithmWithPredefinedParametersFindsNoConce
     EXPECT_TRUE(std::isnan(points[0].x));
 }
 
-TEST_F(PlateRegressionGraphTest, WithoutSampleComponentsConcentrationsStayUndiluted)
+TEST_F(PlateRegressionGraphTest, WithoutSampleComponentsTheStandardsAreStillEvaluated)
 {
     add_blank(0);
     add_standards(1, {1.0, 2.0, 4.0});
     start();
     measure_plate();
     settle();
-    // The standards keep their concentrations whatever the dilution flag.
+    // No sample components: the dilution flag is off, the standards are
+    // fitted and back-fitted as ever.
     expect_points(assay->fitting_result(LabelType::Standard), {{1.0, 0.25}, {2.0, 0.5}, {4.0, 1.0}});
     EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(2).back(), "4.000 mg/l");
     EXPECT_THAT(assay->result(LabelType::Sample), IsEmpty());
