@@ -198,13 +198,14 @@ void PlateEvaluationGraphPrivate::add_result_for_control_label_node(data::Contro
 }
 
 void PlateEvaluationGraphPrivate::add_result_sink(const Port<PlateResultTable>& table, data::LabelType label,
-                                                  std::string_view name)
+                                                  std::string_view name, bool only_with_rows)
 {
-    auto& sink = keep(std::make_unique<orv::foundation::flow::Sink<PlateResultTable>>(
-        graph->evaluation_graph(),
-        [label, held = assay](const PlateResultTable& result) { held->set_result(label, result.header, result.rows); },
-        name));
-    sink.input<0>().do_set_source(table);
+    add_sink_node<PlateResultTable>(
+        [label, only_with_rows, held = assay](const PlateResultTable& result) {
+            if (!only_with_rows || !result.rows.empty())
+                held->set_result(label, result.header, result.rows);
+        },
+        name, table);
 }
 
 void PlateEvaluationGraphPrivate::add_plate_well_result_sink(const Port<Entries>& raw, const Port<Entries>& processed)

@@ -48,9 +48,11 @@ PlateEvaluationGraphPrivate::PlateEvaluationGraphPrivate(std::shared_ptr<PlateAs
 void PlateEvaluationGraphPrivate::add_analysis_chain(orv::foundation::flow::Source<Entries>& source,
                                                      data::protocol::Analysis analysis)
 {
-    // The regression chain is not part of this graph yet; every other
-    // analysis lists the readings.
-    if (analysis != data::protocol::Analysis::Regression)
+    // Regression fits and back-fits the standards; every other analysis
+    // lists the readings.
+    if (analysis == data::protocol::Analysis::Regression)
+        add_regression_graph(source);
+    else
         add_plate_no_evaluation_chain(source);
 }
 

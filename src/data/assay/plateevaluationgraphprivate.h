@@ -4,6 +4,7 @@
 #include "data/assay/plateevaluationgraph.h"
 #include "data/assay/plateresulttables.h"
 #include "foundation/flow/outputport.h"
+#include "foundation/flow/sink.h"
 #include "foundation/flow/source.h"
 #include "foundation/flow/transform.h"
 
@@ -11,8 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace orv::foundation::flow {
+class FunctionGenerator;
+}
 
 namespace data::assay::detail {
 
@@ -49,6 +55,37 @@ struct PlateEvaluationGraphPrivate
     // the validation.
     void add_analysis_chain(orv::foundation::flow::Source<Entries>& source, data::protocol::Analysis analysis);
 
+    // The regression evaluation: the prepared readings, the standard curve,
+    // concentrations, the samples' and standards' tables and curve points,
+    // the control tables and the per-well values.
+    void add_regression_graph(orv::foundation::flow::Source<Entries>& source);
+    // The standard curve: fitted to the standards of `measurements`, or the
+    // protocol's predefined parameters; the parameters go to the assay.
+    orv::foundation::flow::FunctionGenerator* add_backfit_generator(const Port<Entries>& measurements);
+    // "Concentration": each entry's first reading through `inverse`.
+    orv::foundation::flow::Transform<std::vector<double>, Entries, CurveFunction>&
+    add_concentration_node(const Port<Entries>& measurements, const Port<CurveFunction>& inverse,
+                           bool apply_dilution);
+    // "Known Concentrations": each standard's concentration.
+    orv::foundation::flow::Transform<std::vector<double>, Entries>&
+    add_known_concentrations_node(const Port<Entries>& standards);
+    // "Backfit Points Sample"/"Backfit Points Standard": the label's curve points.
+    orv::foundation::flow::Transform<CurvePoints, Entries, std::vector<double>>&
+    add_backfit_node(const Port<Entries>& measurements, const Port<std::vector<double>>& concentrations,
+                     data::LabelType label_type);
+    // "Result Table Sample"/"Result Table Standard" and its sink, which
+    // stores only tables with rows; returns the table's port.
+    const Port<PlateResultTable>& add_result_for_label_node(
+        data::LabelType label, bool with_rows, const Port<ReducedEntries>& reduced, const Port<ValueGroups>& raw_groups,
+        const Port<ValueGroups>& corrected_groups, const Port<std::vector<double>>& reduced_first,
+        const Port<std::vector<double>>& reduced_b0_first, const Port<ValueGroups>& b0_groups,
+        const Port<Variations>& corrected_variation, const Port<Variations>& concentration_variation,
+        const Port<std::vector<double>>& reduced_concentrations);
+    // "Filter <plural>", the concentrations, "Backfit Points" and "Fitting
+    // Result Sink" of one label type.
+    void add_backfit_chain(data::LabelType label, const Port<Entries>& corrected, const Port<CurveFunction>& inverse,
+                           bool apply_dilution);
+
     // "Result Table Blanks"/"Result Table B0" and their sinks: the control
     // table cut or padded to `column_count`, stored as the label's result.
     void add_result_for_control_label_node(data::ControlLabelType type, const Port<std::size_t>& column_count,
@@ -56,8 +93,10 @@ struct PlateEvaluationGraphPrivate
                                            const Port<ValueGroups>& corrected);
     // "Plate Well Result" and its sink: every well's raw and processed readings.
     void add_plate_well_result_sink(const Port<Entries>& raw, const Port<Entries>& processed);
-    // A sink storing `table` as the result of `label`.
-    void add_result_sink(const Port<PlateResultTable>& table, data::LabelType label, std::string_view name);
+    // A sink storing `table` as the result of `label`; with `only_with_rows`
+    // a table without rows is not stored, so the earlier one stays.
+    void add_result_sink(const Port<PlateResultTable>& table, data::LabelType label, std::string_view name,
+                         bool only_with_rows = false);
 
     // The listing without regression: subtraction, duplicate reduction, the
     // kinetic or the endpoint tables, then the per-well values.
@@ -88,12 +127,34 @@ struct PlateEvaluationGraphPrivate
                                                                     std::string_view name,
                                                                     const Port<In>&... sources)
     {
-        auto& node = keep(
-            std::make_unique<orv::foundation::flow::Transform<Out, In...>>(graph->evaluation_graph(), function, name));
+        return add_transform_node<Out, In...>(function, name, sources...);
+    }
+
+    // A transform node over the callable `function`, named `name`, whose
+    // inputs are fed by `sources` in order; owned by the owner.
+    template <typename Out, typename... In>
+    orv::foundation::flow::Transform<Out, In...>&
+    add_transform_node(std::type_identity_t<typename orv::foundation::flow::Transform<Out, In...>::Function> function,
+                       std::string_view name, const Port<In>&... sources)
+    {
+        auto& node = keep(std::make_unique<orv::foundation::flow::Transform<Out, In...>>(
+            graph->evaluation_graph(), std::move(function), name));
         [&]<std::size_t... Index>(std::index_sequence<Index...>) {
             (node.template input<Index>().do_set_source(sources), ...);
         }(std::index_sequence_for<In...>{});
         return node;
+    }
+
+    // A sink named `name` calling `callback` with the value of `source`;
+    // owned by the owner.
+    template <typename T>
+    orv::foundation::flow::Sink<T>& add_sink_node(typename orv::foundation::flow::Sink<T>::Callback callback,
+                                                 std::string_view name, const Port<T>& source)
+    {
+        auto& sink = keep(
+            std::make_unique<orv::foundation::flow::Sink<T>>(graph->evaluation_graph(), std::move(callback), name));
+        sink.template input<0>().do_set_source(source);
+        return sink;
     }
 
     // Takes ownership of `node` for the owner and returns it.

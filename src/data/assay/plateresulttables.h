@@ -12,8 +12,12 @@
 #include "data/resultcell.h"
 #include "foundation/data/module/valuerecords.h"
 
+#include "foundation/math/point2d.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,5 +111,63 @@ PlateResultTable make_kinetic_control_table(data::ControlLabelType type, const P
 PlateResultTable make_endpoint_results_table(const PlateReducedEntries& entries, const PlateEntries& raw,
                                              const PlateEntries& corrected, const MeasurementUnit& unit,
                                              unsigned long plate_columns);
+
+// The regression evaluation: the entries of one label type, the standards'
+// fitting points, concentrations and the curve points of a label.
+
+using CurvePoints = std::vector<orv::foundation::math::Point2D>;
+using CurveFunction = std::function<double(double)>;
+using Variations = std::vector<std::optional<double>>;
+
+// The entries whose label type is `type`, in order.
+PlateEntries filter_plate_entries(const PlateEntries& entries, data::LabelType type);
+// (known concentration, first reading) of every standard with a reading;
+// duplicates stay separate points.
+CurvePoints plate_fitting_points(const PlateEntries& entries);
+// Per entry the inverse of its first reading (NaN without a reading or a
+// curve), samples times their dilution when `apply_dilution` is set.
+std::vector<double> plate_concentrations(const PlateEntries& entries, const CurveFunction& inverse,
+                                         bool apply_dilution);
+// Per entry the standard's known concentration, NaN for other labels.
+std::vector<double> plate_known_concentrations(const PlateEntries& entries);
+// (concentration i, first reading of entry i) for the entries with a
+// reading, up to the shorter of the two lists.
+CurvePoints plate_backfit_points(const PlateEntries& entries, const std::vector<double>& concentrations);
+
+// Whether a flagged B0 is among the groups, i.e. B0 percentages are listed.
+bool applies_b0(const PlateReducedEntries& entries);
+
+// What a standards or samples table is made of, one list per reduced group
+// (the readouts and corrected readouts per well of the group, the first
+// values of the group, the B0 percentages and the variations).
+struct LabelResultInputs
+{
+    const PlateReducedEntries& reduced;
+    const ValueGroups& raw_groups;
+    const ValueGroups& corrected_groups;
+    const std::vector<double>& reduced_first;
+    const std::vector<double>& reduced_b0_first;
+    const ValueGroups& b0_groups;
+    const Variations& corrected_variation;
+    const Variations& concentration_variation;
+    const std::vector<double>& reduced_concentrations;
+};
+
+// The settings of one standards or samples table, fixed when it is built
+// but for the measurement unit.
+struct LabelResultSettings
+{
+    data::LabelType label = data::LabelType::Sample;
+    bool with_rows = true;
+    std::string concentration_unit;
+    unsigned long plate_columns = 0;
+};
+
+// The standards or samples table: name, wells and readout, the corrected
+// and B0 columns and their means as the groups ask, the variations with
+// duplicates, the dilution or the known concentration, the concentration.
+// Without `with_rows` only the header.
+PlateResultTable make_label_result_table(const LabelResultSettings& settings, const LabelResultInputs& inputs,
+                                         const MeasurementUnit& unit);
 
 } // namespace data::assay::detail

@@ -2,6 +2,8 @@
 
 #include "app/applog.h"
 #include "assayfixture.h"
+#include "data/assay/baseevaluationgraph.h"
+#include "data/resultcell.h"
 #include "kinds/testplateassay.h"
 #include "logcapture.h"
 
@@ -44,6 +46,29 @@ inline std::vector<double> values_of(const data::assay::LabelledMeasurements& en
     for (const auto& reading : entry.measurements)
         values.push_back(reading.value);
     return values;
+}
+
+// The stored table of a label as the views show it.
+inline std::vector<std::vector<std::string>> shown_rows(const orv::test::TestPlateAssay& assay, data::LabelType type)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : assay.result(type)) {
+        auto& texts = rows.emplace_back();
+        for (const auto& cell : row)
+            texts.push_back(
+                data::assay::detail::format_label_result_cell(cell, data::QuantityAffixMode::PrefixAndSuffix)
+                    .toStdString());
+    }
+    return rows;
+}
+
+// The names of a graph's nodes in creation order.
+inline std::vector<std::string> listed_nodes(data::assay::BaseEvaluationGraph& graph)
+{
+    std::vector<std::string> names;
+    for (const auto& node : graph.evaluation_nodes())
+        names.emplace_back(node->name());
+    return names;
 }
 
 // A test plate assay of 8 by 12 wells (construction refresh delivered), a

@@ -37,14 +37,6 @@ public:
     mutable int reads = 0;
 };
 
-std::vector<std::string> node_names(PlateEvaluationGraph& graph)
-{
-    std::vector<std::string> names;
-    for (const auto& node : graph.evaluation_nodes())
-        names.emplace_back(node->name());
-    return names;
-}
-
 class PlateEvaluationGraphTest : public PlateAssayTest
 {
 protected:
@@ -58,11 +50,14 @@ protected:
     }
 };
 
-TEST_F(PlateEvaluationGraphTest, WithoutCriteriaARegressionFrameHoldsTheSourceAlone)
+TEST_F(PlateEvaluationGraphTest, WithoutCriteriaARegressionEndsWithThePerWellValues)
 {
     protocol->state.analysis = data::protocol::Analysis::Regression;
     PlateEvaluationGraph graph(assay);
-    EXPECT_THAT(node_names(graph), ElementsAre("Measurements"));
+    const auto names = listed_nodes(graph);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "Measurements");
+    EXPECT_EQ(names.back(), "Plate Well Result Sink");
 }
 
 TEST_F(PlateEvaluationGraphTest, TheValidationComesAfterTheSource)
@@ -75,7 +70,7 @@ TEST_F(PlateEvaluationGraphTest, TheValidationComesAfterTheSource)
     add_criterion("SP_0[0] > 0");
     PlateEvaluationGraph graph(assay);
 
-    const auto names = node_names(graph);
+    const auto names = listed_nodes(graph);
     ASSERT_GE(names.size(), 9U);
     EXPECT_THAT(std::vector<std::string>(names.end() - 9, names.end()),
                 ElementsAre("Validation duplicate reduction", "Validation reduced to label",

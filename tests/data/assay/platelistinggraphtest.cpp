@@ -22,28 +22,6 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using Texts = std::vector<std::string>;
 
-// The stored table of a label as the views show it.
-std::vector<Texts> shown_rows(const orv::test::TestPlateAssay& assay, LabelType type)
-{
-    std::vector<Texts> rows;
-    for (const auto& row : assay.result(type)) {
-        auto& texts = rows.emplace_back();
-        for (const auto& cell : row)
-            texts.push_back(
-                data::assay::detail::format_label_result_cell(cell, data::QuantityAffixMode::PrefixAndSuffix)
-                    .toStdString());
-    }
-    return rows;
-}
-
-Texts listed_nodes(PlateEvaluationGraph& graph)
-{
-    Texts names;
-    for (const auto& node : graph.evaluation_nodes())
-        names.emplace_back(node->name());
-    return names;
-}
-
 // A flagged blank in A1, a flagged B0 in A2, sample row 0 in duplicate in
 // A3 and A4; every other well unassigned.
 class PlateListingGraphTest : public PlateAssayTest
