@@ -13,9 +13,10 @@ struct PimroseEvaluationGraphPrivate;
 }
 
 // The evaluation of a Pimrose (cuvette) assay, built once from the assay's
-// protocol: a kinetic evaluation for a kinetic protocol, plain listings of
-// the blanks and samples when the protocol asks for no evaluation, and the
-// assay validation last in every case. Every update() recomputes every chain
+// protocol: a kinetic evaluation for a kinetic protocol, the evaluation
+// formula over every blank, standard and sample for a direct analysis, plain
+// listings of the blanks and samples when the protocol asks for no
+// evaluation, and the assay validation last in every case. Every update() recomputes every chain
 // from the assay's current readings and writes the results back into it.
 class PimroseEvaluationGraph : public BaseEvaluationGraph
 {

@@ -1,8 +1,7 @@
 // The evaluation graph of a Pimrose assay over the real assay and protocol:
-// the kinetic evaluation, the listing chains and the choice between them.
-#include "pimroseassayfixture.h"
-
-#include "data/assay/pimrose/pimroseevaluationgraph.h"
+// the kinetic evaluation, the listing chains and the choice between them (the
+// direct evaluation has tests of its own).
+#include "pimroseevaluationgraphfixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@ namespace pimrose_assay_test::graph {
 namespace {
 
 using data::LabelType;
-using data::assay::pimrose::PimroseEvaluationGraph;
 using data::protocol::Analysis;
 using data::protocol::MeasurementMethod;
 using ::testing::ElementsAre;
@@ -48,14 +46,6 @@ std::vector<std::string> displayed_row(const PimroseAssay& assay, LabelType type
     return texts;
 }
 
-std::vector<std::string> node_names(PimroseEvaluationGraph& graph)
-{
-    std::vector<std::string> names;
-    for (const auto& node : graph.evaluation_nodes())
-        names.emplace_back(node->name());
-    return names;
-}
-
 std::vector<std::string> kinetic_chain(const std::string& chain, bool with_blank)
 {
     std::vector<std::string> names{chain + ": Filter"};
@@ -65,38 +55,6 @@ std::vector<std::string> kinetic_chain(const std::string& chain, bool with_blank
         names.push_back(chain + ": " + node);
     return names;
 }
-
-class PimroseEvaluationGraphTest : public PimroseAssayTest
-{
-protected:
-    // A new assay of the fixture's protocol as it stands now, and its graph
-    // as the job manager makes it.
-    void start()
-    {
-        use(std::make_shared<PimroseAssay>(*protocol));
-        graph = std::make_shared<PimroseEvaluationGraph>(assay);
-    }
-
-    void make_kinetic(bool with_blank)
-    {
-        protocol->set_measurement_method(MeasurementMethod::Kinetic);
-        protocol->set_with_blank(with_blank);
-    }
-
-    // The names of the graph's nodes start with `expected`; the rest are the
-    // validation's.
-    void expect_nodes(const std::vector<std::string>& expected)
-    {
-        const auto names = node_names(*graph);
-        ASSERT_GE(names.size(), expected.size());
-        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(expected.size())),
-                  expected);
-        for (std::size_t index = expected.size(); index < names.size(); ++index)
-            EXPECT_EQ(names[index].find(": "), std::string::npos) << names[index];
-    }
-
-    std::shared_ptr<PimroseEvaluationGraph> graph;
-};
 
 TEST_F(PimroseEvaluationGraphTest, KineticSampleIsCorrectedByTheBlanksFirstValue)
 {
@@ -199,9 +157,9 @@ TEST_F(PimroseEvaluationGraphTest, NoEvaluationListsBlanksAndSamples)
     }
 }
 
-TEST_F(PimroseEvaluationGraphTest, QuantitativeWithoutKineticsBuildsNoResultChainYet)
+TEST_F(PimroseEvaluationGraphTest, QuantitativeRegressionBuildsNoResultChainYet)
 {
-    protocol->set_analysis(Analysis::Direct);
+    protocol->set_analysis(Analysis::Regression);
     start();
     expect_nodes({"Measurements"});
     assay->add_measurement(reading(0.5), sample("Sample", 1.0F));
@@ -234,27 +192,14 @@ TEST_F(PimroseEvaluationGraphTest, KineticSettleWritesBlankThenSampleThenValidat
 {
     make_kinetic(true);
     // The sample's first reading is 0.5 raw and 0.45 less the blank.
-    for (const bool corrected : {true, false}) {
-        data::protocol::BaseProtocol::Criterion criterion;
-        criterion.enabled = true;
-        criterion.name = corrected ? "corrected" : "raw";
-        criterion.formula.text = "X[0] < 0.47";
-        criterion.formula.use_blank_correction = corrected;
-        protocol->add_validation_criteria(corrected ? 0 : 1, criterion);
-    }
+    add_criterion(0, "corrected", "X[0] < 0.47", true);
+    add_criterion(1, "raw", "X[0] < 0.47", false);
     start();
     assay->add_measurement(reading(0.5, 0), sample("Sample", 1.0F, "X"));
     assay->add_measurement(reading(0.05, 5), blank("Blank"));
-    journal->clear();
-    graph->update();
 
-    std::vector<std::string> written;
-    for (const auto& entry : journal->entries()) {
-        if (entry.find("result_changed") != std::string::npos)
-            written.push_back(entry);
-    }
-    EXPECT_THAT(written, ElementsAre("result_changed(0)", "kinetic_result_changed()", "result_changed(3)",
-                                     "kinetic_result_changed()", "validation_result_changed()"));
+    EXPECT_THAT(update_and_list_results(), ElementsAre("result_changed(0)", "kinetic_result_changed()", "result_changed(3)",
+                                                       "kinetic_result_changed()", "validation_result_changed()"));
     EXPECT_THAT(assay->validation_result(), ElementsAre(ElementsAre("pass", "corrected", "X[0] < 0.47", "on"),
                                                         ElementsAre("fail", "raw", "X[0] < 0.47", "off")));
     ASSERT_EQ(assay->kinetic_result().size(), 1U);
