@@ -25,6 +25,17 @@ void store(const char* key, const QVariant& value)
 
 } // namespace
 
+QString csv_field(const QString& text, const QString& delimiter)
+{
+    const bool needs_quotes = (!delimiter.isEmpty() && text.contains(delimiter)) || text.contains(QLatin1Char('"')) ||
+                              text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!needs_quotes)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 CsvOptions::CsvOptions()
 {
     QSettings settings;

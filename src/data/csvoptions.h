@@ -6,6 +6,11 @@
 
 namespace data {
 
+// One field of an exported CSV line: the text as it is, or, when it holds the
+// delimiter (a non-empty one), a double quote, CR or LF, enclosed in double
+// quotes with every inner quote doubled, so that it stays one field.
+QString csv_field(const QString& text, const QString& delimiter);
+
 // The user's separators for the CSV export of results, kept in the settings
 // store under the group "CsvOptions". Loaded once on construction; every
 // setter writes at once and only on a change, before its change signal.

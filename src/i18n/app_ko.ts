@@ -151,5 +151,121 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>이 파일은 다른 애플리케이션 또는 버전(%1)에서 만들어졌습니다.</translation>
     </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>위치</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>측정</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>희석</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>농도</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>표준 농도</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>보정 #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>보정</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>평균</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>보정 평균</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>B0 값</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>평균 B0 값</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>측정 변동</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>농도 변동</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>번호</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>%1 값</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>측정 #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>측정</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>수식</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>블랭크 보정</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>통과</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>실패</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>켜짐</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>꺼짐</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,121 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>该文件由其他应用程序或版本 (%1) 创建。</translation>
     </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>位置</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>稀释</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>标准浓度</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>校正 #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>校正</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>校正平均值</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>B0 值</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>平均 B0 值</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>测量变异</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>浓度变异</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>%1 值</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>读数 #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>公式</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>空白校正</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>通过</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include <vector>
+
 namespace {
 
 using CsvOptionsTest = orv::test::SettingsStoreTest;
@@ -73,6 +75,30 @@ TEST_F(CsvOptionsTest, SettersWriteOnlyOnAChangeBeforeSignalling)
     EXPECT_EQ(reloaded.delimiter(), "");
     EXPECT_EQ(reloaded.decimal_point(), "|");
     EXPECT_TRUE(reloaded.custom_enabled());
+}
+
+TEST(CsvField, QuotesOnlyFieldsThatWouldSplit)
+{
+    struct FieldCase
+    {
+        QString text;
+        QString delimiter;
+        QString field;
+    };
+    const std::vector<FieldCase> cases{
+        {"plain", ",", "plain"},
+        {"", ",", ""},
+        {"sum(a,b)", ",", "\"sum(a,b)\""},
+        {"sum(a,b)", ";", "sum(a,b)"},
+        {"a;;b", ";;", "\"a;;b\""},
+        {"say \"hi\"", ",", "\"say \"\"hi\"\"\""},
+        {"two\rlines", ",", "\"two\rlines\""},
+        {"two\nlines", ",", "\"two\nlines\""},
+        {"a,b", "", "a,b"},
+    };
+    for (const auto& field_case : cases)
+        EXPECT_EQ(data::csv_field(field_case.text, field_case.delimiter), field_case.field)
+            << field_case.text.toStdString() << " with " << field_case.delimiter.toStdString();
 }
 
 } // namespace

@@ -16,19 +16,6 @@ namespace data::assay::pimrose {
 
 namespace detail {
 
-namespace evaluation_graph_detail {
-
-namespace flow = orv::foundation::flow;
-using GraphEntries = PimroseEvaluationGraphPrivate::Entries;
-using EntriesFilter = flow::Transform<GraphEntries, GraphEntries>;
-
-std::string node_name(std::string_view chain, const char* node)
-{
-    return fmt::format("{}: {}", chain, node);
-}
-
-} // namespace evaluation_graph_detail
-
 PimroseEvaluationGraphPrivate::PimroseEvaluationGraphPrivate(std::shared_ptr<PimroseAssay> evaluated,
                                                              PimroseEvaluationGraph* owner)
     : graph(owner), assay(std::move(evaluated))
@@ -50,10 +37,11 @@ PimroseEvaluationGraphPrivate::PimroseEvaluationGraphPrivate(std::shared_ptr<Pim
             add_simple_chain(measurements.output<0>(), "Samples", data::LabelType::Sample, 0);
             break;
         case data::protocol::Evaluation::Quantitative:
-            // The direct evaluation is not part of this graph yet; without an
-            // analysis there is nothing to compute.
+            // Without an analysis there is nothing to compute.
             if (protocol->analysis() == data::protocol::Analysis::Regression)
                 create_regression_evaluation(measurements);
+            else if (protocol->analysis() == data::protocol::Analysis::Direct)
+                create_direct_evaluation(measurements);
             break;
         }
     }

@@ -13,12 +13,13 @@ struct PimroseEvaluationGraphPrivate;
 }
 
 // The evaluation of a Pimrose (cuvette) assay, built once from the assay's
-// protocol: a kinetic evaluation for a kinetic protocol, a standard curve
-// with back-fitted standards and samples for a regression analysis, plain
-// listings of the blanks and samples when the protocol asks for no
-// evaluation, and the assay validation last in every case. Every update()
-// recomputes every chain from the assay's current readings and writes the
-// results back into it.
+// protocol: a kinetic evaluation for a kinetic protocol, the evaluation
+// formula over every blank, standard and sample for a direct analysis, a
+// standard curve with back-fitted standards and samples for a regression
+// analysis, plain listings of the blanks and samples when the protocol asks
+// for no evaluation, and the assay validation last in every case. Every
+// update() recomputes every chain from the assay's current readings and
+// writes the results back into it.
 class PimroseEvaluationGraph : public BaseEvaluationGraph
 {
 public:

@@ -3,6 +3,7 @@
 #include "data/numberspecs.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
+#include "readout/pimrose/pimrosedirectworkflow.h"
 
 #include <fmt/format.h>
 
@@ -213,6 +214,11 @@ std::vector<Environment> make_row_environments(const Environment& base, const En
 std::string make_undiluted_formula(const std::string& formula)
 {
     return fmt::format("({})*DILUTION[0]", formula);
+}
+
+std::size_t bounded_readout_count(int count)
+{
+    return static_cast<std::size_t>(std::clamp(count, 0, readout::pimrose::PimroseDirectWorkflow::max_readout_count));
 }
 
 data::ResultRows make_evaluated_result_table(bool with_dilution, unsigned long readout_count, Entries entries,

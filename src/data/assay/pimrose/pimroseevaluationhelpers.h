@@ -13,6 +13,7 @@
 #include "foundation/math/formula.h"
 #include "foundation/math/point2d.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ Entries make_blank_substracted_measurements(Entries entries);
 std::vector<Environment> make_row_environments(const Environment& base, const Entries& entries);
 // The formula multiplied by the first element of "DILUTION".
 std::string make_undiluted_formula(const std::string& formula);
+// A protocol's readout count as a number of table columns: a stored count
+// may be negative or beyond the readout bound, so it is kept within 0 and
+// that bound.
+std::size_t bounded_readout_count(int count);
 
 // Name, readings padded to the readout count, the second series' readings
 // likewise when given, the dilution when asked for, the concentration.

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace pimrose_assay_test {
+
+using data::assay::pimrose::PimroseEvaluationGraph;
 
 // Each cell as text, numbers with three decimals.
 inline std::vector<std::vector<std::string>> result_texts(const PimroseAssay& assay, data::LabelType type)
@@ -42,7 +45,7 @@ inline std::vector<std::string> displayed_row(const PimroseAssay& assay, data::L
     return texts;
 }
 
-inline std::vector<std::string> node_names(data::assay::pimrose::PimroseEvaluationGraph& graph)
+inline std::vector<std::string> node_names(PimroseEvaluationGraph& graph)
 {
     std::vector<std::string> names;
     for (const auto& node : graph.evaluation_nodes())
@@ -50,7 +53,8 @@ inline std::vector<std::string> node_names(data::assay::pimrose::PimroseEvaluati
     return names;
 }
 
-class EvaluationGraphFixture : public PimroseAssayTest
+// The Pimrose assay fixture with an evaluation graph over a new assay.
+class PimroseEvaluationGraphTest : public PimroseAssayTest
 {
 protected:
     // A new assay of the fixture's protocol as it stands now, and its graph
@@ -58,7 +62,13 @@ protected:
     void start()
     {
         use(std::make_shared<PimroseAssay>(*protocol));
-        graph = std::make_shared<data::assay::pimrose::PimroseEvaluationGraph>(assay);
+        graph = std::make_shared<PimroseEvaluationGraph>(assay);
+    }
+
+    void make_kinetic(bool with_blank)
+    {
+        protocol->set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
+        protocol->set_with_blank(with_blank);
     }
 
     // The names of the graph's nodes start with `expected`; the rest are the
@@ -73,7 +83,31 @@ protected:
             EXPECT_EQ(names[index].find(": "), std::string::npos) << names[index];
     }
 
-    std::shared_ptr<data::assay::pimrose::PimroseEvaluationGraph> graph;
+    // An enabled validation criterion of the protocol at `index`.
+    void add_criterion(std::size_t index, std::string name, std::string formula, bool corrected)
+    {
+        data::protocol::BaseProtocol::Criterion criterion;
+        criterion.enabled = true;
+        criterion.name = std::move(name);
+        criterion.formula.text = std::move(formula);
+        criterion.formula.use_blank_correction = corrected;
+        protocol->add_validation_criteria(index, criterion);
+    }
+
+    // Updates the graph and lists the result signals that update emitted.
+    std::vector<std::string> update_and_list_results()
+    {
+        journal->clear();
+        graph->update();
+        std::vector<std::string> written;
+        for (const auto& entry : journal->entries()) {
+            if (entry.find("result_changed") != std::string::npos)
+                written.push_back(entry);
+        }
+        return written;
+    }
+
+    std::shared_ptr<PimroseEvaluationGraph> graph;
 };
 
 } // namespace pimrose_assay_test

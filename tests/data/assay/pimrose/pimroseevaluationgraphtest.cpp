@@ -1,5 +1,6 @@
 // The evaluation graph of a Pimrose assay over the real assay and protocol:
-// the kinetic evaluation, the listing chains and the choice between them.
+// the kinetic evaluation, the listing chains and the choice between them (the
+// direct and regression evaluations have tests of their own).
 #include "pimroseevaluationgraphfixture.h"
 
 #include <gmock/gmock.h>
@@ -27,16 +28,6 @@ std::vector<std::string> kinetic_chain(const std::string& chain, bool with_blank
         names.push_back(chain + ": " + node);
     return names;
 }
-
-class PimroseEvaluationGraphTest : public EvaluationGraphFixture
-{
-protected:
-    void make_kinetic(bool with_blank)
-    {
-        protocol->set_measurement_method(MeasurementMethod::Kinetic);
-        protocol->set_with_blank(with_blank);
-    }
-};
 
 TEST_F(PimroseEvaluationGraphTest, KineticSampleIsCorrectedByTheBlanksFirstValue)
 {
@@ -139,16 +130,6 @@ TEST_F(PimroseEvaluationGraphTest, NoEvaluationListsBlanksAndSamples)
     }
 }
 
-TEST_F(PimroseEvaluationGraphTest, QuantitativeWithoutKineticsBuildsNoResultChainYet)
-{
-    protocol->set_analysis(Analysis::Direct);
-    start();
-    expect_nodes({"Measurements"});
-    assay->add_measurement(reading(0.5), sample("Sample", 1.0F));
-    graph->update();
-    EXPECT_TRUE(assay->result_header(LabelType::Sample).empty());
-}
-
 TEST_F(PimroseEvaluationGraphTest, UpdatesWithoutChangeWriteIdenticalResults)
 {
     make_kinetic(true);
@@ -174,27 +155,14 @@ TEST_F(PimroseEvaluationGraphTest, KineticSettleWritesBlankThenSampleThenValidat
 {
     make_kinetic(true);
     // The sample's first reading is 0.5 raw and 0.45 less the blank.
-    for (const bool corrected : {true, false}) {
-        data::protocol::BaseProtocol::Criterion criterion;
-        criterion.enabled = true;
-        criterion.name = corrected ? "corrected" : "raw";
-        criterion.formula.text = "X[0] < 0.47";
-        criterion.formula.use_blank_correction = corrected;
-        protocol->add_validation_criteria(corrected ? 0 : 1, criterion);
-    }
+    add_criterion(0, "corrected", "X[0] < 0.47", true);
+    add_criterion(1, "raw", "X[0] < 0.47", false);
     start();
     assay->add_measurement(reading(0.5, 0), sample("Sample", 1.0F, "X"));
     assay->add_measurement(reading(0.05, 5), blank("Blank"));
-    journal->clear();
-    graph->update();
 
-    std::vector<std::string> written;
-    for (const auto& entry : journal->entries()) {
-        if (entry.find("result_changed") != std::string::npos)
-            written.push_back(entry);
-    }
-    EXPECT_THAT(written, ElementsAre("result_changed(0)", "kinetic_result_changed()", "result_changed(3)",
-                                     "kinetic_result_changed()", "validation_result_changed()"));
+    EXPECT_THAT(update_and_list_results(), ElementsAre("result_changed(0)", "kinetic_result_changed()", "result_changed(3)",
+                                                       "kinetic_result_changed()", "validation_result_changed()"));
     EXPECT_THAT(assay->validation_result(), ElementsAre(ElementsAre("pass", "corrected", "X[0] < 0.47", "on"),
                                                         ElementsAre("fail", "raw", "X[0] < 0.47", "off")));
     ASSERT_EQ(assay->kinetic_result().size(), 1U);

@@ -66,7 +66,7 @@ const Texts full_settle{"parameters", "points(2)", "table(2)", "table(0)", "poin
 // concentration, a sample reading 0.75 above the blank diluted twofold, and
 // a blank of 0.125: every reading exact in single precision, so the linear
 // fit finds y = x / 4 and the sample's concentration is 3, undiluted 6.
-class PimroseRegressionTest : public EvaluationGraphFixture
+class PimroseRegressionTest : public PimroseEvaluationGraphTest
 {
 protected:
     void make_regression(Structure wanted, FittingAlgorithm algorithm = FittingAlgorithm::Linear)
