@@ -1,6 +1,7 @@
 #include "runui.h"
 
 #include "data/applicationsettings.h"
+#include "data/documentdatamanagers.h"
 #include "devices/device.h"
 #include "devices/init.h"
 #include "foundation/data/database.h"
@@ -72,6 +73,29 @@ void load_fonts(const QString& folder)
     }
 }
 
+void run_ui_register_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
+                                      std::shared_ptr<orv::foundation::data::Database> database)
+{
+    orv::foundation::data::register_data_manager<data::PimroseProtocolDataManager>(
+        registry, std::move(database), data::protocol_collection, data::pimrose_scope);
+}
+
+void run_ui_register_undecided_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
+                                                std::shared_ptr<orv::foundation::data::Database> database)
+{
+    orv::foundation::data::register_data_manager<data::UndecidedProtocolDataManager>(
+        registry, std::move(database), data::protocol_collection, data::undecided_scope);
+}
+
+void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& protocol_registry,
+                                   orv::foundation::data::DataManagerRegistry& /*assay_registry*/,
+                                   const std::shared_ptr<orv::foundation::data::Database>& database)
+{
+    run_ui_register_protocol_manager(protocol_registry, database);
+    // The Pimrose assays join the assay registry here once their list model exists.
+    run_ui_register_undecided_protocol_manager(protocol_registry, database);
+}
+
 int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[])
 {
     // The single-threaded render loop: scene graph work stays on the main thread.
@@ -114,6 +138,7 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
 
     const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
+    run_ui_register_data_managers(*protocol_registry, *assay_registry, database);
 
     const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 

@@ -2,9 +2,15 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace orv::foundation::logging {
 class Manager;
 }
+namespace orv::foundation::data {
+class Database;
+class DataManagerRegistry;
+} // namespace orv::foundation::data
 
 // Builds the application in its fixed order, shows the main window, runs the
 // event loop and takes everything down again. Returns the event loop's exit
@@ -13,3 +19,16 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[]);
 
 // Adds every file directly inside `folder` as an application font.
 void load_fonts(const QString& folder);
+
+// The start-up's registrations of the document data managers: each loads the
+// documents of its kind from the database. A second registration of one kind
+// throws std::runtime_error.
+void run_ui_register_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
+                                      std::shared_ptr<orv::foundation::data::Database> database);
+void run_ui_register_undecided_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
+                                                std::shared_ptr<orv::foundation::data::Database> database);
+// Every data manager in the start-up's order: the Pimrose protocols, then the
+// undecided protocols, into the protocol registry.
+void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& protocol_registry,
+                                   orv::foundation::data::DataManagerRegistry& assay_registry,
+                                   const std::shared_ptr<orv::foundation::data::Database>& database);

@@ -5,6 +5,7 @@
 #include <boost/uuid/uuid.hpp>
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -107,6 +108,15 @@ public:
         rows.insert(at, item);
         data_rows_added(at, at);
         return item;
+    }
+
+    // A new item made from the stored record, inserted at `row` as
+    // emplace_row() does; answers the row's shared pointer.
+    template <typename Record>
+        requires std::constructible_from<T, Record&&>
+    ItemPtr insert_from_data(int row, Record&& record)
+    {
+        return emplace_row(row, std::forward<Record>(record));
     }
 
     // The first row holding the document `id`, or -1.

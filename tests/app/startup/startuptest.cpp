@@ -1,5 +1,6 @@
 #include "programentry.h"
 
+#include "foundation/data/database.h"
 #include "foundation/util/locations.h"
 #include "scopedenv.h"
 
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -177,6 +179,32 @@ TEST_F(StartupTest, LoggingThatCannotStartEndsWithOne)
     EXPECT_EQ(run(), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Pimrose: cannot start logging: "), std::string::npos);
     std::filesystem::remove(orv::foundation::util::config_location(app_folder) / "logging.ini");
+}
+
+// The stored protocols are loaded at every start: an old version is lifted
+// and written back by the first start, and the second start writes nothing.
+TEST_F(StartupTest, StoredProtocolIsLiftedOnceAcrossStarts)
+{
+    const auto open_database = [] {
+        return std::make_unique<orv::foundation::data::Database>(
+            "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
+            orv::foundation::util::data_location(app_folder));
+    };
+    QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v5.json"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const nlohmann::json old = nlohmann::json::parse(golden.readAll().toStdString());
+    const std::string id = old.at("id");
+    open_database()->store(old, "protocol", "pmr");
+
+    ASSERT_EQ(run(), 0);
+    const std::string lifted = open_database()->load(id, "protocol", "pmr");
+    EXPECT_EQ(nlohmann::json::parse(lifted).at("derived_version"), "8");
+    for (const char* failure : {"Loading storage entr", "Storing entry failed", "Removing entry failed"})
+        EXPECT_FALSE(has_line(log_lines(), QString::fromLatin1(failure))) << failure;
+
+    spdlog::drop_all();
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(open_database()->load(id, "protocol", "pmr"), lifted);
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+// The data managers of the stored document kinds: each keeps the documents of
+// one collection and scope of the database as the rows of its list model.
+
+#include "data/protocol/pimrose/pimroseprotocolmodel.h"
+#include "data/protocol/pimrose/pimroseprotocolserializer.h"
+#include "data/protocol/undecided/undecidedprotocolmodel.h"
+#include "data/protocol/undecided/undecidedprotocolserializer.h"
+#include "foundation/data/datamanager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv::foundation::data {
+class Database;
+class DataManagerRegistry;
+} // namespace orv::foundation::data
+
+namespace data {
+
+using PimroseProtocolStorage = orv::foundation::data::DataStorage<protocol::pimrose::PimroseProtocol>;
+using UndecidedProtocolStorage = orv::foundation::data::DataStorage<protocol::undecided::UndecidedProtocol>;
+
+using PimroseProtocolDataManager =
+    orv::foundation::data::DataManager<protocol::pimrose::PimroseProtocolModel, PimroseProtocolStorage>;
+using UndecidedProtocolDataManager =
+    orv::foundation::data::DataManager<protocol::undecided::UndecidedProtocolModel, UndecidedProtocolStorage>;
+
+// The collection and scope of each kind's documents.
+inline const std::string protocol_collection = "protocol";
+inline const std::string pimrose_scope = "pmr";
+inline const std::string undecided_scope = "undecided";
+
+// Whether the registry holds no manager of the kind.
+bool registry_lacks_pimrose_protocol_manager(const orv::foundation::data::DataManagerRegistry& registry);
+bool registry_lacks_undecided_protocol_manager(const orv::foundation::data::DataManagerRegistry& registry);
+
+// The manager made on the database, loading the documents of the collection
+// and scope.
+std::shared_ptr<PimroseProtocolDataManager>
+construct_pimrose_protocol_data_manager(std::shared_ptr<orv::foundation::data::Database> database,
+                                        const std::string& collection, const std::string& scope);
+std::shared_ptr<UndecidedProtocolDataManager>
+construct_undecided_protocol_data_manager(std::shared_ptr<orv::foundation::data::Database> database,
+                                          const std::string& collection, const std::string& scope);
+
+// The registered manager of the kind, or an empty pointer.
+std::shared_ptr<PimroseProtocolDataManager>
+find_pimrose_protocol_data_manager(const orv::foundation::data::DataManagerRegistry& registry);
+
+// A new protocol row made from the record at `row`, stored unless its id is.
+std::shared_ptr<protocol::pimrose::PimroseProtocol>
+insert_pimrose_protocol_from_data(protocol::pimrose::PimroseProtocolModel& model, int row,
+                                  protocol::pimrose::PimroseProtocol::Record&& record);
+
+std::vector<protocol::pimrose::PimroseProtocol> load_pimrose_protocol_entries(PimroseProtocolStorage& storage);
+std::vector<protocol::undecided::UndecidedProtocol> load_undecided_protocol_entries(UndecidedProtocolStorage& storage);
+void store_pimrose_protocol_entry(PimroseProtocolStorage& storage, const protocol::pimrose::PimroseProtocol& protocol);
+void store_undecided_protocol_entry(UndecidedProtocolStorage& storage,
+                                    const protocol::undecided::UndecidedProtocol& protocol);
+
+} // namespace data
+
+namespace orv::foundation::data {
+extern template class DataStorage<::data::protocol::pimrose::PimroseProtocol>;
+extern template class DataStorage<::data::protocol::undecided::UndecidedProtocol>;
+} // namespace orv::foundation::data
