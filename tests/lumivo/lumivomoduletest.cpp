@@ -42,7 +42,7 @@ TEST(LumivoModule, DefinitionHoldsEveryLineOfTheExistingTypes)
           "SelectionSlider 1.0 SelectionSlider.qml", "ImageSelector 1.0 ImageSelector.qml",
           "PlaceholderRectangle 1.0 PlaceholderRectangle.qml", "TextField 1.0 TextField.qml",
           "TextArea 1.0 TextArea.qml", "SearchField 1.0 SearchField.qml", "PasswordField 1.0 PasswordField.qml",
-          "SelectionBar 1.0 SelectionBar.qml", "depends QtQuick"}) {
+          "SelectionBar 1.0 SelectionBar.qml", "GeometryDebugger 1.0 GeometryDebugger.qml", "depends QtQuick"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(expected)))
             << expected << "\n" << lines.join(QLatin1Char('\n')).toStdString();
     }
