@@ -153,20 +153,20 @@ Item {
         }
 
         function test_presses_data() {
-            // "12+A" with A the blank variable: tokens 12, +, BK[0].
+            // "12+OD[0]": tokens 12, + and the sample variable OD[0], shown as "Sample".
             return [
                 { tag: "inside a literal, left of the middle of 2", index: 0, dx: "literal 1.4", cursor: [0, 1] },
                 { tag: "inside a literal, right of the middle of 2", index: 0, dx: "literal 1.6", cursor: [0, 2] },
                 { tag: "left half of a variable", index: 2, dx: "fraction 0.3", cursor: [2, 0] },
-                { tag: "right half of a variable", index: 2, dx: "fraction 0.7", cursor: [2, 5] },
+                { tag: "right half of a variable", index: 2, dx: "fraction 0.7", cursor: [2, 6] },
                 { tag: "in the gap after the operator", index: 1, dx: "gap", cursor: [1, 1] },
                 { tag: "left of the first token", index: 0, dx: "left", cursor: [0, 0] },
-                { tag: "right of the last token", index: 2, dx: "right", cursor: [2, 5] },
+                { tag: "right of the last token", index: 2, dx: "right", cursor: [2, 6] },
             ]
         }
 
         function test_presses(data) {
-            const field = makeField("12+BK[0]")
+            const field = makeField("12+OD[0]")
             field.variablesModel = formulaTest.variables(1, field.formula)
             tryCompare(field.controller.model, "acceptable", true)
             const t = token(field, data.index)
