@@ -59,12 +59,24 @@ QQC.Popup {
     }
 
     // The workspace's main layout where the context has one, else the
-    // window's content item.
+    // window's content item. A plain Qt Quick window has no content item of
+    // its own beside the overlay: there the scene's root object stands for
+    // it, since the veil must not capture the overlay that holds it.
     function veilBackdrop() {
         if (typeof mainLayout !== "undefined" && mainLayout)
             return mainLayout
         const window = editorField.Window.window
-        return window ? window.contentItem : null
+        if (!window)
+            return null
+        const content = window.contentItem
+        const overlay = QQC.Overlay.overlay
+        if (overlay && overlay.parent === content) {
+            for (let i = 0; i < content.children.length; ++i) {
+                if (content.children[i] !== overlay)
+                    return content.children[i]
+            }
+        }
+        return content
     }
 
     parent: QQC.Overlay.overlay

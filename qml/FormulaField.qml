@@ -147,13 +147,6 @@ QQC.Control {
                     : L.Theme.subtleBorder
     }
 
-    L.PlaceholderRectangle {
-        objectName: "placeholder"
-        visible: control.withBackground
-        placeholderText: qsTrId("formula")
-        displaced: (control.formula !== null && control.formula.text !== "") || control.activeFocus
-    }
-
     ListView {
         id: row
         objectName: "tokenRow"
@@ -213,6 +206,14 @@ QQC.Control {
             if (horizontalVelocity === 0)
                 geometryTimer.restart()
         }
+    }
+
+    // Above the tokens: on the top border it must stay readable.
+    L.PlaceholderRectangle {
+        objectName: "placeholder"
+        visible: control.withBackground
+        placeholderText: qsTrId("formula")
+        displaced: (control.formula !== null && control.formula.text !== "") || control.activeFocus
     }
 
     Rectangle {

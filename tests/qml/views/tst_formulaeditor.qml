@@ -254,7 +254,9 @@ Item {
             const editor = openEditor(makeEditor("1"))
             const glass = findVeil()
             verify(glass !== null)
-            compare(glass.backdropSource, root.Window.window.contentItem)
+            // A plain Qt Quick window: its scene's root object stands for
+            // the content item.
+            compare(glass.backdropSource, root)
             editor.close()
             tryCompare(editor, "visible", false)
         }
