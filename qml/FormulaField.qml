@@ -281,6 +281,7 @@ QQC.Control {
             if (under >= 0)
                 control.placeCursor(under, position, false)
         }
+        onEntered: row.currentHighlightId = row.indexAt(control.rowPosition(mouseX), 0)
         onExited: row.currentHighlightId = -1
         onDoubleClicked: mouse => formulaController.select_index(row.indexAt(control.rowPosition(mouse.x), 0))
     }

@@ -215,6 +215,17 @@ Item {
             tryCompare(marker, "width", fieldPosition(field, 2, 1) - fieldPosition(field, 0, 0))
         }
 
+        function test_token_under_the_pointer_is_highlighted() {
+            const field = makeField("1+2")
+            compare(row(field).currentHighlightId, -1)
+            mouseMove(field, pointOn(field, 1, 5), field.height / 2)
+            tryCompare(row(field), "currentHighlightId", 1)
+            verify(token(field, 1).hightlighted)
+            verify(!token(field, 0).hightlighted)
+            mouseMove(root, root.width - 1, root.height - 1)
+            tryCompare(row(field), "currentHighlightId", -1)
+        }
+
         function test_double_click_selects_a_token() {
             const field = makeField("12+34")
             mouseDoubleClickSequence(field, pointOn(field, 2, 3), field.height / 2)
