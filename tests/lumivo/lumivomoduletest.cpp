@@ -39,7 +39,10 @@ TEST(LumivoModule, DefinitionHoldsEveryLineOfTheExistingTypes)
           "CheckBox 1.0 CheckBox.qml", "ComboBox 1.0 ComboBox.qml", "DashedButton 1.0 DashedButton.qml",
           "ListSelectorDelegate 1.0 ListSelectorDelegate.qml", "RunButton 1.0 RunButton.qml",
           "Switch 1.0 Switch.qml", "ProgressBar 1.0 ProgressBar.qml",
-          "SelectionSlider 1.0 SelectionSlider.qml", "ImageSelector 1.0 ImageSelector.qml", "depends QtQuick"}) {
+          "SelectionSlider 1.0 SelectionSlider.qml", "ImageSelector 1.0 ImageSelector.qml",
+          "PlaceholderRectangle 1.0 PlaceholderRectangle.qml", "TextField 1.0 TextField.qml",
+          "TextArea 1.0 TextArea.qml", "SearchField 1.0 SearchField.qml", "PasswordField 1.0 PasswordField.qml",
+          "SelectionBar 1.0 SelectionBar.qml", "GeometryDebugger 1.0 GeometryDebugger.qml", "depends QtQuick"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(expected)))
             << expected << "\n" << lines.join(QLatin1Char('\n')).toStdString();
     }
