@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>Die Datei wurde von einer anderen Anwendung oder Version erstellt (%1).</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Leerwert</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Probe</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>Das Gerät ist nicht mehr initialisiert. Bitte entfernen Sie die Küvette, um das Gerät zu initialisieren.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>Das Gerät ist nicht mehr initialisiert. Bitte öffnen Sie den Geräte-Manager, um das Gerät zu initialisieren.</translation>
+    </message>
 </context>
 </TS>

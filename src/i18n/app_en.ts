@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>The file was made by another application or version (%1).</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Blank</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>The device is no longer initialized. Please remove the cuvette to initialize the device.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</translation>
+    </message>
 </context>
 </TS>

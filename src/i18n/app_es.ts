@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>El archivo fue creado por otra aplicación o versión (%1).</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>El dispositivo ya no está inicializado. Retire la cubeta para inicializar el dispositivo.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>El dispositivo ya no está inicializado. Vaya al Administrador de dispositivos para inicializar el dispositivo.</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>Le fichier a été créé par une autre application ou version (%1).</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Blanc</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>L'appareil n'est plus initialisé. Veuillez retirer la cuvette pour initialiser l'appareil.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>L'appareil n'est plus initialisé. Veuillez ouvrir le gestionnaire d'appareils pour initialiser l'appareil.</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>このファイルは別のアプリケーションまたはバージョン (%1) で作成されました。</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>ブランク</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>デバイスは初期化されていません。キュベットを取り出してデバイスを初期化してください。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>デバイスは初期化されていません。デバイスマネージャーでデバイスを初期化してください。</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>이 파일은 다른 애플리케이션 또는 버전(%1)에서 만들어졌습니다.</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>블랭크</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>샘플</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>장치가 더 이상 초기화되어 있지 않습니다. 큐벳을 제거하여 장치를 초기화하십시오.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>장치가 더 이상 초기화되어 있지 않습니다. 장치 관리자로 이동하여 장치를 초기화하십시오.</translation>
+    </message>
 </context>
 </TS>

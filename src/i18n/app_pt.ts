@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>O arquivo foi criado por outro aplicativo ou versão (%1).</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Branco</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>O dispositivo não está mais inicializado. Remova a cubeta para inicializar o dispositivo.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>O dispositivo não está mais inicializado. Acesse o Gerenciador de dispositivos para inicializar o dispositivo.</translation>
+    </message>
 </context>
 </TS>

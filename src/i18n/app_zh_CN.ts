@@ -147,5 +147,25 @@
         <source>The file was made by another application or version (%1).</source>
         <translation>该文件由其他应用程序或版本 (%1) 创建。</translation>
     </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>样品</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The device is no longer initialized. Please remove the cuvette to initialize the device.</source>
+        <translation>设备已不再处于初始化状态。请取出比色皿以初始化设备。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
+        <translation>设备已不再处于初始化状态。请前往设备管理器初始化设备。</translation>
+    </message>
 </context>
 </TS>
