@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>Das Gerät ist nicht mehr initialisiert. Bitte öffnen Sie den Geräte-Manager, um das Gerät zu initialisieren.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Stellen Sie sicher, dass sich die Küvette im Gerät befindet, und drücken Sie „Wiederholen“, um fortzufahren.</translation>
+    </message>
 </context>
 </TS>

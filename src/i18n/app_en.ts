@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Ensure the cuvette is inside the device and press retry to continue.</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>El dispositivo ya no está inicializado. Vaya al Administrador de dispositivos para inicializar el dispositivo.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Asegúrese de que la cubeta esté dentro del dispositivo y pulse Reintentar para continuar.</translation>
+    </message>
 </context>
 </TS>

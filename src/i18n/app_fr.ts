@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>L'appareil n'est plus initialisé. Veuillez ouvrir le gestionnaire d'appareils pour initialiser l'appareil.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Assurez-vous que la cuvette se trouve dans l'appareil et appuyez sur Réessayer pour continuer.</translation>
+    </message>
 </context>
 </TS>

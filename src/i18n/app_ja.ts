@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>デバイスは初期化されていません。デバイスマネージャーでデバイスを初期化してください。</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>キュベットがデバイス内にあることを確認し、再試行を押して続行してください。</translation>
+    </message>
 </context>
 </TS>

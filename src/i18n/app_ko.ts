@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>장치가 더 이상 초기화되어 있지 않습니다. 장치 관리자로 이동하여 장치를 초기화하십시오.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>큐벳이 장치 안에 있는지 확인하고 다시 시도를 눌러 계속하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>O dispositivo não está mais inicializado. Acesse o Gerenciador de dispositivos para inicializar o dispositivo.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Certifique-se de que a cubeta está dentro do dispositivo e pressione Tentar novamente para continuar.</translation>
+    </message>
 </context>
 </TS>

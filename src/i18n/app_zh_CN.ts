@@ -167,5 +167,9 @@
         <source>The device is no longer initialized. Please navigate to Device Manager to initialize the device.</source>
         <translation>设备已不再处于初始化状态。请前往设备管理器初始化设备。</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>请确认比色皿已放入设备中，然后按“重试”继续。</translation>
+    </message>
 </context>
 </TS>

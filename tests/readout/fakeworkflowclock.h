@@ -48,6 +48,17 @@ public:
         deliver_events();
     }
 
+    // Moves the time to the earliest deadline of a running timer and fires
+    // it; false when no timer runs.
+    bool fire_next()
+    {
+        Timer* due = m_state->next_due(orv::foundation::util::timepoint::max());
+        if (!due)
+            return false;
+        advance(std::chrono::duration_cast<std::chrono::milliseconds>(*due->deadline - m_state->now));
+        return true;
+    }
+
     // Timers that run now.
     int active_timers() const
     {
