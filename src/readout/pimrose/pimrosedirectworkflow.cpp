@@ -194,16 +194,12 @@ std::unique_ptr<QStateMachine> PimroseDirectWorkflowPrivate::create_workflow(
     using Timer = orv::foundation::data::module::v1::WorkflowSteps::Timer;
 
     auto machine = std::make_unique<QStateMachine>();
-    auto* finished = new QFinalState(machine.get());
-    QObject::connect(machine.get(), &QStateMachine::finished, q, [this] {
-        q->assay()->set_workflow_state(data::assay::BaseAssay::WorkflowState::Finished);
-    });
+    QFinalState* finished = q->add_finished_state(machine.get());
 
     const bool direct = protocol.analysis() == data::protocol::Analysis::Direct;
     const InputConfiguration configuration{protocol.with_blank(), direct && protocol.with_standard(),
                                            protocol.automatic_measurement()};
-    const auto& stored_steps = protocol.workflow_steps();
-    PimroseWorkflow::StepList steps(stored_steps.begin(), stored_steps.end());
+    PimroseWorkflow::StepList steps = PimroseWorkflow::step_list(protocol);
     std::size_t index = 0;
     QState* last = nullptr;
 

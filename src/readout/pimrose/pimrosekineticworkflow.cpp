@@ -338,8 +338,7 @@ std::unique_ptr<QStateMachine> PimroseKineticWorkflowPrivate::create_workflow(co
     q->set_timer_infinite(protocol.is_kinetic() && protocol.kinetic_infinite_duration());
 
     auto machine = std::make_unique<QStateMachine>();
-    const auto& stored_steps = protocol.workflow_steps();
-    PimroseWorkflow::StepList steps(stored_steps.begin(), stored_steps.end());
+    PimroseWorkflow::StepList steps = PimroseWorkflow::step_list(protocol);
     const auto before = q->make_custom_chain_and_take_steps(steps, machine.get(), 0);
 
     auto* kinetic = new QState(machine.get());
@@ -352,23 +351,11 @@ std::unique_ptr<QStateMachine> PimroseKineticWorkflowPrivate::create_workflow(co
     });
     if (!steps.empty())
         steps.pop_front();
-    if (before.first) {
-        machine->setInitialState(before.first);
-        before.last->addTransition(before.last, &QState::finished, kinetic);
-    } else {
-        machine->setInitialState(kinetic);
-    }
+    PimroseWorkflow::start_with_chain(machine.get(), before, kinetic);
 
-    auto* finished = new QFinalState(machine.get());
-    QObject::connect(machine.get(), &QStateMachine::finished, q, [this] {
-        q->assay()->set_workflow_state(data::assay::BaseAssay::WorkflowState::Finished);
-    });
+    QFinalState* finished = q->add_finished_state(machine.get());
     const auto after = q->make_custom_chain_and_take_steps(steps, machine.get(), before.count + 1);
-    QAbstractState* target = finished;
-    if (after.first) {
-        after.last->addTransition(after.last, &QState::finished, finished);
-        target = after.first;
-    }
+    QAbstractState* target = PimroseWorkflow::continue_with_chain(after, finished);
 
     auto* kinetic_done = new QFinalState(kinetic);
     QState* initial = make_kinetic_states(kinetic, kinetic_done, protocol);

@@ -101,31 +101,17 @@ std::unique_ptr<QStateMachine> PimroseRegressionWorkflowPrivate::create_workflow
     // that failed.
     machine->addState(q->make_error_state_for(readout, "device-error"));
 
-    const auto& stored_steps = protocol.workflow_steps();
-    PimroseWorkflow::StepList steps(stored_steps.begin(), stored_steps.end());
+    PimroseWorkflow::StepList steps = PimroseWorkflow::step_list(protocol);
     const auto before = q->make_custom_chain_and_take_steps(steps, machine.get(), 0);
     const auto readout_index = static_cast<int>(before.count);
     QObject::connect(readout, &QState::entered, q, [this, readout_index] { q->set_step(readout_index); });
     if (!steps.empty())
         steps.pop_front();
-    if (before.first) {
-        machine->setInitialState(before.first);
-        before.last->addTransition(before.last, &QState::finished, readout);
-    } else {
-        machine->setInitialState(readout);
-    }
+    PimroseWorkflow::start_with_chain(machine.get(), before, readout);
 
-    auto* finished = new QFinalState(machine.get());
-    QObject::connect(machine.get(), &QStateMachine::finished, q, [this] {
-        q->assay()->set_workflow_state(data::assay::BaseAssay::WorkflowState::Finished);
-    });
+    QFinalState* finished = q->add_finished_state(machine.get());
     const auto after = q->make_custom_chain_and_take_steps(steps, machine.get(), before.count + 1);
-    if (after.first) {
-        readout->addTransition(readout, &QState::finished, after.first);
-        after.last->addTransition(after.last, &QState::finished, finished);
-    } else {
-        readout->addTransition(readout, &QState::finished, finished);
-    }
+    readout->addTransition(readout, &QState::finished, PimroseWorkflow::continue_with_chain(after, finished));
 
     auto* done = new QFinalState(readout);
     Entry first = make_sample_states(readout, done, protocol);

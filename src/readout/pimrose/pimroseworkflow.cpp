@@ -1,6 +1,7 @@
 #include "readout/pimrose/pimroseworkflow.h"
 
 #include "data/assay/pimrose/pimroseassay.h"
+#include "data/protocol/baseprotocol.h"
 #include "data/numberdisplayspec.h"
 #include "devices/devicesenums.h"
 #include "devices/valuerecords.h"
@@ -374,6 +375,38 @@ PimroseWorkflow::CustomChain PimroseWorkflow::make_custom_chain_and_take_steps(S
         steps.pop_front();
     }
     return chain;
+}
+
+PimroseWorkflow::StepList PimroseWorkflow::step_list(const data::protocol::BaseProtocol& protocol)
+{
+    const auto& steps = protocol.workflow_steps();
+    return StepList(steps.begin(), steps.end());
+}
+
+QFinalState* PimroseWorkflow::add_finished_state(QStateMachine* machine)
+{
+    auto* finished = new QFinalState(machine);
+    connect(machine, &QStateMachine::finished, this,
+            [this] { d->assay->set_workflow_state(data::assay::BaseAssay::WorkflowState::Finished); });
+    return finished;
+}
+
+void PimroseWorkflow::start_with_chain(QStateMachine* machine, const CustomChain& chain, QState* state)
+{
+    if (!chain.first) {
+        machine->setInitialState(state);
+        return;
+    }
+    machine->setInitialState(chain.first);
+    chain.last->addTransition(chain.last, &QState::finished, state);
+}
+
+QAbstractState* PimroseWorkflow::continue_with_chain(const CustomChain& chain, QFinalState* finished)
+{
+    if (!chain.first)
+        return finished;
+    chain.last->addTransition(chain.last, &QState::finished, finished);
+    return chain.first;
 }
 
 QState* PimroseWorkflow::make_timer_step(std::chrono::seconds wait)

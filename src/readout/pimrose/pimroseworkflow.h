@@ -14,11 +14,16 @@
 #include <memory>
 
 class QAbstractState;
+class QFinalState;
 class QState;
 class QStateMachine;
 
 namespace data::assay::pimrose {
 class PimroseAssay;
+}
+
+namespace data::protocol {
+class BaseProtocol;
 }
 
 namespace readout::detail {
@@ -115,6 +120,16 @@ protected:
     // Takes the custom steps at the front of `steps` into a chain of states
     // added to `machine`, indexed from `first_index`.
     CustomChain make_custom_chain_and_take_steps(StepList& steps, QStateMachine* machine, std::size_t first_index);
+    // The copy of the protocol's step list that the builders consume.
+    static StepList step_list(const data::protocol::BaseProtocol& protocol);
+    // The machine's top-level final state; when the machine finishes, the
+    // assay's workflow state becomes Finished.
+    QFinalState* add_finished_state(QStateMachine* machine);
+    // The machine starts with the chain (when it has steps), which leads to `state`.
+    static void start_with_chain(QStateMachine* machine, const CustomChain& chain, QState* state);
+    // Where the readout goes when it finishes: the chain (which then leads to
+    // `finished`), or `finished` itself.
+    static QAbstractState* continue_with_chain(const CustomChain& chain, QFinalState* finished);
     // A wait of `wait` on the shared step timer, ended early by next_step.
     // The caller adds it to its machine.
     QState* make_timer_step(std::chrono::seconds wait);
