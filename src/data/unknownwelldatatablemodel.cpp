@@ -1,5 +1,7 @@
 #include "data/unknownwelldatatablemodel.h"
 
+#include <cmath>
+
 namespace data {
 
 namespace detail {
@@ -53,8 +55,14 @@ bool UnknownWellDataTableModel::setData(const QModelIndex& index, const QVariant
     if (role == IdRole)
         return set_table_value(index, detail::unknown_id_header,
                                Table::Value{values::StringValue{value.toString().toStdString()}});
-    if (role == DilutionRole)
-        return set_table_value(index, detail::unknown_dilution_header, number_cell(value));
+    if (role == DilutionRole) {
+        // A dilution that is no positive number would spoil every result of the sample.
+        bool converted = false;
+        const double dilution = value.toDouble(&converted);
+        if (!converted || !std::isfinite(dilution) || dilution <= 0.0)
+            return false;
+        return set_table_value(index, detail::unknown_dilution_header, number_cell(dilution));
+    }
     return AbstractWellDataTableModel::setData(index, value, role);
 }
 

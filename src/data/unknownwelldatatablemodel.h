@@ -25,8 +25,8 @@ public:
     // The display role answers by view column; missing and absent cells read
     // as invalid variants.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The identifier is stored as text, the dilution as a number (NaN for a
-    // value that is no number).
+    // The identifier is stored as text, the dilution as a number; a dilution
+    // that is no finite number above 0 is refused (false, nothing changes).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QHash<int, QByteArray> roleNames() const override;
     Row default_row() const override;

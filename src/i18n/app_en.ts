@@ -335,5 +335,9 @@
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>The dilution factor is not automatically multiplied with the result.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Ensure the cuvette is inside the device and press retry to continue.</translation>
+    </message>
 </context>
 </TS>

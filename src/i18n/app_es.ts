@@ -335,5 +335,9 @@
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>El factor de dilución no se multiplica automáticamente por el resultado.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Asegúrese de que la cubeta esté dentro del dispositivo y pulse Reintentar para continuar.</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,9 @@
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>Le facteur de dilution n'est pas multiplié automatiquement par le résultat.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Assurez-vous que la cuvette se trouve dans l'appareil et appuyez sur Réessayer pour continuer.</translation>
+    </message>
 </context>
 </TS>

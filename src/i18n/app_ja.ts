@@ -335,5 +335,9 @@
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>希釈係数は結果に自動的に乗算されません。</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>キュベットがデバイス内にあることを確認し、再試行を押して続行してください。</translation>
+    </message>
 </context>
 </TS>

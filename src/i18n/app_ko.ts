@@ -335,5 +335,9 @@
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>희석 계수는 결과에 자동으로 곱해지지 않습니다.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>큐벳이 장치 안에 있는지 확인하고 다시 시도를 눌러 계속하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,9 @@
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>O fator de diluição não é multiplicado automaticamente pelo resultado.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Certifique-se de que a cubeta está dentro do dispositivo e pressione Tentar novamente para continuar.</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,9 @@
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>稀释系数不会自动与结果相乘。</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>请确认比色皿已放入设备中，然后按“重试”继续。</translation>
+    </message>
 </context>
 </TS>

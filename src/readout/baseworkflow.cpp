@@ -261,6 +261,11 @@ bool BaseWorkflow::skip_measurements() const
     return d->skip_measurements;
 }
 
+const QStateMachine* BaseWorkflow::state_machine() const
+{
+    return d->state_machine.get();
+}
+
 void BaseWorkflow::retry()
 {
     emit d->signal_helper.retry();

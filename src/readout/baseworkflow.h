@@ -94,6 +94,8 @@ public:
     QString error_description() const;
     bool error_recoverable() const;
     bool skip_measurements() const;
+    // The installed machine (null before set_workflow), for inspection.
+    const QStateMachine* state_machine() const;
 
 public slots:
     void retry();

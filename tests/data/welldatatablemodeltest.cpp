@@ -184,7 +184,7 @@ TEST(WellDataTableCells, NumbersConvertInTheCLocaleOnly)
     struct Case
     {
         QVariant value;
-        double expected; // NaN: stored as NaN
+        double expected; // NaN: stored as NaN, and refused as a dilution
     };
     const std::vector<Case> cases = {
         {QStringLiteral("1.5"), 1.5},  {QStringLiteral("1,5"), nan_value}, {QStringLiteral("1e3"), 1000.0},
@@ -193,21 +193,45 @@ TEST(WellDataTableCells, NumbersConvertInTheCLocaleOnly)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(known.model.setData(known.model.index(0, 1), c.value, data::KnownWellDataTableModel::ValueRole));
-        ASSERT_TRUE(
-            unknown.model.setData(unknown.model.index(0, 2), c.value, data::UnknownWellDataTableModel::DilutionRole));
+        const double dilution_before = unknown.model.data(unknown.model.index(0, 2)).toDouble();
+        const bool dilution_taken =
+            unknown.model.setData(unknown.model.index(0, 2), c.value, data::UnknownWellDataTableModel::DilutionRole);
         const double stored_known = known.model.data(known.model.index(0, 1)).toDouble();
         const double stored_dilution = unknown.model.data(unknown.model.index(0, 2)).toDouble();
         if (std::isnan(c.expected)) {
             EXPECT_TRUE(std::isnan(stored_known)) << c.value.toString().toStdString();
-            EXPECT_TRUE(std::isnan(stored_dilution)) << c.value.toString().toStdString();
+            EXPECT_FALSE(dilution_taken) << c.value.toString().toStdString();
+            EXPECT_EQ(stored_dilution, dilution_before) << c.value.toString().toStdString();
         } else {
             EXPECT_EQ(stored_known, c.expected) << c.value.toString().toStdString();
+            EXPECT_TRUE(dilution_taken) << c.value.toString().toStdString();
             EXPECT_EQ(stored_dilution, c.expected) << c.value.toString().toStdString();
         }
     }
     // Identifiers are stored as text, numbers included.
     ASSERT_TRUE(unknown.model.setData(unknown.model.index(0, 1), 12, data::UnknownWellDataTableModel::IdRole));
     EXPECT_EQ(unknown.component->table.items[0][0], support::text_cell("12"));
+}
+
+// A dilution must be a finite number above 0: anything else would spoil every
+// result of the sample, so it is refused and the stored factor stays.
+TEST(WellDataTableCells, DilutionsThatAreNoPositiveNumberAreRefused)
+{
+    Tested<data::UnknownWellDataTableModel> unknown(support::make_unknown_component(unknown_rows(1)));
+    const QModelIndex cell = unknown.model.index(0, 2);
+    ASSERT_TRUE(unknown.model.setData(cell, 4.0, data::UnknownWellDataTableModel::DilutionRole));
+    const std::vector<QVariant> refused{0.0, -2.0, std::numeric_limits<double>::infinity(),
+                                        -std::numeric_limits<double>::infinity(), nan_value,
+                                        QStringLiteral("inf"), QStringLiteral("-1"), QStringLiteral("x")};
+    QSignalSpy changes(&unknown.model, &data::UnknownWellDataTableModel::component_data_changed);
+    for (const auto& value : refused) {
+        EXPECT_FALSE(unknown.model.setData(cell, value, data::UnknownWellDataTableModel::DilutionRole))
+            << value.toString().toStdString();
+        EXPECT_EQ(unknown.model.data(cell).toDouble(), 4.0) << value.toString().toStdString();
+    }
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_TRUE(unknown.model.setData(cell, 0.5, data::UnknownWellDataTableModel::DilutionRole));
+    EXPECT_EQ(unknown.model.data(cell).toDouble(), 0.5);
 }
 
 TEST(WellDataTableCells, RepeatedConcentrationSignalsAgain)

@@ -1,18 +1,32 @@
 #pragma once
 
 #include "foundation/data/module/v1/workflowsteps.h"
+#include "readout/pimrose/pimroseworkflow.h"
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+namespace data::protocol::pimrose {
+class PimroseProtocol;
+}
 
 namespace readout::pimrose {
 
+namespace detail {
+class PimroseDirectWorkflowPrivate;
+}
+
 // The readout workflow of a single-sample protocol without analysis or with a
-// direct analysis. For now it offers the step list that such a protocol
-// installs by default.
-class PimroseDirectWorkflow
+// direct analysis: an optional blank and standard, then samples, cuvette by
+// cuvette; with a direct analysis of several readouts the same entries are
+// measured again in further rounds, each after a timer step. Custom steps run
+// where the protocol's step list places them.
+class PimroseDirectWorkflow : public PimroseWorkflow
 {
+    Q_OBJECT
+
 public:
     using Step = orv::foundation::data::module::v1::WorkflowSteps::Step;
 
@@ -20,12 +34,23 @@ public:
     // readout count, so that a step list never grows without end.
     static constexpr int max_readout_count = 1000;
 
+    // Builds the machine from the assay's protocol and starts it. Throws
+    // std::runtime_error when a further readout round is not introduced by
+    // a timer step or the step list runs out; then nothing is started.
+    PimroseDirectWorkflow(orv::devices::Device& device, std::shared_ptr<data::assay::pimrose::PimroseAssay> assay,
+                          std::shared_ptr<const WorkflowClock> clock = WorkflowClock::system());
+    ~PimroseDirectWorkflow() override;
+
     // Readout #1, then a timer of `wait` (shown in minutes) and the next
     // readout for each further readout; a single step named "Readout" for a
     // count of 0 or 1. Step names are translated when the list is built.
     // A count above max_readout_count builds nothing and throws
     // std::out_of_range.
     static std::vector<Step> workflow_steps(std::size_t count, const std::chrono::seconds& wait);
+
+private:
+    friend class detail::PimroseDirectWorkflowPrivate;
+    std::unique_ptr<detail::PimroseDirectWorkflowPrivate> d;
 };
 
 } // namespace readout::pimrose
