@@ -184,6 +184,7 @@ TEST_F(DocumentSortFilterTest, GroupFavoritesFollowsTheListedRows)
     QSignalSpy grouping(&model, &DocumentSortFilterModel::group_favorites_changed);
     EXPECT_TRUE(model.group_favorites());
 
+    // A new filter text re-filters as a layout change, without row signals.
     model.set_filter("plain");
     EXPECT_FALSE(model.group_favorites());
     model.set_filter("");
