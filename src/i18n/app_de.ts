@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>Unbenanntes Protokoll</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>Unbenanntes Ergebnis</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>Die Wellenlänge fehlt</translation>

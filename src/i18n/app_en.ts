@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>Untitled Protocol</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>Untitled Result</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>The wavelength is missing</translation>

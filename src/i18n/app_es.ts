@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>Protocolo sin título</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>Resultado sin título</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>Falta la longitud de onda</translation>

@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>Protocole sans titre</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>Résultat sans titre</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>La longueur d'onde manque</translation>

@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>無題のプロトコル</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>無題の結果</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>波長が指定されていません</translation>

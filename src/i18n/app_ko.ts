@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>제목 없는 프로토콜</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>제목 없는 결과</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>파장이 없습니다</translation>

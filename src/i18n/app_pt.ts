@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>Protocolo sem título</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>Resultado sem título</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>O comprimento de onda está em falta</translation>

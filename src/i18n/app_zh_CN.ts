@@ -47,6 +47,10 @@
         <source>Untitled Protocol</source>
         <translation>未命名协议</translation>
     </message>
+    <message id="untitled-result-name">
+        <source>Untitled Result</source>
+        <translation>未命名结果</translation>
+    </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
         <translation>缺少波长</translation>

@@ -5,15 +5,13 @@
 // private part and passes its Qt model operations and the row store's
 // notifications on to it.
 
+#include "data/documentlistrows.h"
 #include "data/protocol/protocolerror.h"
 #include "data/protocol/protocollistmodel.h"
-#include "utility/languagechange.h"
 
 #include <QModelIndex>
 #include <QString>
 #include <QVariant>
-
-#include <boost/uuid/uuid.hpp>
 
 #include <vector>
 
@@ -24,22 +22,11 @@ struct ProtocolListPrivate
 {
     explicit ProtocolListPrivate(Model* owner) : model(owner) {}
 
-    // Empty names are shown in the language of the moment: after a change
-    // of language every row's name is announced again.
-    void watch_language()
-    {
-        Model* list = model;
-        utility::on_language_change(list, [list] {
-            const int count = list->rowCount();
-            if (count > 0)
-                emit list->dataChanged(list->index(0), list->index(count - 1), {ProtocolListModel::NameRole});
-        });
-    }
+    void watch_language() { data::detail::announce_names_on_language_change(model, ProtocolListModel::NameRole); }
 
     QVariant data(const QModelIndex& index, int role) const
     {
-        const QModelIndex parent = index.model() ? index.parent() : QModelIndex();
-        if (!model->hasIndex(index.row(), index.column(), parent))
+        if (!data::detail::list_holds_index(*model, index))
             return {};
         const auto& protocol = model->rows.at(index.row());
         switch (role) {
@@ -73,15 +60,7 @@ struct ProtocolListPrivate
         return true;
     }
 
-    // A range that is empty or reaches past the last row removes nothing.
-    bool remove_rows(int row, int count)
-    {
-        const int rows = model->rowCount();
-        if (row < 0 || row >= rows || count < 1 || count > rows - row)
-            return false;
-        model->remove_rows(row, count);
-        return true;
-    }
+    bool remove_rows(int row, int count) { return data::detail::remove_list_rows(*model, row, count); }
 
     // The protocols of the new rows report their changes for the row that
     // holds them at the time, found by their id.
@@ -93,24 +72,9 @@ struct ProtocolListPrivate
 
     void connect_protocol(Protocol& protocol)
     {
-        using Common = orv::foundation::data::common::v1::CommonBase;
-        Model* list = model;
-        const boost::uuids::uuid id = protocol.id();
-        const auto announce = [list, id](int role) {
-            const int row = list->row_of(id);
-            if (row >= 0)
-                emit list->dataChanged(list->index(row), list->index(row), {role});
-        };
-        QObject::connect(&protocol, &Common::storable_data_changed, list, [list, id] {
-            const int row = list->row_of(id);
-            if (row >= 0)
-                emit list->storable_data_changed(row);
-        });
-        QObject::connect(&protocol, &Common::name_changed, list,
-                         [announce] { announce(ProtocolListModel::NameRole); });
-        QObject::connect(&protocol, &Common::last_modified_changed, list,
-                         [announce] { announce(ProtocolListModel::LastModifiedRole); });
-        QObject::connect(&protocol, &BaseProtocol::is_new_changed, list,
+        const auto announce = data::detail::forward_document_signals(model, protocol, ProtocolListModel::NameRole,
+                                                                     ProtocolListModel::LastModifiedRole);
+        QObject::connect(&protocol, &BaseProtocol::is_new_changed, model,
                          [announce] { announce(ProtocolListModel::ErrorRole); });
     }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/data/storableqabstractlistmodel.h"
+
+#include <QByteArray>
+#include <QHash>
+
+namespace data::assay {
+
+// The base of the assay list of each device model: it fixes the roles through
+// which every assay list is read. The lists give rowCount() and data(). No
+// meta-object of its own: the views see the concrete lists.
+class AssayListModel : public orv::foundation::data::StorableQAbstractListModel
+{
+public:
+    enum Role {
+        IdRole = 257,           // "id": the assay's QUuid
+        AssayRole = 258,        // "assay": the assay object, as the list's assay class
+        LastModifiedRole = 259, // "last_modified": QDateTime
+        NameRole = 260,         // "name": the name, or the translated untitled name
+        TypeRole = 261,         // "type": the device model (CommonBase::Type)
+    };
+
+    using orv::foundation::data::StorableQAbstractListModel::StorableQAbstractListModel;
+    ~AssayListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override = 0;
+    QVariant data(const QModelIndex& index, int role) const override = 0;
+    QHash<int, QByteArray> roleNames() const override;
+};
+
+} // namespace data::assay
