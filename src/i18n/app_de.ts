@@ -43,6 +43,14 @@
         <source>Cuvette</source>
         <translation>Küvette</translation>
     </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluoreszenz</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>96-well plate</source>
+        <translation>96-Well-Platte</translation>
+    </message>
     <message id="untitled-protocol-name">
         <source>Untitled Protocol</source>
         <translation>Unbenanntes Protokoll</translation>

@@ -43,6 +43,14 @@
         <source>Cuvette</source>
         <translation>Cuvette</translation>
     </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescence</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>96-well plate</source>
+        <translation>96-well plate</translation>
+    </message>
     <message id="untitled-protocol-name">
         <source>Untitled Protocol</source>
         <translation>Untitled Protocol</translation>

@@ -43,6 +43,14 @@
         <source>Cuvette</source>
         <translation>Cubeta</translation>
     </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescencia</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>96-well plate</source>
+        <translation>Placa de 96 pocillos</translation>
+    </message>
     <message id="untitled-protocol-name">
         <source>Untitled Protocol</source>
         <translation>Protocolo sin título</translation>

@@ -43,6 +43,14 @@
         <source>Cuvette</source>
         <translation>キュベット</translation>
     </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>蛍光</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>96-well plate</source>
+        <translation>96ウェルプレート</translation>
+    </message>
     <message id="untitled-protocol-name">
         <source>Untitled Protocol</source>
         <translation>無題のプロトコル</translation>

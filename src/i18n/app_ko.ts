@@ -43,6 +43,14 @@
         <source>Cuvette</source>
         <translation>큐벳</translation>
     </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>형광</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>96-well plate</source>
+        <translation>96웰 플레이트</translation>
+    </message>
     <message id="untitled-protocol-name">
         <source>Untitled Protocol</source>
         <translation>제목 없는 프로토콜</translation>

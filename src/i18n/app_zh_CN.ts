@@ -43,6 +43,14 @@
         <source>Cuvette</source>
         <translation>比色皿</translation>
     </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>荧光</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>96-well plate</source>
+        <translation>96孔板</translation>
+    </message>
     <message id="untitled-protocol-name">
         <source>Untitled Protocol</source>
         <translation>未命名协议</translation>

@@ -4,6 +4,8 @@
 // protocol class and, where its kind has error checks, how to make a stored
 // protocol that has a configuration error.
 
+#include "data/protocol/fendrix/fendrixprotocolmodel.h"
+#include "data/protocol/kelvant/kelvantprotocolmodel.h"
 #include "data/protocol/pimrose/pimroseprotocolmodel.h"
 #include "data/protocol/undecided/undecidedprotocolmodel.h"
 
@@ -36,6 +38,28 @@ struct UndecidedListKind
     static constexpr const char* class_name = "data::protocol::undecided::UndecidedProtocolModel";
 
     // An undecided protocol has no configuration to check.
+    static std::optional<Protocol> stored_with_errors() { return std::nullopt; }
+};
+
+// The plate kinds have no configuration checks of their own yet: their
+// lists report the empty result of the base detection.
+struct KelvantListKind
+{
+    using Model = data::protocol::kelvant::KelvantProtocolModel;
+    using Protocol = data::protocol::kelvant::KelvantProtocol;
+    static constexpr const char* interface_name = "orv::foundation::data::DataModel<KelvantProtocol>";
+    static constexpr const char* class_name = "data::protocol::kelvant::KelvantProtocolModel";
+
+    static std::optional<Protocol> stored_with_errors() { return std::nullopt; }
+};
+
+struct FendrixListKind
+{
+    using Model = data::protocol::fendrix::FendrixProtocolModel;
+    using Protocol = data::protocol::fendrix::FendrixProtocol;
+    static constexpr const char* interface_name = "orv::foundation::data::DataModel<FendrixProtocol>";
+    static constexpr const char* class_name = "data::protocol::fendrix::FendrixProtocolModel";
+
     static std::optional<Protocol> stored_with_errors() { return std::nullopt; }
 };
 

@@ -106,7 +106,8 @@ protected:
     std::vector<std::string> journal;
 };
 
-using Kinds = ::testing::Types<orv::test::PimroseListKind, orv::test::UndecidedListKind>;
+using Kinds = ::testing::Types<orv::test::PimroseListKind, orv::test::UndecidedListKind, orv::test::KelvantListKind,
+                               orv::test::FendrixListKind>;
 TYPED_TEST_SUITE(ProtocolListTest, Kinds);
 
 using Journal = std::vector<std::string>;

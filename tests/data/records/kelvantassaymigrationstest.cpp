@@ -2,6 +2,7 @@
 // current version: result texts turned into numbers, plate readouts moved to
 // the shared records, members carried, modules named, and the log lines.
 
+#include "data/protocol/kelvant/kelvantprotocol.h"
 #include "kelvantmigrationfixtures.h"
 #include "migrationlogs.h"
 
@@ -310,7 +311,19 @@ TEST(KelvantAssayMigration, ThreeToFourNamesItsModules)
 
         EXPECT_EQ(written(from), kept);
         EXPECT_EQ(to.fitting_parameters ? written(*to.fitting_parameters) : "(absent)", c.fitting_parameters);
-        const std::string whole = written(to);
+        // The meta data table is rebuilt last, with the protocol's synopsis rows.
+        AssayV4 without_meta = to;
+        auto& tables = without_meta.common->tables;
+        ASSERT_TRUE(tables.has_value());
+        ASSERT_EQ(tables->back().urn, "orv.pimrose.data.assay.assay.meta_data");
+        const auto meta = tables->back();
+        tables->pop_back();
+        if (tables->empty())
+            tables.reset();
+        EXPECT_EQ(meta.headers, (std::vector<std::string>{"section", "name", "value", "kind"}));
+        const ::data::protocol::kelvant::KelvantProtocol model(to.protocol);
+        EXPECT_EQ(meta.items.size(), model.synopsis_meta().size());
+        const std::string whole = written(without_meta);
         const std::string generator = R"("generator":{"name":"Pimrose","version":"2026.6.0.1"})";
         const auto lists_at = whole.find(generator) + generator.size();
         const auto lists_end = whole.find(R"(,"protocol")");

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,13 @@ std::vector<std::string> root_keys(const std::string& text)
     return keys;
 }
 
+// The text with the meta data table's id replaced by the nil id.
+std::string with_fixed_meta_table_id(const std::string& text)
+{
+    static const std::regex meta_id(R"re("id":"[0-9a-f-]{36}"(,"urn":"[^"]*\.meta_data"))re");
+    return std::regex_replace(text, meta_id, R"("id":"00000000-0000-0000-0000-000000000000"$1)");
+}
+
 // --- Reading every stored version -----------------------------------------
 
 // Each stored version read and written again gives its current document:
@@ -60,7 +68,10 @@ void expect_golden_versions(const std::string& kind, bool lifted_goldens)
             EXPECT_EQ(written, golden::without_layout(golden::golden_text(name)));
         } else if (lifted_goldens) {
             const std::string lifted = "kelvant_" + kind + "_v" + std::to_string(version) + "_current.json";
-            EXPECT_EQ(written, golden::without_layout(golden::golden_text(lifted)));
+            // A meta data table made by the lift has a random id.
+            const bool made_meta = golden::golden_text(name).find(".meta_data") == std::string::npos;
+            EXPECT_EQ(made_meta ? with_fixed_meta_table_id(written) : written,
+                      golden::without_layout(golden::golden_text(lifted)));
         }
         // A lifted record written and read again is current and no longer migrated.
         const auto again = Serializer::deserialize(written);
@@ -71,7 +82,7 @@ void expect_golden_versions(const std::string& kind, bool lifted_goldens)
 
 TEST(KelvantDocuments, AssaysOfEveryVersionReadAsCurrent)
 {
-    expect_golden_versions<AssaySerializer>("assay", false);
+    expect_golden_versions<AssaySerializer>("assay", true);
 }
 
 TEST(KelvantDocuments, ProtocolsOfEveryVersionReadAsCurrent)

@@ -1,5 +1,8 @@
 #include "data/assay/kelvant/kelvantassaymigrations.h"
 
+#include "data/assay/metadatatable.h"
+#include "data/protocol/kelvant/kelvantprotocol.h"
+
 #include "data/commondatasteps.h"
 #include "data/numberspecs.h"
 #include "data/protocol/kelvant/kelvantprotocolmigrations.h"
@@ -170,6 +173,12 @@ Migrator<::data::assay::kelvant::v3::KelvantAssayData>::migrate(
     auto common = to_common_assay_data(*from.common);
     common.migrated = true;
     auto protocol = ::data::protocol::kelvant::migrate_kelvant_protocol_v3_step(from.protocol);
+    {
+        // The meta data gain the protocol's synopsis rows; the model lives
+        // only for this.
+        const ::data::protocol::kelvant::KelvantProtocol model(protocol);
+        ::data::assay::migrate_meta_data_table(common, model, "orv.pimrose.data.assay.assay.meta_data");
+    }
     return {.derived_version = {},
             .common = {std::move(common)},
             .protocol = std::move(protocol),

@@ -1,0 +1,445 @@
+#include "data/protocol/kelvant/kelvantprotocol.h"
+
+#include "appversion.h"
+#include "data/protocol/plateprotocolkind.h"
+#include "foundation/data/record/uuidtext.h"
+#include "readout/kelvant/kelvantendpointworkflow.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <utility>
+#include <variant>
+
+namespace data::protocol::kelvant {
+
+namespace detail {
+
+using WavelengthPair = std::pair<int, int>;
+using WavelengthList = std::vector<int>;
+
+// The modules a protocol receives when it needs one, built once per run: every
+// module made from one of them during a run carries the same id.
+struct KelvantDefaultModules
+{
+    KelvantProtocol::ReadoutConfig readout;
+    PlateProtocol::RegressionConfig regression;
+};
+
+const KelvantDefaultModules& kelvant_default_modules()
+{
+    static const KelvantDefaultModules modules = [] {
+        const std::string key = KelvantProtocol::type_key;
+        KelvantDefaultModules made;
+        made.readout.id = orv::foundation::data::record::random_uuid();
+        made.readout.urn = fmt::format("{}.readout", key);
+        made.readout.wavelengths = WavelengthPair{0, -1};
+        made.readout.autostart = false;
+        made.readout.rapid_measurement = false;
+        made.regression.id = orv::foundation::data::record::random_uuid();
+        made.regression.urn = fmt::format("{}.workflow.regression", key);
+        made.regression.fitting_algorithm = orv::foundation::data::module::v1::FittingAlgorithm::None;
+        made.regression.fitting_parameters.clear();
+        made.regression.predefined_parameters = false;
+        made.regression.weight_mode = orv::foundation::data::module::v1::FittingWeightMode::Unit;
+        return made;
+    }();
+    return modules;
+}
+
+struct KelvantProtocolPrivate
+{
+    KelvantProtocolPrivate(KelvantProtocol* owner, KelvantProtocol::Record initial)
+        : protocol(owner), record(std::move(initial))
+    {
+    }
+
+    // The readout module, added from the template when the record has none.
+    KelvantProtocol::ReadoutConfig& ensure_readout_config()
+    {
+        if (!record.readout_config) {
+            record.readout_config = kelvant_default_modules().readout;
+            plate_kind::plate_protocol_log()->debug("Adding initial readout config to protocol {}", *protocol);
+        }
+        return *record.readout_config;
+    }
+
+    // Both readout signals, then the document is marked modified.
+    void announce_wavelengths()
+    {
+        emit protocol->wavelengths_changed(protocol->q_wavelengths());
+        emit protocol->reference_wavelength_changed(protocol->reference_wavelength());
+        protocol->touch();
+        emit protocol->storable_data_changed();
+    }
+
+    // Stores a flag of the readout module; true when it changed.
+    bool store_flag(bool KelvantProtocol::ReadoutConfig::*member, bool value, const char* message)
+    {
+        auto& config = ensure_readout_config();
+        if (config.*member == value)
+            return false;
+        config.*member = value;
+        plate_kind::plate_protocol_log()->debug(fmt::runtime(message), *protocol, value);
+        return true;
+    }
+
+    KelvantProtocol* protocol;
+    KelvantProtocol::Record record;
+};
+
+} // namespace detail
+
+KelvantProtocol::KelvantProtocol()
+    : PlateProtocol(type_key), d(std::make_unique<detail::KelvantProtocolPrivate>(this, Record{}))
+{
+    auto& common = *d->record.common;
+    common.type = orv::foundation::data::common::v1::Type::Kelvant;
+    common.generator = {"Kelvant", app_version};
+    d->record.fresh = true;
+    set_base_workflow_steps(plate_kind::single_readout_step());
+}
+
+KelvantProtocol::KelvantProtocol(const Record& record)
+    : PlateProtocol(type_key),
+      d(std::make_unique<detail::KelvantProtocolPrivate>(this, plate_kind::with_own_components(record)))
+{
+}
+
+KelvantProtocol::KelvantProtocol(Record&& record)
+    : PlateProtocol(type_key), d(std::make_unique<detail::KelvantProtocolPrivate>(this, std::move(record)))
+{
+}
+
+KelvantProtocol::KelvantProtocol(const KelvantProtocol& other) : KelvantProtocol(other.d->record) {}
+
+KelvantProtocol::KelvantProtocol(KelvantProtocol&& other)
+    : PlateProtocol(type_key), d(std::make_unique<detail::KelvantProtocolPrivate>(this, std::move(other.d->record)))
+{
+}
+
+KelvantProtocol& KelvantProtocol::operator=(const KelvantProtocol& other)
+{
+    if (this != &other) {
+        d->record = plate_kind::with_own_components(other.d->record);
+        notify_component_models_reset();
+    }
+    return *this;
+}
+
+KelvantProtocol& KelvantProtocol::operator=(KelvantProtocol&& other)
+{
+    if (this != &other) {
+        d->record = std::move(other.d->record);
+        notify_component_models_reset();
+    }
+    return *this;
+}
+
+KelvantProtocol::~KelvantProtocol() = default;
+
+std::shared_ptr<KelvantProtocol> KelvantProtocol::shared_ptr()
+{
+    return std::static_pointer_cast<KelvantProtocol>(shared_from_this());
+}
+
+std::weak_ptr<KelvantProtocol> KelvantProtocol::weak_ptr()
+{
+    return shared_ptr();
+}
+
+KelvantProtocol::Record KelvantProtocol::data() const
+{
+    return plate_kind::with_own_components(d->record);
+}
+
+BaseProtocol::CommonProtocolData& KelvantProtocol::common_data()
+{
+    return *d->record.common;
+}
+
+const BaseProtocol::CommonProtocolData& KelvantProtocol::common_data() const
+{
+    return *d->record.common;
+}
+
+std::shared_ptr<BaseProtocol> KelvantProtocol::clone()
+{
+    return std::make_shared<KelvantProtocol>(d->record);
+}
+
+Evaluation KelvantProtocol::evaluation() const
+{
+    return plate_kind::evaluation_of(*this);
+}
+
+void KelvantProtocol::set_evaluation(Evaluation evaluation)
+{
+    plate_kind::set_evaluation(*this, evaluation);
+}
+
+Analysis KelvantProtocol::analysis() const
+{
+    return d->record.evaluation ? Analysis::Regression : Analysis::NoAnalysis;
+}
+
+void KelvantProtocol::set_analysis(Analysis analysis)
+{
+    auto steps = measurement_method() == MeasurementMethod::Endpoint
+                     ? readout::kelvant::KelvantEndpointWorkflow::workflow_steps()
+                     : plate_kind::single_readout_step();
+    plate_kind::set_analysis(*this, d->record.evaluation, analysis, detail::kelvant_default_modules().regression,
+                             std::move(steps));
+}
+
+std::string KelvantProtocol::measurement_unit() const
+{
+    return "OD";
+}
+
+std::optional<BaseProtocol::KineticConfig>& KelvantProtocol::kinetic_config_data()
+{
+    return d->record.kinetic_config;
+}
+
+const std::optional<BaseProtocol::KineticConfig>& KelvantProtocol::kinetic_config_data() const
+{
+    return d->record.kinetic_config;
+}
+
+void KelvantProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
+{
+    std::vector<std::string> shown;
+    for (const int wavelength : wavelengths())
+        if (wavelength > 0)
+            shown.push_back(fmt::format("{} nm", wavelength));
+    rows.push_back({"parameters", "wavelength", shown.empty() ? std::string("---") : fmt::format("{}", fmt::join(shown, ", ")),
+                    data::MetaRow::Kind::Text});
+    if (d->record.readout_config && reference_wavelength() > 0)
+        rows.push_back({"parameters", "reference-wavelength", fmt::format("{} nm", reference_wavelength()),
+                        data::MetaRow::Kind::Text});
+    append_measurement_method_meta(rows);
+    if (automatic_measurement())
+        rows.push_back({"parameters", "auto-measure", std::string(), data::MetaRow::Kind::Check});
+}
+
+bool& KelvantProtocol::starred_data()
+{
+    return d->record.starred;
+}
+
+const bool& KelvantProtocol::starred_data() const
+{
+    return d->record.starred;
+}
+
+BaseProtocol::WorkflowSteps KelvantProtocol::default_workflow_steps_module() const
+{
+    WorkflowSteps module;
+    module.id = orv::foundation::data::record::random_uuid();
+    module.urn = workflow_steps_urn();
+    return module;
+}
+
+QString KelvantProtocol::q_protocol_method() const
+{
+    return qtTrId("protocol-type-absorbance");
+}
+
+QString KelvantProtocol::q_protocol_container() const
+{
+    return qtTrId("container-type-plate-96");
+}
+
+bool KelvantProtocol::q_is_new_impl() const
+{
+    return d->record.fresh.value;
+}
+
+void KelvantProtocol::q_set_new_impl(bool is_new)
+{
+    d->record.fresh = is_new;
+}
+
+const PlateProtocol::Components& KelvantProtocol::known_components() const
+{
+    return d->record.known_components;
+}
+
+const PlateProtocol::Components& KelvantProtocol::unknown_components() const
+{
+    return d->record.unknown_components;
+}
+
+const PlateProtocol::Components& KelvantProtocol::control_components() const
+{
+    return d->record.control_components;
+}
+
+int KelvantProtocol::plate_layout_row_count() const
+{
+    return 8;
+}
+
+int KelvantProtocol::plate_layout_column_count() const
+{
+    return 12;
+}
+
+std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig>> KelvantProtocol::regression_config()
+{
+    if (!d->record.evaluation)
+        return std::nullopt;
+    return std::ref(*d->record.evaluation);
+}
+
+std::optional<std::reference_wrapper<const PlateProtocol::RegressionConfig>> KelvantProtocol::regression_config() const
+{
+    if (!d->record.evaluation)
+        return std::nullopt;
+    return std::cref(*d->record.evaluation);
+}
+
+PlateProtocol::Components& KelvantProtocol::mutable_known_components()
+{
+    return d->record.known_components;
+}
+
+PlateProtocol::Components& KelvantProtocol::mutable_unknown_components()
+{
+    return d->record.unknown_components;
+}
+
+PlateProtocol::Components& KelvantProtocol::mutable_control_components()
+{
+    return d->record.control_components;
+}
+
+PlateProtocol::Table& KelvantProtocol::mutable_plate_layout()
+{
+    return d->record.plate_layout;
+}
+
+const PlateProtocol::Table& KelvantProtocol::plate_layout() const
+{
+    return d->record.plate_layout;
+}
+
+std::vector<int> KelvantProtocol::wavelengths() const
+{
+    const auto& config = d->record.readout_config;
+    if (!config)
+        return {};
+    if (const auto* pair = std::get_if<detail::WavelengthPair>(&config->wavelengths))
+        return {pair->first};
+    return std::get<detail::WavelengthList>(config->wavelengths);
+}
+
+QList<int> KelvantProtocol::q_wavelengths() const
+{
+    const auto list = wavelengths();
+    return QList<int>(list.begin(), list.end());
+}
+
+void KelvantProtocol::set_wavelengths(const std::vector<int>& wavelengths)
+{
+    auto& config = d->ensure_readout_config();
+    if (wavelengths.size() == 1) {
+        const auto* pair = std::get_if<detail::WavelengthPair>(&config.wavelengths);
+        config.wavelengths = detail::WavelengthPair{wavelengths.front(), pair ? pair->second : -1};
+    } else {
+        config.wavelengths = wavelengths;
+    }
+    plate_kind::plate_protocol_log()->debug("Setting readout wavelengths of protocol {} to {}nm.", *this,
+                                            wavelengths);
+    d->announce_wavelengths();
+}
+
+void KelvantProtocol::q_set_wavelengths(const QList<int>& wavelengths)
+{
+    set_wavelengths(std::vector<int>(wavelengths.begin(), wavelengths.end()));
+}
+
+int KelvantProtocol::reference_wavelength() const
+{
+    const auto& config = d->record.readout_config;
+    if (!config)
+        return -1;
+    const auto* pair = std::get_if<detail::WavelengthPair>(&config->wavelengths);
+    return pair ? pair->second : -1;
+}
+
+void KelvantProtocol::set_reference_wavelength(int wavelength)
+{
+    auto& config = d->ensure_readout_config();
+    if (auto* pair = std::get_if<detail::WavelengthPair>(&config.wavelengths)) {
+        if (pair->second == wavelength)
+            return;
+        pair->second = wavelength;
+    } else {
+        const auto& list = std::get<detail::WavelengthList>(config.wavelengths);
+        config.wavelengths = detail::WavelengthPair{list.empty() ? -1 : list.front(), wavelength};
+    }
+    plate_kind::plate_protocol_log()->debug("Setting reference wavelengths of protocol {} to {}nm.", *this,
+                                            wavelength);
+    d->announce_wavelengths();
+}
+
+bool KelvantProtocol::rapid_measurement() const
+{
+    return d->record.readout_config && d->record.readout_config->rapid_measurement;
+}
+
+void KelvantProtocol::set_rapid_measurement(bool enabled)
+{
+    if (!d->store_flag(&ReadoutConfig::rapid_measurement, enabled,
+                       "Setting readout rapid measurement of protocol {} to {}."))
+        return;
+    emit rapid_measurement_changed(enabled);
+    mark_modified();
+}
+
+bool KelvantProtocol::automatic_measurement() const
+{
+    return d->record.readout_config && d->record.readout_config->autostart;
+}
+
+void KelvantProtocol::set_automatic_measurement(bool autostart)
+{
+    if (!d->store_flag(&ReadoutConfig::autostart, autostart, "Setting readout autostart of protocol {} to {}."))
+        return;
+    emit automatic_measurement_changed(autostart);
+    mark_modified();
+}
+
+QString KelvantProtocol::wavelength() const
+{
+    const auto list = wavelengths();
+    if (list.empty())
+        return {};
+    const int reference = reference_wavelength();
+    if (reference >= 0)
+        return QString::fromStdString(fmt::format("{}-{}", list.front(), reference));
+    std::vector<int> positive;
+    for (const int wavelength : list)
+        if (wavelength > 0)
+            positive.push_back(wavelength);
+    return QString::fromStdString(fmt::format("{}", fmt::join(positive, ", ")));
+}
+
+std::string format_as(const KelvantProtocol& protocol)
+{
+    return fmt::format("{} {{{}}}", protocol.name(), orv::foundation::data::record::uuid_text(protocol.id()));
+}
+
+std::string protocol_wavelengths_text(const KelvantProtocol& protocol)
+{
+    const int reference = protocol.reference_wavelength();
+    std::vector<std::string> pieces;
+    for (const int wavelength : protocol.wavelengths())
+        pieces.push_back(reference < 1 ? fmt::format("OD@{}nm", wavelength)
+                                       : fmt::format("OD@{}nm-OD@{}nm", wavelength, reference));
+    return fmt::format("{}", fmt::join(pieces, ", "));
+}
+
+} // namespace data::protocol::kelvant

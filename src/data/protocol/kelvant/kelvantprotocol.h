@@ -1,0 +1,143 @@
+#pragma once
+
+#include "data/protocol/kelvant/v4/kelvantprotocoldata.h"
+#include "data/protocol/plateprotocol.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace data::protocol::kelvant {
+
+namespace detail {
+struct KelvantProtocolPrivate;
+}
+
+// The protocol of the 96-well absorbance reader: the plate protocol with the
+// absorbance readout settings (signal wavelengths, an optional reference
+// wavelength, rapid and automatic measurement). Its analysis is none or a
+// regression. The readout settings are stored without range checks; the
+// error checks flag unusable values. Meant to be owned by a shared pointer.
+class KelvantProtocol : public PlateProtocol
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // `starred` comes from BaseProtocol.
+    Q_PROPERTY(QList<int> wavelengths READ q_wavelengths WRITE q_set_wavelengths NOTIFY wavelengths_changed FINAL)
+    Q_PROPERTY(QString wavelength READ wavelength NOTIFY wavelengths_changed FINAL)
+    Q_PROPERTY(int reference_wavelength READ reference_wavelength WRITE set_reference_wavelength NOTIFY
+                   reference_wavelength_changed FINAL)
+    Q_PROPERTY(bool rapidMeasurement READ rapid_measurement WRITE set_rapid_measurement NOTIFY
+                   rapid_measurement_changed FINAL)
+    Q_PROPERTY(bool automaticMeasurement READ automatic_measurement WRITE set_automatic_measurement NOTIFY
+                   automatic_measurement_changed FINAL)
+
+public:
+    using Record = v4::KelvantProtocolData;
+    using ReadoutConfig = orv::foundation::data::module::v1::KelvantReadoutConfig;
+
+    // The document type key; the protocol's module urns are formed from it.
+    static constexpr const char* type_key = "orv.kvt.protocol";
+
+    // A new protocol: no readout, kinetic or regression module, one readout
+    // step, marked new.
+    KelvantProtocol();
+    // A protocol over a stored record; no workflow step is added.
+    explicit KelvantProtocol(const Record& record);
+    explicit KelvantProtocol(Record&& record);
+    KelvantProtocol(const KelvantProtocol& other);
+    KelvantProtocol(KelvantProtocol&& other);
+    // Replace the whole record, then make the component models read again.
+    KelvantProtocol& operator=(const KelvantProtocol& other);
+    KelvantProtocol& operator=(KelvantProtocol&& other);
+    ~KelvantProtocol() override;
+
+    // Throw std::bad_weak_ptr when no shared pointer owns the protocol.
+    std::shared_ptr<KelvantProtocol> shared_ptr();
+    std::weak_ptr<KelvantProtocol> weak_ptr();
+
+    // A copy of the whole record, as the document store writes it.
+    Record data() const;
+
+    CommonProtocolData& common_data() override;
+    const CommonProtocolData& common_data() const override;
+    // A new protocol over a copy of the record: same id and new flag.
+    std::shared_ptr<BaseProtocol> clone() override;
+    // Quantitative under a regression, NoEvaluation otherwise.
+    Evaluation evaluation() const override;
+    void set_evaluation(Evaluation evaluation) override;
+    Analysis analysis() const override;
+    // A regression starts from the template; the readout and timer steps
+    // are reduced to one readout step.
+    void set_analysis(Analysis analysis) override;
+    // "OD".
+    std::string measurement_unit() const override;
+    std::optional<KineticConfig>& kinetic_config_data() override;
+    const std::optional<KineticConfig>& kinetic_config_data() const override;
+    void append_parameter_meta(std::vector<data::MetaRow>& rows) const override;
+    bool& starred_data() override;
+    const bool& starred_data() const override;
+    WorkflowSteps default_workflow_steps_module() const override;
+    QString q_protocol_method() const override;
+    QString q_protocol_container() const override;
+    bool q_is_new_impl() const override;
+    void q_set_new_impl(bool is_new) override;
+
+    const Components& known_components() const override;
+    const Components& unknown_components() const override;
+    const Components& control_components() const override;
+    // 8 by 12 wells.
+    int plate_layout_row_count() const override;
+    int plate_layout_column_count() const override;
+    std::optional<std::reference_wrapper<RegressionConfig>> regression_config() override;
+    std::optional<std::reference_wrapper<const RegressionConfig>> regression_config() const override;
+    Components& mutable_known_components() override;
+    Components& mutable_unknown_components() override;
+    Components& mutable_control_components() override;
+    Table& mutable_plate_layout() override;
+    const Table& plate_layout() const override;
+
+    // Readout settings; empty, -1 and false while the record has no readout
+    // module. A setter adds the module from the template first.
+    std::vector<int> wavelengths() const;
+    QList<int> q_wavelengths() const;
+    // One wavelength keeps the current reference; any other count is stored
+    // as a list without reference. Always announced, also when equal.
+    void set_wavelengths(const std::vector<int>& wavelengths);
+    void q_set_wavelengths(const QList<int>& wavelengths);
+    int reference_wavelength() const;
+    // On a list: the pair of its first wavelength (or -1) and `wavelength`,
+    // always a change.
+    void set_reference_wavelength(int wavelength);
+    bool rapid_measurement() const;
+    void set_rapid_measurement(bool enabled);
+    bool automatic_measurement() const;
+    void set_automatic_measurement(bool autostart);
+    // "450-620" with a reference, else the positive wavelengths joined by ", ".
+    QString wavelength() const;
+
+signals:
+    void wavelengths_changed(QList<int> wavelengths);
+    void reference_wavelength_changed(int wavelength);
+    void rapid_measurement_changed(bool enabled);
+    void automatic_measurement_changed(bool autostart);
+
+private:
+    friend struct detail::KelvantProtocolPrivate;
+    std::unique_ptr<detail::KelvantProtocolPrivate> d;
+};
+
+// The protocol in log lines: its name, a blank and its id in braces.
+std::string format_as(const KelvantProtocol& protocol);
+
+// The label of the protocol's measurement: "OD@450nm" per wavelength, with
+// "-OD@620nm" for a reference of 1 or more, joined by ", ".
+std::string protocol_wavelengths_text(const KelvantProtocol& protocol);
+
+} // namespace data::protocol::kelvant
