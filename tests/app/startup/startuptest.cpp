@@ -213,7 +213,7 @@ TEST_F(StartupTest, StoredProtocolIsLiftedOnceAcrossStarts)
 // listed and stored under their own ids at start; the folder goes at the end.
 TEST_F(StartupTest, DefaultProtocolsBesideTheProgramAreImportedAtStart)
 {
-    using Record = data::protocol::pimrose::PimroseProtocol::Record;
+    using Record = data::protocol::pimrose::v8::PimroseProtocolData;
     const std::filesystem::path folder = std::filesystem::path(ORV_STARTUP_TEST_BIN_DIR) / "default_protocols";
     struct RemoveFolder
     {
