@@ -2,6 +2,8 @@
 
 #include "data/applicationsettings.h"
 #include "data/documentdatamanagers.h"
+#include "data/persistence/defaultprotocolimport.h"
+#include "data/persistence/protocolpersistencemanager.h"
 #include "devices/device.h"
 #include "devices/init.h"
 #include "foundation/data/database.h"
@@ -139,6 +141,9 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     run_ui_register_data_managers(*protocol_registry, *assay_registry, database);
+    // Importing and exporting document files; the assay kind joins once its
+    // list model exists.
+    const auto protocol_persistence_manager = data::persistence::create_protocol_persistence_manager(protocol_registry);
 
     const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
@@ -154,6 +159,12 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
                      [&translator, &engine, settings = settings.get()] {
                          reload_translation(translator, engine, settings->locale());
                      });
+
+    // The protocols shipped beside the program: listed with their own ids, and
+    // replaced in the list when a newer release brings a later version.
+    data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
+                                                       *protocol_persistence_manager,
+                                                       data::persistence::ImportMode::UpdateIfNewer);
 
     device_manager->start_polling();
     logger(log_c_app())->info("Polling devices every {} s", poll_interval_seconds);

@@ -1,6 +1,8 @@
 #include "programentry.h"
 
+#include "data/protocol/pimrose/pimroseprotocolserializer.h"
 #include "foundation/data/database.h"
+#include "foundation/data/persistence/serializabledatapersistor.h"
 #include "foundation/util/locations.h"
 #include "scopedenv.h"
 
@@ -205,6 +207,42 @@ TEST_F(StartupTest, StoredProtocolIsLiftedOnceAcrossStarts)
     spdlog::drop_all();
     ASSERT_EQ(run(), 0);
     EXPECT_EQ(open_database()->load(id, "protocol", "pmr"), lifted);
+}
+
+// Protocol files in the folder "default_protocols" beside this program are
+// listed and stored under their own ids at start; the folder goes at the end.
+TEST_F(StartupTest, DefaultProtocolsBesideTheProgramAreImportedAtStart)
+{
+    using Record = data::protocol::pimrose::v8::PimroseProtocolData;
+    const std::filesystem::path folder = std::filesystem::path(ORV_STARTUP_TEST_BIN_DIR) / "default_protocols";
+    struct RemoveFolder
+    {
+        std::filesystem::path path;
+        ~RemoveFolder() { std::filesystem::remove_all(path); }
+    } const remove_folder{folder};
+    std::filesystem::create_directories(folder);
+
+    QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v8.json"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    nlohmann::json document = nlohmann::json::parse(golden.readAll().toStdString());
+    const std::vector<std::string> ids = {"00000000-0000-4000-8000-0000000002a1", "00000000-0000-4000-8000-0000000002a2"};
+    orv::foundation::data::persistence::SerializableDataPersistor<Record> persistor("com.orvane.pimrose", 1, ".orv1p");
+    for (const std::string& id : ids) {
+        document["id"] = id;
+        const Record record = orv::foundation::data::Serializer<Record>::deserialize(document.dump());
+        ASSERT_TRUE(persistor.write(record, QString::fromStdString((folder / id).string())));
+    }
+
+    ASSERT_EQ(run(), 0);
+    const orv::foundation::data::Database database("pmr_db",
+                                                   orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
+                                                   orv::foundation::util::data_location(app_folder));
+    for (const std::string& id : ids)
+        EXPECT_FALSE(database.load(id, "protocol", "pmr").empty()) << id;
+    for (const char* failure : {"Peeking at document meta data failed", "Unsupported document type for import",
+                                "Importing document failed", "Listing default protocols failed",
+                                "No data manager registered"})
+        EXPECT_FALSE(has_line(log_lines(), QString::fromLatin1(failure))) << failure;
 }
 
 } // namespace
