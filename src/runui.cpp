@@ -82,6 +82,13 @@ void run_ui_register_protocol_manager(orv::foundation::data::DataManagerRegistry
         registry, std::move(database), data::protocol_collection, data::pimrose_scope);
 }
 
+void run_ui_register_assay_manager(orv::foundation::data::DataManagerRegistry& registry,
+                                   std::shared_ptr<orv::foundation::data::Database> database)
+{
+    orv::foundation::data::register_data_manager<data::PimroseAssayDataManager>(
+        registry, std::move(database), data::assay_collection, data::pimrose_scope);
+}
+
 void run_ui_register_undecided_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
                                                 std::shared_ptr<orv::foundation::data::Database> database)
 {
@@ -90,11 +97,11 @@ void run_ui_register_undecided_protocol_manager(orv::foundation::data::DataManag
 }
 
 void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& protocol_registry,
-                                   orv::foundation::data::DataManagerRegistry& /*assay_registry*/,
+                                   orv::foundation::data::DataManagerRegistry& assay_registry,
                                    const std::shared_ptr<orv::foundation::data::Database>& database)
 {
     run_ui_register_protocol_manager(protocol_registry, database);
-    // The Pimrose assays join the assay registry here once their list model exists.
+    run_ui_register_assay_manager(assay_registry, database);
     run_ui_register_undecided_protocol_manager(protocol_registry, database);
 }
 

@@ -25,10 +25,13 @@ void load_fonts(const QString& folder);
 // throws std::runtime_error.
 void run_ui_register_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
                                       std::shared_ptr<orv::foundation::data::Database> database);
+void run_ui_register_assay_manager(orv::foundation::data::DataManagerRegistry& registry,
+                                   std::shared_ptr<orv::foundation::data::Database> database);
 void run_ui_register_undecided_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
                                                 std::shared_ptr<orv::foundation::data::Database> database);
-// Every data manager in the start-up's order: the Pimrose protocols, then the
-// undecided protocols, into the protocol registry.
+// Every data manager in the start-up's order: the Pimrose protocols into the
+// protocol registry, the Pimrose assays into the assay registry, then the
+// undecided protocols into the protocol registry.
 void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& protocol_registry,
                                    orv::foundation::data::DataManagerRegistry& assay_registry,
                                    const std::shared_ptr<orv::foundation::data::Database>& database);

@@ -3,6 +3,7 @@
 
 namespace orv::foundation::data {
 template class DataStorage<::data::protocol::pimrose::PimroseProtocol>;
+template class DataStorage<::data::assay::pimrose::PimroseAssay>;
 template class DataStorage<::data::protocol::undecided::UndecidedProtocol>;
 } // namespace orv::foundation::data
 
@@ -11,6 +12,11 @@ namespace data {
 bool registry_lacks_pimrose_protocol_manager(const orv::foundation::data::DataManagerRegistry& registry)
 {
     return !orv::foundation::data::find_data_manager<PimroseProtocolDataManager>(registry);
+}
+
+bool registry_lacks_pimrose_assay_manager(const orv::foundation::data::DataManagerRegistry& registry)
+{
+    return !orv::foundation::data::find_data_manager<PimroseAssayDataManager>(registry);
 }
 
 bool registry_lacks_undecided_protocol_manager(const orv::foundation::data::DataManagerRegistry& registry)
@@ -23,6 +29,13 @@ construct_pimrose_protocol_data_manager(std::shared_ptr<orv::foundation::data::D
                                         const std::string& collection, const std::string& scope)
 {
     return std::make_shared<PimroseProtocolDataManager>(std::move(database), collection, scope);
+}
+
+std::shared_ptr<PimroseAssayDataManager>
+construct_pimrose_assay_data_manager(std::shared_ptr<orv::foundation::data::Database> database,
+                                     const std::string& collection, const std::string& scope)
+{
+    return std::make_shared<PimroseAssayDataManager>(std::move(database), collection, scope);
 }
 
 std::shared_ptr<UndecidedProtocolDataManager>
@@ -38,6 +51,12 @@ find_pimrose_protocol_data_manager(const orv::foundation::data::DataManagerRegis
     return orv::foundation::data::find_data_manager<PimroseProtocolDataManager>(registry);
 }
 
+std::shared_ptr<PimroseAssayDataManager>
+find_pimrose_assay_data_manager(const orv::foundation::data::DataManagerRegistry& registry)
+{
+    return orv::foundation::data::find_data_manager<PimroseAssayDataManager>(registry);
+}
+
 std::shared_ptr<protocol::pimrose::PimroseProtocol>
 insert_pimrose_protocol_from_data(protocol::pimrose::PimroseProtocolModel& model, int row,
                                   protocol::pimrose::PimroseProtocol::Record&& record)
@@ -50,6 +69,11 @@ std::vector<protocol::pimrose::PimroseProtocol> load_pimrose_protocol_entries(Pi
     return storage.load_entries();
 }
 
+std::vector<assay::pimrose::PimroseAssay> load_pimrose_assay_entries(PimroseAssayStorage& storage)
+{
+    return storage.load_entries();
+}
+
 std::vector<protocol::undecided::UndecidedProtocol> load_undecided_protocol_entries(UndecidedProtocolStorage& storage)
 {
     return storage.load_entries();
@@ -58,6 +82,11 @@ std::vector<protocol::undecided::UndecidedProtocol> load_undecided_protocol_entr
 void store_pimrose_protocol_entry(PimroseProtocolStorage& storage, const protocol::pimrose::PimroseProtocol& protocol)
 {
     storage.store_entry(protocol);
+}
+
+void store_pimrose_assay_entry(PimroseAssayStorage& storage, const assay::pimrose::PimroseAssay& assay)
+{
+    storage.store_entry(assay);
 }
 
 void store_undecided_protocol_entry(UndecidedProtocolStorage& storage,

@@ -23,8 +23,10 @@
 namespace document_managers_test {
 
 namespace fdata = orv::foundation::data;
+using data::PimroseAssayDataManager;
 using data::PimroseProtocolDataManager;
 using data::UndecidedProtocolDataManager;
+using data::assay::pimrose::PimroseAssay;
 using data::protocol::pimrose::PimroseProtocol;
 using data::protocol::undecided::UndecidedProtocol;
 
@@ -292,6 +294,7 @@ TEST_F(DocumentManagersTest, StartUpRegistersTheManagersInOrder)
 {
     store_raw(golden("pimrose_protocol_v8.json"));
     store_raw(golden("undecided_protocol_v3.json"), "undecided");
+    database->store(golden("pimrose_assay_v9.json"), data::assay_collection, data::pimrose_scope);
     fdata::DataManagerRegistry protocols;
     fdata::DataManagerRegistry assays;
     run_ui_register_data_managers(protocols, assays, database);
@@ -300,7 +303,19 @@ TEST_F(DocumentManagersTest, StartUpRegistersTheManagersInOrder)
     ASSERT_EQ(managers.size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<PimroseProtocolDataManager>(managers[0]));
     EXPECT_TRUE(std::dynamic_pointer_cast<UndecidedProtocolDataManager>(managers[1]));
-    EXPECT_TRUE(assays.managers().empty());
+    EXPECT_TRUE(data::registry_lacks_pimrose_assay_manager(protocols));
+
+    // The assays, and only they, are in the assay registry, loaded.
+    ASSERT_EQ(assays.managers().size(), 1u);
+    EXPECT_FALSE(data::registry_lacks_pimrose_assay_manager(assays));
+    EXPECT_TRUE(data::registry_lacks_pimrose_protocol_manager(assays));
+    const auto assay_manager = data::find_pimrose_assay_data_manager(assays);
+    ASSERT_TRUE(assay_manager);
+    EXPECT_EQ(assay_manager, assays.managers().front());
+    EXPECT_EQ(assay_manager->model()->rowCount(), 1);
+    EXPECT_EQ(assays.model()->rowCount(), 1);
+    EXPECT_THROW(run_ui_register_assay_manager(assays, database), std::runtime_error);
+    EXPECT_EQ(assays.managers().size(), 1u);
     // The joined list shows the Pimrose protocols first.
     ASSERT_EQ(protocols.model()->rowCount(), 2);
     using Type = fdata::common::v1::CommonBase::Type;
@@ -332,6 +347,98 @@ TEST_F(DocumentManagersTest, DatabaseFailuresAreLoggedAndNeverThrown)
     EXPECT_NO_THROW(manager->data_model().removeRows(0, 2));
     EXPECT_EQ(log.count(spdlog::level::err, "Removing entry failed because of: "), 2);
     EXPECT_EQ(manager->model()->rowCount(), 0);
+}
+
+// The Pimrose assays, stored in their own collection.
+class AssayManagerTest : public DocumentManagersTest
+{
+protected:
+    std::shared_ptr<PimroseAssayDataManager> make_assays()
+    {
+        auto manager = data::construct_pimrose_assay_data_manager(database, "assay", "pmr");
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            manager->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        return manager;
+    }
+    std::string stored_assay(const std::string& id) const { return database->load(id, "assay", "pmr"); }
+    void store_assay(const nlohmann::json& document) { database->store(document, "assay", "pmr"); }
+};
+
+TEST_F(AssayManagerTest, StoredAssayIsListedAndLeftAsItIs)
+{
+    const nlohmann::json document = golden("pimrose_assay_v9.json");
+    const std::string id = document.at("id");
+    store_assay(document);
+    const std::string before = stored_assay(id);
+
+    const auto manager = make_assays();
+    ASSERT_EQ(manager->model()->rowCount(), 1);
+    EXPECT_EQ(fdata::datastorage_detail::id_text(manager->data_model().rows.at(0)->id()), id);
+    EXPECT_EQ(stored_assay(id), before);
+    // Assays live apart from the protocols.
+    EXPECT_EQ(stored_count(), 0u);
+    EXPECT_EQ(make_pimrose()->model()->rowCount(), 0);
+}
+
+TEST_F(AssayManagerTest, OldAssaysAreListedLiftedAndStoredBackOnce)
+{
+    for (const std::string name : {"pimrose_assay_v1.json", "pimrose_assay_v5.json", "pimrose_assay_v8.json"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json old = golden(name);
+        const std::string id = old.at("id");
+        store_assay(old);
+        const std::string before = stored_assay(id);
+
+        EXPECT_EQ(make_assays()->model()->rowCount(), 1);
+        const std::string lifted = stored_assay(id);
+        EXPECT_NE(lifted, before);
+        EXPECT_EQ(nlohmann::json::parse(lifted).at("derived_version"), "9");
+
+        EXPECT_EQ(make_assays()->model()->rowCount(), 1);
+        EXPECT_EQ(stored_assay(id), lifted);
+        database->remove(id, "assay", "pmr");
+    }
+}
+
+TEST_F(AssayManagerTest, UnreadableAssayIsLeftOutLoggedAndKept)
+{
+    nlohmann::json future = golden("pimrose_assay_v9.json");
+    future["derived_version"] = "99";
+    future["id"] = "00000000-0000-4000-8000-000000000099";
+    store_assay(future);
+    const std::string readable_id = golden("pimrose_assay_v9.json").at("id");
+    store_assay(golden("pimrose_assay_v9.json"));
+    const std::string before = stored_assay("00000000-0000-4000-8000-000000000099");
+
+    orv::test::LogCapture log;
+    const auto manager = make_assays();
+    ASSERT_EQ(manager->model()->rowCount(), 1);
+    EXPECT_EQ(fdata::datastorage_detail::id_text(manager->data_model().rows.at(0)->id()), readable_id);
+    EXPECT_EQ(log.count(spdlog::level::err, load_failure), 1);
+    EXPECT_EQ(stored_assay("00000000-0000-4000-8000-000000000099"), before);
+}
+
+TEST_F(AssayManagerTest, InsertedAndRemovedAssaysFollowTheirDocuments)
+{
+    const auto manager = make_assays();
+    auto& model = manager->data_model();
+    const PimroseProtocol protocol;
+    model.emplace_row(0, protocol);
+    model.emplace_row(0, protocol);
+    ASSERT_EQ(model.rows.size(), 2);
+    const std::string first = fdata::datastorage_detail::id_text(model.rows.at(0)->id());
+    const std::string second = fdata::datastorage_detail::id_text(model.rows.at(1)->id());
+    EXPECT_TRUE(database->contains(first, "assay", "pmr"));
+    EXPECT_TRUE(database->contains(second, "assay", "pmr"));
+
+    // The storage's own instances write and read the same documents.
+    auto& storage = *manager->storage();
+    data::store_pimrose_assay_entry(storage, PimroseAssay(protocol));
+    EXPECT_EQ(data::load_pimrose_assay_entries(storage).size(), 3u);
+
+    ASSERT_TRUE(model.removeRows(0, 1));
+    EXPECT_FALSE(database->contains(first, "assay", "pmr"));
+    EXPECT_TRUE(database->contains(second, "assay", "pmr"));
 }
 
 } // namespace document_managers_test
