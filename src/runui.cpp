@@ -148,8 +148,7 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     run_ui_register_data_managers(*protocol_registry, *assay_registry, database);
-    // Importing and exporting document files; the assay kind joins once its
-    // list model exists.
+    // Importing and exporting protocol files.
     const auto protocol_persistence_manager = data::persistence::create_protocol_persistence_manager(protocol_registry);
 
     const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();

@@ -37,10 +37,7 @@ template <>
 ::data::assay::kelvant::v4::KelvantAssayData
 Serializer<::data::assay::kelvant::v4::KelvantAssayData>::deserialize(const std::string& text)
 {
-    auto read = ::data::assay::kelvant::read_kelvant_assay_document(text);
-    if (!read)
-        throw std::runtime_error(read.error());
-    return std::move(*read);
+    return value_or_throw(::data::assay::kelvant::read_kelvant_assay_document(text));
 }
 
 } // namespace orv::foundation::data

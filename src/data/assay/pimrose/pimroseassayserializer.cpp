@@ -33,10 +33,7 @@ template <>
 ::data::assay::pimrose::v9::PimroseAssayData
 Serializer<::data::assay::pimrose::v9::PimroseAssayData>::deserialize(const std::string& text)
 {
-    auto read = ::data::assay::pimrose::read_pimrose_assay_document(text);
-    if (!read)
-        throw std::runtime_error(read.error());
-    return std::move(*read);
+    return value_or_throw(::data::assay::pimrose::read_pimrose_assay_document(text));
 }
 
 } // namespace orv::foundation::data

@@ -38,10 +38,7 @@ template <>
 ::data::protocol::kelvant::v4::KelvantProtocolData
 Serializer<::data::protocol::kelvant::v4::KelvantProtocolData>::deserialize(const std::string& text)
 {
-    auto read = ::data::protocol::kelvant::read_kelvant_protocol_document(text);
-    if (!read)
-        throw std::runtime_error(read.error());
-    return std::move(*read);
+    return value_or_throw(::data::protocol::kelvant::read_kelvant_protocol_document(text));
 }
 
 } // namespace orv::foundation::data

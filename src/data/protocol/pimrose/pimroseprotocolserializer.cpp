@@ -34,10 +34,7 @@ template <>
 ::data::protocol::pimrose::v8::PimroseProtocolData
 Serializer<::data::protocol::pimrose::v8::PimroseProtocolData>::deserialize(const std::string& text)
 {
-    auto read = ::data::protocol::pimrose::read_pimrose_protocol_document(text);
-    if (!read)
-        throw std::runtime_error(read.error());
-    return std::move(*read);
+    return value_or_throw(::data::protocol::pimrose::read_pimrose_protocol_document(text));
 }
 
 } // namespace orv::foundation::data

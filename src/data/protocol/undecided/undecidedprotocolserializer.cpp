@@ -18,10 +18,7 @@ template <>
 ::data::protocol::undecided::v3::UndecidedProtocolData
 Serializer<::data::protocol::undecided::v3::UndecidedProtocolData>::deserialize(const std::string& text)
 {
-    auto read = ::data::protocol::undecided::read_undecided_protocol_document(text);
-    if (!read)
-        throw std::runtime_error(read.error());
-    return std::move(*read);
+    return value_or_throw(::data::protocol::undecided::read_undecided_protocol_document(text));
 }
 
 } // namespace orv::foundation::data
