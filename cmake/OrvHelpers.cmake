@@ -69,6 +69,35 @@ function(orv_reuse_test_pch name)
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# Test programs compile as few units as possible: each unit of a test program
+# loads the large shared precompiled header and instantiates the record and
+# container templates its tests use anew, so one unit per program (up to this
+# many sources) costs far less than batches of 8. Keep test files unity-safe
+# across the whole program.
+set(ORV_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unity unit of a test program")
+
+# AUTOMOC only for targets whose own sources need moc: without it a test
+# program skips the moc scan of all its files and the extra unit of (empty)
+# moc output. A target keeps AUTOMOC when a listed source or any source or
+# header in its folder declares a Qt meta-object or includes moc output.
+function(orv_automoc_only_when_needed target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    file(GLOB folder_files ${source_dir}/*.cpp ${source_dir}/*.h)
+    foreach(source IN LISTS sources folder_files)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+        if(NOT EXISTS ${source} OR NOT source MATCHES "\\.(cpp|h|hpp)$")
+            continue()
+        endif()
+        file(STRINGS ${source} meta LIMIT_COUNT 1
+            REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include +[\"<](moc_[^\">]*|[^\">]*\\.moc)[\">]")
+        if(meta)
+            return()
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # orv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [TIMEOUT s]
 #              [RESOURCE_LOCK ...] [ENVIRONMENT ...])
 # A GoogleTest program in the test output folder. The test-support main gives
@@ -87,6 +116,8 @@ function(orv_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
     target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LINK})
     orv_reuse_test_pch(${name})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ORV_TEST_UNITY_BATCH_SIZE})
+    orv_automoc_only_when_needed(${name})
     # The environment is a list itself: escape its separators so that it stays
     # one property value when the properties are passed on as a list.
     set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
@@ -132,6 +163,7 @@ function(orv_add_qml_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_BIN_DIR})
     target_link_libraries(${name} PRIVATE orv_qmltestsupport ${ARG_LINK})
     orv_reuse_test_pch(${name})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ORV_TEST_UNITY_BATCH_SIZE})
     target_compile_definitions(${name} PRIVATE
         ORV_QML_TEST_NAME="${name}"
         ORV_QML_TEST_DIR="${ARG_QML_DIR}"

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
+#include "utility/localfilepath.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -39,7 +40,7 @@ void move_into(const QString& file, const QDir& backup)
 {
     const QString target = backup.filePath(QFileInfo(file).fileName());
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(file).toStdString(), QFile::encodeName(target).toStdString(), error);
+    std::filesystem::rename(utility::local_file_path(file), utility::local_file_path(target), error);
     if (error)
         app_logger()->error("Could not move {} to {}", file, target);
 }

@@ -2,6 +2,7 @@
 
 #include "data/applicationsettings.h"
 #include "data/documentdatamanagers.h"
+#include "data/persistence/assaypersistencemanager.h"
 #include "data/persistence/defaultprotocolimport.h"
 #include "data/persistence/protocolpersistencemanager.h"
 #include "devices/device.h"
@@ -12,11 +13,18 @@
 #include "foundation/device/firmwareupdatecache.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/locations.h"
+#include "homecontroller.h"
+#include "loadfromargument.h"
 #include "logcategories.h"
+#include "protocolcontroller.h"
 #include "quitsignalwatcher.h"
+#include "readout/jobmanager.h"
+#include "readoutcontroller.h"
+#include "resultcontroller.h"
 #include "translation.h"
 #include "update/softwareupdatehandler.h"
 #include "utility/cliparser.h"
+#include "appcontroller.h"
 #include "appversion.h"
 
 #include <QApplication>
@@ -105,7 +113,7 @@ void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& p
     run_ui_register_undecided_protocol_manager(protocol_registry, database);
 }
 
-int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[])
+int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[])
 {
     // The single-threaded render loop: scene graph work stays on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
@@ -148,10 +156,28 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     run_ui_register_data_managers(*protocol_registry, *assay_registry, database);
-    // Importing and exporting protocol files.
+    // Importing and exporting protocol files, then assay files.
     const auto protocol_persistence_manager = data::persistence::create_protocol_persistence_manager(protocol_registry);
+    const auto assay_persistence_manager = data::persistence::create_assay_persistence_manager(assay_registry);
+    // The running readouts, one per device; their assays go to the assay registry.
+    const auto job_manager = std::make_shared<readout::JobManager>(assay_registry);
 
     const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();
+
+    // The controllers the views reach as QML singletons, each registered
+    // right after its construction.
+    auto protocol_controller =
+        std::make_shared<ProtocolController>(device_manager, protocol_registry, assay_registry, job_manager,
+                                             protocol_persistence_manager, settings.get());
+    protocol_controller->register_qml_instance();
+    auto readout_controller = std::make_shared<ReadoutController>(device_manager, protocol_registry, job_manager);
+    readout_controller->register_qml_instance();
+    auto result_controller = std::make_shared<ResultController>(assay_registry, settings, assay_persistence_manager);
+    result_controller->register_qml_instance();
+    auto home_controller = std::make_shared<HomeController>(device_manager, update_handler, manager, settings);
+    home_controller->register_qml_instance();
+    auto app_controller = std::make_shared<AppController>(database, device_manager, settings);
+    app_controller->register_qml_instance();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -176,12 +202,10 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     logger(log_c_app())->info("Polling devices every {} s", poll_interval_seconds);
 
     {
-        // Processing ends the process for help, version and bad options.
+        // Processing ends the process for help, version and bad options. The
+        // document named on the command line opens once everything is built.
         const utility::CLIParser parser(app);
-        // Opening the named document goes through the protocol and result
-        // controllers; until they exist it is only noted.
-        if (const QString filename = parser.filename_arg(); !filename.isEmpty())
-            logger(log_c_app())->debug("Document named on the command line: {}", filename);
+        load_from_argument(parser, *protocol_controller, *result_controller);
     }
 
     if (settings->auto_update()) {
@@ -190,7 +214,11 @@ int run_ui(orv::foundation::logging::Manager& /*manager*/, int argc, char* argv[
     }
 
     const int result = QApplication::exec();
-    // Teardown is the reverse of creation: the engine first, so no view
-    // outlives what it is bound to, the settings and the application last.
+    // Teardown is the reverse of creation, as the locals are declared: the
+    // engine first, so no view outlives what it is bound to; then the
+    // controllers from the application controller back to the protocol
+    // controller, the update handler, the job manager (with any readout still
+    // running), the persistence managers, the registries, the database, the
+    // device manager, the translator, the settings and the application last.
     return result;
 }

@@ -8,6 +8,8 @@
 #include <QModelIndex>
 #include <QObject>
 
+#include <boost/uuid/uuid.hpp>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,6 +50,17 @@ public:
     QAbstractItemModel* model() override { return &m_model; }
     Model& data_model() { return m_model; }
     const std::shared_ptr<Storage>& storage() const { return m_storage; }
+
+    // Whether the database holds the document `id` of this manager's kind. It
+    // only reads; a failing query is logged and counts as not stored, so a
+    // caller that must know a document was written never takes a failure for
+    // success.
+    bool is_stored(const boost::uuids::uuid& id) const
+    {
+        return datastorage_detail::contains(*m_storage->database(), datastorage_detail::id_text(id),
+                                            m_storage->collection(), m_storage->scope())
+            .value_or(false);
+    }
 
 private:
     void connect_model()

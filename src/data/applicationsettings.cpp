@@ -25,6 +25,8 @@ struct ApplicationSettingsPrivate
     std::unique_ptr<CsvOptions> csv_options = std::make_unique<CsvOptions>();
     QLocale locale = QLocale::system();
     QList<int> known_protocol_types;
+    // Set by tests only; the build's types otherwise.
+    std::optional<QList<ApplicationSettings::ProtocolType>> available_types_for_tests;
     bool show_welcome_page = false;
 };
 
@@ -33,6 +35,13 @@ const QList<orv::foundation::data::common::v1::CommonBase::Type>& available_prot
     static const QList<orv::foundation::data::common::v1::CommonBase::Type> types{
         orv::foundation::data::common::v1::CommonBase::Type::Pimrose};
     return types;
+}
+
+void use_available_protocol_types_for_tests(ApplicationSettings& settings,
+                                            const QList<orv::foundation::data::common::v1::CommonBase::Type>& types)
+{
+    settings.d->available_types_for_tests = types;
+    emit settings.known_protocol_types_changed();
 }
 
 } // namespace detail
@@ -260,8 +269,11 @@ void ApplicationSettings::set_locale(const QLocale& locale)
 QList<ApplicationSettings::ProtocolType> ApplicationSettings::known_protocol_types() const
 {
     QList<ProtocolType> result;
+    const QList<ProtocolType>& available = d->available_types_for_tests
+        ? *d->available_types_for_tests
+        : detail::available_protocol_types();
     for (const int type : d->known_protocol_types) {
-        if (detail::available_protocol_types().contains(static_cast<ProtocolType>(type)))
+        if (available.contains(static_cast<ProtocolType>(type)))
             result.append(static_cast<ProtocolType>(type));
     }
     return result;

@@ -13,11 +13,19 @@
 
 namespace data {
 
+class ApplicationSettings;
+
 namespace detail {
 struct ApplicationSettingsPrivate;
 
 // The protocol types this build offers, in the order the views list them.
 const QList<orv::foundation::data::common::v1::CommonBase::Type>& available_protocol_types();
+
+// For tests of the views' models only: the types that this one settings
+// object offers instead of the build's, announced as a change of the known
+// types. The application never calls it, and QML cannot reach it.
+void use_available_protocol_types_for_tests(ApplicationSettings& settings,
+                                            const QList<orv::foundation::data::common::v1::CommonBase::Type>& types);
 } // namespace detail
 
 // The user's application-wide choices, kept in the settings store under the
@@ -91,6 +99,8 @@ public:
     Q_INVOKABLE void register_protocol_type(int type);
 
 private:
+    friend void detail::use_available_protocol_types_for_tests(ApplicationSettings&, const QList<ProtocolType>&);
+
     QList<int> known_protocol_types_int() const;
     void load();
 

@@ -52,6 +52,20 @@ migrate_common_data_v7_to_v8(const orv::foundation::data::common::v7::CommonData
     return orv::foundation::data::migrate_to<orv::foundation::data::common::v8::CommonData>(from);
 }
 
+std::optional<orv::foundation::data::module::v2::RegressionConfig>
+unit_weighted_evaluation(const std::optional<orv::foundation::data::module::v1::RegressionConfig>& evaluation)
+{
+    namespace modules = orv::foundation::data::module;
+    if (!evaluation)
+        return std::nullopt;
+    return modules::v2::RegressionConfig{.id = evaluation->id,
+                                         .urn = evaluation->urn,
+                                         .fitting_algorithm = evaluation->fitting_algorithm,
+                                         .fitting_parameters = evaluation->fitting_parameters,
+                                         .predefined_parameters = evaluation->predefined_parameters,
+                                         .weight_mode = modules::v1::FittingWeightMode::Unit};
+}
+
 namespace detail {
 
 void log_record_migration_line(std::string_view kind, const boost::uuids::uuid& id, std::string_view base_version)

@@ -1,13 +1,17 @@
 #pragma once
 
 // The steps that lift the common part of a stored record by one version, one
-// "Migrate {} -> {}" line each, and the info lines that every version step of
-// a protocol or assay record writes. Shared by every record family.
+// "Migrate {} -> {}" line each, the weighting that plate protocol evaluations
+// gain, and the info lines that every version step of a protocol or assay
+// record writes. Shared by every record family.
 
 #include "foundation/data/common/commondata.h"
+#include "foundation/data/module/v1/regressionconfig.h"
+#include "foundation/data/module/v2/regressionconfig.h"
 
 #include <boost/uuid/uuid.hpp>
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -28,6 +32,12 @@ orv::foundation::data::common::v7::CommonData
 migrate_common_data_v6_to_v7(const orv::foundation::data::common::v6::CommonData& from);
 orv::foundation::data::common::v8::CommonData
 migrate_common_data_v7_to_v8(const orv::foundation::data::common::v7::CommonData& from);
+
+// The evaluation of a plate protocol as the weighted form: stored fits had
+// unit weights, so the weight mode is "Unit" and everything else is kept; no
+// evaluation stays none.
+std::optional<orv::foundation::data::module::v2::RegressionConfig>
+unit_weighted_evaluation(const std::optional<orv::foundation::data::module::v1::RegressionConfig>& evaluation);
 
 namespace detail {
 

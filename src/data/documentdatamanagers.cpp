@@ -1,10 +1,15 @@
 #include "data/documentdatamanagers.h"
 
+#include "data/assay/fendrix/fendrixassayserializer.h"
+#include "data/assay/kelvant/kelvantassayserializer.h"
+
 
 namespace orv::foundation::data {
 template class DataStorage<::data::protocol::pimrose::PimroseProtocol>;
 template class DataStorage<::data::assay::pimrose::PimroseAssay>;
 template class DataStorage<::data::protocol::undecided::UndecidedProtocol>;
+template class DataStorage<::data::assay::kelvant::KelvantAssay>;
+template class DataStorage<::data::assay::fendrix::FendrixAssay>;
 } // namespace orv::foundation::data
 
 namespace data {
@@ -55,6 +60,18 @@ std::shared_ptr<PimroseAssayDataManager>
 find_pimrose_assay_data_manager(const orv::foundation::data::DataManagerRegistry& registry)
 {
     return orv::foundation::data::find_data_manager<PimroseAssayDataManager>(registry);
+}
+
+std::shared_ptr<KelvantAssayDataManager>
+find_kelvant_assay_data_manager(const orv::foundation::data::DataManagerRegistry& registry)
+{
+    return orv::foundation::data::find_data_manager<KelvantAssayDataManager>(registry);
+}
+
+std::shared_ptr<FendrixAssayDataManager>
+find_fendrix_assay_data_manager(const orv::foundation::data::DataManagerRegistry& registry)
+{
+    return orv::foundation::data::find_data_manager<FendrixAssayDataManager>(registry);
 }
 
 std::shared_ptr<protocol::pimrose::PimroseProtocol>

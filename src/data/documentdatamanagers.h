@@ -3,8 +3,12 @@
 // The data managers of the stored document kinds: each keeps the documents of
 // one collection and scope of the database as the rows of its list model.
 
+#include "data/assay/fendrix/fendrixassaymodel.h"
+#include "data/assay/kelvant/kelvantassaymodel.h"
 #include "data/assay/pimrose/pimroseassaymodel.h"
 #include "data/assay/pimrose/pimroseassayserializer.h"
+#include "data/protocol/fendrix/fendrixprotocolmodel.h"
+#include "data/protocol/kelvant/kelvantprotocolmodel.h"
 #include "data/protocol/pimrose/pimroseprotocolmodel.h"
 #include "data/protocol/pimrose/pimroseprotocolserializer.h"
 #include "data/protocol/undecided/undecidedprotocolmodel.h"
@@ -32,6 +36,21 @@ using PimroseAssayDataManager =
     orv::foundation::data::DataManager<assay::pimrose::PimroseAssayModel, PimroseAssayStorage>;
 using UndecidedProtocolDataManager =
     orv::foundation::data::DataManager<protocol::undecided::UndecidedProtocolModel, UndecidedProtocolStorage>;
+// The managers of the plate protocols; this build registers neither, but the
+// views look for them by these types.
+using KelvantProtocolDataManager =
+    orv::foundation::data::DataManager<protocol::kelvant::KelvantProtocolModel,
+                                       orv::foundation::data::DataStorage<protocol::kelvant::KelvantProtocol>>;
+using FendrixProtocolDataManager =
+    orv::foundation::data::DataManager<protocol::fendrix::FendrixProtocolModel,
+                                       orv::foundation::data::DataStorage<protocol::fendrix::FendrixProtocol>>;
+// The managers of the plate assays; this build registers neither, so no
+// plate readout gets past its assay, but the job manager finds them and an
+// assay is removed through them by these types once they are registered.
+using KelvantAssayStorage = orv::foundation::data::DataStorage<assay::kelvant::KelvantAssay>;
+using FendrixAssayStorage = orv::foundation::data::DataStorage<assay::fendrix::FendrixAssay>;
+using KelvantAssayDataManager = orv::foundation::data::DataManager<assay::kelvant::KelvantAssayModel, KelvantAssayStorage>;
+using FendrixAssayDataManager = orv::foundation::data::DataManager<assay::fendrix::FendrixAssayModel, FendrixAssayStorage>;
 
 // The collection and scope of each kind's documents.
 inline const std::string protocol_collection = "protocol";
@@ -61,6 +80,10 @@ std::shared_ptr<PimroseProtocolDataManager>
 find_pimrose_protocol_data_manager(const orv::foundation::data::DataManagerRegistry& registry);
 std::shared_ptr<PimroseAssayDataManager>
 find_pimrose_assay_data_manager(const orv::foundation::data::DataManagerRegistry& registry);
+std::shared_ptr<KelvantAssayDataManager>
+find_kelvant_assay_data_manager(const orv::foundation::data::DataManagerRegistry& registry);
+std::shared_ptr<FendrixAssayDataManager>
+find_fendrix_assay_data_manager(const orv::foundation::data::DataManagerRegistry& registry);
 
 // A new protocol row made from the record at `row`, stored unless its id is.
 std::shared_ptr<protocol::pimrose::PimroseProtocol>
@@ -81,4 +104,6 @@ namespace orv::foundation::data {
 extern template class DataStorage<::data::protocol::pimrose::PimroseProtocol>;
 extern template class DataStorage<::data::assay::pimrose::PimroseAssay>;
 extern template class DataStorage<::data::protocol::undecided::UndecidedProtocol>;
+extern template class DataStorage<::data::assay::kelvant::KelvantAssay>;
+extern template class DataStorage<::data::assay::fendrix::FendrixAssay>;
 } // namespace orv::foundation::data

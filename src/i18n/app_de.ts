@@ -3,6 +3,14 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Eine Datenbank aus einer zukünftigen Anwendungsversion wurde erkannt.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>Die Protokoll- und Ergebnisdatenbank dieser Anwendung wurde von einer neueren Version verwendet. Einige Daten fehlen möglicherweise, sind aber wieder verfügbar, sobald Version %1 oder eine neuere Version erneut installiert wird.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Name</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Stellen Sie sicher, dass sich die Küvette im Gerät befindet, und drücken Sie „Wiederholen“, um fortzufahren.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Leerer Schacht</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Stellen Sie sicher, dass sich keine Platte im Gerät befindet, damit die Kalibrierung mit leerem Schacht beginnen kann.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>Das Gerät kalibriert seine Optik, um genaue Messungen sicherzustellen.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Platte einsetzen</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Setzen Sie die vorbereitete Platte ein, um mit der Messung fortzufahren.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Platte messen</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>Die Absorptionsmessung für alle eingestellten Wellenlängen läuft.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>Keine Signalwellenlänge ausgewählt</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Bitte stellen Sie im Protokoll mindestens eine Signalwellenlänge ein.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Bitte kümmern Sie sich um das Gerät.</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorption</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluoreszenz</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Konzentrationskurve</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Proben</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Assay-Validierung</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>Geräteausrichtung prüfen</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>Stellen Sie vor Beginn der Messung sicher, dass das Gerät richtig ausgerichtet ist.</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Messung</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>Die Fluoreszenzmessung für alle eingestellten Filtersätze läuft.</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>Bitte stellen Sie im Protokoll mindestens einen Filtersatz ein, der einem Filtersatz des Geräts entspricht.</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>Messung von oben</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>Messung von unten</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>Erwartete Ausrichtung: %1. Erkannte Ausrichtung: %2. Bitte ändern Sie die Ausrichtung des Geräts und bestätigen Sie, um es erneut zu versuchen.</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>Bei jedem Start sucht die App nach einem Update und schlägt vor, es herunterzuladen.</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV-Option</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Design</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>A database from a future application version has been detected.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Name</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Ensure the cuvette is inside the device and press retry to continue.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Empty Slot</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Make sure there is no plate in the device so calibration can start with an empty slot.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>The instrument is calibrating its optics to ensure accurate measurements.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Insert Plate</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Insert the prepared plate to continue with the measurement.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Read Plate</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>Absorbance measurement for all configured wavelengths is now in progress.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>No Signal Wavelength Selected</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Please configure at least one signal wavelength in protocol setup.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Please attend to the device.</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescence</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Concentration Curve</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Assay Validation</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>Check Device Orientation</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>Ensure the device is correctly oriented before starting the measurement.</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Readout</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>Fluorescence measurement for all configured filter sets is now in progress.</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>Please configure at least one filter set in protocol setup that matches a device filter set.</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>Top Readout</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>Bottom Readout</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Check for Update</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>On each launch, the app checks for an update and suggests downloading it.</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV Option</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Decimal point</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Delimiter</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Theme</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="es">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Se ha detectado una base de datos de una versión futura de la aplicación.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>La base de datos de protocolos y resultados de esta aplicación fue utilizada por una versión más reciente. Es posible que falten algunos datos, pero volverán a estar disponibles cuando se reinstale la versión %1 o una más reciente.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nombre</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Asegúrese de que la cubeta esté dentro del dispositivo y pulse Reintentar para continuar.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Ranura vacía</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Asegúrese de que no haya ninguna placa en el dispositivo para que la calibración empiece con la ranura vacía.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>El instrumento está calibrando su óptica para garantizar mediciones precisas.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Insertar placa</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Inserte la placa preparada para continuar con la medición.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Leer placa</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>La medición de absorbancia en todas las longitudes de onda configuradas está en curso.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>Ninguna longitud de onda de señal seleccionada</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Configure al menos una longitud de onda de señal en el protocolo.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Atienda el dispositivo, por favor.</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbancia</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescencia</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Curva de concentración</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Estándares</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Validación del ensayo</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>Comprobar orientación del dispositivo</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>Asegúrese de que el dispositivo esté bien orientado antes de iniciar la medición.</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>La medición de fluorescencia de todos los conjuntos de filtros configurados está en curso.</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>Configure en el protocolo al menos un conjunto de filtros que coincida con un conjunto de filtros del dispositivo.</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>Lectura superior</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>Lectura inferior</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>Orientación esperada: %1. Orientación detectada: %2. Cambie la orientación del dispositivo y confirme para reintentar.</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>En cada inicio, la aplicación busca una actualización y propone descargarla.</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>Opción CSV</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Delimitador</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="fr">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Une base de données d'une version future de l'application a été détectée.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>La base de données des protocoles et des résultats de cette application a été utilisée par une version plus récente. Certaines données peuvent manquer, mais elles seront de nouveau disponibles lorsque la version %1 ou une version plus récente sera réinstallée.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nom</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Assurez-vous que la cuvette se trouve dans l'appareil et appuyez sur Réessayer pour continuer.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Emplacement vide</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Assurez-vous qu'aucune plaque ne se trouve dans l'appareil afin que l'étalonnage commence avec un emplacement vide.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>L'instrument étalonne son optique pour garantir des mesures précises.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Insérer la plaque</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Insérez la plaque préparée pour poursuivre la mesure.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Lire la plaque</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>La mesure d'absorbance pour toutes les longueurs d'onde configurées est en cours.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>Aucune longueur d'onde de signal sélectionnée</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Veuillez configurer au moins une longueur d'onde de signal dans le protocole.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Veuillez vous occuper de l'appareil.</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescence</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Courbe de concentration</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Étalons</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Validation de l&apos;essai</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>Vérifier l’orientation de l’appareil</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>Assurez-vous que l’appareil est correctement orienté avant de lancer la mesure.</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>La mesure de fluorescence de tous les jeux de filtres configurés est en cours.</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>Veuillez configurer dans le protocole au moins un jeu de filtres correspondant à un jeu de filtres de l’appareil.</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>Lecture par le haut</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>Lecture par le bas</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>Orientation attendue : %1. Orientation détectée : %2. Veuillez changer l’orientation de l’appareil et confirmer pour réessayer.</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>À chaque lancement, l’application recherche une mise à jour et propose de la télécharger.</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>Option CSV</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Délimiteur</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Thème</translation>
     </message>
 </context>
 </TS>

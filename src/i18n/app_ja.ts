@@ -3,6 +3,14 @@
 <TS version="2.1" language="ja">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>将来のアプリケーションバージョンのデータベースが検出されました。</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>このアプリケーションのプロトコルと結果のデータベースは、より新しいバージョンで使用されました。一部のデータが表示されない場合がありますが、バージョン %1 以降を再インストールすると再び利用できるようになります。</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>名前</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>キュベットがデバイス内にあることを確認し、再試行を押して続行してください。</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>スロットを空にする</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>空のスロットでキャリブレーションを開始できるよう、デバイスにプレートがないことを確認してください。</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>正確な測定のため、装置が光学系をキャリブレーションしています。</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>プレートを挿入</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>測定を続けるには、準備したプレートを挿入してください。</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>プレート測定</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>設定されたすべての波長で吸光度を測定しています。</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>信号波長が選択されていません</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>プロトコル設定で信号波長を少なくとも1つ設定してください。</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>デバイスを確認してください。</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>蛍光</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>濃度</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>濃度曲線</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>サンプル</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>標準</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>アッセイ検証</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>デバイスの向きを確認</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>測定を開始する前に、デバイスの向きが正しいことを確認してください。</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>読み取り</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>設定されたすべてのフィルターセットの蛍光測定を実行中です。</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>プロトコル設定で、デバイスのフィルターセットに一致するフィルターセットを少なくとも1つ設定してください。</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>上面読み取り</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>底面読み取り</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>想定される向き: %1。検出された向き: %2。デバイスの向きを変えて、確認して再試行してください。</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>起動のたびにアプリがアップデートを確認し、ダウンロードを提案します。</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSVオプション</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>小数点</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>区切り文字</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>テーマ</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="ko">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>향후 애플리케이션 버전의 데이터베이스가 감지되었습니다.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>이 애플리케이션의 프로토콜 및 결과 데이터베이스가 최신 버전에서 사용되었습니다. 일부 데이터가 누락될 수 있지만 버전 %1 이상을 다시 설치하면 다시 사용할 수 있습니다.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>이름</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>큐벳이 장치 안에 있는지 확인하고 다시 시도를 눌러 계속하십시오.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>슬롯 비우기</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>빈 슬롯에서 보정을 시작할 수 있도록 장치에 플레이트가 없는지 확인하십시오.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>정확한 측정을 위해 장비가 광학계를 보정하고 있습니다.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>플레이트 삽입</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>측정을 계속하려면 준비된 플레이트를 삽입하십시오.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>플레이트 측정</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>설정된 모든 파장에서 흡광도를 측정하고 있습니다.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>선택된 신호 파장 없음</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>프로토콜 설정에서 신호 파장을 하나 이상 설정하십시오.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>장치를 확인하십시오.</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>흡광도</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>형광</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>농도</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>초</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>분</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>시간</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>농도 곡선</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>샘플</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>표준</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>분석 검증</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>장치 방향 확인</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>측정을 시작하기 전에 장치의 방향이 올바른지 확인하십시오.</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>판독</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>구성된 모든 필터 세트에 대한 형광 측정이 진행 중입니다.</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>프로토콜 설정에서 장치 필터 세트와 일치하는 필터 세트를 하나 이상 구성하십시오.</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>상단 판독</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>하단 판독</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>예상 방향: %1. 감지된 방향: %2. 장치 방향을 변경한 후 확인을 눌러 다시 시도하십시오.</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>앱을 실행할 때마다 업데이트를 확인하고 다운로드를 제안합니다.</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV 옵션</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>소수점</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>구분 기호</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>테마</translation>
     </message>
 </context>
 </TS>

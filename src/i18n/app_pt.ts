@@ -3,6 +3,14 @@
 <TS version="2.1" language="pt">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Foi detetada uma base de dados de uma versão futura da aplicação.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>A base de dados de protocolos e resultados desta aplicação foi utilizada por uma versão mais recente. Alguns dados podem estar em falta, mas voltarão a estar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nome</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Certifique-se de que a cubeta está dentro do dispositivo e pressione Tentar novamente para continuar.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Compartimento vazio</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Certifique-se de que não há nenhuma placa no dispositivo para que a calibração comece com o compartimento vazio.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>O instrumento está calibrando sua óptica para garantir medições precisas.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Inserir placa</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Insira a placa preparada para continuar a medição.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Ler placa</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>A medição de absorbância em todos os comprimentos de onda configurados está em andamento.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>Nenhum comprimento de onda de sinal selecionado</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Configure pelo menos um comprimento de onda de sinal no protocolo.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Atenda o dispositivo, por favor.</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbância</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescência</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Curva de concentração</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Amostras</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Padrões</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Validação do ensaio</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>Verificar orientação do dispositivo</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>Certifique-se de que o dispositivo está corretamente orientado antes de iniciar a medição.</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>A medição de fluorescência de todos os conjuntos de filtros configurados está em curso.</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>Configure no protocolo pelo menos um conjunto de filtros que corresponda a um conjunto de filtros do dispositivo.</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>Leitura superior</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>Leitura inferior</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>Orientação esperada: %1. Orientação detetada: %2. Altere a orientação do dispositivo e confirme para tentar novamente.</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>A cada inicialização, o aplicativo procura uma atualização e sugere baixá-la.</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>Opção CSV</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Delimitador</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>检测到来自未来应用程序版本的数据库。</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>此应用程序的协议和结果数据库已被较新版本使用。部分数据可能缺失，但在重新安装版本 %1 或更新版本后将再次可用。</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>名称</translation>
@@ -350,6 +358,198 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>请确认比色皿已放入设备中，然后按“重试”继续。</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>清空槽位</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>请确保设备中没有微孔板，以便在槽位为空时开始校准。</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>仪器正在校准其光学系统，以确保测量准确。</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>插入微孔板</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>请插入准备好的微孔板以继续测量。</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>读取微孔板</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>正在对所有已配置的波长进行吸光度测量。</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>未选择信号波长</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>请在方案设置中至少配置一个信号波长。</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>请处理设备。</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>荧光</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>浓度曲线</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>样品</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>检测验证</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Device Orientation</source>
+        <translation>检查设备方向</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>Ensure the device is correctly oriented before starting the measurement.</source>
+        <translation>开始测量前，请确保设备方向正确。</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
+        <translation>正在对所有已配置的滤光片组进行荧光测量。</translation>
+    </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
+        <translation>请在协议设置中至少配置一个与设备滤光片组匹配的滤光片组。</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>顶部读数</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>底部读数</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
+        <translation>预期方向：%1。检测到的方向：%2。请更改设备方向并确认以重试。</translation>
+    </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>每次启动时，应用都会检查更新并建议下载。</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV 选项</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>小数点</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>分隔符</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>主题</translation>
     </message>
 </context>
 </TS>

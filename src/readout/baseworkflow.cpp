@@ -62,12 +62,19 @@ BaseWorkflow::~BaseWorkflow()
     d->tearing_down = true;
     if (d->device->isOpen())
         d->device->clearFeatureErrors();
-    if (d->state_machine && d->machine_live) {
-        d->assay->set_workflow_state(data::assay::BaseAssay::WorkflowState::Aborted);
-        d->device->reset();
-        QObject::disconnect(d->device, nullptr, this, nullptr);
-    }
+    end_running_readout();
     d.reset();
+}
+
+void BaseWorkflow::end_running_readout()
+{
+    if (!d->state_machine || !d->machine_live)
+        return;
+    d->tearing_down = true;
+    d->machine_live = false;
+    d->assay->set_workflow_state(data::assay::BaseAssay::WorkflowState::Aborted);
+    d->device->reset();
+    QObject::disconnect(d->device, nullptr, this, nullptr);
 }
 
 void BaseWorkflow::set_workflow(std::unique_ptr<QStateMachine>&& machine)

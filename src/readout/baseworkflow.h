@@ -143,6 +143,13 @@ protected:
     // Refreshes the error description and recoverability from the device.
     virtual void update_error_message();
 
+    // While the machine still runs: marks the assay Aborted, resets the
+    // device (which drops every request still queued for it) and stops
+    // listening to it. The destructor does it for a workflow that has not;
+    // a subclass that writes the device's idle configuration on destruction
+    // calls it first, so that the reset cannot drop that write.
+    void end_running_readout();
+
     // Takes the machine, connects the device, records device and application
     // data in the assay, starts the machine and marks the assay Running.
     void set_workflow(std::unique_ptr<QStateMachine>&& machine);

@@ -3,7 +3,7 @@
 #include "timeouts.h"
 
 #include <QSignalSpy>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include <chrono>
 

@@ -65,21 +65,7 @@ Answer ReaderSimulatorPrivate::absTrigger(const Frame& request)
     if (!plateAbsorbance) {
         if (calibration)
             return {wire::AckOk, {statusReply()}};
-        std::vector<Frame> frames;
-        for (const auto& reading : pmrReadings) {
-            Frame frame(wire::PmrMeasurement);
-            frame.setU32(2, static_cast<std::uint32_t>(reading.sig));
-            frame.setU32(6, static_cast<std::uint32_t>(reading.ref));
-            frame.setU32(10, static_cast<std::uint32_t>(reading.sig0));
-            frame.setU32(14, static_cast<std::uint32_t>(reading.ref0));
-            frame.setU32(18, reading.durationMs);
-            frame.setU16(22, reading.nm ? reading.nm : static_cast<std::uint16_t>(sig));
-            frame.setU8(24, reading.final ? wire::PmrFinal : 0);
-            for (std::size_t i = 0; i < reading.raw.size(); ++i)
-                frame.setU32(26 + 4 * i, reading.raw[i]);
-            frames.push_back(frame);
-        }
-        return {wire::AckOk, frames};
+        return {wire::AckOk, pmrFrames(takePmrReadings(), static_cast<std::uint16_t>(sig))};
     }
     const auto fillWavelengths = [&](Frame& frame, int) {
         frame.setU16(4, static_cast<std::uint16_t>(reportedSignal.value_or(sig)));

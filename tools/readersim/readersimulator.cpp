@@ -65,6 +65,9 @@ void ReaderSimulatorPrivate::processPending()
         const Frame request = pending.front();
         pending.pop_front();
         handleRequest(request);
+        // A reader in auto mode measures a new cuvette once its status showed it.
+        if (request.reportId() == wire::Status)
+            measureInsertedCuvette();
     }
 }
 
@@ -272,6 +275,14 @@ int ReaderSimulator::pendingRequests() const
     return static_cast<int>(d->pending.size());
 }
 
+void ReaderSimulator::dropTraffic()
+{
+    d->pending.clear();
+    d->output.clear();
+    for (auto& entry : d->delayed)
+        entry->cancelled = true;
+}
+
 void ReaderSimulator::setApiVersion(std::uint32_t version)
 {
     d->apiVersion = version;
@@ -316,6 +327,11 @@ void ReaderSimulator::removeDataField(std::uint16_t id)
 void ReaderSimulator::setStatus(const StatusValues& status)
 {
     d->status = status;
+}
+
+StatusValues ReaderSimulator::status() const
+{
+    return d->status;
 }
 
 ReaderInfo& ReaderSimulator::info()

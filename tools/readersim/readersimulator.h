@@ -115,6 +115,10 @@ public:
     void clearReceivedFrames();
     // Requests written but not yet answered (held while paused).
     int pendingRequests() const;
+    // Forgets the traffic of a host that went away: requests not yet
+    // answered, replies not yet taken and replies held back. The reader's
+    // state (fields, status, slot, readings, firmware) stays.
+    void dropTraffic();
 
     // ---- Configuration ----
     void setApiVersion(std::uint32_t version);
@@ -127,6 +131,7 @@ public:
     std::optional<DataField> dataField(std::uint16_t id) const;
     void removeDataField(std::uint16_t id);
     void setStatus(const StatusValues& status);
+    StatusValues status() const;
     // Environment, versions, network module, progress, self-analysis, RPC
     // endpoints and files, and what the host did with them.
     ReaderInfo& info();
@@ -159,6 +164,29 @@ public:
     // one transient and one final reading. A calibration is answered with the
     // status reply.
     void setPmrReadings(std::vector<PmrReading> readings);
+    // Reading sets of the next single-sample measurements (triggered or
+    // self-started), one set per measurement in order; once the queue is
+    // empty every measurement sends the setPmrReadings() set.
+    void queuePmrReadings(std::vector<PmrReading> readings);
+    std::size_t queuedPmrReadingSets() const;
+    // A single-sample reading of `od` as the reader reports it (reference
+    // signal unchanged, sample signal attenuated).
+    static PmrReading readingOfOd(double od, bool final);
+
+    // When a reader in auto mode measures a cuvette put into its slot: after
+    // the next status reply, which already shows the cuvette, or at once,
+    // before any status shows it.
+    enum class SelfMeasurement { AfterStatus, BeforeStatus };
+    // Puts a cuvette into the slot (the status shows it occupied). With data
+    // field 0x1002 (auto mode) set to 1 the reader then measures by itself:
+    // it pushes its transient and final readings with legacy request info
+    // (0), as readers do for measurements no request asked for.
+    void insertCuvette(SelfMeasurement order = SelfMeasurement::AfterStatus);
+    // Empties the slot; a self-measurement still due is dropped.
+    void removeCuvette();
+    bool cuvetteInserted() const;
+    bool autoMode() const;
+
     // Answers absorbance triggers as the 96-well plate reader: eight final
     // pages per measurement, one calibration page per calibration.
     void setPlateAbsorbance(bool plate);

@@ -105,6 +105,12 @@ public:
     Frame wavelengthsReply() const;
     std::vector<Frame> platePages(std::uint16_t reportId, int wells, const Frame& request) const;
     Answer fluTrigger(const Frame& request);
+    // The reading set of the next single-sample measurement, queued first.
+    std::vector<PmrReading> takePmrReadings();
+    std::vector<Frame> pmrFrames(const std::vector<PmrReading>& readings, std::uint16_t nm) const;
+    bool autoModeOn() const;
+    // Pushes the readings of a cuvette measured in auto mode, if one is due.
+    void measureInsertedCuvette();
 
     // Firmware update: bootloader transfer, network module flash, reboots
     // and boot completion (firmwareupdatereports.cpp)
@@ -145,6 +151,8 @@ public:
     std::uint16_t pushCounter = 0;
     QList<std::int16_t> wavelengths{405, 450, 492, 620};
     std::vector<PmrReading> pmrReadings;
+    std::deque<std::vector<PmrReading>> queuedPmrReadings;
+    bool selfMeasurementDue = false;   // a cuvette waits for its auto-mode measurement
     bool plateAbsorbance = false;
     int previewSequences = 0;
     bool bottomReadout = false;

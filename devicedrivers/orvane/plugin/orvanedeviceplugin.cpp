@@ -1,6 +1,7 @@
 #include "devicedrivers/orvane/plugin/orvanedeviceplugin.h"
 
 #include "devicedrivers/orvane/pimrosedriver.h"
+#include "devicedrivers/orvane/virtualhid/sockethidbackend.h"
 #include "devices/devicebroker.h"
 #include "devices/logcategories.h"
 
@@ -29,6 +30,8 @@ constexpr InterfaceLine INTERFACES[] = {
 OrvaneDevicePlugin::OrvaneDevicePlugin(QObject* parent)
     : QObject(parent)
 {
+    // Before the driver exists, so its first USB search already uses it.
+    installVirtualHidBackendFromEnvironment();
 }
 
 OrvaneDevicePlugin::~OrvaneDevicePlugin() = default;

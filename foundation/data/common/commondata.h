@@ -127,8 +127,8 @@ struct CommonData
     record::Literal<"5"> base_version;
     boost::uuids::uuid id = record::random_uuid();
     record::TimePoint last_modified = record::current_time();
-    record::TimePoint last_user_modified = record::current_time();
-    record::TimePoint created = record::current_time();
+    record::TimePoint last_user_modified = last_modified;
+    record::TimePoint created = last_modified;
     record::SkipFlag migrated;
     v1::Type type = v1::Type::Pimrose;
     v1::Generator generator;
@@ -150,8 +150,8 @@ struct CommonData
     record::Literal<"6"> base_version;
     boost::uuids::uuid id = record::random_uuid();
     record::TimePoint last_modified = record::current_time();
-    record::TimePoint last_user_modified = record::current_time();
-    record::TimePoint created = record::current_time();
+    record::TimePoint last_user_modified = last_modified;
+    record::TimePoint created = last_modified;
     record::SkipFlag migrated;
     v1::Type type = v1::Type::Pimrose;
     v1::Generator generator;
@@ -173,8 +173,8 @@ struct CommonData
     record::Literal<"7"> base_version;
     boost::uuids::uuid id = record::random_uuid();
     record::TimePoint last_modified = record::current_time();
-    record::TimePoint last_user_modified = record::current_time();
-    record::TimePoint created = record::current_time();
+    record::TimePoint last_user_modified = last_modified;
+    record::TimePoint created = last_modified;
     record::SkipFlag migrated;
     v1::Type type = v1::Type::Pimrose;
     v1::Generator generator;
@@ -196,8 +196,8 @@ struct CommonData
     record::Literal<"8"> base_version;
     boost::uuids::uuid id = record::random_uuid();
     record::TimePoint last_modified = record::current_time();
-    record::TimePoint last_user_modified = record::current_time();
-    record::TimePoint created = record::current_time();
+    record::TimePoint last_user_modified = last_modified;
+    record::TimePoint created = last_modified;
     record::SkipFlag migrated;
     v1::Type type = v1::Type::Pimrose;
     v1::Generator generator;
@@ -209,3 +209,13 @@ BOOST_DESCRIBE_STRUCT(CommonData, (), (base_version, id, last_modified, last_use
 } // namespace v8
 
 } // namespace orv::foundation::data::common
+
+// The module lists are copied, compared and destroyed through code compiled once, in commondata.cpp.
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v1::Module)
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v2::Module)
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v3::Module)
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v4::Module)
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v5::Module)
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v6::Module)
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v7::Module)
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::common::v8::Module)

@@ -17,8 +17,8 @@ struct CommonProtocolData
     record::Literal<"1"> base_version;
     boost::uuids::uuid id = record::random_uuid();
     record::TimePoint last_modified = record::current_time();
-    record::TimePoint last_user_modified = record::current_time();
-    record::TimePoint created = record::current_time();
+    record::TimePoint last_user_modified = last_modified;
+    record::TimePoint created = last_modified;
     record::SkipFlag migrated;
     Type type = Type::Pimrose;
     Generator generator;
@@ -43,8 +43,8 @@ struct CommonAssayData
     record::Literal<"1"> base_version;
     boost::uuids::uuid id = record::random_uuid();
     record::TimePoint last_modified = record::current_time();
-    record::TimePoint last_user_modified = record::current_time();
-    record::TimePoint created = record::current_time();
+    record::TimePoint last_user_modified = last_modified;
+    record::TimePoint created = last_modified;
     record::SkipFlag migrated;
     Type type = Type::Pimrose;
     Generator generator;

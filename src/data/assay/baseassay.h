@@ -30,6 +30,10 @@ namespace data {
 class FittingsParametersAccessor;
 }
 
+namespace orv::foundation::plot {
+class Plot;
+}
+
 namespace data::assay {
 
 namespace detail {
@@ -89,6 +93,12 @@ public:
     // The kind's common assay record.
     virtual CommonAssayData& common_data() = 0;
     virtual const CommonAssayData& common_data() const = 0;
+    // A new plot of the kinetic readings, or of the standard curve, that keeps
+    // itself current while it lives; the caller owns it (it has no parent).
+    // Empty, with an error line, when the protocol measures no kinetics or has
+    // no regression analysis. A missing protocol throws as protocol_base().
+    virtual std::unique_ptr<orv::foundation::plot::Plot> make_kinetic_plot() const = 0;
+    virtual std::unique_ptr<orv::foundation::plot::Plot> make_regression_plot() const = 0;
     // True when the assay holds no reading.
     virtual bool is_empty() const = 0;
     // The readings grouped by entry, with each entry's label.

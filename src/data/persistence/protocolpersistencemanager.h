@@ -1,8 +1,9 @@
 #pragma once
 
-// The persistence managers of the stored document kinds.
+// The persistence manager of protocol files.
 
 #include "data/persistence/persistencemanager.h"
+#include "data/persistence/pimrosedocumentfile.h"
 
 #include <memory>
 #include <string>
@@ -15,9 +16,6 @@ namespace data::persistence {
 
 using ProtocolPersistenceManager = PersistenceManager<protocol::BaseProtocol>;
 
-// The file type id and format version of Pimrose document files.
-inline const std::string pimrose_document_type = "com.orvane.pimrose";
-inline constexpr int pimrose_document_version = 1;
 // The file name extension of Pimrose protocol files.
 inline const std::string pimrose_protocol_extension = "orv1p";
 

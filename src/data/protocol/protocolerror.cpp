@@ -1,6 +1,8 @@
 #include "data/protocol/protocolerror.h"
 
 #include "data/fittingsparametersaccessor.h"
+#include "data/protocol/fendrix/fendrixprotocol.h"
+#include "data/protocol/kelvant/kelvantprotocol.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "data/protocol/standardsmodel.h"
 #include "devices/device.h"
@@ -18,6 +20,51 @@ namespace data::protocol {
 
 namespace detail {
 
+namespace protocol_error_checks {
+
+// The same for every kind: a regression needs a fitting method.
+bool regression_lacks_fitting_method(const BaseProtocol& protocol)
+{
+    return protocol.analysis() == Analysis::Regression && protocol.q_fitting_mode() == FittingMode::NoFitting;
+}
+
+// The wavelengths in nm that the device's absorbance descriptor offers; an
+// unreadable descriptor offers none.
+QList<int> offered_absorbance_wavelengths(const orv::devices::Device& device)
+{
+    return orv::devices::integerList(device.descriptor(orv::devices::Device::DF_AbsorbanceMeasurement))
+        .value_or(QList<int>{});
+}
+
+// A device that offers no wavelength suits no wavelength.
+bool wavelength_not_offered(const QList<int>& offered, int wavelength)
+{
+    return offered.isEmpty() || !offered.contains(wavelength);
+}
+
+// The filter sets of the device's fluorescence descriptor, held as the
+// descriptor record or as a plain hash; anything else offers none.
+QList<orv::devices::FluorescenceMeasurement_filterset> offered_filter_sets(const orv::devices::Device& device)
+{
+    using Descriptor = orv::devices::FluorescenceMeasurement_descriptor;
+    const QVariant descriptor = device.descriptor(orv::devices::Device::DF_FluorescenceMeasurement);
+    if (descriptor.metaType() == QMetaType::fromType<Descriptor>())
+        return descriptor.value<Descriptor>().filterSets();
+    return Descriptor(descriptor.toHash()).filterSets();
+}
+
+bool offers_every_filter_set(const orv::devices::Device& device,
+                             const std::vector<orv::foundation::data::module::v1::FluorescenceFilterSet>& filter_sets)
+{
+    const auto offered = offered_filter_sets(device);
+    return std::all_of(filter_sets.begin(), filter_sets.end(), [&offered](const auto& filter_set) {
+        return std::any_of(offered.begin(), offered.end(),
+                           [&filter_set](const auto& device_set) { return filter_set == device_set; });
+    });
+}
+
+} // namespace protocol_error_checks
+
 namespace pimrose {
 
 bool check_wavelength_error(const data::protocol::pimrose::PimroseProtocol& protocol)
@@ -27,7 +74,7 @@ bool check_wavelength_error(const data::protocol::pimrose::PimroseProtocol& prot
 
 bool check_fitting_method_error(const data::protocol::pimrose::PimroseProtocol& protocol)
 {
-    return protocol.analysis() == Analysis::Regression && protocol.q_fitting_mode() == FittingMode::NoFitting;
+    return protocol_error_checks::regression_lacks_fitting_method(protocol);
 }
 
 bool check_fitting_standards_undefined_error(const data::protocol::pimrose::PimroseProtocol& protocol)
@@ -66,13 +113,69 @@ bool check_wavelength_missmatch_error(const data::protocol::pimrose::PimroseProt
 {
     if (!device || protocol.wavelength() < 1)
         return false;
-    const QList<int> offered = orv::devices::integerList(
-                                   device->descriptor(orv::devices::Device::DF_AbsorbanceMeasurement))
-                                   .value_or(QList<int>{});
-    return offered.isEmpty() || !offered.contains(protocol.wavelength());
+    return protocol_error_checks::wavelength_not_offered(
+        protocol_error_checks::offered_absorbance_wavelengths(*device), protocol.wavelength());
 }
 
 } // namespace pimrose
+
+namespace kvt {
+
+bool check_wavelength_error(const data::protocol::kelvant::KelvantProtocol& protocol)
+{
+    const std::vector<int> wavelengths = protocol.wavelengths();
+    return wavelengths.empty()
+        || std::any_of(wavelengths.begin(), wavelengths.end(), [](int wavelength) { return wavelength < 1; });
+}
+
+bool check_fitting_method_error(const data::protocol::kelvant::KelvantProtocol& protocol)
+{
+    return protocol_error_checks::regression_lacks_fitting_method(protocol);
+}
+
+bool check_wavelength_missmatch_error(const data::protocol::kelvant::KelvantProtocol& protocol,
+                                      const std::shared_ptr<orv::devices::Device>& device)
+{
+    if (!device || check_wavelength_error(protocol))
+        return false;
+    const QList<int> offered = protocol_error_checks::offered_absorbance_wavelengths(*device);
+    const std::vector<int> wavelengths = protocol.wavelengths();
+    const bool signal_mismatch = std::any_of(wavelengths.begin(), wavelengths.end(), [&offered](int wavelength) {
+        return protocol_error_checks::wavelength_not_offered(offered, wavelength);
+    });
+    // A reference exists only beside a single signal wavelength.
+    const int reference = protocol.reference_wavelength();
+    const bool reference_mismatch = wavelengths.size() == 1 && reference >= 1
+        && protocol_error_checks::wavelength_not_offered(offered, reference);
+    return signal_mismatch || reference_mismatch;
+}
+
+} // namespace kvt
+
+namespace fdx {
+
+bool check_filter_set_error(const data::protocol::fendrix::FendrixProtocol& protocol)
+{
+    return protocol.filter_sets().empty();
+}
+
+bool check_fitting_method_error(const data::protocol::fendrix::FendrixProtocol& protocol)
+{
+    return protocol_error_checks::regression_lacks_fitting_method(protocol);
+}
+
+bool check_filter_set_mismatch_error(const data::protocol::fendrix::FendrixProtocol& protocol,
+                                     const std::shared_ptr<orv::devices::Device>& device)
+{
+    const auto filter_sets = protocol.filter_sets();
+    if (!device || filter_sets.empty())
+        return false;
+    if (!device->hasFeature(orv::devices::Device::DF_FluorescenceMeasurement))
+        return true;
+    return !protocol_error_checks::offers_every_filter_set(*device, filter_sets);
+}
+
+} // namespace fdx
 
 // The state of a ProtocolError beside its object.
 struct ProtocolErrorPrivate
@@ -112,6 +215,17 @@ struct ProtocolErrorPrivate
                 connections.push_back(
                     QObject::connect(model, &QAbstractItemModel::dataChanged, q, refresh_errors));
         }
+        if (auto* absorbance = qobject_cast<data::protocol::kelvant::KelvantProtocol*>(&alive)) {
+            using data::protocol::kelvant::KelvantProtocol;
+            connections.push_back(
+                QObject::connect(absorbance, &KelvantProtocol::wavelengths_changed, q, refresh_errors));
+            connections.push_back(
+                QObject::connect(absorbance, &KelvantProtocol::reference_wavelength_changed, q, refresh_errors));
+        }
+        if (auto* fluorescence = qobject_cast<data::protocol::fendrix::FendrixProtocol*>(&alive)) {
+            connections.push_back(QObject::connect(
+                fluorescence, &data::protocol::fendrix::FendrixProtocol::filter_sets_changed, q, refresh_errors));
+        }
     }
 
     void disconnect_protocol()
@@ -133,6 +247,15 @@ namespace {
 void insert_protocol_error(ProtocolErrors& errors, ProtocolError::Type type, const char* id)
 {
     errors.insert(type, qtTrId(id));
+}
+
+// Every device incompatibility is one General entry.
+ProtocolErrors protocol_device_error_if(bool incompatible, const char* id)
+{
+    ProtocolErrors errors;
+    if (incompatible)
+        insert_protocol_error(errors, ProtocolError::Type::General, id);
+    return errors;
 }
 
 } // namespace
@@ -158,30 +281,80 @@ ProtocolErrors detect_protocol_errors(const pimrose::PimroseProtocol& protocol)
     return errors;
 }
 
-// The kinds are tried in turn by their dynamic type; the plate kinds join
-// here with their own checks.
+ProtocolErrors detect_protocol_errors(const kelvant::KelvantProtocol& protocol)
+{
+    namespace checks = detail::kvt;
+    using Type = ProtocolError::Type;
+    ProtocolErrors errors;
+    if (checks::check_wavelength_error(protocol))
+        detail::insert_protocol_error(errors, Type::NoWavelength, "protocol-error-no-wavelength");
+    if (checks::check_fitting_method_error(protocol))
+        detail::insert_protocol_error(errors, Type::FittingMethodUndefined, "protocol-error-no-fitting-method");
+    return errors;
+}
+
+ProtocolErrors detect_protocol_errors(const fendrix::FendrixProtocol& protocol)
+{
+    namespace checks = detail::fdx;
+    using Type = ProtocolError::Type;
+    ProtocolErrors errors;
+    if (checks::check_filter_set_error(protocol))
+        detail::insert_protocol_error(errors, Type::General, "no-filter-set-selected");
+    if (checks::check_fitting_method_error(protocol))
+        detail::insert_protocol_error(errors, Type::FittingMethodUndefined, "protocol-error-no-fitting-method");
+    return errors;
+}
+
+namespace detail {
+
+// Calls `detect` with the protocol as its own kind, the kinds tried in turn
+// by their dynamic type; any other kind has no errors.
+template <typename Detect>
+ProtocolErrors detect_by_protocol_kind(const BaseProtocol& protocol, Detect&& detect)
+{
+    if (const auto* single = qobject_cast<const data::protocol::pimrose::PimroseProtocol*>(&protocol))
+        return detect(*single);
+    if (const auto* absorbance = qobject_cast<const data::protocol::kelvant::KelvantProtocol*>(&protocol))
+        return detect(*absorbance);
+    if (const auto* fluorescence = qobject_cast<const data::protocol::fendrix::FendrixProtocol*>(&protocol))
+        return detect(*fluorescence);
+    return {};
+}
+
+} // namespace detail
+
 ProtocolErrors detect_protocol_errors(const BaseProtocol& protocol)
 {
-    if (const auto* single = qobject_cast<const pimrose::PimroseProtocol*>(&protocol))
-        return detect_protocol_errors(*single);
-    return {};
+    return detail::detect_by_protocol_kind(protocol,
+                                           [](const auto& kind) { return detect_protocol_errors(kind); });
 }
 
 ProtocolErrors detect_protocol_device_errors(const pimrose::PimroseProtocol& protocol,
                                              const std::shared_ptr<orv::devices::Device>& device)
 {
-    ProtocolErrors errors;
-    if (detail::pimrose::check_wavelength_missmatch_error(protocol, device))
-        detail::insert_protocol_error(errors, ProtocolError::Type::General, "device-error-incompatible-wavelength");
-    return errors;
+    return detail::protocol_device_error_if(detail::pimrose::check_wavelength_missmatch_error(protocol, device),
+                                            "device-error-incompatible-wavelength");
+}
+
+ProtocolErrors detect_protocol_device_errors(const kelvant::KelvantProtocol& protocol,
+                                             const std::shared_ptr<orv::devices::Device>& device)
+{
+    return detail::protocol_device_error_if(detail::kvt::check_wavelength_missmatch_error(protocol, device),
+                                            "device-error-incompatible-wavelength");
+}
+
+ProtocolErrors detect_protocol_device_errors(const fendrix::FendrixProtocol& protocol,
+                                             const std::shared_ptr<orv::devices::Device>& device)
+{
+    return detail::protocol_device_error_if(detail::fdx::check_filter_set_mismatch_error(protocol, device),
+                                            "device-error-incompatible-filter-set");
 }
 
 ProtocolErrors detect_protocol_device_errors(const BaseProtocol& protocol,
                                              const std::shared_ptr<orv::devices::Device>& device)
 {
-    if (const auto* single = qobject_cast<const pimrose::PimroseProtocol*>(&protocol))
-        return detect_protocol_device_errors(*single, device);
-    return {};
+    return detail::detect_by_protocol_kind(
+        protocol, [&device](const auto& kind) { return detect_protocol_device_errors(kind, device); });
 }
 
 ProtocolError::ProtocolError() : d(std::make_unique<detail::ProtocolErrorPrivate>(this))

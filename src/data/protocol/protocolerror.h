@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
 namespace orv::devices {
 class Device;
+}
+namespace orv::foundation::data::module::v1 {
+struct FluorescenceFilterSet;
 }
 
 namespace data::protocol {
@@ -16,6 +21,12 @@ namespace data::protocol {
 class BaseProtocol;
 namespace pimrose {
 class PimroseProtocol;
+}
+namespace kelvant {
+class KelvantProtocol;
+}
+namespace fendrix {
+class FendrixProtocol;
 }
 
 namespace detail {
@@ -68,13 +79,20 @@ private:
 using ProtocolErrors = QHash<ProtocolError::Type, QString>;
 
 // The configuration errors of a protocol; empty when it has none. The base
-// form chooses by the protocol's kind; a kind without checks has none.
+// form chooses by the protocol's kind (Pimrose, Kelvant, Fendrix, in that
+// order); a kind without checks has none.
 ProtocolErrors detect_protocol_errors(const pimrose::PimroseProtocol& protocol);
+ProtocolErrors detect_protocol_errors(const kelvant::KelvantProtocol& protocol);
+ProtocolErrors detect_protocol_errors(const fendrix::FendrixProtocol& protocol);
 ProtocolErrors detect_protocol_errors(const BaseProtocol& protocol);
 
 // Whether the protocol suits `device` (which may be empty): at most one
 // General entry.
 ProtocolErrors detect_protocol_device_errors(const pimrose::PimroseProtocol& protocol,
+                                             const std::shared_ptr<orv::devices::Device>& device);
+ProtocolErrors detect_protocol_device_errors(const kelvant::KelvantProtocol& protocol,
+                                             const std::shared_ptr<orv::devices::Device>& device);
+ProtocolErrors detect_protocol_device_errors(const fendrix::FendrixProtocol& protocol,
                                              const std::shared_ptr<orv::devices::Device>& device);
 ProtocolErrors detect_protocol_device_errors(const BaseProtocol& protocol,
                                              const std::shared_ptr<orv::devices::Device>& device);
@@ -93,5 +111,42 @@ bool check_wavelength_missmatch_error(const data::protocol::pimrose::PimroseProt
                                       const std::shared_ptr<orv::devices::Device>& device);
 
 } // namespace detail::pimrose
+
+namespace detail::kvt {
+
+// The single checks of a 96-well absorbance protocol; true when the error is
+// present.
+bool check_wavelength_error(const data::protocol::kelvant::KelvantProtocol& protocol);
+bool check_fitting_method_error(const data::protocol::kelvant::KelvantProtocol& protocol);
+// Invalid wavelengths are a protocol error, never a device error. The
+// reference wavelength is tested only beside exactly one wavelength.
+bool check_wavelength_missmatch_error(const data::protocol::kelvant::KelvantProtocol& protocol,
+                                      const std::shared_ptr<orv::devices::Device>& device);
+
+} // namespace detail::kvt
+
+namespace detail::fdx {
+
+// The single checks of a 96-well fluorescence protocol; true when the error
+// is present.
+bool check_filter_set_error(const data::protocol::fendrix::FendrixProtocol& protocol);
+bool check_fitting_method_error(const data::protocol::fendrix::FendrixProtocol& protocol);
+// Every filter set of the protocol must be one the device offers.
+bool check_filter_set_mismatch_error(const data::protocol::fendrix::FendrixProtocol& protocol,
+                                     const std::shared_ptr<orv::devices::Device>& device);
+
+} // namespace detail::fdx
+
+namespace detail::protocol_error_checks {
+
+// The wavelengths in nm that the device's absorbance descriptor offers; an
+// unreadable descriptor offers none.
+QList<int> offered_absorbance_wavelengths(const orv::devices::Device& device);
+// Whether each filter set equals (all four bounds) one of the filter sets of
+// the device's fluorescence descriptor; true for no filter set.
+bool offers_every_filter_set(const orv::devices::Device& device,
+                             const std::vector<orv::foundation::data::module::v1::FluorescenceFilterSet>& filter_sets);
+
+} // namespace detail::protocol_error_checks
 
 } // namespace data::protocol

@@ -6,6 +6,7 @@
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
 #include "readout/basesignalhelper.h"
+#include "readout/kineticgrid.h"
 #include "readout/pimrose/removelastentrytransition.h"
 #include "utility/devicetransition.h"
 #include "utility/signaltransition.h"
@@ -24,32 +25,6 @@
 namespace readout::pimrose {
 
 namespace kinetic_workflow_detail {
-
-using Millis = std::int64_t;
-
-// The longest wait a QTimer takes: its interval is an int of milliseconds.
-constexpr Millis longest_timer_wait = std::numeric_limits<int>::max();
-
-Millis saturating_add(Millis left, Millis right)
-{
-    Millis result = 0;
-    if (__builtin_add_overflow(left, right, &result))
-        return right > 0 ? std::numeric_limits<Millis>::max() : std::numeric_limits<Millis>::min();
-    return result;
-}
-
-Millis saturating_multiply(Millis left, Millis right)
-{
-    Millis result = 0;
-    if (__builtin_mul_overflow(left, right, &result))
-        return (left < 0) != (right < 0) ? std::numeric_limits<Millis>::min() : std::numeric_limits<Millis>::max();
-    return result;
-}
-
-QDateTime later_by(const QDateTime& time, Millis millis)
-{
-    return QDateTime::fromMSecsSinceEpoch(saturating_add(time.toMSecsSinceEpoch(), millis), Qt::UTC);
-}
 
 float kinetic_value_of(const QVariant& value)
 {
@@ -115,7 +90,7 @@ data::UnknownLabel kinetic_sample_label()
 
 void PimroseKineticWorkflowPrivate::begin_sequence()
 {
-    namespace helpers = kinetic_workflow_detail;
+    namespace helpers = readout::kinetic_grid;
     const QDateTime now = q->clock().now_utc();
     q->set_timer_start_time(now);
     q->add_start_time_meta();
@@ -146,7 +121,7 @@ void PimroseKineticWorkflowPrivate::store_repeated_value(const QVariant& value)
 
 bool PimroseKineticWorkflowPrivate::arm_interval_timer(const QDateTime& now)
 {
-    namespace helpers = kinetic_workflow_detail;
+    namespace helpers = readout::kinetic_grid;
     const helpers::Millis wait = now.msecsTo(q->sub_timer_end_time());
     if (wait < 0)
         return false;
@@ -157,7 +132,7 @@ bool PimroseKineticWorkflowPrivate::arm_interval_timer(const QDateTime& now)
 
 void PimroseKineticWorkflowPrivate::start_interval_timer(const QDateTime& now, std::chrono::seconds interval_length)
 {
-    namespace helpers = kinetic_workflow_detail;
+    namespace helpers = readout::kinetic_grid;
     const QDateTime origin = q->timer_start_time();
     const helpers::Millis step = helpers::saturating_multiply(interval_length.count(), 1000);
     const helpers::Millis cycle = step > 0 ? origin.msecsTo(now) / step : 0;

@@ -6,6 +6,7 @@
 #include "devices/devicesenums.h"
 #include "devices/valuerecords.h"
 #include "foundation/util/timepoint.h"
+#include "readout/absorbancereaderstate.h"
 #include "readout/basesignalhelper.h"
 #include "utility/devicetransition.h"
 #include "utility/signaltransition.h"
@@ -101,6 +102,9 @@ PimroseWorkflow::~PimroseWorkflow()
 {
     if (device()->isOpen()) {
         device()->clearFeatureErrors();
+        // An aborted readout resets the device first: the reset drops
+        // queued requests, among them a configuration written before it.
+        end_running_readout();
         reset_device_configuration();
     }
     d.reset();
@@ -186,30 +190,17 @@ QString PimroseWorkflow::meta_device_configuration() const
 
 void PimroseWorkflow::update_error_message()
 {
-    using orv::devices::Device;
-    if (device()->errorCode() == 0 && !device()->descriptor(Device::DF_Calibration).toBool()) {
-        if (d->assay->protocol()->automatic_measurement()) {
-            //: Error text of a readout whose reader lost its calibration; it calibrates when emptied.
-            //% "The device is no longer initialized. Please remove the cuvette to initialize the device."
-            set_error_description(qtTrId("base-workflow-auto-device-not-initialized"));
-        } else {
-            //: Error text of a readout whose reader lost its calibration.
-            //% "The device is no longer initialized. Please navigate to Device Manager to initialize the device."
-            set_error_description(qtTrId("base-workflow-device-not-initialized"));
-        }
-    }
+    const QString lost = lost_calibration_description(*device(), d->assay->protocol()->automatic_measurement());
+    if (!lost.isEmpty())
+        set_error_description(lost);
     BaseWorkflow::update_error_message();
 }
 
 QState* PimroseWorkflow::make_error_state_for(QState* state, const char* title_id)
 {
-    using orv::devices::Device;
-    Device* watched = device();
-    return BaseWorkflow::make_error_state_for(state, title_id, [watched] {
-        return watched->hasFeature(Device::DF_Calibration) &&
-               watched->descriptor(Device::DF_Calibration).toBool() &&
-               watched->hasFeature(Device::DF_AbsorbanceMeasurement);
-    });
+    const orv::devices::Device* watched = device();
+    return BaseWorkflow::make_error_state_for(state, title_id,
+                                              [watched] { return absorbance_reader_usable(*watched); });
 }
 
 void PimroseWorkflow::add_set_next_available_on_enter(QAbstractState* state, bool available)

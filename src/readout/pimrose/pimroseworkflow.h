@@ -39,7 +39,7 @@ struct PimroseWorkflowPrivate;
 // The base of the single-sample (cuvette) workflows: the readouts model over
 // the assay, the live text of the value being measured, the device
 // configuration for the protocol's wavelength, and the builders of the
-// recurring machine pieces (the wait-measure-wait group of one cuvette, the
+// recurring machine fragments (the wait-measure-wait group of one cuvette, the
 // chain of custom steps, the timer step). A subclass builds its machine from
 // them and installs it.
 class PimroseWorkflow : public BaseWorkflow

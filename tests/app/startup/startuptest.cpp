@@ -1,5 +1,11 @@
 #include "programentry.h"
 
+#include "appcontroller.h"
+#include "homecontroller.h"
+#include "protocolcontroller.h"
+#include "readoutcontroller.h"
+#include "resultcontroller.h"
+
 #include "data/protocol/pimrose/pimroseprotocolserializer.h"
 #include "foundation/data/database.h"
 #include "foundation/data/persistence/serializabledatapersistor.h"
@@ -10,10 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
+#include <QtQml/qqml.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -57,6 +65,17 @@ void close_main_window_when_shown()
     });
     timer->start();
 }
+
+// The folder "default_protocols" beside this program while it lives.
+struct DefaultProtocolsFolder
+{
+    DefaultProtocolsFolder() { std::filesystem::create_directories(path); }
+    ~DefaultProtocolsFolder() { std::filesystem::remove_all(path); }
+    DefaultProtocolsFolder(const DefaultProtocolsFolder&) = delete;
+    DefaultProtocolsFolder& operator=(const DefaultProtocolsFolder&) = delete;
+
+    const std::filesystem::path path = std::filesystem::path(ORV_STARTUP_TEST_BIN_DIR) / "default_protocols";
+};
 
 class StartupTest : public ::testing::Test
 {
@@ -209,18 +228,50 @@ TEST_F(StartupTest, StoredProtocolIsLiftedOnceAcrossStarts)
     EXPECT_EQ(open_database()->load(id, "protocol", "pmr"), lifted);
 }
 
+// The controllers of the home page and of the whole application are the
+// singletons' instances while the main window shows; a database last written
+// by a newer Pimrose is announced by a warning.
+TEST_F(StartupTest, ControllersAreRegisteredAndANewerDatabaseIsAnnounced)
+{
+    orv::foundation::data::Database("pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.7"},
+                                    orv::foundation::util::data_location(app_folder))
+        .store(nlohmann::json{{"id", "written-by-a-newer-pimrose"}, {"last_modified", 0}}, "protocol", "pmr");
+    QList<AppNotification> notifications;
+    bool home_registered = false;
+    on_application_created = [&] {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (!window->isVisible())
+                    continue;
+                if (auto* app = AppController::create(nullptr, nullptr))
+                    notifications = app->notifications();
+                home_registered = HomeController::create(nullptr, nullptr) != nullptr;
+                window->close();
+                timer->stop();
+            }
+        });
+        timer->start();
+    };
+    ASSERT_EQ(run(), 0);
+    EXPECT_TRUE(home_registered);
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_EQ(notifications.first().type, AppNotification::Type::Warning);
+    EXPECT_TRUE(notifications.first().message.contains(QStringLiteral("2026.7")))
+        << notifications.first().message.toStdString();
+    // The controllers went with the event loop.
+    EXPECT_EQ(AppController::create(nullptr, nullptr), nullptr);
+    EXPECT_EQ(HomeController::create(nullptr, nullptr), nullptr);
+}
+
 // Protocol files in the folder "default_protocols" beside this program are
 // listed and stored under their own ids at start; the folder goes at the end.
 TEST_F(StartupTest, DefaultProtocolsBesideTheProgramAreImportedAtStart)
 {
     using Record = data::protocol::pimrose::v8::PimroseProtocolData;
-    const std::filesystem::path folder = std::filesystem::path(ORV_STARTUP_TEST_BIN_DIR) / "default_protocols";
-    struct RemoveFolder
-    {
-        std::filesystem::path path;
-        ~RemoveFolder() { std::filesystem::remove_all(path); }
-    } const remove_folder{folder};
-    std::filesystem::create_directories(folder);
+    const DefaultProtocolsFolder default_protocols;
+    const std::filesystem::path& folder = default_protocols.path;
 
     QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v8.json"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
@@ -243,6 +294,78 @@ TEST_F(StartupTest, DefaultProtocolsBesideTheProgramAreImportedAtStart)
                                 "Importing document failed", "Listing default protocols failed",
                                 "No data manager registered"})
         EXPECT_FALSE(has_line(log_lines(), QString::fromLatin1(failure))) << failure;
+}
+
+// The steps that log write their lines in start-up order; a default protocol
+// file that cannot be imported is logged and start-up goes on.
+TEST_F(StartupTest, StepsLogInStartUpOrder)
+{
+    const DefaultProtocolsFolder default_protocols;
+    const std::filesystem::path& folder = default_protocols.path;
+    std::ofstream(folder / "broken.orv1p") << "no archive";
+
+    ASSERT_EQ(run(), 0);
+    const QStringList lines = log_lines();
+    qsizetype previous = -1;
+    for (const char* expected : {"Loaded translation: ", "Available drivers:", "Peeking at document meta data failed",
+                                 "Polling devices every 2 s", "Application terminating with return code 0"}) {
+        qsizetype found = -1;
+        for (qsizetype i = 0; i < lines.size() && found < 0; ++i) {
+            if (lines.at(i).contains(QString::fromLatin1(expected)))
+                found = i;
+        }
+        EXPECT_GT(found, previous) << expected << "\n" << lines.join('\n').toStdString();
+        previous = found;
+    }
+}
+
+// Each controller is its singleton's instance for the engine that shows the
+// main window; taking the system down writes no warning, so no binding reads
+// a controller that is gone.
+TEST_F(StartupTest, TheEnginesSingletonsAreTheControllersAndTeardownWarnsNothing)
+{
+    std::vector<std::pair<QObject*, QObject*>> created_and_engine_instances;
+    on_application_created = [&] {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                QQmlEngine* engine = qmlEngine(window);
+                if (!window->isVisible() || engine == nullptr)
+                    continue;
+                const auto instance_of = [engine](const char* name) {
+                    return engine->singletonInstance<QObject*>(qmlTypeId("Orvane.App", 1, 0, name));
+                };
+                created_and_engine_instances = {
+                    {ProtocolController::create(nullptr, nullptr), instance_of("ProtocolController")},
+                    {ReadoutController::create(nullptr, nullptr), instance_of("ReadoutController")},
+                    {ResultController::create(nullptr, nullptr), instance_of("ResultController")},
+                    {HomeController::create(nullptr, nullptr), instance_of("HomeController")},
+                    {AppController::create(nullptr, nullptr), instance_of("AppController")},
+                };
+                window->close();
+                timer->stop();
+            }
+        });
+        timer->start();
+    };
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(created_and_engine_instances.size(), 5u);
+    for (const auto& [created, engine_instance] : created_and_engine_instances) {
+        EXPECT_NE(created, nullptr);
+        EXPECT_EQ(created, engine_instance);
+    }
+    // What the event loop and the teardown wrote: everything after the last
+    // start-up step's line.
+    const QStringList lines = log_lines();
+    qsizetype polling = 0;
+    while (polling < lines.size() && !lines.at(polling).contains(QStringLiteral("Polling devices every 2 s")))
+        ++polling;
+    ASSERT_LT(polling, lines.size());
+    for (qsizetype i = polling + 1; i < lines.size(); ++i) {
+        for (const char* level : {"[warning]", "[error]", "[critical]"})
+            EXPECT_FALSE(lines.at(i).contains(QString::fromLatin1(level))) << lines.at(i).toStdString();
+    }
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 
 #include "persistencetestsupport.h"
 
-#include "data/assay/pimrose/pimroseassayserializer.h"
 #include "data/protocol/undecided/undecidedprotocol.h"
-#include "foundation/data/persistence/serializabledatapersistor.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +13,6 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <random>
 
 namespace persistence_manager_test {
 
@@ -100,34 +95,18 @@ TEST_F(PersistenceManagerTest, UpdateIfNewerReplacesTheListedRecordOnlyWhenTheFi
     ASSERT_TRUE(import(exported("p"), ImportMode::UpdateIfNewer));
     const std::string stored_before = stored(first_id);
 
-    // Equal or older: nothing changes, nothing is logged.
+    // Equal or older files change nothing; a later one replaces the listed
+    // record in memory.
+    std::vector<QString> not_newer;
     for (const std::string& when : {ten_o_clock, std::string("2026-05-01 09:00:00.000000")}) {
-        SCOPED_TRACE(when);
         ProtocolRecord record = protocol_record(first_id, when);
         record.common->texts.reset();
-        const QString path = protocol_file("same.orv1p", record);
-        QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
-        orv::test::LogCapture log;
-        EXPECT_FALSE(import(path, ImportMode::UpdateIfNewer));
-        EXPECT_TRUE(log.messages().empty());
-        EXPECT_TRUE(manager->last_error().isEmpty());
-        EXPECT_EQ(changed.count(), 0);
-        EXPECT_TRUE(model().rows.at(0)->data().common->texts.has_value());
+        not_newer.push_back(protocol_file(QString::fromStdString("same-" + when.substr(11, 2) + ".orv1p"), record));
     }
-
-    // Later: the row's entity takes the file's record in memory.
     ProtocolRecord later = protocol_record(first_id, "2026-05-01 11:00:00.000000");
     later.starred = !later.starred;
-    const QString path = protocol_file("later.orv1p", later);
-    QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy inserted(&model(), &QAbstractItemModel::rowsInserted);
-    const auto listed = model().rows.at(0);
-    const auto replaced = import(path, ImportMode::UpdateIfNewer);
-    ASSERT_TRUE(replaced);
-    EXPECT_EQ(replaced.get(), listed.get());
-    EXPECT_EQ(model().rows.size(), 1);
-    EXPECT_GE(changed.count(), 1);
-    EXPECT_EQ(inserted.count(), 0);
+    const auto listed = expect_update_if_newer(*manager, model(), not_newer, protocol_file("later.orv1p", later));
+    ASSERT_TRUE(listed);
     EXPECT_EQ(listed->data().common->last_user_modified, later.common->last_user_modified);
     EXPECT_EQ(listed->data().starred, later.starred);
     EXPECT_EQ(stored(first_id), stored_before);
@@ -182,16 +161,11 @@ TEST_F(PersistenceManagerTest, BadFilesImportNothingAndSayWhy)
     const QString invalid_content = qtTrId("persistence-invalid-file-content");
     const QString read_error = qtTrId("persistence-error-io-read");
 
-    // An assay written by this system: the protocol importer finds its type.
+    // An assay exported by this system: the protocol importer finds its type.
+    const ::data::assay::pimrose::PimroseAssay exported_assay(
+        support::assay_record("00000000-0000-4000-8000-00000000a001", ten_o_clock));
+    ASSERT_TRUE(assay_manager->export_entity(exported_assay, temp.fs_path() / "assay"));
     const QString assay = temp.file("assay.orv1a");
-    {
-        using AssayRecord = ::data::assay::pimrose::v9::PimroseAssayData;
-        const auto record = orv::foundation::data::Serializer<AssayRecord>::deserialize(
-            support::golden("pimrose_assay_v9.json").dump());
-        orv::foundation::data::persistence::SerializableDataPersistor<AssayRecord> persistor("com.orvane.pimrose", 1,
-                                                                                            ".orv1a");
-        ASSERT_TRUE(persistor.write(record, assay));
-    }
     const QString not_zip = temp.file("text.orv1p");
     support::put_file(not_zip, "just some text");
     const QString no_meta = temp.file("nometa.orv1p");
@@ -215,39 +189,22 @@ TEST_F(PersistenceManagerTest, BadFilesImportNothingAndSayWhy)
         ASSERT_EQ(python.exitCode(), 0);
     }
 
-    struct Case
-    {
-        const char* name;
-        QString path;
-        spdlog::level::level_enum level;
-        std::string line;
-        QString last_error;
-    };
-    const Case cases[] = {
-        {"not a ZIP archive", not_zip, spdlog::level::warn, "Peeking at document meta data failed.", {}},
-        {"no meta", no_meta, spdlog::level::warn, "Peeking at document meta data failed.", {}},
-        {"unknown type id", unknown_type, spdlog::level::err,
-         "Unsupported document type for import: com.example.other", {}},
-        {"assay file", assay, spdlog::level::warn, "Importing document failed with: " + invalid_content.toStdString(),
-         invalid_content},
-        {"content that does not deserialise", unreadable, spdlog::level::warn,
-         "Importing document failed with: " + invalid_content.toStdString(), invalid_content},
-        {"hostile archive", hostile, spdlog::level::warn, "Importing document failed with: " + read_error.toStdString(),
-         read_error},
-    };
-    const auto rows_before = model().rows.size();
-    for (const Case& example : cases) {
-        SCOPED_TRACE(example.name);
-        for (const ImportMode mode : {ImportMode::AsNew, ImportMode::UpdateIfNewer}) {
-            orv::test::LogCapture log;
-            EXPECT_FALSE(import(example.path, mode));
-            EXPECT_EQ(log.count(example.level, example.line), 1);
-            EXPECT_EQ(manager->last_error(), example.last_error);
-            EXPECT_EQ(model().rows.size(), rows_before);
-            EXPECT_EQ(stored_count(), 0u);
-            EXPECT_TRUE(temporary_folder_empty());
-        }
-    }
+    expect_refused(
+        *manager, model(),
+        {
+            {"not a ZIP archive", not_zip, spdlog::level::warn, "Peeking at document meta data failed.", {}},
+            {"no meta", no_meta, spdlog::level::warn, "Peeking at document meta data failed.", {}},
+            {"unknown type id", unknown_type, spdlog::level::err,
+             "Unsupported document type for import: com.example.other", {}},
+            {"assay file", assay, spdlog::level::warn,
+             "Importing document failed with: " + invalid_content.toStdString(), invalid_content},
+            {"content that does not deserialise", unreadable, spdlog::level::warn,
+             "Importing document failed with: " + invalid_content.toStdString(), invalid_content},
+            {"hostile archive", hostile, spdlog::level::warn,
+             "Importing document failed with: " + read_error.toStdString(), read_error},
+        });
+    EXPECT_TRUE(model().rows.isEmpty());
+    EXPECT_EQ(stored_count(), 0u);
     EXPECT_FALSE(std::filesystem::exists(temp.fs_path() / "content.json"));
     // Failures leave nothing behind for the next import.
     EXPECT_TRUE(import(good, ImportMode::AsNew));
@@ -278,35 +235,7 @@ TEST_F(PersistenceManagerTest, WithoutDataManagerTheImportFailsWithALogLine)
 // an empty pointer with a logged reason, and nothing throws.
 TEST_F(PersistenceManagerTest, MutatedFilesNeverCrash)
 {
-    const QByteArray original = support::file_bytes(exported("seed"));
-    ASSERT_FALSE(original.isEmpty());
-    std::mt19937 random(20260501);
-    const QString path = temp.file("mutated.orv1p");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    int imports = 0;
-    while (imports < 300 && std::chrono::steady_clock::now() < deadline) {
-        QByteArray bytes = original;
-        if (random() % 4 == 0) {
-            bytes.truncate(static_cast<qsizetype>(random() % bytes.size()));
-        } else {
-            for (unsigned flips = 1 + random() % 4; flips > 0; --flips)
-                bytes[static_cast<qsizetype>(random() % bytes.size())] ^= static_cast<char>(1 + random() % 255);
-        }
-        support::put_file(path, bytes);
-        orv::test::LogCapture log;
-        const auto rows_before = model().rows.size();
-        std::shared_ptr<::data::protocol::BaseProtocol> imported;
-        EXPECT_NO_THROW(imported = import(path, ImportMode::AsNew));
-        if (imported) {
-            EXPECT_EQ(model().rows.size(), rows_before + 1);
-            EXPECT_EQ(model().rows.at(0).get(), imported.get());
-        } else {
-            EXPECT_EQ(model().rows.size(), rows_before);
-            EXPECT_FALSE(log.messages().empty());
-        }
-        ++imports;
-    }
-    EXPECT_GT(imports, 0);
+    support::import_mutations(*manager, model(), support::file_bytes(exported("seed")), temp.file("mutated.orv1p"));
     EXPECT_TRUE(temporary_folder_empty());
 }
 

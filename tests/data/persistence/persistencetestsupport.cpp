@@ -38,6 +38,14 @@ ProtocolRecord protocol_record(const std::string& id, const std::string& last_us
         protocol_json(id, last_user_modified).dump());
 }
 
+AssayRecord assay_record(const std::string& id, const std::string& last_user_modified)
+{
+    nlohmann::json document = golden("pimrose_assay_v9.json");
+    document["id"] = id;
+    document["last_user_modified"] = last_user_modified;
+    return orv::foundation::data::Serializer<AssayRecord>::deserialize(document.dump());
+}
+
 std::string id_text(const boost::uuids::uuid& id)
 {
     return orv::foundation::data::datastorage_detail::id_text(id);
@@ -88,12 +96,19 @@ void PersistenceFixture::SetUp()
     orv::foundation::data::register_data_manager<::data::UndecidedProtocolDataManager>(
         *registry, database, ::data::protocol_collection, ::data::undecided_scope);
     manager = ::data::persistence::create_protocol_persistence_manager(registry);
+    assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
+    orv::foundation::data::register_data_manager<::data::PimroseAssayDataManager>(
+        *assay_registry, database, ::data::assay_collection, ::data::pimrose_scope);
+    assay_manager = ::data::persistence::create_assay_persistence_manager(assay_registry);
     m_tester = std::make_unique<QAbstractItemModelTester>(&model(),
                                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_assay_tester = std::make_unique<QAbstractItemModelTester>(
+        &assay_model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 }
 
 void PersistenceFixture::TearDown()
 {
+    m_assay_tester.reset();
     m_tester.reset();
     qputenv("TMPDIR", m_previous_tmpdir);
 }
@@ -124,6 +139,12 @@ QString PersistenceFixture::protocol_file(const QString& name, const ProtocolRec
                          QByteArray::fromStdString(orv::foundation::data::Serializer<ProtocolRecord>::serialize(record)));
 }
 
+QString PersistenceFixture::assay_file(const QString& name, const AssayRecord& record, const Meta& meta)
+{
+    return document_file(name, meta,
+                         QByteArray::fromStdString(orv::foundation::data::Serializer<AssayRecord>::serialize(record)));
+}
+
 bool PersistenceFixture::temporary_folder_empty() const
 {
     return QDir(temp.file("tmp")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -142,6 +163,21 @@ std::string PersistenceFixture::stored(const std::string& id) const
 std::uint64_t PersistenceFixture::stored_count() const
 {
     return database->count(::data::protocol_collection, ::data::pimrose_scope);
+}
+
+::data::assay::pimrose::PimroseAssayModel& PersistenceFixture::assay_model()
+{
+    return ::data::find_pimrose_assay_data_manager(*assay_registry)->data_model();
+}
+
+std::string PersistenceFixture::stored_assay(const std::string& id) const
+{
+    return database->load(id, ::data::assay_collection, ::data::pimrose_scope);
+}
+
+std::uint64_t PersistenceFixture::stored_assay_count() const
+{
+    return database->count(::data::assay_collection, ::data::pimrose_scope);
 }
 
 } // namespace orv::test::persistence_support

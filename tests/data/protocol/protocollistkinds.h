@@ -41,8 +41,6 @@ struct UndecidedListKind
     static std::optional<Protocol> stored_with_errors() { return std::nullopt; }
 };
 
-// The plate kinds have no configuration checks of their own yet: their
-// lists report the empty result of the base detection.
 struct KelvantListKind
 {
     using Model = data::protocol::kelvant::KelvantProtocolModel;
@@ -50,7 +48,13 @@ struct KelvantListKind
     static constexpr const char* interface_name = "orv::foundation::data::DataModel<KelvantProtocol>";
     static constexpr const char* class_name = "data::protocol::kelvant::KelvantProtocolModel";
 
-    static std::optional<Protocol> stored_with_errors() { return std::nullopt; }
+    // A stored protocol without wavelengths.
+    static std::optional<Protocol> stored_with_errors()
+    {
+        Protocol::Record record = Protocol().data();
+        record.fresh = false;
+        return Protocol(std::move(record));
+    }
 };
 
 struct FendrixListKind
@@ -60,7 +64,13 @@ struct FendrixListKind
     static constexpr const char* interface_name = "orv::foundation::data::DataModel<FendrixProtocol>";
     static constexpr const char* class_name = "data::protocol::fendrix::FendrixProtocolModel";
 
-    static std::optional<Protocol> stored_with_errors() { return std::nullopt; }
+    // A stored protocol without filter sets.
+    static std::optional<Protocol> stored_with_errors()
+    {
+        Protocol::Record record = Protocol().data();
+        record.fresh = false;
+        return Protocol(std::move(record));
+    }
 };
 
 } // namespace orv::test

@@ -16,7 +16,6 @@
 
 #include <clocale>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace kelvant_assay_migrations_test {
@@ -279,30 +278,10 @@ TEST(KelvantAssayMigration, TwoToThreeCarriesReadoutsAndHeatMap)
 
 TEST(KelvantAssayMigration, ThreeToFourNamesItsModules)
 {
-    const std::string first_fit = fixtures::fitting_module("00000000-0000-4000-8000-000000000a31", "A");
-    const std::string later_fit = fixtures::fitting_module("00000000-0000-4000-8000-000000000a32", "B");
-    const std::string table = fixtures::table_module("00000000-0000-4000-8000-000000000a33", "urn.t", R"(["a"])",
-                                                     R"([[{"value_id":"v2::DoubleValue","value":"2.5"}]])");
-    const std::string readout = fixtures::readout_module("00000000-0000-4000-8000-000000000a34", "[405]");
-    const std::string blob = fixtures::blob_module("00000000-0000-4000-8000-000000000a35");
-    const std::string text = fixtures::text_module("00000000-0000-4000-8000-000000000a36", "Assay");
     const std::string heatmap = R"(,"heatmap_config":{"gradient_type":"g","scale_mode":"Linear"})";
-    struct Case
-    {
-        const char* name;
-        std::string modules;
-        std::string fitting_parameters;
-        std::string lists;
-    };
-    const Case cases[] = {
-        {"no modules", "", "(absent)", ""},
-        {"two fits: the later one; the readout dropped",
-         first_fit + "," + table + "," + readout + "," + later_fit + "," + blob + "," + text, member_of(later_fit),
-         R"("blobs":[)" + member_of(blob) + R"(],"tables":[)" + member_of(table) + R"(],"texts":[)" + member_of(text)
-             + "]"},
-        {"a readout and a table", readout + "," + table, "(absent)", R"("tables":[)" + member_of(table) + "]"},
-    };
-    for (const Case& c : cases) {
+    const auto cases =
+        fixtures::assay_modules_cases(fixtures::readout_module("00000000-0000-4000-8000-000000000a34", "[405]"), "readout");
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto from = fixtures::read_assay<AssayV3>(fixtures::assay_text(3, c.modules, heatmap));
         const std::string kept = written(from);
@@ -313,21 +292,13 @@ TEST(KelvantAssayMigration, ThreeToFourNamesItsModules)
         EXPECT_EQ(to.fitting_parameters ? written(*to.fitting_parameters) : "(absent)", c.fitting_parameters);
         // The meta data table is rebuilt last, with the protocol's synopsis rows.
         AssayV4 without_meta = to;
-        auto& tables = without_meta.common->tables;
-        ASSERT_TRUE(tables.has_value());
-        ASSERT_EQ(tables->back().urn, "orv.pimrose.data.assay.assay.meta_data");
-        const auto meta = tables->back();
-        tables->pop_back();
-        if (tables->empty())
-            tables.reset();
+        const auto meta = fixtures::take_meta_table(without_meta);
+        ASSERT_EQ(meta.urn, "orv.pimrose.data.assay.assay.meta_data");
         EXPECT_EQ(meta.headers, (std::vector<std::string>{"section", "name", "value", "kind"}));
         const ::data::protocol::kelvant::KelvantProtocol model(to.protocol);
         EXPECT_EQ(meta.items.size(), model.synopsis_meta().size());
         const std::string whole = written(without_meta);
-        const std::string generator = R"("generator":{"name":"Pimrose","version":"2026.6.0.1"})";
-        const auto lists_at = whole.find(generator) + generator.size();
-        const auto lists_end = whole.find(R"(,"protocol")");
-        EXPECT_EQ(whole.substr(lists_at, lists_end - lists_at), c.lists.empty() ? "" : "," + c.lists);
+        EXPECT_EQ(fixtures::written_lists(whole, "protocol"), c.lists.empty() ? "" : "," + c.lists);
         EXPECT_EQ(written(to.heatmap_config), written(from.heatmap_config));
         EXPECT_EQ(to.protocol.common->id, from.protocol.common->id);
         EXPECT_TRUE(to.was_migrated());
@@ -363,33 +334,10 @@ TEST(KelvantAssayMigration, ChainWritesEveryStepInOrder)
         SCOPED_TRACE(c.version);
         const auto stored =
             fixtures::read_document<fixtures::KelvantAssayVersions>(fixtures::assay_text(c.version, table));
-        const std::string kept = written(stored);
-        MigrationLogs logs;
-        AssayV4 current;
-        ASSERT_NO_THROW(current = assays::run_kelvant_assay_migration_chain(stored));
-
-        EXPECT_EQ(logged_lines(logs.capture()), c.lines);
-        EXPECT_EQ(written(stored), kept);
-        EXPECT_FALSE(std::visit([](const auto& record) { return record.was_migrated(); }, stored.as_variant()));
-        EXPECT_EQ(current.was_migrated(), c.version != 4);
+        const AssayV4 current = fixtures::expect_chain_lift(stored, assays::run_kelvant_assay_migration_chain, c.lines);
         EXPECT_EQ(current.common->was_migrated(), c.version != 4);
         EXPECT_EQ(current.protocol.was_migrated(), c.version != 4);
-        namespace record = orv::foundation::data::record;
-        namespace util = orv::foundation::util;
-        for (const auto& [id, created, user_modified, modified] :
-             {std::tuple{current.common->id, current.common->created, current.common->last_user_modified,
-                         current.common->last_modified},
-              std::tuple{current.protocol.common->id, current.protocol.common->created,
-                         current.protocol.common->last_user_modified, current.protocol.common->last_modified}}) {
-            EXPECT_TRUE(record::uuid_text(id) == fixtures::assay_id || record::uuid_text(id) == fixtures::protocol_id);
-            EXPECT_EQ(util::serialize_timepoint(created), fixtures::created);
-            EXPECT_EQ(util::serialize_timepoint(user_modified), fixtures::last_user_modified);
-            EXPECT_EQ(util::serialize_timepoint(modified), fixtures::last_modified);
-        }
-        EXPECT_EQ(record::uuid_text(current.common->id), fixtures::assay_id);
-        EXPECT_EQ(record::uuid_text(current.protocol.common->id), fixtures::protocol_id);
-        if (c.version == 4)
-            EXPECT_EQ(current, std::get<AssayV4>(stored.as_variant()));
+        fixtures::expect_fixture_heads(current);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "kelvantrecordtesthelpers.h"
 #include "migrationlogs.h"
+#include "refuseddocuments.h"
 
 #include "data/assay/kelvant/kelvantassayserializer.h"
 #include "data/protocol/kelvant/kelvantprotocolserializer.h"
@@ -167,90 +168,41 @@ TEST(KelvantDocuments, NonFiniteNumbersAreNotWritten)
 
 // --- Refused texts --------------------------------------------------------
 
-const std::string tag_missing =
-    "Could not parse tagged union: Could not find field 'derived_version' or type of field was not a string.";
-
-std::string no_match(const std::string& tag)
-{
-    return "Could not parse tagged union, could not match derived_version '" + tag
-           + "'. The following tags are allowed: 1, 2, 3, 4";
-}
-
 std::string branch(const std::string& tag, const std::string& error)
 {
-    return "Could not parse tagged union with discrimininator derived_version '" + tag + "': " + error;
+    return orv::test::records::failed_branch_message(tag, error);
 }
 
 std::string field(const std::string& key, const std::string& reason)
 {
-    return "Failed to parse field '" + key + "': " + reason;
+    return orv::test::records::failed_field_message(key, reason);
 }
 
-struct HostileCase
-{
-    const char* name;
-    std::string text;
-    std::string message;         // the whole message, or empty when only the prefix is fixed
-    std::string message_prefix;
-};
+using orv::test::records::RefusedDocument;
 
-std::ostream& operator<<(std::ostream& out, const HostileCase& c)
+std::vector<RefusedDocument> kelvant_refused_documents()
 {
-    return out << c.name;
+    auto cases = orv::test::records::common_refused_documents("4", "1, 2, 3, 4");
+    cases.push_back({"a wrong version literal", R"({"derived_version":"3","base_version":"7"})",
+                     branch("3", field("base_version", "Literal does not support string '7'. The following strings "
+                                                       "are supported: '8'.")),
+                     ""});
+    return cases;
 }
 
-std::vector<HostileCase> hostile_cases()
-{
-    const std::string deep = std::string(600, '[') + std::string(600, ']');
-    return {
-        {"empty text", "", "", "Could not parse document: "},
-        {"not JSON", "derived_version: 4", "", "Could not parse document: "},
-        {"a trailing comma", R"({"derived_version":"4",})", "", "Could not parse document: "},
-        {"nesting far too deep", deep, "", "Could not parse document: "},
-        {"a root array", "[]", "Could not cast to object!", ""},
-        {"a root string", R"("4")", "Could not cast to object!", ""},
-        {"no version", R"({"id":"00000000-0000-4000-8000-000000000001"})", tag_missing, ""},
-        {"a numeric version", R"({"derived_version":4})", tag_missing, ""},
-        {"a null version", R"({"derived_version":null})", tag_missing, ""},
-        {"an unknown version", R"({"derived_version":"5"})", no_match("5"), ""},
-        {"an empty version", R"({"derived_version":""})", no_match(""), ""},
-        {"a leading zero", R"({"derived_version":"04"})", no_match("04"), ""},
-        {"a blank before the digit", R"({"derived_version":" 4"})", no_match(" 4"), ""},
-        {"a wrong head value", R"({"derived_version":"4","id":5})", branch("4", field("id", "Could not cast to string.")),
-         ""},
-        {"a wrong version literal", R"({"derived_version":"3","base_version":"7"})",
-         branch("3", field("base_version", "Literal does not support string '7'. The following strings are "
-                                           "supported: '8'.")),
-         ""},
-    };
-}
-
-class KelvantHostileDocuments : public testing::TestWithParam<HostileCase>
+class KelvantHostileDocuments : public testing::TestWithParam<RefusedDocument>
 {
 };
 
 // Both readers refuse alike, with no record and no migration line.
 TEST_P(KelvantHostileDocuments, RefusedWithTheirText)
 {
-    const HostileCase& c = GetParam();
-    const std::vector<std::function<void()>> reads = {[&] { AssaySerializer::deserialize(c.text); },
-                                                      [&] { ProtocolSerializer::deserialize(c.text); }};
-    for (const auto& read : reads) {
-        MigrationLogs logs;
-        try {
-            read();
-            ADD_FAILURE() << "read";
-        } catch (const std::runtime_error& error) {
-            if (!c.message.empty())
-                EXPECT_EQ(error.what(), c.message);
-            else
-                EXPECT_TRUE(std::string(error.what()).starts_with(c.message_prefix)) << error.what();
-        }
-        EXPECT_TRUE(logs.capture().messages().empty());
-    }
+    const RefusedDocument& c = GetParam();
+    orv::test::records::expect_refused(c, {[&] { AssaySerializer::deserialize(c.text); },
+                                           [&] { ProtocolSerializer::deserialize(c.text); }});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KelvantHostileDocuments, testing::ValuesIn(hostile_cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, KelvantHostileDocuments, testing::ValuesIn(kelvant_refused_documents()));
 
 // A member failing deep inside names every level it lies in, behind the branch.
 TEST(KelvantDocuments, AFailingMemberDeepInsideNamesEachLevel)

@@ -4,10 +4,14 @@
 // read with the record kit's versioned read.
 
 #include "kelvantrecordtesthelpers.h"
+#include "migrationlogs.h"
 
 #include "data/assay/kelvant/kelvantassayversions.h"
 #include "data/protocol/kelvant/kelvantprotocolversions.h"
+#include "foundation/data/module/v4/table.h"
 #include "foundation/data/record/document.h"
+#include "foundation/data/record/uuidtext.h"
+#include "foundation/util/timepoint.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +40,12 @@ inline constexpr char last_user_modified[] = "2026-05-01 08:00:00.000000";
 inline constexpr char created[] = "2025-01-01 00:00:00.000001";
 
 // The members of a head: its versions, id, the three time stamps, type and generator.
-inline std::string head(int derived, int base, const std::string& id)
+inline std::string head(int derived, int base, const std::string& id, const std::string& type = "Kelvant")
 {
     return R"("derived_version":")" + std::to_string(derived) + R"(","base_version":")" + std::to_string(base)
            + R"(","id":")" + id + R"(","last_modified":")" + last_modified + R"(","last_user_modified":")"
            + last_user_modified + R"(","created":")" + created
-           + R"(","type":"Kelvant","generator":{"name":"Pimrose","version":"2026.6.0.1"})";
+           + R"(","type":")" + type + R"(","generator":{"name":"Pimrose","version":"2026.6.0.1"})";
 }
 
 // The base version of the module-list generation of each stored version.
@@ -68,17 +72,23 @@ inline const std::string& plate_layout()
     return text;
 }
 
-// An evaluation; version 3 on it carries a weight mode.
-inline std::string evaluation(int derived)
+// An evaluation, with a weight mode where `weighted`.
+inline std::string evaluation_text(bool weighted)
 {
     std::string text =
         R"({"id":"00000000-0000-4000-8000-000000000201","urn":"urn.RegressionConfig","fitting_algorithm":"FourPL",)"
         R"("fitting_parameters":[{"name":"A","type":"Base","axis":"YAxis","value":{"value_id":"DoubleValue",)"
         R"("value":"0.5"},"lower_bound":0.0,"upper_bound":10.5},{"name":"E","type":"Base","axis":"YAxisSquare",)"
         R"("upper_bound":-2.25}],"predefined_parameters":true)";
-    if (derived >= 3)
+    if (weighted)
         text += R"(,"weight_mode":"InverseY")";
     return text + "}";
+}
+
+// An evaluation; version 3 on it carries a weight mode.
+inline std::string evaluation(int derived)
+{
+    return evaluation_text(derived >= 3);
 }
 
 // A protocol of `derived` (1 to 4) with modules (ignored for 4) and, unless
@@ -191,6 +201,133 @@ inline std::string blob_module(const std::string& id)
 inline std::string member_of(const std::string& module)
 {
     return "{" + module.substr(module.find(',') + 1);
+}
+
+// --- Module lists turned into named fields -------------------------------
+
+// An assay's module list and what the step to named fields makes of it: the
+// fitting parameters ("(absent)" for none) and the named lists as written.
+struct AssayModulesCase
+{
+    std::string name;
+    std::string modules;
+    std::string fitting_parameters;
+    std::string lists;
+};
+
+// No modules; two fitting parameters among lists and `dropped`, a module of
+// a kind no assay field holds; `dropped` with a table alone.
+inline std::vector<AssayModulesCase> assay_modules_cases(const std::string& dropped, const std::string& dropped_name)
+{
+    const std::string first_fit = fitting_module("00000000-0000-4000-8000-000000000a31", "A");
+    const std::string later_fit = fitting_module("00000000-0000-4000-8000-000000000a32", "B");
+    const std::string table = table_module("00000000-0000-4000-8000-000000000a33", "urn.t", R"(["a"])",
+                                           R"([[{"value_id":"v2::DoubleValue","value":"2.5"}]])");
+    const std::string blob = blob_module("00000000-0000-4000-8000-000000000a35");
+    const std::string text = text_module("00000000-0000-4000-8000-000000000a36", "Assay");
+    return {
+        {"no modules", "", "(absent)", ""},
+        {"two fits: the later one; the " + dropped_name + " dropped",
+         first_fit + "," + table + "," + dropped + "," + later_fit + "," + blob + "," + text, member_of(later_fit),
+         R"("blobs":[)" + member_of(blob) + R"(],"tables":[)" + member_of(table) + R"(],"texts":[)" + member_of(text)
+             + "]"},
+        {"a " + dropped_name + " and a table", dropped + "," + table, "(absent)",
+         R"("tables":[)" + member_of(table) + "]"},
+    };
+}
+
+// The meta data table of a lifted assay (its last table), taken out of its
+// tables; tables left empty become absent.
+template <typename Assay>
+orv::foundation::data::module::v4::Table take_meta_table(Assay& assay)
+{
+    auto& tables = assay.common->tables;
+    EXPECT_TRUE(tables && !tables->empty());
+    if (!tables || tables->empty())
+        return {};
+    auto meta = tables->back();
+    tables->pop_back();
+    if (tables->empty())
+        tables.reset();
+    return meta;
+}
+
+// --- What a step keeps ------------------------------------------------------
+
+// The head of a lifted record is the stored one, marked as migrated.
+template <typename From, typename To>
+void expect_lifted_head(const From& from, const To& to)
+{
+    EXPECT_EQ(to.common->id, from.common->id);
+    EXPECT_EQ(to.common->last_modified, from.common->last_modified);
+    EXPECT_EQ(to.common->last_user_modified, from.common->last_user_modified);
+    EXPECT_EQ(to.common->created, from.common->created);
+    EXPECT_EQ(to.common->type, from.common->type);
+    EXPECT_EQ(to.common->generator, from.common->generator);
+    EXPECT_TRUE(to.was_migrated());
+}
+
+// The star, the components and the layout of a plate protocol pass a step as
+// they are; the components are the same shared entries, as every copy of a
+// plate protocol holds them.
+template <typename From, typename To>
+void expect_plate_members_kept(const From& from, const To& to)
+{
+    EXPECT_EQ(to.starred, from.starred);
+    EXPECT_EQ(written(to.known_components), written(from.known_components));
+    EXPECT_EQ(written(to.unknown_components), written(from.unknown_components));
+    EXPECT_EQ(written(to.control_components), written(from.control_components));
+    EXPECT_EQ(to.plate_layout, from.plate_layout);
+    ASSERT_EQ(to.known_components.size(), 2u);
+    EXPECT_EQ(to.known_components[0], from.known_components[0]);
+    EXPECT_EQ(to.known_components[1], nullptr);
+}
+
+// What a lifted record writes between its generator and `next_key`: its
+// named lists, led by a comma, or nothing.
+inline std::string written_lists(const std::string& whole, const std::string& next_key)
+{
+    const std::string generator = R"("generator":{"name":"Pimrose","version":"2026.6.0.1"})";
+    const auto lists_at = whole.find(generator) + generator.size();
+    return whole.substr(lists_at, whole.find(",\"" + next_key + "\"") - lists_at);
+}
+
+// Lifts `stored` with `chain` and checks what every chain does: it writes
+// `lines`, leaves the stored record as it was, and hands back a migrated
+// record, or an equal one for a record stored current.
+template <typename Document, typename Chain>
+auto expect_chain_lift(const Document& stored, Chain chain, const std::vector<std::string>& lines)
+{
+    using Current = decltype(chain(stored));
+    const std::string kept = written(stored);
+    records::MigrationLogs logs;
+    Current current;
+    EXPECT_NO_THROW(current = chain(stored));
+    EXPECT_EQ(records::logged_lines(logs.capture()), lines);
+    EXPECT_EQ(written(stored), kept);
+    EXPECT_FALSE(std::visit([](const auto& record) { return record.was_migrated(); }, stored.as_variant()));
+    const auto* stored_current = std::get_if<Current>(&stored.as_variant());
+    EXPECT_EQ(current.was_migrated(), stored_current == nullptr);
+    if (stored_current)
+        EXPECT_EQ(current, *stored_current);
+    return current;
+}
+
+// A lifted assay and its protocol keep the ids and time stamps of the fixtures.
+template <typename Assay>
+void expect_fixture_heads(const Assay& current)
+{
+    namespace record = orv::foundation::data::record;
+    namespace util = orv::foundation::util;
+    EXPECT_EQ(record::uuid_text(current.common->id), assay_id);
+    EXPECT_EQ(record::uuid_text(current.protocol.common->id), protocol_id);
+    const auto expect_times = [](const auto& head) {
+        EXPECT_EQ(util::serialize_timepoint(head.created), created);
+        EXPECT_EQ(util::serialize_timepoint(head.last_user_modified), last_user_modified);
+        EXPECT_EQ(util::serialize_timepoint(head.last_modified), last_modified);
+    };
+    expect_times(*current.common);
+    expect_times(*current.protocol.common);
 }
 
 // --- Log lines -------------------------------------------------------------

@@ -35,32 +35,8 @@ const std::string protocol_modules_v1 =
     fixtures::readout_module("00000000-0000-4000-8000-000000000101", "[450,620]") + ","
     + fixtures::text_module("00000000-0000-4000-8000-000000000102", "Kelvant");
 
-// The head, the members and the place in the chain of a lifted protocol.
-template <typename From, typename To>
-void expect_head_kept(const From& from, const To& to)
-{
-    EXPECT_EQ(to.common->id, from.common->id);
-    EXPECT_EQ(to.common->last_modified, from.common->last_modified);
-    EXPECT_EQ(to.common->last_user_modified, from.common->last_user_modified);
-    EXPECT_EQ(to.common->created, from.common->created);
-    EXPECT_EQ(to.common->type, from.common->type);
-    EXPECT_EQ(to.common->generator, from.common->generator);
-    EXPECT_TRUE(to.was_migrated());
-}
-
-template <typename From, typename To>
-void expect_plate_members_kept(const From& from, const To& to)
-{
-    EXPECT_EQ(to.starred, from.starred);
-    EXPECT_EQ(written(to.known_components), written(from.known_components));
-    EXPECT_EQ(written(to.unknown_components), written(from.unknown_components));
-    EXPECT_EQ(written(to.control_components), written(from.control_components));
-    EXPECT_EQ(to.plate_layout, from.plate_layout);
-    // The components are the same shared entries, as every copy of a plate protocol holds them.
-    ASSERT_EQ(to.known_components.size(), 2u);
-    EXPECT_EQ(to.known_components[0], from.known_components[0]);
-    EXPECT_EQ(to.known_components[1], nullptr);
-}
+using fixtures::expect_lifted_head;
+using fixtures::expect_plate_members_kept;
 
 TEST(KelvantProtocolMigration, OneToTwoCarriesEveryMember)
 {
@@ -72,7 +48,7 @@ TEST(KelvantProtocolMigration, OneToTwoCarriesEveryMember)
 
     EXPECT_EQ(written(from), kept);
     EXPECT_FALSE(from.was_migrated());
-    expect_head_kept(from, to);
+    expect_lifted_head(from, to);
     expect_plate_members_kept(from, to);
     EXPECT_EQ(written(to.common->modules), written(from.common->modules));
     EXPECT_EQ(written(to.evaluation), written(from.evaluation));
@@ -113,9 +89,9 @@ TEST(KelvantProtocolMigration, EvaluationGainsUnitWeights)
         EXPECT_EQ(written(from), kept);
         EXPECT_EQ(v3.evaluation ? written(*v3.evaluation) : "(absent)", c.expected);
         EXPECT_EQ(v4.evaluation ? written(*v4.evaluation) : "(absent)", c.expected);
-        expect_head_kept(from, v3);
+        expect_lifted_head(from, v3);
         expect_plate_members_kept(from, v3);
-        expect_head_kept(from, v4);
+        expect_lifted_head(from, v4);
         expect_plate_members_kept(from, v4);
     }
 }
@@ -157,13 +133,10 @@ TEST(KelvantProtocolMigration, ThreeToFourNamesItsModules)
         EXPECT_EQ(to.kinetic_config ? written(*to.kinetic_config) : "(absent)", c.kinetic_config);
         EXPECT_EQ(to.readout_config ? written(*to.readout_config) : "(absent)", c.readout_config);
         const std::string whole = written(to);
-        const std::string generator = R"("generator":{"name":"Pimrose","version":"2026.6.0.1"})";
-        const auto lists_at = whole.find(generator) + generator.size();
-        const auto lists_end = whole.find(R"(,"starred")");
-        EXPECT_EQ(whole.substr(lists_at, lists_end - lists_at), c.lists.empty() ? "" : "," + c.lists);
+        EXPECT_EQ(fixtures::written_lists(whole, "starred"), c.lists.empty() ? "" : "," + c.lists);
         EXPECT_EQ(whole.find("FittingParameters"), std::string::npos);
         EXPECT_EQ(written(to.evaluation), written(from.evaluation));
-        expect_head_kept(from, to);
+        expect_lifted_head(from, to);
         expect_plate_members_kept(from, to);
     }
 }

@@ -110,6 +110,19 @@ void TestDevice::setHoldExecutions(bool hold)
     m_hold = hold;
 }
 
+void TestDevice::setFeatureOffered(DeviceFeature feature, bool offered)
+{
+    if (offered)
+        addFeature(feature);
+    else
+        removeFeature(feature);
+}
+
+void TestDevice::setFeatureDescriptor(DeviceFeature feature, const QVariant& descriptor)
+{
+    setDescriptor(feature, descriptor);
+}
+
 void TestDevice::releaseExecutions()
 {
     m_hold = false;

@@ -40,6 +40,8 @@ public:
     void setHoldExecutions(bool hold) override;
     void releaseExecutions() override;
     int executionCount(DeviceFeature feature) const override;
+    void setFeatureOffered(DeviceFeature feature, bool offered) override;
+    void setFeatureDescriptor(DeviceFeature feature, const QVariant& descriptor) override;
 
 protected:
     void executeImpl(DeviceFeature feature) override;

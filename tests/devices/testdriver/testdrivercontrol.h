@@ -25,6 +25,10 @@ inline constexpr char testDriverUri[] = "com.orvane.test";
 // reader's ("com.orvane.pimrose"), so its USB readers belong to that firmware
 // family. Each driver offers the scripted devices that name it.
 inline constexpr char testPimroseDriverUri[] = "com.orvane.pimrose.test";
+// Drivers whose identifiers begin like the 96-well absorbance and the 96-well
+// fluorescence readers', so their devices belong to those reader families.
+inline constexpr char testKelvantDriverUri[] = "com.orvane.kelvant.test";
+inline constexpr char testFendrixDriverUri[] = "com.orvane.fendrix.test";
 // The plug-in's resource id: its catalogues lie in ":/orv/devices/com.orvane.test".
 inline constexpr char testDriverResourceId[] = "com.orvane.test";
 // The file name stem of the plug-in in the "devicedrivers" folder.
@@ -116,6 +120,12 @@ public:
     virtual void releaseExecutions() = 0;
     // How often executeImpl ran for `feature`.
     virtual int executionCount(orv::devices::Device::DeviceFeature feature) const = 0;
+
+    // Offers or withdraws a feature (featuresChanged as the device announces
+    // it) and sets a feature's descriptor (descriptorChanged): parts
+    // alignment, absorbance wavelengths, fluorescence filter sets.
+    virtual void setFeatureOffered(orv::devices::Device::DeviceFeature feature, bool offered) = 0;
+    virtual void setFeatureDescriptor(orv::devices::Device::DeviceFeature feature, const QVariant& descriptor) = 0;
 };
 
 } // namespace orv::test

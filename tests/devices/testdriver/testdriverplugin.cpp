@@ -11,6 +11,10 @@ void TestDriverPlugin::registerDrivers()
     const char* secondUri = testPimroseDriverUri;
     orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state, firstUri);
     orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state, secondUri);
+    const char* kelvantUri = testKelvantDriverUri;
+    const char* fendrixUri = testFendrixDriverUri;
+    orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state, kelvantUri);
+    orv::devices::DeviceBroker::registerDriver<TestDriver>(m_state, fendrixUri);
 }
 
 void TestDriverPlugin::setAvailableDevices(const QList<orv::devices::DeviceInfo>& devices)

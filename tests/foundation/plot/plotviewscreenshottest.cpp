@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QtGui/qtestsupport_gui.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "app/testassay.h"
 
+#include "foundation/plot/plot.h"
 #include "kinds/testfittingmodule.h"
 
 #include <algorithm>
@@ -66,6 +67,16 @@ std::optional<std::reference_wrapper<const TestAssay::FittingParametersModule>>
 TestAssay::assay_fitting_parameters_ref() const
 {
     return optional_fitting_module(fitting_parameters_module);
+}
+
+std::unique_ptr<orv::foundation::plot::Plot> TestAssay::make_kinetic_plot() const
+{
+    return nullptr;
+}
+
+std::unique_ptr<orv::foundation::plot::Plot> TestAssay::make_regression_plot() const
+{
+    return nullptr;
 }
 
 } // namespace orv::test

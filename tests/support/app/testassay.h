@@ -41,6 +41,9 @@ public:
     TestProtocol& test_protocol() const { return *m_protocol; }
 
     CommonAssayData& common_data() override;
+    // The test kinds draw no plots: both builders answer an empty pointer.
+    std::unique_ptr<orv::foundation::plot::Plot> make_kinetic_plot() const override;
+    std::unique_ptr<orv::foundation::plot::Plot> make_regression_plot() const override;
     const CommonAssayData& common_data() const override { return record_data; }
     // True when no entry holds a reading.
     bool is_empty() const override;

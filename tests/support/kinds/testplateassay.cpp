@@ -1,5 +1,6 @@
 #include "kinds/testplateassay.h"
 
+#include "foundation/plot/plot.h"
 #include "kinds/testfittingmodule.h"
 
 #include <utility>
@@ -61,6 +62,16 @@ std::optional<std::reference_wrapper<const TestPlateAssay::FittingParametersModu
 TestPlateAssay::assay_fitting_parameters_ref() const
 {
     return optional_fitting_module(fitting_parameters_module);
+}
+
+std::unique_ptr<orv::foundation::plot::Plot> TestPlateAssay::make_kinetic_plot() const
+{
+    return nullptr;
+}
+
+std::unique_ptr<orv::foundation::plot::Plot> TestPlateAssay::make_regression_plot() const
+{
+    return nullptr;
 }
 
 } // namespace orv::test

@@ -44,6 +44,9 @@ public:
     TestPlateProtocol& test_protocol() const { return *m_protocol; }
 
     CommonAssayData& common_data() override { return record_data; }
+    // The test kinds draw no plots: both builders answer an empty pointer.
+    std::unique_ptr<orv::foundation::plot::Plot> make_kinetic_plot() const override;
+    std::unique_ptr<orv::foundation::plot::Plot> make_regression_plot() const override;
     const CommonAssayData& common_data() const override { return record_data; }
     // True unless an endpoint readout or a kinetic cycle is stored.
     bool is_empty() const override;

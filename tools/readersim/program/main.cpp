@@ -1,6 +1,10 @@
 // orv-reader-sim: one simulated Pimrose reader on 127.0.0.1, found by the
-// application through its normal network discovery.
+// application through its normal network discovery, or on a virtual USB bus
+// that the driver reaches through ORV_VIRTUAL_HID_SOCKET. A control socket
+// lets a person drive it; the same program sends the commands.
 #include "tools/readersim/loopback/loopbackreader.h"
+#include "tools/readersim/program/controlserver.h"
+#include "tools/readersim/program/virtualusbbus.h"
 #include "tools/readersim/program/quitsignals.h"
 #include "tools/readersim/program/simulatedreader.h"
 
@@ -9,11 +13,14 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
 
+using orv::tools::readersim::ControlServer;
 using orv::tools::readersim::LoopbackReader;
+using orv::tools::readersim::VirtualUsbBus;
 using orv::tools::readersim::QuitSignals;
 using orv::tools::readersim::SimulatedReader;
 
@@ -21,6 +28,12 @@ struct Options
 {
     SimulatedReader::Identity identity;
     bool quiet = false;
+    QString controlPath;
+    QString usbPath;
+    bool bootloaderIds = false;
+    // The client: a command for the control socket at sendPath.
+    QString sendPath;
+    QString command;
 };
 
 void printError(const QString& text)
@@ -34,7 +47,10 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Starts one simulated Pimrose reader on 127.0.0.1: it answers network discovery queries and "
-        "serves the report protocol over TCP, with a fresh reader behind every connection."));
+        "serves the report protocol over TCP; or serves it as a USB device on a virtual bus. The reader keeps "
+        "its state across connections and reboots.\n"
+        "With --send the program is the client of a running simulator's control socket: it sends the "
+        "command given as arguments, prints the answer and exits with 1 when the command was refused."));
     parser.addHelpOption();
     const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("The reader's serial number."),
                                     QStringLiteral("serial"), QStringLiteral("ORV12345"));
@@ -47,10 +63,40 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
                                   QString::number(LoopbackReader::DEFAULT_DISCOVERY_PORT));
     const QCommandLineOption quiet(QStringLiteral("quiet"),
                                    QStringLiteral("Print only the start line and errors."));
-    parser.addOptions({serial, id, port, quiet});
+    const QCommandLineOption control(QStringLiteral("control"),
+                                     QStringLiteral("Take commands on a Unix-domain socket at this path."),
+                                     QStringLiteral("path"));
+    const QCommandLineOption usb(QStringLiteral("usb"),
+                                 QStringLiteral("Serve the reader as a USB device on a virtual bus, a Unix-domain "
+                                                "socket at this path, instead of on the network."),
+                                 QStringLiteral("path"));
+    const QCommandLineOption send(QStringLiteral("send"),
+                                  QStringLiteral("Send the command given as arguments to the control socket at "
+                                                 "this path and print the answer."),
+                                  QStringLiteral("path"));
+    const QCommandLineOption bootloaderIds(
+        QStringLiteral("bootloader-ids"),
+        QStringLiteral("With --usb: the bootloader enumerates under its own USB ids (16D0:106A) instead of the "
+                       "reader's, so the driver lists it anew rather than following the reboot."));
+    parser.addOptions({serial, id, port, quiet, control, usb, send, bootloaderIds});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("With --send: the command and its arguments (\"help\" lists them)."),
+                                 QStringLiteral("[command...]"));
     parser.process(app); // prints and exits with 1 on unknown options
 
     Options options;
+    if (parser.isSet(send)) {
+        options.sendPath = parser.value(send);
+        options.command = parser.positionalArguments().join(QLatin1Char(' '));
+        if (options.command.isEmpty()) {
+            printError(QStringLiteral("--send needs a command; \"help\" lists them"));
+            return std::nullopt;
+        }
+        return options;
+    }
+    options.controlPath = parser.value(control);
+    options.usbPath = parser.value(usb);
+    options.bootloaderIds = parser.isSet(bootloaderIds);
     options.identity.serial = parser.value(serial).trimmed();
     options.identity.id = parser.value(id).trimmed();
     options.quiet = parser.isSet(quiet);
@@ -85,6 +131,28 @@ void reportSessions(SimulatedReader& reader)
     });
 }
 
+void reportBus(VirtualUsbBus& bus)
+{
+    QObject::connect(&bus, &VirtualUsbBus::deviceOpened, &bus, [] { printError(QStringLiteral("host opened the reader")); });
+    QObject::connect(&bus, &VirtualUsbBus::deviceClosed, &bus, [] { printError(QStringLiteral("host closed the reader")); });
+    QObject::connect(&bus, &VirtualUsbBus::left, &bus, [] { printError(QStringLiteral("rebooting: off the bus")); });
+    QObject::connect(&bus, &VirtualUsbBus::attached, &bus, [&bus] {
+        printError(QStringLiteral("back on the bus as %1").arg(QString::fromUtf8(bus.devicePath())));
+    });
+}
+
+// The client side of --send: the answer on standard output, or the error on
+// standard error; 1 for a refused command or no simulator.
+int sendCommand(const QString& path, const QString& command)
+{
+    const QStringList answer = ControlServer::send(path, command);
+    const bool failed = orv::tools::readersim::isErrorAnswer(answer);
+    QTextStream stream(failed ? stderr : stdout);
+    for (const QString& line : answer)
+        stream << line << Qt::endl;
+    return failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -98,14 +166,34 @@ int main(int argc, char* argv[])
     const std::optional<Options> options = parseOptions(app);
     if (!options)
         return 1;
+    if (!options->sendPath.isEmpty())
+        return sendCommand(options->sendPath, options->command);
 
     SimulatedReader reader(options->identity);
-    if (!reader.start()) {
-        printError(reader.errorString());
+    reader.setLastingState(true);
+    std::unique_ptr<VirtualUsbBus> bus;
+    if (!options->usbPath.isEmpty()) {
+        bus = std::make_unique<VirtualUsbBus>(reader);
+        bus->setBootloaderIds(options->bootloaderIds);
+        if (!bus->listen(options->usbPath)) {
+            printError(bus->errorString());
+            return 1;
+        }
+        if (!options->quiet)
+            reportBus(*bus);
+    } else {
+        if (!reader.start()) {
+            printError(reader.errorString());
+            return 1;
+        }
+        if (!options->quiet)
+            reportSessions(reader);
+    }
+    ControlServer control(reader);
+    if (!options->controlPath.isEmpty() && !control.listen(options->controlPath)) {
+        printError(control.errorString());
         return 1;
     }
-    if (!options->quiet)
-        reportSessions(reader);
 
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&reader, quiet = options->quiet](int) {
         reader.stop();
@@ -114,7 +202,14 @@ int main(int argc, char* argv[])
         QCoreApplication::quit();
     });
 
-    QTextStream(stdout) << "Simulated Pimrose reader " << options->identity.serial << " on 127.0.0.1:"
-                        << reader.tcpPort() << Qt::endl;
+    QTextStream out(stdout);
+    out << "Simulated Pimrose reader " << options->identity.serial;
+    if (bus)
+        out << " on the virtual USB bus " << options->usbPath;
+    else
+        out << " on 127.0.0.1:" << reader.tcpPort();
+    if (!options->controlPath.isEmpty())
+        out << ", commands at " << options->controlPath;
+    out << Qt::endl;
     return app.exec();
 }

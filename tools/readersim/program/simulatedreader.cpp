@@ -10,7 +10,7 @@
 
 namespace orv::tools::readersim {
 
-namespace {
+namespace detail_simulatedreader {
 
 // Deletes a session's simulator from the event loop: the session ends while
 // the socket's signal is being delivered, and the simulator may still have a
@@ -20,12 +20,15 @@ struct LaterDeleter
     void operator()(ReaderSimulator* simulator) const { simulator->deleteLater(); }
 };
 
+using SimulatorPointer = std::unique_ptr<ReaderSimulator, LaterDeleter>;
+
 struct Session
 {
-    std::unique_ptr<ReaderSimulator, LaterDeleter> simulator;
+    SimulatorPointer simulator; // empty when the lasting simulator answers
+    int generation = 0;
 };
 
-} // namespace
+} // namespace detail_simulatedreader
 
 class SimulatedReaderPrivate
 {
@@ -45,37 +48,62 @@ public:
         return identity.id.isEmpty() ? QStringLiteral("orv-reader-sim-%1").arg(identity.serial) : identity.id;
     }
 
-    LoopbackReader::FrameReceiver startSession(LoopbackReader::FrameSender send);
+    void configure(ReaderSimulator& simulator) const;
+    SimulatedReader::FrameReceiver startSession(SimulatedReader::FrameSender send);
 
     SimulatedReader* q;
     SimulatedReader::Identity identity;
     LoopbackReader loopback;
     QPointer<ReaderSimulator> current;
+    detail_simulatedreader::SimulatorPointer lasting;
+    QMetaObject::Connection lastingOutput;
+    int generation = 0;
 };
 
-LoopbackReader::FrameReceiver SimulatedReaderPrivate::startSession(LoopbackReader::FrameSender send)
+void SimulatedReaderPrivate::configure(ReaderSimulator& simulator) const
 {
-    auto session = std::make_shared<Session>();
-    session->simulator.reset(new ReaderSimulator);
-    ReaderSimulator* simulator = session->simulator.get();
-    loadPimroseDataFields(*simulator);
+    loadPimroseDataFields(simulator);
     // A single-sample absorbance reader: it offers its wavelengths and
     // answers absorbance triggers with single readings.
-    auto reports = simulator->supportedReports();
+    auto reports = simulator.supportedReports();
     reports << wire::AbsTrigger << wire::AbsWavelengths << wire::PmrMeasurement;
-    simulator->setSupportedReports(reports);
-    simulator->setDataField(pimrose::SerialNumber,
-                            DataField::text("Device/Serial number", identity.serial.toUtf8()));
+    simulator.setSupportedReports(reports);
+    simulator.setDataField(pimrose::SerialNumber,
+                           DataField::text("Device/Serial number", identity.serial.toUtf8()));
+}
+
+SimulatedReader::FrameReceiver SimulatedReaderPrivate::startSession(SimulatedReader::FrameSender send)
+{
+    auto session = std::make_shared<detail_simulatedreader::Session>();
+    session->generation = ++generation;
+    ReaderSimulator* simulator = lasting.get();
+    if (simulator) {
+        // The reader stays as it is; what the last host asked and was not
+        // yet answered no longer reaches anybody.
+        QObject::disconnect(lastingOutput);
+        simulator->dropTraffic();
+    } else {
+        session->simulator.reset(new ReaderSimulator);
+        simulator = session->simulator.get();
+        configure(*simulator);
+    }
 
     // Answers go out as the simulator produces them, in order.
-    QObject::connect(simulator, &ReaderSimulator::outputAvailable, simulator, [simulator, send] {
+    auto connection = QObject::connect(simulator, &ReaderSimulator::outputAvailable, simulator, [simulator, send] {
         while (simulator->hasOutput())
             send(simulator->takeOutput().toByteArray());
     });
+    if (lasting)
+        lastingOutput = connection;
     current = simulator;
     Q_EMIT q->sessionStarted(simulator);
 
-    return [session](const QByteArray& frame) { session->simulator->write(Frame::fromBytes(frame)); };
+    return [this, session, simulator = QPointer<ReaderSimulator>(simulator)](const QByteArray& frame) {
+        // A host whose session was followed by a newer one no longer drives
+        // the lasting reader.
+        if (simulator && (session->simulator || session->generation == generation))
+            simulator->write(Frame::fromBytes(frame));
+    };
 }
 
 SimulatedReader::SimulatedReader(Identity identity, QObject* parent)
@@ -95,6 +123,29 @@ SimulatedReader::~SimulatedReader()
 const SimulatedReader::Identity& SimulatedReader::identity() const
 {
     return d->identity;
+}
+
+void SimulatedReader::setLastingState(bool lasting)
+{
+    if (lasting == hasLastingState())
+        return;
+    if (lasting) {
+        d->lasting.reset(new ReaderSimulator);
+        d->configure(*d->lasting);
+        d->current = d->lasting.get();
+    } else {
+        d->lasting.reset();
+    }
+}
+
+bool SimulatedReader::hasLastingState() const
+{
+    return d->lasting != nullptr;
+}
+
+SimulatedReader::FrameReceiver SimulatedReader::startSession(FrameSender send)
+{
+    return d->startSession(std::move(send));
 }
 
 QString SimulatedReader::nodeId() const

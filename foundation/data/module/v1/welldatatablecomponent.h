@@ -76,3 +76,6 @@ struct WellDataTableComponent
 BOOST_DESCRIBE_STRUCT(WellDataTableComponent, (), (id, name, label, color_hex, config, table))
 
 } // namespace orv::foundation::data::module::v1
+
+// Copied, moved, destroyed and compared through code compiled once, in moduleunions.cpp.
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::module::v1::WellDataTableConfig)

@@ -64,3 +64,6 @@ BOOST_DESCRIBE_STRUCT(WorkflowSteps::Custom, (), (name, description, description
 BOOST_DESCRIBE_STRUCT(WorkflowSteps, (), (id, urn, steps))
 
 } // namespace orv::foundation::data::module::v1
+
+// Copied, moved, destroyed and compared through code compiled once, in moduleunions.cpp.
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::module::v1::WorkflowSteps::Step)

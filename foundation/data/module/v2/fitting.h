@@ -48,3 +48,6 @@ struct FittingParameters
 BOOST_DESCRIBE_STRUCT(FittingParameters, (), (id, urn, parameters))
 
 } // namespace orv::foundation::data::module::v2
+
+// Copied, moved, destroyed and compared through code compiled once, in moduleunions.cpp.
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::module::v2::FittingParameter::Value)

@@ -33,3 +33,6 @@ struct Table
 BOOST_DESCRIBE_STRUCT(Table, (), (id, urn, headers, items))
 
 } // namespace orv::foundation::data::module::v3
+
+// Copied, moved, destroyed and compared through code compiled once, in moduleunions.cpp.
+ORV_EXTERN_TAGGED_UNION(orv::foundation::data::module::v3::Table::Value)

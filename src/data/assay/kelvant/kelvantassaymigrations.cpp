@@ -1,14 +1,12 @@
 #include "data/assay/kelvant/kelvantassaymigrations.h"
 
-#include "data/assay/metadatatable.h"
 #include "data/protocol/kelvant/kelvantprotocol.h"
 
+#include "data/assay/plateassaysteps.h"
 #include "data/commondatasteps.h"
 #include "data/numberspecs.h"
 #include "data/protocol/kelvant/kelvantprotocolmigrations.h"
-#include "data/protocolmoduleextraction.h"
 #include "data/resulttablehelpers.h"
-#include "foundation/data/common/commonprotocoldata.h"
 
 #include <QLocale>
 #include <QString>
@@ -21,7 +19,9 @@
 
 // Every step names each field of the new record in declaration order, taking
 // it from what the step computed or else from the old record; so no field
-// falls back to a default that would draw a fresh id or read the clock.
+// falls back to a default that would draw a fresh id or read the clock. The
+// steps 2 -> 3 and 3 -> 4 are the plate assay steps shared with the other
+// device models.
 
 namespace data::assay::kelvant::v2 {
 
@@ -152,40 +152,17 @@ Migrator<::data::assay::kelvant::v1::KelvantAssayData>::migrate(
 Migrator<::data::assay::kelvant::v2::KelvantAssayData>::migrate(
     const ::data::assay::kelvant::v2::KelvantAssayData& from)
 {
-    ::data::log_assay_migration(from);
-    auto common = ::data::migrate_common_data_v7_to_v8(*from.common);
-    common.migrated = true;
-    auto protocol = ::data::protocol::kelvant::migrate_kelvant_assay_protocol_v2_step(from.protocol);
-    return {.derived_version = {},
-            .common = {std::move(common)},
-            .protocol = std::move(protocol),
-            .endpoint = from.endpoint,
-            .kinetic = from.kinetic,
-            .heatmap_config = from.heatmap_config};
+    return ::data::assay::migrate_plate_assay_to_generation_8<::data::assay::kelvant::v3::KelvantAssayData>(
+        from, ::data::protocol::kelvant::migrate_kelvant_assay_protocol_v2_step);
 }
 
 ::data::assay::kelvant::v4::KelvantAssayData
 Migrator<::data::assay::kelvant::v3::KelvantAssayData>::migrate(
     const ::data::assay::kelvant::v3::KelvantAssayData& from)
 {
-    ::data::log_assay_migration(from);
-    auto held = ::data::extract_assay_modules(*from.common);
-    auto common = to_common_assay_data(*from.common);
-    common.migrated = true;
-    auto protocol = ::data::protocol::kelvant::migrate_kelvant_protocol_v3_step(from.protocol);
-    {
-        // The meta data gain the protocol's synopsis rows; the model lives
-        // only for this.
-        const ::data::protocol::kelvant::KelvantProtocol model(protocol);
-        ::data::assay::migrate_meta_data_table(common, model, "orv.pimrose.data.assay.assay.meta_data");
-    }
-    return {.derived_version = {},
-            .common = {std::move(common)},
-            .protocol = std::move(protocol),
-            .fitting_parameters = std::move(held.fitting_parameters),
-            .endpoint = from.endpoint,
-            .kinetic = from.kinetic,
-            .heatmap_config = from.heatmap_config};
+    return ::data::assay::migrate_plate_assay_to_named_fields<::data::protocol::kelvant::KelvantProtocol,
+                                                              ::data::assay::kelvant::v4::KelvantAssayData>(
+        from, ::data::protocol::kelvant::migrate_kelvant_protocol_v3_step, "orv.pimrose.data.assay.assay.meta_data");
 }
 
 } // namespace orv::foundation::data

@@ -15,3 +15,6 @@ using KelvantAssayVersions = orv::foundation::data::record::VersionedDocument<
     v1::KelvantAssayData, v2::KelvantAssayData, v3::KelvantAssayData, v4::KelvantAssayData>;
 
 } // namespace data::assay::kelvant
+
+// Copied, moved, destroyed and compared through code compiled once, in kelvantassayversions.cpp.
+ORV_EXTERN_TAGGED_UNION(::data::assay::kelvant::KelvantAssayVersions)

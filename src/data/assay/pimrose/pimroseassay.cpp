@@ -3,13 +3,12 @@
 #include "data/assay/pimrose/pimroseassay.h"
 
 #include "appversion.h"
+#include "data/assay/assayrecordparts.h"
 #include "data/assay/pimrose/pimroseassayprivate.h"
 #include "data/resulttablehelpers.h"
-#include "foundation/data/record/uuidtext.h"
 
 #include <fmt/format.h>
 
-#include <stdexcept>
 #include <utility>
 
 namespace data::assay::pimrose {
@@ -38,11 +37,6 @@ PimroseAssay::Record new_assay_record(const protocol::pimrose::PimroseProtocol& 
     record.common->generator.version = app_version;
     record.protocol = protocol.data();
     return record;
-}
-
-std::runtime_error missing_protocol_error()
-{
-    return std::runtime_error("The assay's protocol is empty or has an unexpected protocol type.");
 }
 
 } // namespace pimrose_assay_detail
@@ -177,23 +171,13 @@ std::shared_ptr<data::protocol::BaseProtocol> PimroseAssay::protocol_base() cons
 
 PimroseAssay::FittingParametersModule& PimroseAssay::assay_fitting_parameters_ref()
 {
-    auto& module = d->record.fitting_parameters;
-    if (!module) {
-        module.emplace();
-        module->id = orv::foundation::data::record::random_uuid();
-        module->urn.clear();
-        module->parameters.clear();
-    }
-    return *module;
+    return data::assay::detail::ensure_fitting_parameters_module(d->record.fitting_parameters);
 }
 
 std::optional<std::reference_wrapper<const PimroseAssay::FittingParametersModule>>
 PimroseAssay::assay_fitting_parameters_ref() const
 {
-    const auto& module = d->record.fitting_parameters;
-    if (!module)
-        return std::nullopt;
-    return std::cref(*module);
+    return data::assay::detail::present_fitting_parameters_module(d->record.fitting_parameters);
 }
 
 PimroseAssay::CommonAssayData& PimroseAssay::common_data()
@@ -229,7 +213,7 @@ std::shared_ptr<protocol::pimrose::PimroseProtocol> PimroseAssay::protocol() con
     auto pimrose = std::dynamic_pointer_cast<protocol::pimrose::PimroseProtocol>(
         orv::foundation::data::assay::v1::BaseAssay::protocol());
     if (!pimrose)
-        throw pimrose_assay_detail::missing_protocol_error();
+        throw data::assay::detail::missing_assay_protocol_error();
     return pimrose;
 }
 

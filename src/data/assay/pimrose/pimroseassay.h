@@ -112,6 +112,12 @@ public:
     assay_fitting_parameters_ref() const override;
     CommonAssayData& common_data() override;
     const CommonAssayData& common_data() const override;
+    // The kinetic result over time in the protocol's duration unit; empty for
+    // an endpoint protocol. Follows kinetic_result_changed().
+    std::unique_ptr<orv::foundation::plot::Plot> make_kinetic_plot() const override;
+    // The fitted curve, the samples' and (with standards) the standards'
+    // fitting results over the evaluation unit; empty without regression.
+    std::unique_ptr<orv::foundation::plot::Plot> make_regression_plot() const override;
 
     // --- Kinetic result -----------------------------------------------------
 

@@ -14,3 +14,5 @@ std::string write_pimrose_assay_document(const PimroseAssayVersions& document)
 }
 
 } // namespace data::assay::pimrose
+
+ORV_INSTANTIATE_TAGGED_UNION(::data::assay::pimrose::PimroseAssayVersions)

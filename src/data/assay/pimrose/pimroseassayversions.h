@@ -50,3 +50,6 @@ read_pimrose_assay_json(std::string_view text);
 std::string write_pimrose_assay_document(const PimroseAssayVersions& document);
 
 } // namespace data::assay::pimrose
+
+// Copied, moved, destroyed and compared through code compiled once, in pimroseassayversions.cpp.
+ORV_EXTERN_TAGGED_UNION(::data::assay::pimrose::PimroseAssayVersions)

@@ -4,6 +4,7 @@
 #include "data/protocol/plateprotocolkind.h"
 #include "devices/valuerecords.h"
 #include "foundation/data/record/uuidtext.h"
+#include "readout/fendrix/fendrixendpointworkflow.h"
 
 #include <QVariantMap>
 
@@ -94,7 +95,7 @@ FendrixProtocol::FendrixProtocol()
     common.generator = {"Fendrix", app_version};
     d->record.fresh = true;
     d->record.readout_config = detail::fendrix_default_modules().readout;
-    set_base_workflow_steps(plate_kind::single_readout_step());
+    set_base_workflow_steps(readout::fendrix::FendrixEndpointWorkflow::workflow_steps());
 }
 
 FendrixProtocol::FendrixProtocol(const Record& record)
@@ -183,7 +184,7 @@ Analysis FendrixProtocol::analysis() const
 void FendrixProtocol::set_analysis(Analysis analysis)
 {
     plate_kind::set_analysis(*this, d->record.evaluation, analysis, detail::fendrix_default_modules().regression,
-                             plate_kind::single_readout_step());
+                             readout::fendrix::FendrixEndpointWorkflow::workflow_steps());
 }
 
 std::string FendrixProtocol::measurement_unit() const
@@ -416,12 +417,17 @@ std::string format_as(const FendrixProtocol& protocol)
     return fmt::format("{} {{{}}}", protocol.name(), orv::foundation::data::record::uuid_text(protocol.id()));
 }
 
+std::string filter_set_text(const FendrixProtocol::FilterSet& set)
+{
+    return detail::fendrix_filter_set_text(set);
+}
+
 std::string protocol_filter_sets_text(const FendrixProtocol& protocol)
 {
-    std::vector<std::string> pieces;
+    std::vector<std::string> texts;
     for (const auto& set : protocol.filter_sets())
-        pieces.push_back(detail::fendrix_filter_set_text(set));
-    return fmt::format("{}", fmt::join(pieces, ", "));
+        texts.push_back(detail::fendrix_filter_set_text(set));
+    return fmt::format("{}", fmt::join(texts, ", "));
 }
 
 } // namespace data::protocol::fendrix

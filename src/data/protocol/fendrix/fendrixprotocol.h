@@ -138,6 +138,9 @@ std::string format_as(const FendrixProtocol& protocol);
 
 // Every filter set as "Ex 485-495 nm, Em 520-530 nm", joined by ", ".
 std::string protocol_filter_sets_text(const FendrixProtocol& protocol);
+// One filter set as "Ex 485-495 nm, Em 520-530 nm": excitation, then
+// emission, each lower bound first.
+std::string filter_set_text(const FendrixProtocol::FilterSet& set);
 
 } // namespace data::protocol::fendrix
 

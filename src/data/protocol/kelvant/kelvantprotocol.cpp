@@ -435,11 +435,11 @@ std::string format_as(const KelvantProtocol& protocol)
 std::string protocol_wavelengths_text(const KelvantProtocol& protocol)
 {
     const int reference = protocol.reference_wavelength();
-    std::vector<std::string> pieces;
+    std::vector<std::string> texts;
     for (const int wavelength : protocol.wavelengths())
-        pieces.push_back(reference < 1 ? fmt::format("OD@{}nm", wavelength)
+        texts.push_back(reference < 1 ? fmt::format("OD@{}nm", wavelength)
                                        : fmt::format("OD@{}nm-OD@{}nm", wavelength, reference));
-    return fmt::format("{}", fmt::join(pieces, ", "));
+    return fmt::format("{}", fmt::join(texts, ", "));
 }
 
 } // namespace data::protocol::kelvant

@@ -14,26 +14,6 @@
 
 namespace orv::foundation::data {
 
-namespace kelvant_protocol_steps {
-
-namespace modules = module;
-
-// The evaluation of version 3 weights its fit; stored fits had unit weights.
-std::optional<modules::v2::RegressionConfig>
-weighted_evaluation(const std::optional<modules::v1::RegressionConfig>& evaluation)
-{
-    if (!evaluation)
-        return std::nullopt;
-    return modules::v2::RegressionConfig{.id = evaluation->id,
-                                         .urn = evaluation->urn,
-                                         .fitting_algorithm = evaluation->fitting_algorithm,
-                                         .fitting_parameters = evaluation->fitting_parameters,
-                                         .predefined_parameters = evaluation->predefined_parameters,
-                                         .weight_mode = modules::v1::FittingWeightMode::Unit};
-}
-
-} // namespace kelvant_protocol_steps
-
 ::data::protocol::kelvant::v2::KelvantProtocolData
 Migrator<::data::protocol::kelvant::v1::KelvantProtocolData>::migrate(
     const ::data::protocol::kelvant::v1::KelvantProtocolData& from)
@@ -57,7 +37,7 @@ Migrator<::data::protocol::kelvant::v2::KelvantProtocolData>::migrate(
     const ::data::protocol::kelvant::v2::KelvantProtocolData& from)
 {
     ::data::log_protocol_migration(from);
-    auto evaluation = kelvant_protocol_steps::weighted_evaluation(from.evaluation);
+    auto evaluation = ::data::unit_weighted_evaluation(from.evaluation);
     auto common = ::data::migrate_common_data_v7_to_v8(*from.common);
     common.migrated = true;
     return {.derived_version = {},

@@ -15,3 +15,6 @@ using KelvantProtocolVersions = orv::foundation::data::record::VersionedDocument
     v1::KelvantProtocolData, v2::KelvantProtocolData, v3::KelvantProtocolData, v4::KelvantProtocolData>;
 
 } // namespace data::protocol::kelvant
+
+// Copied, moved, destroyed and compared through code compiled once, in kelvantprotocolversions.cpp.
+ORV_EXTERN_TAGGED_UNION(::data::protocol::kelvant::KelvantProtocolVersions)

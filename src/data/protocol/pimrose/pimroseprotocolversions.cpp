@@ -14,3 +14,5 @@ std::string write_pimrose_protocol_document(const PimroseProtocolVersions& docum
 }
 
 } // namespace data::protocol::pimrose
+
+ORV_INSTANTIATE_TAGGED_UNION(::data::protocol::pimrose::PimroseProtocolVersions)

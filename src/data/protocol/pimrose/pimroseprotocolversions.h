@@ -45,3 +45,6 @@ read_pimrose_protocol_json(std::string_view text);
 std::string write_pimrose_protocol_document(const PimroseProtocolVersions& document);
 
 } // namespace data::protocol::pimrose
+
+// Copied, moved, destroyed and compared through code compiled once, in pimroseprotocolversions.cpp.
+ORV_EXTERN_TAGGED_UNION(::data::protocol::pimrose::PimroseProtocolVersions)

@@ -14,3 +14,5 @@ read_undecided_protocol_document(std::string_view text)
 }
 
 } // namespace data::protocol::undecided
+
+ORV_INSTANTIATE_TAGGED_UNION(::data::protocol::undecided::UndecidedProtocolVersions)

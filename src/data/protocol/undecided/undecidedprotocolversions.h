@@ -32,3 +32,6 @@ orv::foundation::data::record::ReadResult<v3::UndecidedProtocolData>
 read_undecided_protocol_document(std::string_view text);
 
 } // namespace data::protocol::undecided
+
+// Copied, moved, destroyed and compared through code compiled once, in undecidedprotocolversions.cpp.
+ORV_EXTERN_TAGGED_UNION(::data::protocol::undecided::UndecidedProtocolVersions)

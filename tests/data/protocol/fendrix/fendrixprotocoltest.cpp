@@ -6,6 +6,7 @@
 #include "data/protocol/fendrix/fendrixprotocol.h"
 #include "devices/valuerecords.h"
 #include "logcapture.h"
+#include "tests/data/protocol/fendrixfilterset.h"
 #include "tests/data/scopedlanguage.h"
 
 #include <QMetaMethod>
@@ -44,12 +45,7 @@ std::string meta_value(const FendrixProtocol& protocol, const std::string& name)
 FendrixProtocol::FilterSet filter_set(std::uint16_t ex_low, std::uint16_t ex_high, std::uint16_t em_low,
                                       std::uint16_t em_high)
 {
-    FendrixProtocol::FilterSet set;
-    set.excitation_wavelength_lower_bound = ex_low;
-    set.excitation_wavelength_upper_bound = ex_high;
-    set.measurement_wavelength_lower_bound = em_low;
-    set.measurement_wavelength_upper_bound = em_high;
-    return set;
+    return orv::test::fendrix_filter_set(ex_low, ex_high, em_low, em_high);
 }
 
 class FendrixTest : public ::testing::Test

@@ -1,7 +1,9 @@
-// The USB HID serial adapter over the fake back end: reports in and out, the
-// 65-byte output reports, failed opens, and the adapter closing itself when
-// the reader fails or disappears.
-#include "fakehidbackend.h"
+// The USB HID serial adapter: reports in and out, the 65-byte output reports,
+// failed opens, and the adapter closing itself when the reader fails or
+// disappears. Each case runs over the fake back end and over the socket back
+// end against the simulator's virtual USB bus; the few that only the fake can
+// express run over it alone.
+#include "adaptertestbus.h"
 
 #include "devicedrivers/orvane/hidserialadapter.h"
 
@@ -18,11 +20,11 @@
 
 namespace {
 
-using orv::devices::orvane::HidDeviceEntry;
 using orv::devices::orvane::HidSerialAdapter;
+using orv::test::adapterbus::AdapterTestBus;
+using orv::test::adapterbus::BackEnd;
+using orv::test::adapterbus::FakeAdapterBus;
 using orv::test::wait_for;
-
-const char* const PATH = "/dev/hidraw-test";
 
 QByteArray frame(char fill, qsizetype size = 64)
 {
@@ -41,29 +43,70 @@ QByteArray outputReport(const QByteArray& slice)
 class HidSerialAdapterTest : public ::testing::Test
 {
 public:
-    HidSerialAdapterTest()
+    explicit HidSerialAdapterTest(BackEnd backEnd)
+        : backEnd(backEnd)
+        , bus(orv::test::adapterbus::makeAdapterTestBus(backEnd))
     {
-        device = fake->plug({PATH, 0x0483, 0xAB12, "PMR-1", "Orvane GmbH", "Pimrose"});
         // readyRead comes from the reader thread; counted in this thread.
         QObject::connect(&adapter, &QIODevice::readyRead, &context, [this] { ++readyReads; });
     }
 
+    void SetUp() override { ASSERT_TRUE(bus->isReady()) << bus->startError(); }
+
+    QByteArray path() const { return bus->entry().path; }
+
     bool openAdapter()
     {
-        adapter.setUsbDevice(QString::fromLatin1(PATH));
+        adapter.setUsbDevice(QString::fromLatin1(path()));
         return adapter.open(QIODevice::ReadWrite);
     }
 
-    orv::test::ScopedFakeHidBackend fake;
-    std::shared_ptr<orv::test::FakeHidDevice> device;
+    // The bus learns of opens and closes from its socket, after the host's call.
+    bool openHandlesBecome(int count)
+    {
+        return wait_for([&] { return bus->openHandles() == count; });
+    }
+
+    // The fake's own knobs, for the cases only it can express.
+    FakeAdapterBus& fakeBus() const { return dynamic_cast<FakeAdapterBus&>(*bus); }
+
+    const BackEnd backEnd;
+    std::unique_ptr<AdapterTestBus> bus;
     HidSerialAdapter adapter;
     QObject context;
     int readyReads = 0;
 };
 
-TEST_F(HidSerialAdapterTest, FrameTravelsAsOutputReportAndComesBack)
+class HidSerialAdapterOnEachBackEnd : public HidSerialAdapterTest, public ::testing::WithParamInterface<BackEnd>
 {
-    device->setPeer(orv::test::FakeHidBackend::echoPeer());
+public:
+    HidSerialAdapterOnEachBackEnd()
+        : HidSerialAdapterTest(GetParam())
+    {
+    }
+
+    // Whether a case that only the fake can express is left out here.
+    bool skipped(bool fakeOnly) const { return fakeOnly && backEnd != BackEnd::Fake; }
+};
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, HidSerialAdapterOnEachBackEnd,
+                         ::testing::Values(BackEnd::Fake, BackEnd::VirtualUsb),
+                         [](const ::testing::TestParamInfo<BackEnd>& info) {
+                             return info.param == BackEnd::Fake ? "Fake" : "VirtualUsbBus";
+                         });
+
+class HidSerialAdapterOnFake : public HidSerialAdapterTest
+{
+public:
+    HidSerialAdapterOnFake()
+        : HidSerialAdapterTest(BackEnd::Fake)
+    {
+    }
+};
+
+TEST_P(HidSerialAdapterOnEachBackEnd, FrameTravelsAsOutputReportAndComesBack)
+{
+    bus->answerWithEcho();
     ASSERT_TRUE(openAdapter());
     const QByteArray sent = frame('\x5a');
 
@@ -71,20 +114,20 @@ TEST_F(HidSerialAdapterTest, FrameTravelsAsOutputReportAndComesBack)
 
     ASSERT_TRUE(wait_for([&] { return adapter.bytesAvailable() >= 64 && readyReads > 0; }));
     EXPECT_EQ(adapter.read(64), sent);
-    EXPECT_EQ(device->written(), QList<QByteArray>{outputReport(sent)});
+    EXPECT_EQ(bus->written(), QList<QByteArray>{outputReport(sent)});
 }
 
-TEST_F(HidSerialAdapterTest, InputWaitingAtOpenIsAnnounced)
+TEST_P(HidSerialAdapterOnEachBackEnd, InputWaitingAtOpenIsAnnounced)
 {
     // The reader thread may pick this up before the adapter counts as open.
-    device->pushInput(frame('e'));
+    bus->sendWhenOpened(frame('e'));
     ASSERT_TRUE(openAdapter());
 
     ASSERT_TRUE(wait_for([&] { return readyReads > 0; }));
     EXPECT_EQ(adapter.read(64), frame('e'));
 }
 
-TEST_F(HidSerialAdapterTest, WritesAreCutIntoZeroPaddedReports)
+TEST_P(HidSerialAdapterOnEachBackEnd, WritesAreCutIntoZeroPaddedReports)
 {
     ASSERT_TRUE(openAdapter());
     const QByteArray data = frame('\x01', 65);
@@ -92,22 +135,22 @@ TEST_F(HidSerialAdapterTest, WritesAreCutIntoZeroPaddedReports)
     EXPECT_EQ(adapter.write(QByteArray()), 0);
     EXPECT_EQ(adapter.write(data), 65);
 
-    ASSERT_TRUE(wait_for([&] { return device->writtenCount() == 2; }));
-    const auto written = device->written();
+    ASSERT_TRUE(wait_for([&] { return bus->written().size() == 2; }));
+    const auto written = bus->written();
     EXPECT_EQ(written.at(0), outputReport(data.left(64)));
     EXPECT_EQ(written.at(1), outputReport(data.mid(64)));
     EXPECT_EQ(written.at(1).size(), 65);
     EXPECT_EQ(written.at(1).count('\0'), 64); // report number and 63 padding bytes
 }
 
-TEST_F(HidSerialAdapterTest, PartialReadsKeepTheRestInOrder)
+TEST_P(HidSerialAdapterOnEachBackEnd, PartialReadsKeepTheRestInOrder)
 {
     ASSERT_TRUE(openAdapter());
     EXPECT_EQ(adapter.read(64), QByteArray()); // nothing buffered yet
     const QByteArray first = frame('a');
     const QByteArray second = frame('b');
-    device->pushInput(first);
-    device->pushInput(second);
+    bus->sendInput(first);
+    bus->sendInput(second);
 
     ASSERT_TRUE(wait_for([&] { return adapter.bytesAvailable() == 128; }));
     EXPECT_EQ(adapter.read(10), first.left(10));
@@ -115,107 +158,121 @@ TEST_F(HidSerialAdapterTest, PartialReadsKeepTheRestInOrder)
     EXPECT_EQ(adapter.read(200), first.mid(10) + second);
 }
 
-TEST_F(HidSerialAdapterTest, OpensTheDeviceWithTheGivenIdsAndSerial)
+// Fake only: the virtual bus carries a single reader, so there is no second
+// reader of the same ids for the serial number to tell apart.
+TEST_F(HidSerialAdapterOnFake, OpensTheDeviceWithTheGivenIdsAndSerial)
 {
-    auto other = fake->plug({"/dev/hidraw-other", 0x0483, 0xAB12, "PMR-2", "Orvane GmbH", "Pimrose"});
+    auto other = fakeBus().fake().plug({"/dev/hidraw-other", 0x0483, 0xAB12, "PMR-2", "Orvane GmbH", "Pimrose"});
 
     adapter.setUsbDevice(0x0483, 0xAB12, L"PMR-2");
     ASSERT_TRUE(adapter.open(QIODevice::ReadWrite));
 
     EXPECT_EQ(other->openHandles(), 1);
-    EXPECT_EQ(device->openHandles(), 0);
+    EXPECT_EQ(bus->openHandles(), 0);
     adapter.close();
     EXPECT_EQ(other->openHandles(), 0);
 }
 
-TEST_F(HidSerialAdapterTest, FailedOpenLeavesTheAdapterClosed)
+TEST_P(HidSerialAdapterOnEachBackEnd, FailedOpenLeavesTheAdapterClosed)
 {
     struct Case
     {
         const char* what;
         QString path;
-        bool failOpens;
+        bool refuses;
     };
     for (const Case& c : {Case{"unknown path", "/dev/hidraw-missing", false},
-                          Case{"device refuses", QString::fromLatin1(PATH), true}}) {
+                          Case{"device refuses", QString::fromLatin1(path()), true}}) {
+        // Fake only: the virtual bus refuses to open only a reader that is off
+        // it, which the unknown path already shows; a listed reader that
+        // refuses to open is the fake's.
+        if (skipped(c.refuses))
+            continue;
         SCOPED_TRACE(c.what);
         orv::test::LogCapture log;
-        fake->setFailOpens(c.failOpens);
+        if (c.refuses)
+            fakeBus().fake().setFailOpens(true);
         adapter.setUsbDevice(c.path);
 
         EXPECT_FALSE(adapter.open(QIODevice::ReadWrite));
 
         EXPECT_FALSE(adapter.isOpen());
-        EXPECT_EQ(device->openHandles(), 0);
+        EXPECT_EQ(bus->openHandles(), 0);
         EXPECT_EQ(log.qt_count(QtWarningMsg, "HidSerialAdapter::setDevice called with nullptr."), 1);
         EXPECT_EQ(log.qt_count(QtWarningMsg, "HidSerialAdapter::open called without a valid USB device"), 1);
+        if (c.refuses)
+            fakeBus().fake().setFailOpens(false);
     }
-    fake->setFailOpens(false);
-    adapter.setUsbDevice(QString::fromLatin1(PATH));
-    EXPECT_TRUE(adapter.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(openAdapter());
 }
 
-TEST_F(HidSerialAdapterTest, FailingReaderClosesTheAdapterOnce)
+TEST_P(HidSerialAdapterOnEachBackEnd, FailingReaderClosesTheAdapterOnce)
 {
     struct Case
     {
         const char* what;
-        std::function<void(HidSerialAdapterTest&)> fail;
-        std::string expected;
+        // Fake only: the virtual bus cannot make one read or write fail with
+        // a text of the test's choosing; a reader leaving it is its failure.
+        bool fakeOnly;
+        std::function<void(HidSerialAdapterOnEachBackEnd&)> fail;
+        std::function<QString(const AdapterTestBus&)> expected;
     };
     const std::vector<Case> cases = {
-        {"read fails", [](auto& t) { t.device->failReads("bus error"); },
-         "Error while reading from USB device: bus error"},
-        {"write fails",
+        {"read fails", true, [](auto& t) { t.fakeBus().device().failReads("bus error"); },
+         [](auto&) { return QStringLiteral("Error while reading from USB device: bus error"); }},
+        {"write fails", true,
          [](auto& t) {
-             t.device->failWrites("pipe broken");
+             t.fakeBus().device().failWrites("pipe broken");
              t.adapter.write(frame('w'));
          },
-         "Error while writing to USB device: pipe broken"},
-        {"reader unplugged", [](auto& t) { t.fake->unplug(t.device); },
-         "Error while reading from USB device: device disconnected"},
+         [](auto&) { return QStringLiteral("Error while writing to USB device: pipe broken"); }},
+        {"reader unplugged", false, [](auto& t) { t.bus->unplug(); },
+         [](auto& b) { return "Error while reading from USB device: " + b.disconnectedText(); }},
     };
     for (const Case& c : cases) {
+        if (skipped(c.fakeOnly))
+            continue;
         SCOPED_TRACE(c.what);
-        const HidDeviceEntry entry = device->entry();
-        fake->unplug(device);
-        device = fake->plug(entry);
+        bus->plugBack();
         orv::test::LogCapture log;
         ASSERT_TRUE(openAdapter());
         QSignalSpy closing(&adapter, &QIODevice::aboutToClose);
+        const std::string expected = c.expected(*bus).toStdString();
 
         c.fail(*this);
 
         ASSERT_TRUE(wait_for([&] { return !adapter.isOpen(); }));
         EXPECT_EQ(closing.size(), 1);
-        EXPECT_EQ(adapter.errorString().toStdString(), c.expected);
-        EXPECT_EQ(log.qt_count(QtWarningMsg, c.expected), 1);
-        EXPECT_EQ(device->openHandles(), 0);
+        EXPECT_EQ(adapter.errorString().toStdString(), expected);
+        EXPECT_EQ(log.qt_count(QtWarningMsg, expected), 1);
+        EXPECT_TRUE(openHandlesBecome(0));
     }
 }
 
-TEST_F(HidSerialAdapterTest, ReaderThatComesBackCanBeOpenedAgain)
+TEST_P(HidSerialAdapterOnEachBackEnd, ReaderThatComesBackCanBeOpenedAgain)
 {
     ASSERT_TRUE(openAdapter());
-    fake->unplug(device);
+    bus->unplug();
     ASSERT_TRUE(wait_for([&] { return !adapter.isOpen(); }));
     EXPECT_FALSE(adapter.open(QIODevice::ReadWrite));
 
-    device = fake->plug(device->entry());
-    device->setPeer(orv::test::FakeHidBackend::echoPeer());
+    bus->plugBack();
+    bus->answerWithEcho();
     ASSERT_TRUE(adapter.open(QIODevice::ReadWrite));
     adapter.write(frame('r'));
     ASSERT_TRUE(wait_for([&] { return adapter.bytesAvailable() >= 64; }));
     EXPECT_EQ(adapter.read(64), frame('r'));
 }
 
-TEST_F(HidSerialAdapterTest, ReportsNotSentBeforeCloseAreDropped)
+// Fake only: a write to the bus's socket returns at once, so nothing there can
+// hold the reader thread inside a write while more reports queue behind it.
+TEST_F(HidSerialAdapterOnFake, ReportsNotSentBeforeCloseAreDropped)
 {
     // The reader holds the first report until the adapter starts closing, so
     // the next two are still queued when it closes.
     std::latch release(1);
     bool released = false;
-    device->setPeer([&](orv::test::FakeHidDevice&, const QByteArray& report) {
+    fakeBus().device().setPeer([&](orv::test::FakeHidDevice&, const QByteArray& report) {
         if (report.at(2) == 'A')
             release.wait();
     });
@@ -225,7 +282,7 @@ TEST_F(HidSerialAdapterTest, ReportsNotSentBeforeCloseAreDropped)
     });
     ASSERT_TRUE(openAdapter());
     adapter.write(frame('A'));
-    ASSERT_TRUE(wait_for([&] { return device->writtenCount() == 1; }));
+    ASSERT_TRUE(wait_for([&] { return bus->written().size() == 1; }));
     adapter.write(frame('B'));
     adapter.write(frame('C'));
 
@@ -233,21 +290,22 @@ TEST_F(HidSerialAdapterTest, ReportsNotSentBeforeCloseAreDropped)
     ASSERT_TRUE(adapter.open(QIODevice::ReadWrite));
     adapter.write(frame('D'));
 
-    ASSERT_TRUE(wait_for([&] { return device->writtenCount() == 2; }));
-    EXPECT_EQ(device->written().at(1), outputReport(frame('D')));
+    ASSERT_TRUE(wait_for([&] { return bus->written().size() == 2; }));
+    EXPECT_EQ(bus->written().at(1), outputReport(frame('D')));
 }
 
-TEST_F(HidSerialAdapterTest, DestroyingAnOpenAdapterReleasesTheDeviceQuietly)
+TEST_P(HidSerialAdapterOnEachBackEnd, DestroyingAnOpenAdapterReleasesTheDeviceQuietly)
 {
     auto owned = std::make_unique<HidSerialAdapter>();
-    owned->setUsbDevice(PATH);
+    const QByteArray devicePath = path();
+    owned->setUsbDevice(devicePath.constData());
     ASSERT_TRUE(owned->open(QIODevice::ReadWrite));
     QSignalSpy closing(owned.get(), &QIODevice::aboutToClose);
-    EXPECT_EQ(device->openHandles(), 1);
+    EXPECT_TRUE(openHandlesBecome(1));
 
     owned.reset();
 
-    EXPECT_EQ(device->openHandles(), 0);
+    EXPECT_TRUE(openHandlesBecome(0));
     EXPECT_EQ(closing.size(), 0);
 }
 

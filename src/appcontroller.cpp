@@ -1,0 +1,192 @@
+#include "appcontroller.h"
+
+#include "foundation/data/database.h"
+#include "foundation/device/devicemanager.h"
+#include "foundation/device/devicemodel.h"
+#include "foundation/logging/logger.h"
+#include "logcategories.h"
+#include "utility/controllersingleton.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QVersionNumber>
+
+#include <exception>
+
+namespace detail {
+
+namespace app_controller_detail {
+
+auto app_log()
+{
+    return orv::foundation::logging::detail::logger(log_c_app());
+}
+
+// The reference number of the readers sold as the customer edition.
+const QString morlace_reference_number = QStringLiteral("XR KTV 417");
+
+QVersionNumber version_of(const std::string& text)
+{
+    return QVersionNumber::fromString(QString::fromStdString(text));
+}
+
+// The type's name ("Warning"), or its number when it is none of the enumerators.
+QString notification_type_name(AppNotification::Type type)
+{
+    const char* key = QMetaEnum::fromType<AppNotification::Type>().valueToKey(static_cast<int>(type));
+    return key ? QString::fromLatin1(key) : QString::number(static_cast<int>(type));
+}
+
+} // namespace app_controller_detail
+
+std::optional<orv::foundation::data::DatabaseModifier>
+newest_modifier(const std::vector<orv::foundation::data::DatabaseModifier>& modifiers)
+{
+    const std::string application = QCoreApplication::applicationName().toStdString();
+    std::optional<orv::foundation::data::DatabaseModifier> newest;
+    for (const auto& modifier : modifiers) {
+        if (modifier.name != application)
+            continue;
+        if (!newest
+            || QVersionNumber::compare(app_controller_detail::version_of(modifier.version),
+                                       app_controller_detail::version_of(newest->version))
+                > 0)
+            newest = modifier;
+    }
+    return newest;
+}
+
+class AppControllerPrivate
+{
+public:
+    AppControllerPrivate(AppController* controller, std::shared_ptr<data::ApplicationSettings> application_settings)
+        : q(controller)
+        , settings(std::move(application_settings))
+    {
+    }
+
+    void add_notification(AppNotification&& notification)
+    {
+        app_controller_detail::app_log()->debug("Adding AppNotification:\nTitle: \t{}\nMessage:\t{}\nType:\t{}",
+                                                notification.title, notification.message,
+                                                app_controller_detail::notification_type_name(notification.type));
+        notifications.append(std::move(notification));
+        emit q->notifications_changed();
+    }
+
+    // Warns when a newer version of this application wrote the database last.
+    // Only informs: start-up goes on whatever the database holds.
+    void check_database(const std::shared_ptr<orv::foundation::data::Database>& database)
+    {
+        std::vector<orv::foundation::data::DatabaseModifier> modifiers;
+        try {
+            modifiers = database->modifiers();
+        } catch (const std::exception& error) {
+            app_controller_detail::app_log()->error("Reading the database's writers failed: {}", error.what());
+            return;
+        }
+        const auto newest = newest_modifier(modifiers);
+        if (!newest)
+            return;
+        const QVersionNumber running = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+        if (QVersionNumber::compare(app_controller_detail::version_of(newest->version), running) <= 0)
+            return;
+        add_notification(AppNotification{
+            .title = qtTrId("notification-title-database-from-future-version"),
+            .message = qtTrId("notification-message-database-from-future-version")
+                           .arg(QString::fromStdString(newest->version)),
+            .type = AppNotification::Type::Warning,
+        });
+    }
+
+    // The customer-edition branding follows the reference number that a
+    // listed reader reported last.
+    void follow_reference_number(const QModelIndex& changed, const QList<int>& roles)
+    {
+        const int reference_role = orv::foundation::device::DeviceModel::RefNoRole;
+        if (!roles.contains(reference_role))
+            return;
+        const bool customer_edition =
+            changed.data(reference_role) == QVariant(app_controller_detail::morlace_reference_number);
+        settings->set_custom_application(customer_edition ? data::ApplicationSettings::CustomApplication::Morlace
+                                                          : data::ApplicationSettings::CustomApplication::None);
+    }
+
+    AppController* q;
+    QList<AppNotification> notifications;
+    std::shared_ptr<data::ApplicationSettings> settings;
+    int features = static_cast<int>(AppController::Feature::All);
+};
+
+} // namespace detail
+
+AppController::AppController(const std::shared_ptr<orv::foundation::data::Database>& database,
+                             const std::shared_ptr<orv::foundation::device::DeviceManager>& device_manager,
+                             std::shared_ptr<data::ApplicationSettings> settings)
+    : d(std::make_unique<detail::AppControllerPrivate>(this, std::move(settings)))
+{
+    d->check_database(database);
+    connect(device_manager->device_model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex& bottom_right, const QList<int>& roles) {
+                d->follow_reference_number(bottom_right, roles);
+            });
+}
+
+AppController::~AppController() = default;
+
+void AppController::register_qml_instance()
+{
+    utility::registered_controller<AppController>() = weak_from_this();
+}
+
+AppController* AppController::create(QQmlEngine* /*qml_engine*/, QJSEngine* /*js_engine*/)
+{
+    return utility::registered_controller_for_qml<AppController>();
+}
+
+bool AppController::hasFeature(AppController::Feature feature) const
+{
+    const int bits = static_cast<int>(feature);
+    if (bits == 0)
+        return d->features == 0;
+    return (d->features & bits) == bits;
+}
+
+QList<AppNotification> AppController::notifications() const
+{
+    return d->notifications;
+}
+
+data::ApplicationSettings* AppController::settings_ptr() const
+{
+    return d->settings.get();
+}
+
+int AppController::features() const
+{
+    return d->features;
+}
+
+void AppController::setFeatureEnabled(Feature feature, bool enabled)
+{
+    const int bits = static_cast<int>(feature);
+    d->features = enabled ? (d->features | bits) : (d->features & ~bits);
+}
+
+void AppController::add_notification(const AppNotification& notification)
+{
+    d->add_notification(AppNotification(notification));
+}
+
+void AppController::add_notification(AppNotification&& notification)
+{
+    d->add_notification(std::move(notification));
+}
+
+void AppController::close_notification(std::size_t index)
+{
+    if (index >= static_cast<std::size_t>(d->notifications.size()))
+        return;
+    d->notifications.removeAt(static_cast<qsizetype>(index));
+    emit notifications_changed();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/applicationsettings.h"
+#include "device/typeddevicemodel.h"
+#include "devices/device.h"
+#include "update/softwareupdatehandler.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orv::foundation::device {
+class DeviceManager;
+}
+namespace orv::foundation::logging {
+class Manager;
+}
+
+namespace detail {
+class HomeControllerPrivate;
+
+// The protocol type that a reader family runs.
+std::optional<data::ApplicationSettings::ProtocolType>
+protocol_type_of_device_type(device::TypedDeviceModel::DeviceType type);
+} // namespace detail
+
+// The home page's controller: the device list with every reader's family,
+// the device cards' commands (re-initialise, diagnostic report, point out a
+// device), the export of the log files as one ZIP archive, the application
+// version, the software update handler and the settings. Records the protocol
+// types of newly listed readers in the settings.
+class HomeController : public QObject, public std::enable_shared_from_this<HomeController>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(device::TypedDeviceModel* devices READ devices_ptr CONSTANT FINAL)
+    Q_PROPERTY(QString app_version READ app_version CONSTANT FINAL)
+    Q_PROPERTY(update::SoftwareUpdateHandler* update_handler READ update_handler_ptr CONSTANT FINAL)
+    Q_PROPERTY(data::ApplicationSettings* settings READ settings_ptr CONSTANT FINAL)
+    Q_PROPERTY(QVariantList welcome_device_options READ welcome_device_options CONSTANT FINAL)
+
+public:
+    // `logging_manager` owns the log file and outlives the controller.
+    HomeController(std::shared_ptr<orv::foundation::device::DeviceManager> device_manager,
+                   std::shared_ptr<update::SoftwareUpdateHandler> update_handler,
+                   orv::foundation::logging::Manager& logging_manager,
+                   std::shared_ptr<data::ApplicationSettings> settings);
+    ~HomeController() override;
+
+    // Makes this controller the instance that create() hands out.
+    void register_qml_instance();
+    // The QML singleton factory: the registered instance while it lives (the
+    // engine never owns it), else null.
+    static HomeController* create(QQmlEngine* qml_engine, QJSEngine* js_engine);
+
+    device::TypedDeviceModel* devices_ptr() const;
+    QString app_version() const;
+    update::SoftwareUpdateHandler* update_handler_ptr() const;
+    data::ApplicationSettings* settings_ptr() const;
+    // The device models the welcome page offers: one entry, the single-sample
+    // reader, with its name and protocol type.
+    QVariantList welcome_device_options() const;
+
+    // Writes the device's diagnostic report to the local file of `url` (".txt"
+    // appended unless it ends so) once the device delivers it. False when
+    // there is no device, the URL names no local file or the file cannot be
+    // written; the report itself arrives later.
+    Q_INVOKABLE bool run_device_diagnostics(orv::devices::Device* device, const QUrl& url);
+
+signals:
+    void device_highlight_requested(orv::devices::Device* device);
+
+public slots:
+    void highlight_device(orv::devices::Device* device);
+    // Calibrates the device again, confirming every action it asks for by
+    // itself; a device without an absorbance configuration gets one with all
+    // its wavelengths in auto mode first.
+    void reinitialize_device(orv::devices::Device* device);
+    // Packs the log files (logs, crash dumps, "last_crash") flat into the
+    // ZIP archive at the local file of `url` (".zip" appended unless it ends so).
+    void export_log_file(const QUrl& url);
+
+private:
+    friend class detail::HomeControllerPrivate;
+    std::unique_ptr<detail::HomeControllerPrivate> d;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "readout/job.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace orv::foundation::data {
+class DataManagerRegistry;
+}
+
+namespace readout {
+
+namespace detail {
+class JobManagerPrivate;
+}
+
+// The owner of the running readouts: at most one job per device. It builds a
+// job from a protocol (assay, workflow and evaluation graph chosen by the
+// protocol's device model, measurement method and analysis), replaces a
+// device's job when a new one starts, aborts jobs on request and drops a job
+// once its assay finished.
+class JobManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JobManager(std::shared_ptr<orv::foundation::data::DataManagerRegistry> registry);
+    ~JobManager() override;
+
+    // The device's job, or an empty pointer.
+    std::shared_ptr<Job> job(const orv::devices::Device& device) const;
+    bool has_job(const orv::devices::Device& device) const;
+
+    // A new job for the device, replacing its current one; the workflow's
+    // machine already runs when it returns. An empty pointer on any failure
+    // (logged); a failure leaves no assay behind.
+    std::shared_ptr<Job> create(const data::protocol::BaseProtocol& protocol,
+                                std::shared_ptr<orv::devices::Device> device);
+    // Removes the job of the job's device (true when it had one). An assay
+    // without measurements goes from the document store too.
+    bool abort(const Job& job);
+    bool abort(const orv::devices::Device& device);
+
+signals:
+    void job_created(orv::devices::Device* device);
+    void job_finished(orv::devices::Device* device);
+    // Follows every job_created and job_finished.
+    void has_job_changed(orv::devices::Device* device);
+
+private:
+    friend class detail::JobManagerPrivate;
+    std::unique_ptr<detail::JobManagerPrivate> d;
+};
+
+} // namespace readout

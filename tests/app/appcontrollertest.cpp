@@ -1,0 +1,319 @@
+// The application controller: the newest writer of the database and the
+// warning about a database from a newer version, its notifications, the
+// feature flags and the customer-edition branding by the reference number of
+// a reader listed by the device manager over the test driver plug-in.
+#include "app/applog.h"
+#include "logcapture.h"
+#include "signalwait.h"
+#include "tempdir.h"
+#include "tests/data/scopedlanguage.h"
+#include "tests/device/testdevicelist.h"
+
+#include "appcontroller.h"
+#include "data/applicationsettings.h"
+#include "foundation/data/database.h"
+#include "foundation/device/devicemodel.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app_controller_test {
+namespace {
+
+namespace fdata = orv::foundation::data;
+using orv::devices::Device;
+using orv::test::TestDeviceList;
+using CustomApplication = data::ApplicationSettings::CustomApplication;
+
+// The running application's name and version as start-up sets them, for the
+// length of one test.
+class ScopedApplicationIdentity
+{
+public:
+    ScopedApplicationIdentity()
+        : m_name(QCoreApplication::applicationName())
+        , m_version(QCoreApplication::applicationVersion())
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Pimrose"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("2026.6.0.1"));
+    }
+    ~ScopedApplicationIdentity()
+    {
+        QCoreApplication::setApplicationName(m_name);
+        QCoreApplication::setApplicationVersion(m_version);
+    }
+    ScopedApplicationIdentity(const ScopedApplicationIdentity&) = delete;
+    ScopedApplicationIdentity& operator=(const ScopedApplicationIdentity&) = delete;
+
+private:
+    QString m_name;
+    QString m_version;
+};
+
+class AppControllerTest : public orv::test::TempDirTest
+{
+protected:
+    AppControllerTest() { orv::test::enable_app_log(); }
+
+    // Stores one document as the program `name` at `version` into the
+    // database file of the test, which then records that writer.
+    void write_as(const std::string& name, const std::string& version)
+    {
+        fdata::Database writer("pmr_db", fdata::DatabaseModifier{name, version}, temp.fs_path());
+        writer.store(nlohmann::json{{"id", name + version}, {"last_modified", 0}}, "protocol", "pmr");
+    }
+
+    std::shared_ptr<fdata::Database> database()
+    {
+        return std::make_shared<fdata::Database>("pmr_db", fdata::DatabaseModifier{"Pimrose", "2026.6.0.1"},
+                                                 temp.fs_path());
+    }
+
+    std::shared_ptr<AppController> make_controller()
+    {
+        return std::make_shared<AppController>(database(), list.manager, settings);
+    }
+
+    ScopedApplicationIdentity identity;
+    TestDeviceList list;
+    std::shared_ptr<data::ApplicationSettings> settings = std::make_shared<data::ApplicationSettings>();
+};
+
+TEST_F(AppControllerTest, NewestWriterIsTheFirstOfTheGreatestVersionNamedLikeTheApplication)
+{
+    using Writers = std::vector<fdata::DatabaseModifier>;
+    struct Case
+    {
+        const char* name;
+        Writers writers;
+        std::optional<fdata::DatabaseModifier> newest;
+    };
+    const std::vector<Case> cases{
+        {"no writers", {}, std::nullopt},
+        {"other programs only", {{"Kelvant Suite", "9999"}, {"pimrose", "2027"}}, std::nullopt},
+        {"other programs ignored", {{"Pimrose", "2026.7"}, {"Other", "9999"}}, fdata::DatabaseModifier{"Pimrose", "2026.7"}},
+        {"greater later version wins", {{"Pimrose", "2026.5"}, {"Pimrose", "2026.6.0.1"}},
+         fdata::DatabaseModifier{"Pimrose", "2026.6.0.1"}},
+        {"smaller later version loses", {{"Pimrose", "2026.6.0.1"}, {"Pimrose", "2026.5"}},
+         fdata::DatabaseModifier{"Pimrose", "2026.6.0.1"}},
+        // Equal numbers: the suffix is ignored and the earlier writer stays.
+        {"equal versions keep the first", {{"Pimrose", "2026.6-beta"}, {"Pimrose", "2026.6-rc"}},
+         fdata::DatabaseModifier{"Pimrose", "2026.6-beta"}},
+        {"non-numeric version is replaced", {{"Pimrose", "nightly"}, {"Pimrose", "2020.1"}},
+         fdata::DatabaseModifier{"Pimrose", "2020.1"}},
+        {"non-numeric version never wins", {{"Pimrose", "2020.1"}, {"Pimrose", "nightly"}},
+         fdata::DatabaseModifier{"Pimrose", "2020.1"}},
+        {"longer version is greater", {{"Pimrose", "2026.6.0.1"}, {"Pimrose", "2026.6.0.1.1"}},
+         fdata::DatabaseModifier{"Pimrose", "2026.6.0.1.1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(detail::newest_modifier(c.writers), c.newest);
+    }
+}
+
+TEST_F(AppControllerTest, DatabaseFromANewerVersionRaisesOneWarningNamingThatVersion)
+{
+    write_as("Pimrose", "2026.7");
+    write_as("Other", "9999");
+    const orv::test::ScopedLanguage english("en_US");
+    const auto controller = make_controller();
+    const QList<AppNotification> notifications = controller->notifications();
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_EQ(notifications.first().type, AppNotification::Type::Warning);
+    EXPECT_EQ(notifications.first().title, qtTrId("notification-title-database-from-future-version"));
+    EXPECT_EQ(notifications.first().message,
+              qtTrId("notification-message-database-from-future-version").arg(QStringLiteral("2026.7")));
+    EXPECT_EQ(notifications.first().title,
+              QStringLiteral("A database from a future application version has been detected."));
+    EXPECT_EQ(notifications.first().message,
+              QStringLiteral("This application's protocol and result database was used by a newer version. Some "
+                             "data may be missing, but will become available again when version 2026.7 or a newer "
+                             "version is reinstalled."));
+}
+
+TEST_F(AppControllerTest, DatabaseOfThisOrOlderVersionsRaisesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> writers;
+        qsizetype warnings;
+    };
+    const std::vector<Case> cases{
+        {"same and older", {{"Pimrose", "2026.6.0.1"}, {"Pimrose", "2026.5"}}, 0},
+        {"other program newer", {{"Morlace Lab", "9999"}}, 0},
+        {"non-numeric", {{"Pimrose", "future"}}, 0},
+        {"longer", {{"Pimrose", "2026.6.0.1.1"}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const orv::test::TempDir folder;
+        fdata::Database fresh("pmr_db", fdata::DatabaseModifier{"Pimrose", "2026.6.0.1"}, folder.fs_path());
+        for (const auto& [name, version] : c.writers) {
+            fdata::Database writer("pmr_db", fdata::DatabaseModifier{name, version}, folder.fs_path());
+            writer.store(nlohmann::json{{"id", name + version}, {"last_modified", 0}}, "protocol", "pmr");
+        }
+        const auto controller = std::make_shared<AppController>(
+            std::make_shared<fdata::Database>("pmr_db", fdata::DatabaseModifier{"Pimrose", "2026.6.0.1"},
+                                              folder.fs_path()),
+            list.manager, settings);
+        EXPECT_EQ(controller->notifications().size(), c.warnings);
+    }
+}
+
+TEST_F(AppControllerTest, UnreadableWritersAreLoggedAndRaiseNothing)
+{
+    write_as("Pimrose", "2026.7");
+    const auto opened = database();
+    // Another connection replaces the documents table by one the writer query
+    // cannot read, so reading the writers throws.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((temp.fs_path() / "pmr_db.sqlite3").c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "DROP TABLE documents; CREATE TABLE documents (other TEXT);", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_ANY_THROW(opened->modifiers());
+
+    orv::test::LogCapture logs;
+    const auto controller = std::make_shared<AppController>(opened, list.manager, settings);
+    EXPECT_TRUE(controller->notifications().isEmpty());
+    EXPECT_EQ(logs.count(spdlog::level::err, "Reading the database's writers failed: "), 1);
+}
+
+TEST_F(AppControllerTest, ClosingRemovesOneNotificationAndIgnoresIndicesOutsideTheList)
+{
+    const auto controller = make_controller();
+    QSignalSpy changes(controller.get(), &AppController::notifications_changed);
+    const AppNotification first{.title = "one", .message = "first", .type = AppNotification::Type::Error};
+    const AppNotification second{.title = "two", .message = "second", .type = AppNotification::Type::Info};
+    controller->add_notification(first);
+    controller->add_notification(AppNotification(second));
+    EXPECT_EQ(changes.size(), 2);
+    controller->close_notification(2);
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(controller->notifications(), (QList<AppNotification>{first, second}));
+    controller->close_notification(0);
+    EXPECT_EQ(changes.size(), 3);
+    EXPECT_EQ(controller->notifications(), QList<AppNotification>{second});
+    EXPECT_EQ(controller->property("notifications").value<QList<AppNotification>>(), QList<AppNotification>{second});
+}
+
+TEST_F(AppControllerTest, AddingLogsTheNotificationAtDebugLevel)
+{
+    const auto controller = make_controller();
+    orv::test::LogCapture logs;
+    controller->add_notification(AppNotification{.title = "T", .message = "M", .type = AppNotification::Type::Warning});
+    controller->add_notification(AppNotification{.title = "U", .message = "N", .type = AppNotification::Type(7)});
+    EXPECT_EQ(logs.count(spdlog::level::debug, "Adding AppNotification:\nTitle: \tT\nMessage:\tM\nType:\tWarning"), 1);
+    EXPECT_EQ(logs.count(spdlog::level::debug, "Adding AppNotification:\nTitle: \tU\nMessage:\tN\nType:\t7"), 1);
+}
+
+TEST_F(AppControllerTest, FeatureFlagsAnswerAsASet)
+{
+    using Feature = AppController::Feature;
+    const auto controller = make_controller();
+    struct Step
+    {
+        const char* name;
+        std::optional<std::pair<Feature, bool>> change;
+        bool none;
+        bool protocols;
+        bool all;
+    };
+    const std::vector<Step> steps{
+        {"initially all", std::nullopt, false, true, true},
+        {"all cleared", std::pair{Feature::All, false}, true, false, false},
+        {"protocols enabled", std::pair{Feature::Protocols, true}, false, true, false},
+        {"none enabled changes nothing", std::pair{Feature::None, true}, false, true, false},
+        {"protocols cleared", std::pair{Feature::Protocols, false}, true, false, false},
+        {"all enabled", std::pair{Feature::All, true}, false, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.change)
+            controller->setFeatureEnabled(step.change->first, step.change->second);
+        EXPECT_EQ(controller->hasFeature(Feature::None), step.none);
+        EXPECT_EQ(controller->hasFeature(Feature::Protocols), step.protocols);
+        EXPECT_EQ(controller->hasFeature(Feature::All), step.all);
+    }
+    EXPECT_EQ(controller->features(), -1);
+}
+
+TEST_F(AppControllerTest, BrandingFollowsTheReferenceNumberALaterReaderReports)
+{
+    ASSERT_TRUE(list.offer({TestDeviceList::info(orv::test::testPimroseDriverUri, QStringLiteral("ORV-1")),
+                            TestDeviceList::info(orv::test::testPimroseDriverUri, QStringLiteral("ORV-2"))},
+                           2));
+    settings->set_custom_application(CustomApplication::None);
+    const auto controller = make_controller();
+    auto set_reference = [&](const char* serial, const QVariant& reference) {
+        list.script(QString::fromLatin1(serial))->setFeatureDescriptor(Device::DF_ReferenceNumber, reference);
+    };
+    struct Step
+    {
+        const char* name;
+        const char* serial;
+        QVariant reference;
+        CustomApplication expected;
+    };
+    const std::vector<Step> steps{
+        {"customer edition", "ORV-1", QStringLiteral("XR KTV 417"), CustomApplication::Morlace},
+        {"another reader's other number", "ORV-2", QStringLiteral("XR KTV 416"), CustomApplication::None},
+        {"customer edition again", "ORV-2", QStringLiteral("XR KTV 417"), CustomApplication::Morlace},
+        {"case matters", "ORV-1", QStringLiteral("xr ktv 417"), CustomApplication::None},
+        {"back", "ORV-1", QStringLiteral("XR KTV 417"), CustomApplication::Morlace},
+        {"no number", "ORV-1", QVariant(), CustomApplication::None},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        set_reference(step.serial, step.reference);
+        EXPECT_TRUE(orv::test::wait_for([&] { return settings->custom_application() == step.expected; }));
+    }
+}
+
+TEST_F(AppControllerTest, OtherRolesOrAnEmptyRoleListLeaveTheBrandingAlone)
+{
+    ASSERT_TRUE(list.offer({TestDeviceList::info(orv::test::testPimroseDriverUri, QStringLiteral("ORV-1"))}, 1));
+    list.script(QStringLiteral("ORV-1"))->setFeatureDescriptor(Device::DF_ReferenceNumber,
+                                                               QStringLiteral("XR KTV 417"));
+    settings->set_custom_application(CustomApplication::None);
+    const auto controller = make_controller();
+    // Nothing is looked at on construction.
+    EXPECT_EQ(settings->custom_application(), CustomApplication::None);
+    QSignalSpy switches(settings.get(), &data::ApplicationSettings::custom_application_changed);
+    auto* model = list.manager->device_model();
+    const QModelIndex row = model->index(0, 0);
+    emit model->dataChanged(row, row, {orv::foundation::device::DeviceModel::NameRole});
+    emit model->dataChanged(row, row, {});
+    EXPECT_EQ(switches.size(), 0);
+    emit model->dataChanged(row, row, {orv::foundation::device::DeviceModel::RefNoRole});
+    EXPECT_EQ(settings->custom_application(), CustomApplication::Morlace);
+}
+
+TEST_F(AppControllerTest, SingletonHandsOutTheRegisteredInstanceWhileItLives)
+{
+    auto controller = make_controller();
+    controller->register_qml_instance();
+    QJSEngine engine;
+    EXPECT_EQ(AppController::create(nullptr, &engine), controller.get());
+    EXPECT_EQ(QJSEngine::objectOwnership(controller.get()), QJSEngine::CppOwnership);
+    EXPECT_EQ(controller->property("settings").value<data::ApplicationSettings*>(), settings.get());
+    controller.reset();
+    EXPECT_EQ(AppController::create(nullptr, &engine), nullptr);
+}
+
+} // namespace
+} // namespace app_controller_test

@@ -1,0 +1,62 @@
+// The QML test program of the application module's registration: every
+// engine gets the application's services, registered as start-up registers
+// them, and sees them through "services".
+#include "qmltestsetup.h"
+#include "servicesholder.h"
+
+#include "appcontroller.h"
+#include "foundation/device/devicemanager.h"
+#include "homecontroller.h"
+#include "protocolcontroller.h"
+#include "readoutcontroller.h"
+#include "resultcontroller.h"
+
+#include <QQmlContext>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
+
+namespace {
+
+const orv::test::QmlEngineSetup registration_services_setup([](QQmlEngine& engine) {
+    engine.rootContext()->setContextProperty(QStringLiteral("services"), new ServicesHolder(&engine));
+});
+
+} // namespace
+
+ServicesHolder::ServicesHolder(QObject* parent)
+    : QObject(parent)
+{
+    // No driver is admitted: the device list stays empty.
+    m_services = std::make_unique<orv::test::AppServices>(
+        std::make_shared<orv::foundation::device::DeviceManager>(
+            orv::foundation::device::DeviceManager::Configuration{2, {QStringLiteral("com.orvane.none")}, {}, {}}),
+        orv::test::process_log_manager());
+}
+
+ServicesHolder::~ServicesHolder() = default;
+
+QObject* ServicesHolder::protocol_controller() const
+{
+    return m_services->protocol_controller.get();
+}
+
+QObject* ServicesHolder::readout_controller() const
+{
+    return m_services->readout_controller.get();
+}
+
+QObject* ServicesHolder::result_controller() const
+{
+    return m_services->result_controller.get();
+}
+
+QObject* ServicesHolder::home_controller() const
+{
+    return m_services->home_controller.get();
+}
+
+QObject* ServicesHolder::app_controller() const
+{
+    return m_services->app_controller.get();
+}

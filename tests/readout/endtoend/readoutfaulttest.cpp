@@ -1,0 +1,159 @@
+// Faults a readout meets on the readout rig: a reader unplugged while a
+// measurement waits for its reading, a refused trigger, a status error, and
+// an abort; each leaves the stored assay holding exactly the completed
+// measurements.
+#include "readoutrunfixture.h"
+
+#include "devices/errorcodes.h"
+
+namespace readout_run_test {
+namespace {
+
+namespace wire = orv::tools::readersim::wire;
+
+class ReadoutFaultTest : public ReadoutRunTest
+{
+protected:
+    // A manual direct readout of samples only, its first sample measured.
+    void start_manual_with_one_sample(const std::string& name)
+    {
+        auto protocol = protocol_named(name);
+        protocol->set_analysis(data::protocol::Analysis::Direct);
+        protocol->set_readout_count(1);
+    protocol->set_readout_count(1);
+        protocol->set_with_blank(false);
+        protocol->set_with_standard(false);
+        protocol->set_automatic_measurement(false);
+        start(*protocol);
+        ASSERT_TRUE(reach("waiting for measurement start"));
+        ASSERT_TRUE(orv::test::wait_for([&] { return !simulator.autoMode(); }));
+        ASSERT_TRUE(measure_sample(0.1, 1));
+    }
+
+    [[nodiscard]] bool measure_sample(double value, std::uint32_t count)
+    {
+        next_reading(value);
+        workflow->measure();
+        return orv::test::wait_for([&] {
+            return assay->measurement_count(0) == count && in_state("waiting for measurement start");
+        });
+    }
+
+    // Ends the readout with Next and checks what was kept.
+    void finish_and_expect(const std::vector<double>& values)
+    {
+        ASSERT_TRUE(orv::test::wait_for([&] { return workflow->next_step_available(); }));
+        workflow->next_step();
+        expect_finished_and_released();
+        EXPECT_EQ(values_of(*assay), values);
+        const auto stored = expect_stored_as_in_memory(*assay);
+        if (stored)
+            EXPECT_EQ(values_of(*stored), values);
+    }
+
+    [[nodiscard]] bool error_shown(bool recoverable) const
+    {
+        return orv::test::wait_for([&] {
+            return workflow->error() && workflow->error_recoverable() == recoverable
+                && !workflow->error_description().isEmpty();
+        });
+    }
+};
+
+TEST_F(ReadoutFaultTest, UnpluggedWhileAMeasurementWaitsThenReopenedAndFinished)
+{
+    start_manual_with_one_sample("Unplugged");
+    simulator.setPaused(true);
+    simulator.setPmrReadings({ReaderSimulator::readingOfOd(0.3, true)});
+    workflow->measure();
+    ASSERT_TRUE(reach("measuring"));
+    ASSERT_TRUE(orv::test::wait_for([&] { return simulator.pendingRequests() > 0; }));
+
+    transport->unplug();
+    ASSERT_TRUE(error_shown(false));
+    EXPECT_EQ(device->errorCode(), orv::devices::ERROR_DEVICE_DISCONNECTED);
+    EXPECT_EQ(assay->workflow_state(), WorkflowState::Error);
+    EXPECT_EQ(assay->measurement_count(0), 1u);
+
+    // Plugged in again and reopened, as the device manager reopens devices:
+    // the workflow goes back to the group's waiting state by itself.
+    transport->replug();
+    simulator.setPaused(false);
+    ASSERT_TRUE(device->open());
+    ASSERT_TRUE(orv::test::wait_for([&] { return !workflow->error() && in_state("waiting for measurement start"); }));
+    EXPECT_EQ(assay->workflow_state(), WorkflowState::Running);
+    ASSERT_TRUE(measure_sample(0.3, 2));
+    finish_and_expect({0.1, 0.3});
+}
+
+TEST_F(ReadoutFaultTest, RefusedTriggerIsRecoverable)
+{
+    start_manual_with_one_sample("Refused");
+    simulator.injectFault(orv::tools::readersim::Fault::AckFailed, wire::AbsTrigger);
+    workflow->measure();
+    ASSERT_TRUE(error_shown(true));
+    EXPECT_EQ(assay->measurement_count(0), 1u);
+
+    workflow->retry();
+    ASSERT_TRUE(orv::test::wait_for([&] { return !workflow->error() && in_state("waiting for measurement start"); }));
+    ASSERT_TRUE(measure_sample(0.2, 2));
+    finish_and_expect({0.1, 0.2});
+}
+
+TEST_F(ReadoutFaultTest, StatusErrorIsRecoverable)
+{
+    start_manual_with_one_sample("Status error");
+    orv::tools::readersim::StatusValues status;
+    status.error = 1;
+    simulator.setStatus(status);
+    ASSERT_TRUE(error_shown(true));
+    EXPECT_EQ(assay->measurement_count(0), 1u);
+
+    simulator.setStatus(orv::tools::readersim::StatusValues{});
+    ASSERT_TRUE(orv::test::wait_for([&] { return device->errorCode() == 0; }));
+    // The user retries once the machine has taken the error's change.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    workflow->retry();
+    ASSERT_TRUE(orv::test::wait_for([&] { return !workflow->error() && in_state("waiting for measurement start"); }))
+        << active_states();
+    ASSERT_TRUE(measure_sample(0.2, 2));
+    finish_and_expect({0.1, 0.2});
+}
+
+TEST_F(ReadoutFaultTest, AbortWithoutMeasurementsLeavesNoAssay)
+{
+    auto protocol = protocol_named("Aborted empty");
+    protocol->set_analysis(data::protocol::Analysis::Direct);
+    protocol->set_readout_count(1);
+    protocol->set_with_blank(false);
+    protocol->set_automatic_measurement(false);
+    start(*protocol);
+    ASSERT_TRUE(reach("waiting for measurement start"));
+    ASSERT_TRUE(orv::test::wait_for([&] { return !simulator.autoMode(); }));
+    ASSERT_TRUE(reread(*assay));
+
+    workflow = nullptr;
+    job.reset();
+    EXPECT_TRUE(job_manager->abort(*device));
+    EXPECT_EQ(assay_manager()->data_model().row_of(assay->id()), -1);
+    EXPECT_FALSE(reread(*assay));
+    EXPECT_EQ(device->errorCode(), 0);
+    EXPECT_TRUE(orv::test::wait_for([&] { return simulator.autoMode(); }));
+}
+
+TEST_F(ReadoutFaultTest, AbortKeepsExactlyTheMeasurements)
+{
+    start_manual_with_one_sample("Aborted measured");
+    ASSERT_TRUE(measure_sample(0.2, 2));
+
+    workflow = nullptr;
+    job.reset();
+    EXPECT_TRUE(job_manager->abort(*device));
+    expect_aborted_and_kept({0.1, 0.2}, {"Sample #1", "Sample #2"});
+}
+
+} // namespace
+} // namespace readout_run_test
