@@ -8,6 +8,7 @@
 
 #include "kinds/testplateassay.h"
 #include "logcapture.h"
+#include "app/pythoncsv.h"
 #include "scopedenv.h"
 
 #include "data/csvoptions.h"
@@ -16,10 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocale>
-#include <QProcess>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -31,30 +29,10 @@
 namespace result_controller_test {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = orv::test::CsvRows;
+using orv::test::python_csv_rows;
 using data::LabelType;
 using data::MetaRow;
-
-// The rows and fields Python's csv module reads from the file.
-std::optional<Rows> python_csv_rows(const QString& path, const QString& delimiter)
-{
-    static const char* const script = "import csv, json, sys\n"
-                                      "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                      "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n";
-    QProcess python;
-    python.start(QStringLiteral(ORV_PYTHON3), {QStringLiteral("-c"), QString::fromLatin1(script), path, delimiter});
-    if (!python.waitForFinished() || python.exitCode() != 0) {
-        ADD_FAILURE() << "python3 failed: " << python.readAllStandardError().toStdString();
-        return std::nullopt;
-    }
-    Rows rows;
-    for (const auto row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        rows.emplace_back();
-        for (const auto field : row.toArray())
-            rows.back().push_back(field.toString().toStdString());
-    }
-    return rows;
-}
 
 orv::foundation::data::record::TimePoint utc_time(int year, int month, int day, int hour, int minute)
 {
