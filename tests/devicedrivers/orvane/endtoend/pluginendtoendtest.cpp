@@ -1,7 +1,8 @@
 // The plug-in as the application meets it: liborvdevices loads liborvane from
 // the "devicedrivers" folder beside this program, the broker lists the
 // simulated network reader, and the device opens through the Device interface
-// and takes the reader's name and serial.
+// and takes the reader's name and serial. Without the virtual bus's variable
+// the plug-in stays on hidapi and warns of no virtual bus.
 #include "devices/device.h"
 #include "devices/devicebroker.h"
 #include "devices/init.h"
@@ -9,6 +10,7 @@
 #include "tools/readersim/pimrosefields.h"
 #include "tools/readersim/program/simulatedreader.h"
 
+#include "logcapture.h"
 #include "signalwait.h"
 
 #include <QCoreApplication>
@@ -40,8 +42,12 @@ TEST(PluginEndToEnd, BrokerListsAndOpensTheSimulatedReader)
 
     const QString plugin = QCoreApplication::applicationDirPath() + "/devicedrivers/liborvane.so";
     ASSERT_TRUE(QFileInfo::exists(plugin)) << plugin.toStdString();
+    // Without ORV_VIRTUAL_HID_SOCKET the plug-in keeps hidapi and says nothing of a virtual bus.
+    ASSERT_TRUE(qEnvironmentVariableIsEmpty("ORV_VIRTUAL_HID_SOCKET"));
+    orv::test::LogCapture log;
     init();
     ASSERT_TRUE(DeviceBroker::availableDrivers().contains("com.orvane.pimrose"));
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "virtual USB bus"), 0);
 
     // Every listing starts a scan; the reader shows up once an answer is in.
     std::optional<DeviceInfo> listed;

@@ -177,9 +177,12 @@ TEST_F(VirtualUsb, BusThatGoesAwayIsAFailedReadAndADisconnectedDevice)
 
     EXPECT_TRUE(wait_for([&] { return device->errorCode() == ERROR_DEVICE_DISCONNECTED; }))
         << device->errorCode();
-    // The text is the socket's: the bus closed, or reset when it went with
-    // reports of the host unread.
-    EXPECT_EQ(log.qt_count(QtWarningMsg, "Error while reading from USB device: "), 1);
+    // One failure, told once, with the socket's text: the reader thread meets
+    // the closed bus on its read, or on a heartbeat's write when one was on
+    // its way.
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "Error while reading from USB device: ")
+                  + log.qt_count(QtWarningMsg, "Error while writing to USB device: "),
+              1);
     EXPECT_TRUE(orv::devices::orvane::hidBackend()->enumerate(0, 0).empty());
 }
 
