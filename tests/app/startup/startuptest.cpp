@@ -1,4 +1,4 @@
-#include "programentry.h"
+#include "startupfixture.h"
 
 #include "appcontroller.h"
 #include "homecontroller.h"
@@ -12,14 +12,9 @@
 #include "foundation/util/locations.h"
 #include "scopedenv.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QSettings>
-#include <QTimer>
 #include <QWindow>
 #include <QtQml/qqml.h>
 
@@ -28,43 +23,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
+namespace startup_test {
 namespace {
-
-const char* const app_folder = "Orvane/Pimrose";
-
-// Runs when start-up makes its application object.
-std::function<void()> on_application_created;
-bool application_made_before = false;
-
-void call_on_application_created()
-{
-    if (on_application_created)
-        on_application_created();
-    application_made_before = true;
-}
-
-// The Controls style of the last run, seen when its main window was shown.
-QString style_in_use;
-
-// Closes the main window once it is shown, the way a user ends the program.
-void close_main_window_when_shown()
-{
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        const auto windows = QGuiApplication::topLevelWindows();
-        for (QWindow* window : windows) {
-            if (window->isVisible()) {
-                style_in_use = QQuickStyle::name();
-                window->close();
-                timer->stop();
-            }
-        }
-    });
-    timer->start();
-}
 
 // The folder "default_protocols" beside this program while it lives.
 struct DefaultProtocolsFolder
@@ -75,45 +36,6 @@ struct DefaultProtocolsFolder
     DefaultProtocolsFolder& operator=(const DefaultProtocolsFolder&) = delete;
 
     const std::filesystem::path path = std::filesystem::path(ORV_STARTUP_TEST_BIN_DIR) / "default_protocols";
-};
-
-class StartupTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        // Each run's logging manager registers the category loggers anew.
-        spdlog::drop_all();
-        std::filesystem::remove_all(orv::foundation::util::log_file_location(app_folder));
-        std::filesystem::remove_all(orv::foundation::util::data_location(app_folder));
-        static const bool registered = [] {
-            qAddPreRoutine(call_on_application_created);
-            return true;
-        }();
-        (void)registered;
-        on_application_created = close_main_window_when_shown;
-    }
-    void TearDown() override { on_application_created = nullptr; }
-
-    static int run()
-    {
-        char name[] = "Pimrose";
-        char* argv[] = {name, nullptr};
-        return run_program(1, argv);
-    }
-
-    static QStringList log_lines()
-    {
-        QFile file(QString::fromStdString(
-            (orv::foundation::util::log_file_location(app_folder) / "Pimrose.log").string()));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    static bool has_line(const QStringList& lines, const QString& text)
-    {
-        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(text); });
-    }
 };
 
 TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
@@ -131,7 +53,7 @@ TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
         << lines.last().toStdString();
     EXPECT_TRUE(std::filesystem::exists(orv::foundation::util::data_location(app_folder) / "pmr_db.sqlite3"));
     // The application's Controls configuration chooses the style.
-    EXPECT_EQ(style_in_use, QStringLiteral("Material"));
+    EXPECT_EQ(style_in_use(), QStringLiteral("Material"));
     // Automatic updates are off on a first start: no check is made.
     EXPECT_FALSE(has_line(lines, QStringLiteral("Application updates are not offered on Linux")));
 }
@@ -148,9 +70,9 @@ TEST_F(StartupTest, AutomaticUpdatesCheckAtStart)
 TEST_F(StartupTest, MainWindowThatFailsToLoadEndsWithMinusOne)
 {
     // Qt Quick Controls settles its style once per process.
-    if (application_made_before)
+    if (application_made_before())
         GTEST_SKIP() << "needs a process of its own, as ctest runs it";
-    on_application_created = nullptr;
+    leave_main_window_open();
     const orv::test::ScopedEnv style("QT_QUICK_CONTROLS_STYLE", std::string("NoSuchStyle"));
     EXPECT_EQ(run(), -1);
     const QStringList lines = log_lines();
@@ -238,22 +160,11 @@ TEST_F(StartupTest, ControllersAreRegisteredAndANewerDatabaseIsAnnounced)
         .store(nlohmann::json{{"id", "written-by-a-newer-pimrose"}, {"last_modified", 0}}, "protocol", "pmr");
     QList<AppNotification> notifications;
     bool home_registered = false;
-    on_application_created = [&] {
-        auto* timer = new QTimer(QCoreApplication::instance());
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
-            for (QWindow* window : QGuiApplication::topLevelWindows()) {
-                if (!window->isVisible())
-                    continue;
-                if (auto* app = AppController::create(nullptr, nullptr))
-                    notifications = app->notifications();
-                home_registered = HomeController::create(nullptr, nullptr) != nullptr;
-                window->close();
-                timer->stop();
-            }
-        });
-        timer->start();
-    };
+    when_main_window_shown([&](QWindow&) {
+        if (auto* app = AppController::create(nullptr, nullptr))
+            notifications = app->notifications();
+        home_registered = HomeController::create(nullptr, nullptr) != nullptr;
+    });
     ASSERT_EQ(run(), 0);
     EXPECT_TRUE(home_registered);
     ASSERT_EQ(notifications.size(), 1);
@@ -325,30 +236,20 @@ TEST_F(StartupTest, StepsLogInStartUpOrder)
 TEST_F(StartupTest, TheEnginesSingletonsAreTheControllersAndTeardownWarnsNothing)
 {
     std::vector<std::pair<QObject*, QObject*>> created_and_engine_instances;
-    on_application_created = [&] {
-        auto* timer = new QTimer(QCoreApplication::instance());
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
-            for (QWindow* window : QGuiApplication::topLevelWindows()) {
-                QQmlEngine* engine = qmlEngine(window);
-                if (!window->isVisible() || engine == nullptr)
-                    continue;
-                const auto instance_of = [engine](const char* name) {
-                    return engine->singletonInstance<QObject*>(qmlTypeId("Orvane.App", 1, 0, name));
-                };
-                created_and_engine_instances = {
-                    {ProtocolController::create(nullptr, nullptr), instance_of("ProtocolController")},
-                    {ReadoutController::create(nullptr, nullptr), instance_of("ReadoutController")},
-                    {ResultController::create(nullptr, nullptr), instance_of("ResultController")},
-                    {HomeController::create(nullptr, nullptr), instance_of("HomeController")},
-                    {AppController::create(nullptr, nullptr), instance_of("AppController")},
-                };
-                window->close();
-                timer->stop();
-            }
-        });
-        timer->start();
-    };
+    when_main_window_shown([&](QWindow& window) {
+        QQmlEngine* engine = qmlEngine(&window);
+        ASSERT_NE(engine, nullptr);
+        const auto instance_of = [engine](const char* name) {
+            return engine->singletonInstance<QObject*>(qmlTypeId("Orvane.App", 1, 0, name));
+        };
+        created_and_engine_instances = {
+            {ProtocolController::create(nullptr, nullptr), instance_of("ProtocolController")},
+            {ReadoutController::create(nullptr, nullptr), instance_of("ReadoutController")},
+            {ResultController::create(nullptr, nullptr), instance_of("ResultController")},
+            {HomeController::create(nullptr, nullptr), instance_of("HomeController")},
+            {AppController::create(nullptr, nullptr), instance_of("AppController")},
+        };
+    });
     ASSERT_EQ(run(), 0);
     ASSERT_EQ(created_and_engine_instances.size(), 5u);
     for (const auto& [created, engine_instance] : created_and_engine_instances) {
@@ -369,3 +270,4 @@ TEST_F(StartupTest, TheEnginesSingletonsAreTheControllersAndTeardownWarnsNothing
 }
 
 } // namespace
+} // namespace startup_test
