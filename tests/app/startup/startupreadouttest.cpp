@@ -21,6 +21,7 @@
 #include "tools/readersim/program/simulatedreader.h"
 #include "tools/readersim/readersimulator.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
@@ -58,6 +59,18 @@ bool ready(const Device* device)
            && device->descriptor(Device::DF_FirmwareInfo).isValid();
 }
 
+std::string describe(const Device* device)
+{
+    if (device == nullptr)
+        return "no current device";
+    return QStringLiteral("%1 %2 open: %3 reference: %4 firmware: %5")
+        .arg(device->name(), device->serial())
+        .arg(device->isOpen())
+        .arg(device->descriptor(Device::DF_ReferenceNumber).toString(),
+             device->descriptor(Device::DF_FirmwareInfo).toString())
+        .toStdString();
+}
+
 class StartupReadoutTest : public StartupTest
 {
 protected:
@@ -72,7 +85,7 @@ protected:
         readout.start_workflow();
         readout::BaseWorkflow* workflow = readout.current_workflow();
         ASSERT_NE(workflow, nullptr);
-        auto assay = std::dynamic_pointer_cast<PimroseAssay>(workflow->base_assay()->shared_ptr());
+        auto assay = std::dynamic_pointer_cast<PimroseAssay>(workflow->assay_ptr()->shared_ptr());
         ASSERT_TRUE(assay);
         measured = assay;
 
@@ -115,18 +128,22 @@ protected:
 TEST_F(StartupReadoutTest, QuickReadoutOverLoopbackIsExportedAndOpensInASecondStart)
 {
     ASSERT_TRUE(exports.isValid());
-    reader = std::make_unique<SimulatedReader>(
-        SimulatedReader::Identity{LOOPBACK_READER_SERIAL, QStringLiteral("app-loopback-reader"), 7311});
-    ASSERT_TRUE(reader->start()) << reader->errorString().toStdString();
-
     std::vector<double> first_values;
     when_main_window_shown([&](QWindow&) {
+        // The reader's sockets belong to the program's event loop, which
+        // start-up makes; the reader goes before the loop ends.
+        reader = std::make_unique<SimulatedReader>(
+            SimulatedReader::Identity{LOOPBACK_READER_SERIAL, QStringLiteral("app-loopback-reader"), 7311});
+        const auto stop_reader = qScopeGuard([&] { reader.reset(); });
+        ASSERT_TRUE(reader->start()) << reader->errorString().toStdString();
         ReadoutController* readout = ReadoutController::create(nullptr, nullptr);
         ResultController* results = ResultController::create(nullptr, nullptr);
         ASSERT_TRUE(readout && results);
         // Start-up polls the drivers every two seconds: the reader is listed
         // after a few polls and the controller takes the first one listed.
-        ASSERT_TRUE(wait_for([&] { return ready(readout->current_device()); }, orv::test::program_timeout));
+        ASSERT_TRUE(wait_for([&] { return ready(readout->current_device()); }, orv::test::program_timeout))
+            << describe(readout->current_device()) << "\n"
+            << log_lines().join(QLatin1Char('\n')).toStdString();
         ASSERT_NO_FATAL_FAILURE(play_quick_readout(*readout));
         first_values = values_of(*measured.lock());
         ASSERT_NO_FATAL_FAILURE(export_results(*results));
@@ -150,7 +167,6 @@ TEST_F(StartupReadoutTest, QuickReadoutOverLoopbackIsExportedAndOpensInASecondSt
 
     // A second start on the same folders with the document file named: the
     // stored assay is listed, and the imported copy is the current one.
-    reader->stop();
     spdlog::drop_all();
     int listed = -1;
     std::vector<double> imported_values;
