@@ -192,11 +192,16 @@ TEST_F(ProtocolControllerTest, AConversionWhoseStoreFailsKeepsTheUndecidedProtoc
     const auto undecided = stored_undecided("Draft");
     make_controller();
     controller->set_current_protocol(undecided);
+    ASSERT_TRUE(in_database(undecided->id(), "undecided"));
     {
-        // The documents table goes behind the database's back.
+        // Behind the database's back, every single-sample protocol store fails.
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(temp.file(QStringLiteral("pmr_db.sqlite3")).toUtf8().constData(), &raw), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(raw, "DROP TABLE documents;", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse_pmr BEFORE INSERT ON documents WHEN NEW.scope = 'pmr'"
+                               " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         sqlite3_close(raw);
     }
     journal_signals();
@@ -208,6 +213,7 @@ TEST_F(ProtocolControllerTest, AConversionWhoseStoreFailsKeepsTheUndecidedProtoc
     EXPECT_EQ(controller->current_protocol(), undecided.get());
     EXPECT_EQ(manager<data::PimroseProtocolDataManager>()->data_model().rowCount(), 0);
     EXPECT_EQ(manager<data::UndecidedProtocolDataManager>()->data_model().row_of(undecided->id()), 0);
+    EXPECT_TRUE(in_database(undecided->id(), "undecided"));
 }
 
 TEST_F(ProtocolControllerTest, TheStoredQueryOfADataManagerCountsAFailureAsNotStored)

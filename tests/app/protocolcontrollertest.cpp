@@ -42,6 +42,7 @@ TEST_F(ProtocolControllerTest, TheSameProtocolOrNoneTwiceChangesNothing)
     controller->set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol>());
     controller->set_current_protocol(static_cast<data::protocol::BaseProtocol*>(nullptr));
     EXPECT_TRUE(emitted.empty());
+    EXPECT_TRUE(log.messages().empty());
     controller->set_current_protocol(protocol.get());
     EXPECT_EQ(emitted, change_order);
     emitted.clear();

@@ -172,11 +172,17 @@ TEST_F(ReadoutControllerTest, TheErrorListIsRecomputedOnEditsAndOnlyAnnouncedWhe
 {
     list_readers({405});
     make_controller();
+    // A regression without fitting method, at a wavelength the reader lacks.
     auto* protocol = stored_protocol(450);
+    protocol->set_analysis(data::protocol::Analysis::Regression);
+    protocol->set_with_standard(false);
     QSignalSpy errors(controller.get(), &ReadoutController::current_protocol_errors_list_changed);
     controller->set_current_protocol(protocol);
     EXPECT_EQ(errors.size(), 1);
-    EXPECT_FALSE(controller->current_protocol_errors_list().isEmpty());
+    const QString own_error = qtTrId("protocol-error-no-fitting-method");
+    // The protocol's own errors come first, then the device's.
+    EXPECT_EQ(controller->current_protocol_errors_list(),
+              QStringList({own_error, qtTrId("device-error-incompatible-wavelength")}));
 
     orv::test::LogCapture log;
     controller->start_workflow();
@@ -186,10 +192,13 @@ TEST_F(ReadoutControllerTest, TheErrorListIsRecomputedOnEditsAndOnlyAnnouncedWhe
 
     protocol->set_wavelength(405);
     EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(controller->current_protocol_errors_list(), QStringList{own_error});
+    protocol->set_analysis(data::protocol::Analysis::Direct);
+    EXPECT_EQ(errors.size(), 3);
     EXPECT_TRUE(controller->current_protocol_errors_list().isEmpty());
     protocol->set_name("Renamed");
     controller->set_current_protocol(protocol);
-    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors.size(), 3);
 }
 
 TEST_F(ReadoutControllerTest, StartingWithoutAProtocolIsRefused)
@@ -405,21 +414,34 @@ TEST_F(ReadoutControllerTest, EveryJobKindAnnouncesItsPlotAndPlateModel)
 
 TEST_F(ReadoutControllerTest, AFinishedJobIsAnnouncedAfterTheFinishingEmission)
 {
+    fdata::register_data_manager<data::KelvantAssayDataManager>(*assay_registry, database, data::assay_collection,
+                                                                "kvt");
     list_readers();
     make_controller();
-    controller->set_current_protocol(stored_protocol(405));
-    ASSERT_TRUE(controller->current_protocol_errors_list().isEmpty());
+    // A kinetic plate job has both a kinetic plot and a plate model.
+    auto* plate_reader = list.device(QStringLiteral("ORV-2"));
+    controller->set_current_device(plate_reader);
+    const auto protocol =
+        job_kind_protocol<data::protocol::kelvant::KelvantProtocol>(data::protocol::MeasurementMethod::Kinetic);
     QSignalSpy workflow(controller.get(), &ReadoutController::current_workflow_changed);
-    controller->start_workflow();
+    const auto job = jobs->create(*protocol, plate_reader->shared_from_this());
+    ASSERT_TRUE(job);
     ASSERT_EQ(workflow.size(), 1);
-    ASSERT_NE(controller->current_workflow(), nullptr);
+    ASSERT_NE(controller->current_kinetic_plot(), nullptr);
+    ASSERT_NE(controller->plate_result_model(), nullptr);
 
+    QSignalSpy plot(controller.get(), &ReadoutController::current_kinetic_plot_changed);
     QSignalSpy plate(controller.get(), &ReadoutController::plate_result_model_changed);
-    jobs->job(*list.device(QStringLiteral("ORV-1")))->assay()->set_workflow_state(WorkflowState::Finished);
+    job->assay()->set_workflow_state(WorkflowState::Finished);
     EXPECT_EQ(controller->current_workflow(), nullptr);
     EXPECT_EQ(workflow.size(), 1);
+    // The views keep what they show until the announcement.
+    EXPECT_NE(controller->current_kinetic_plot(), nullptr);
+    EXPECT_NE(controller->plate_result_model(), nullptr);
     ASSERT_TRUE(orv::test::wait_for_count(workflow, 2));
+    EXPECT_EQ(plot.size(), 1);
     EXPECT_EQ(plate.size(), 1);
+    EXPECT_EQ(controller->current_kinetic_plot(), nullptr);
     EXPECT_EQ(controller->plate_result_model(), nullptr);
 }
 

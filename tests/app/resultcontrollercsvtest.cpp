@@ -6,7 +6,6 @@
 // one-character delimiter is read back with Python's csv module.
 #include "resultcontrollerfixture.h"
 
-#include "kinds/testplateassay.h"
 #include "logcapture.h"
 #include "app/pythoncsv.h"
 #include "scopedenv.h"
@@ -282,11 +281,9 @@ TEST_F(ResultControllerCsvTest, ASecondExportReplacesTheFileWhole)
 
 TEST_F(ResultControllerCsvTest, APlateAssayWritesItsPlateBlockFirst)
 {
-    const auto assay = orv::test::TestPlateAssay::create();
-    assay->set_name("Plate");
-    assay->test_protocol().set_name("Plate protocol");
+    const auto assay = stored_plate_assay("Plate");
     assay->set_result(LabelType::Sample, {"name", "result"}, {{std::string("S1"), absorbance(0.25)}});
-    controller->set_current_assay(assay);
+    controller->set_current_assay(listed_assay(QStringLiteral("Plate")));
     ASSERT_NE(controller->plate_result_model(), nullptr);
     const QString text = QString::fromUtf8(export_csv());
     const QString plate = controller->plate_result_model()->to_csv(QStringLiteral("."), QStringLiteral(","));

@@ -2,16 +2,20 @@
 
 // The result controller over the start-up's data managers on a database in a
 // temporary folder, the assay persistence manager and the application
-// settings, with single-sample assays stored in the assay list.
+// settings, with single-sample assays (and, where a test asks for one, a
+// 96-well absorbance assay) stored in the assay list.
 #include "app/applog.h"
 #include "app/testassay.h"
 #include "tempdir.h"
 #include "tests/data/scopedlanguage.h"
 
 #include "data/applicationsettings.h"
+#include "data/assay/assaylistmodel.h"
+#include "data/assay/kelvant/kelvantassay.h"
 #include "data/assay/pimrose/pimroseassay.h"
 #include "data/documentdatamanagers.h"
 #include "data/persistence/assaypersistencemanager.h"
+#include "data/protocol/kelvant/kelvantprotocol.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
@@ -72,6 +76,34 @@ protected:
         auto assay = assay_manager().data_model().emplace_row(0, protocol);
         assay->set_name(name);
         return assay;
+    }
+
+    // A 96-well absorbance assay listed first and stored, in a plate assay
+    // manager registered with the controller's registry.
+    std::shared_ptr<data::assay::kelvant::KelvantAssay> stored_plate_assay(const std::string& name)
+    {
+        fdata::register_data_manager<data::KelvantAssayDataManager>(*assay_registry, database, data::assay_collection,
+                                                                    "kvt");
+        data::protocol::kelvant::KelvantProtocol protocol;
+        protocol.set_name(name + " protocol");
+        auto assay = data::find_kelvant_assay_data_manager(*assay_registry)->data_model().emplace_row(0, protocol);
+        assay->set_name(name);
+        return assay;
+    }
+
+    // The assay the controller's assay list offers under `name`, as a view
+    // picks it; null when none is listed.
+    data::assay::BaseAssay* listed_assay(const QString& name) const
+    {
+        const auto* list = controller->assays();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QModelIndex index = list->index(row, 0);
+            if (index.data(data::assay::AssayListModel::NameRole).toString() == name) {
+                return qobject_cast<data::assay::BaseAssay*>(
+                    index.data(data::assay::AssayListModel::AssayRole).value<QObject*>());
+            }
+        }
+        return nullptr;
     }
 
     QUrl url_of(const QString& name) const { return QUrl::fromLocalFile(temp.file(name)); }

@@ -4,7 +4,6 @@
 // change, and its singleton.
 #include "resultcontrollerfixture.h"
 
-#include "kinds/testplateassay.h"
 #include "logcapture.h"
 #include "signalwait.h"
 
@@ -142,12 +141,15 @@ TEST_F(ResultControllerTest, ModelsAndPlotsFollowTheAssayKind)
              });
          },
          false, true, false, true},
-        {"plate", [] { return orv::test::TestPlateAssay::create(); }, true, false, false, false},
+        {"96-well absorbance", [&] { return stored_plate_assay("Plate"); }, true, false, false, false},
     };
     for (const auto& kind : cases) {
         SCOPED_TRACE(kind.name);
         const auto assay = kind.make();
-        controller->set_current_assay(assay);
+        // Picked from the assay list, as the views do.
+        auto* listed = listed_assay(QString::fromStdString(assay->name()));
+        ASSERT_EQ(listed, assay.get());
+        controller->set_current_assay(listed);
         ASSERT_EQ(controller->current_assay(), assay.get());
         EXPECT_NE(controller->blanks_result_model(), nullptr);
         EXPECT_NE(controller->standards_result_model(), nullptr);

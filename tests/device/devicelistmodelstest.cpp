@@ -1,21 +1,28 @@
 // The typed and the compatible device models over the device manager's list
 // of test-driver devices: the type role and its update, compatibility with
-// the deferred first compatible row, and the busy refresh.
+// the deferred first compatible row, and the busy refresh when a job starts;
+// rows without a device, over a plain model.
 #include "testdevicelist.h"
 
 #include "app/applog.h"
 #include "logcapture.h"
 #include "signalwait.h"
+#include "tempdir.h"
 
+#include "data/protocol/pimrose/pimroseprotocol.h"
 #include "device/compatibledevicemodel.h"
 #include "device/typeddevicemodel.h"
+#include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
 #include "readout/jobmanager.h"
+#include "runui.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,9 +76,12 @@ protected:
                                3));
     }
 
+    // Holds the database of the assay manager a test may register.
+    orv::test::TempDir temp;
     TestDeviceList list;
-    std::shared_ptr<readout::JobManager> jobs =
-        std::make_shared<readout::JobManager>(std::make_shared<orv::foundation::data::DataManagerRegistry>());
+    std::shared_ptr<orv::foundation::data::DataManagerRegistry> assay_registry =
+        std::make_shared<orv::foundation::data::DataManagerRegistry>();
+    std::shared_ptr<readout::JobManager> jobs = std::make_shared<readout::JobManager>(assay_registry);
 };
 
 TEST_F(DeviceListModelsTest, TheTypeRoleFollowsTheDriverAndGainedPartsAlignment)
@@ -120,15 +130,26 @@ TEST_F(DeviceListModelsTest, DevicesListedLaterAreWatchedToo)
     EXPECT_EQ(count_with_role(changes, TypedDeviceModel::TypeRole), 1);
 }
 
-TEST_F(DeviceListModelsTest, AnIndexWithoutDeviceGivesNothingAndLogs)
+TEST_F(DeviceListModelsTest, ARowOrIndexWithoutDeviceGivesNothingAndLogs)
 {
-    list_three();
-    TypedDeviceModel typed(list.manager->device_model());
-    CompatibleDeviceModel compatible(&typed, jobs);
+    // Both proxies over a plain model whose row has no "device" value.
+    QStandardItemModel rows;
+    rows.setItemRoleNames({{TypedDeviceModel::device_role, "device"}});
+    TypedDeviceModel typed(nullptr);
+    typed.setSourceModel(&rows);
+    CompatibleDeviceModel compatible(&rows, jobs);
     orv::test::LogCapture log;
+    rows.appendRow(new QStandardItem(QStringLiteral("no device")));
+    EXPECT_EQ(log.count(spdlog::level::err, "There is no device in row 0 the model"), 1);
+    ASSERT_EQ(typed.rowCount(), 1);
+    ASSERT_EQ(compatible.rowCount(), 1);
+    for (const int role : {int(Qt::DisplayRole), int(TypedDeviceModel::TypeRole)})
+        EXPECT_FALSE(typed.data(typed.index(0, 0), role).isValid()) << role;
+    for (const int role : {int(Qt::DisplayRole), int(CompatibleDeviceModel::BusyRole)})
+        EXPECT_FALSE(compatible.data(compatible.index(0, 0), role).isValid()) << role;
     EXPECT_FALSE(typed.data(QModelIndex(), Qt::DisplayRole).isValid());
     EXPECT_FALSE(compatible.data(QModelIndex(), CompatibleDeviceModel::BusyRole).isValid());
-    EXPECT_EQ(log.count(spdlog::level::warn, "Backing device model returned a nullptr"), 2);
+    EXPECT_EQ(log.count(spdlog::level::warn, "Backing device model returned a nullptr"), 6);
 }
 
 TEST_F(DeviceListModelsTest, CompatibilityIsAnsweredAndItsFirstRowPublishedLater)
@@ -181,14 +202,29 @@ TEST_F(DeviceListModelsTest, ABusyChangeIsSignalledForAllRows)
     TypedDeviceModel typed(list.manager->device_model());
     CompatibleDeviceModel compatible(&typed, jobs);
     QAbstractItemModelTester tester(&compatible, fatal);
-    EXPECT_FALSE(compatible.data(compatible.index(0, 0), CompatibleDeviceModel::BusyRole).toBool());
+    const auto busy_rows = [&compatible] {
+        std::vector<bool> busy;
+        for (int row = 0; row < compatible.rowCount(); ++row)
+            busy.push_back(compatible.data(compatible.index(row, 0), CompatibleDeviceModel::BusyRole).toBool());
+        return busy;
+    };
+    EXPECT_EQ(busy_rows(), std::vector<bool>(3, false));
+    const auto database = std::make_shared<orv::foundation::data::Database>(
+        "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"}, temp.fs_path());
+    run_ui_register_assay_manager(*assay_registry, database);
+    data::protocol::pimrose::PimroseProtocol protocol;
+    protocol.set_wavelength(405);
     QSignalSpy changes(&compatible, &QAbstractItemModel::dataChanged);
     QSignalSpy first(&compatible, &CompatibleDeviceModel::first_compatible_row_index_changed);
-    emit jobs->has_job_changed(list.device(QStringLiteral("ORV-3")));
+    // A job starts on the single-sample reader.
+    ASSERT_TRUE(jobs->create(protocol, list.device(QStringLiteral("ORV-1"))->shared_from_this()));
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.at(0).at(0).toModelIndex(), compatible.index(0, 0));
     EXPECT_EQ(changes.at(0).at(1).toModelIndex(), compatible.index(2, 0));
     EXPECT_EQ(roles_of(changes.at(0)), QList<int>{CompatibleDeviceModel::BusyRole});
+    std::vector<bool> expected(3, false);
+    expected.at(list.row_of(QStringLiteral("ORV-1"))) = true;
+    EXPECT_EQ(busy_rows(), expected);
     run_posted_calls();
     EXPECT_EQ(first.size(), 0);
 }

@@ -1,16 +1,21 @@
 // The result controller over a readout of the readout rig: an automatic direct
 // readout made by the job manager runs to its end on the rig's real Pimrose
 // device, its evaluated assay becomes the current result and is exported as
-// CSV and as an assay document, which imports again as a new assay.
+// CSV, read back with Python's csv module, and as an assay document, which
+// imports again as a new assay.
 #include "readoutrunfixture.h"
 
+#include "app/pythoncsv.h"
 #include "data/applicationsettings.h"
 #include "data/persistence/assaypersistencemanager.h"
 #include "resultcontroller.h"
 #include "tempdir.h"
 
-#include <QFile>
 #include <QUrl>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace readout_run_test {
 namespace {
@@ -72,17 +77,24 @@ TEST_F(ResultControllerRigTest, AFinishedReadoutIsExportedAsCsvAndAsADocumentTha
     ASSERT_GE(controller->samples_result_model()->rowCount(), 1);
 
     ASSERT_TRUE(controller->export_current_assay(url_of("rig"), ResultController::ExportFormat::CSV));
-    QFile csv(files.file(QStringLiteral("rig.csv")));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(csv.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Rig results\nRig results\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("ORV12345"))) << text.toStdString();
+    // Read back as another program reads it.
+    const auto rows = orv::test::python_csv_rows(files.file(QStringLiteral("rig.csv")), QStringLiteral(","));
+    ASSERT_TRUE(rows);
+    const auto holds = [&rows](const orv::test::CsvRows& block) {
+        return std::search(rows->begin(), rows->end(), block.begin(), block.end()) != rows->end();
+    };
+    // The assay's and the protocol's names first.
+    ASSERT_GE(rows->size(), 2u);
+    EXPECT_EQ(rows->at(0), std::vector<std::string>{"Rig results"});
+    EXPECT_EQ(rows->at(1), std::vector<std::string>{"Rig results"});
+    // The reader's serial number as one synopsis value.
+    EXPECT_TRUE(std::any_of(rows->begin(), rows->end(),
+                            [](const auto& row) { return row.size() == 2 && row.at(1) == "ORV12345"; }));
     // The measured blank.
-    EXPECT_TRUE(text.contains(QStringLiteral("\n\nBlank\nReadout\n0.050\n\n"))) << text.toStdString();
-    // The sample's reading and its result by the formula (the last column is
-    // the formula's own).
-    EXPECT_TRUE(text.contains(QStringLiteral("\nSample\nName,Readout,Result,\nSample #1,0.310,3.100,\n")))
-        << text.toStdString();
+    EXPECT_TRUE(holds({{}, {"Blank"}, {"Readout"}, {"0.050"}, {}}));
+    // The sample's reading and its result by the formula, with the formula's
+    // own empty last column.
+    EXPECT_TRUE(holds({{}, {"Sample"}, {"Name", "Readout", "Result", ""}, {"Sample #1", "0.310", "3.100", ""}}));
 
     ASSERT_TRUE(controller->export_current_assay(url_of("rig.orv1a"), ResultController::ExportFormat::ORVX));
     ASSERT_TRUE(controller->import_assay(url_of("rig.orv1a")));
