@@ -66,6 +66,17 @@ TEST_F(FendrixWorkflowTest, AMeasurementTakesTheResultSetOfItsIndex)
     // A result that arrives as its plain hash reads the same.
     const QVariant plain(static_cast<QVariantHash>(result.value<orv::devices::FluorescenceMeasurement_result>()));
     EXPECT_EQ(fdx::make_filter_set_measurement(set_a, 1, plain, time), second);
+
+    // In a readout, the filter set the result lacks is recorded empty, in its place.
+    device.answer_with(Device::DF_FluorescenceMeasurement, fluorescence_result({{5, 500.0F}}));
+    start<FendrixEndpointWorkflow>();
+    insert_plate();
+    EXPECT_EQ(assay->workflow_state(), WorkflowState::Finished);
+    const auto readouts = assay->endpoint_measurements();
+    ASSERT_EQ(readouts.size(), 2U);
+    ASSERT_EQ(readouts[0].values.size(), 96U);
+    EXPECT_DOUBLE_EQ(readouts[0].values[0].value, 500.0);
+    EXPECT_TRUE(readouts[1].values.empty());
 }
 
 TEST_F(FendrixWorkflowTest, UnlabelledWellsAndWellsPastTheLabelsBecomeNaN)

@@ -52,22 +52,28 @@ TEST_F(KelvantWorkflowTest, PlateReadoutsCarryTheQuantityAndOneTimeStamp)
         std::size_t wells;
     };
     const std::vector<Case> cases{
-        {690, plate_result(0.5F), "OD@450nm-OD@690nm", 96},
+        {620, plate_result(0.5F), "OD@450nm-OD@620nm", 96},
         {0, plate_result(0.5F), "OD@450nm", 96},
         {-1, QVariant::fromValue(QList<float>{0.1F, 0.2F}), "OD@450nm", 2},
+        // A result that is no plate of values is kept as an empty readout.
         {-1, QVariant(QStringLiteral("no plate")), "", 0},
     };
+    protocol->set_wavelengths({450});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quantity + "/" + std::to_string(c.wells));
-        KelvantProtocol single;
-        single.set_wavelengths({450});
-        single.set_reference_wavelength(c.reference);
-        const auto time = clock->now();
-        const auto measurement = readout::kelvant::make_plate_measurement(single, 450, c.result, time);
-        ASSERT_EQ(measurement.values.size(), c.wells);
-        for (const auto& well : measurement.values) {
+        protocol->set_reference_wavelength(c.reference);
+        device.answer_with(Device::DF_AbsorbanceMeasurement, c.result);
+        device.setDescriptor(Device::DF_PlateDetection, QVariant::fromValue(SlotStatus::Empty));
+        clock->advance(std::chrono::minutes(1));
+        start<KelvantEndpointWorkflow>();
+        insert_plate();
+        EXPECT_EQ(assay->workflow_state(), WorkflowState::Finished);
+        const auto readouts = assay->endpoint_measurements();
+        ASSERT_EQ(readouts.size(), 1U);
+        ASSERT_EQ(readouts.front().values.size(), c.wells);
+        for (const auto& well : readouts.front().values) {
             EXPECT_EQ(well.quantity, c.quantity);
-            EXPECT_EQ(well.timestamp, time);
+            EXPECT_EQ(well.timestamp, clock->now());
         }
     }
 }

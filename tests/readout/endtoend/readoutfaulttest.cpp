@@ -1,10 +1,13 @@
 // Faults a readout meets on the readout rig: a reader unplugged while a
 // measurement waits for its reading, a refused trigger, a status error, and
 // an abort; each leaves the stored assay holding exactly the completed
-// measurements.
+// measurements. An abort also resets the reader: a feature error goes, a
+// held request is abandoned, and auto mode comes back.
 #include "readoutrunfixture.h"
 
 #include "devices/errorcodes.h"
+
+#include <algorithm>
 
 namespace readout_run_test {
 namespace {
@@ -20,7 +23,6 @@ protected:
         auto protocol = protocol_named(name);
         protocol->set_analysis(data::protocol::Analysis::Direct);
         protocol->set_readout_count(1);
-    protocol->set_readout_count(1);
         protocol->set_with_blank(false);
         protocol->set_with_standard(false);
         protocol->set_automatic_measurement(false);
@@ -49,6 +51,14 @@ protected:
         const auto stored = expect_stored_as_in_memory(*assay);
         if (stored)
             EXPECT_EQ(values_of(*stored), values);
+    }
+
+    // Whether the host told the reader to abandon requests of `report_id`.
+    [[nodiscard]] bool abort_sent_for(std::uint16_t report_id) const
+    {
+        const auto aborts = simulator.receivedFrames(wire::AbortReport);
+        return std::any_of(aborts.begin(), aborts.end(),
+                           [report_id](const auto& frame) { return frame.u16(2) == report_id; });
     }
 
     [[nodiscard]] bool error_shown(bool recoverable) const
@@ -135,6 +145,17 @@ TEST_F(ReadoutFaultTest, AbortWithoutMeasurementsLeavesNoAssay)
     ASSERT_TRUE(orv::test::wait_for([&] { return !simulator.autoMode(); }));
     ASSERT_TRUE(reread(*assay));
 
+    // The reader lost its calibration: the measurement fails with a feature
+    // error, which the device still shows when the user aborts.
+    orv::tools::readersim::StatusValues uncalibrated;
+    uncalibrated.initialized = false;
+    simulator.setStatus(uncalibrated);
+    ASSERT_TRUE(orv::test::wait_for([&] { return !device->descriptor(Device::DF_Calibration).toBool(); }));
+    workflow->measure();
+    ASSERT_TRUE(orv::test::wait_for([&] { return workflow->error(); }));
+    ASSERT_EQ(device->errorCode(), orv::devices::ERROR_DEVICE_NOT_CALIBRATED);
+    EXPECT_EQ(assay->measurement_count(0), 0u);
+
     workflow = nullptr;
     job.reset();
     EXPECT_TRUE(job_manager->abort(*device));
@@ -148,10 +169,21 @@ TEST_F(ReadoutFaultTest, AbortKeepsExactlyTheMeasurements)
 {
     start_manual_with_one_sample("Aborted measured");
     ASSERT_TRUE(measure_sample(0.2, 2));
+    // A third measurement the reader holds unanswered when the abort comes.
+    simulator.setPaused(true);
+    next_reading(0.3);
+    const auto triggers = simulator.receivedFrames(wire::AbsTrigger).size();
+    workflow->measure();
+    ASSERT_TRUE(orv::test::wait_for([&] { return simulator.receivedFrames(wire::AbsTrigger).size() > triggers; }));
 
     workflow = nullptr;
     job.reset();
     EXPECT_TRUE(job_manager->abort(*device));
+    // Once the reader answers again, the reset tells it to abandon the
+    // trigger; the reading it still sends belongs to no readout.
+    simulator.setPaused(false);
+    EXPECT_TRUE(orv::test::wait_for([&] { return abort_sent_for(wire::AbsTrigger); }));
+    ASSERT_TRUE(orv::test::wait_for([&] { return simulator.queuedPmrReadingSets() == 0; }));
     expect_aborted_and_kept({0.1, 0.2}, {"Sample #1", "Sample #2"});
 }
 
