@@ -20,9 +20,11 @@
 #include <QSettings>
 #include <QtGlobal>
 
+#include <nlohmann/json.hpp>
+
 namespace orv::test {
 
-namespace {
+namespace app_services_detail {
 
 // Names the application's settings store as start-up does, empties it and
 // writes `profile` into it through the settings themselves.
@@ -39,7 +41,23 @@ std::shared_ptr<::data::ApplicationSettings> settings_on_seeded_store(const AppS
     return settings;
 }
 
-} // namespace
+// The application's database in `folder`; with a writer's version, that
+// version of Pimrose stores a document there first (in a collection that no
+// data manager reads), so the database records it as a writer.
+std::shared_ptr<orv::foundation::data::Database> database_in(const QTemporaryDir& folder,
+                                                             const std::optional<std::string>& written_by)
+{
+    const std::string path = folder.path().toStdString();
+    if (written_by) {
+        orv::foundation::data::Database writer("pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", *written_by},
+                                               path);
+        writer.store(nlohmann::json{{"id", "written-by-" + *written_by}, {"last_modified", 0}}, "profile", "seed");
+    }
+    return std::make_shared<orv::foundation::data::Database>(
+        "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"}, path);
+}
+
+} // namespace app_services_detail
 
 orv::foundation::logging::Manager& process_log_manager()
 {
@@ -62,22 +80,25 @@ std::shared_ptr<orv::foundation::device::DeviceManager> AppServices::start_up_de
 
 AppServices::AppServices(std::shared_ptr<orv::foundation::device::DeviceManager> device_manager,
                          orv::foundation::logging::Manager& log_manager)
-    : AppServices(std::move(device_manager), log_manager, std::make_shared<::data::ApplicationSettings>())
+    : AppServices(std::move(device_manager), log_manager, std::make_shared<::data::ApplicationSettings>(),
+                  std::nullopt)
 {
 }
 
 AppServices::AppServices(const Profile& profile)
-    : AppServices(start_up_device_manager(profile), process_log_manager(), settings_on_seeded_store(profile))
+    : AppServices(start_up_device_manager(profile), process_log_manager(),
+                  app_services_detail::settings_on_seeded_store(profile),
+                  profile.database_written_by)
 {
 }
 
 AppServices::AppServices(std::shared_ptr<orv::foundation::device::DeviceManager> device_manager,
                          orv::foundation::logging::Manager& log_manager,
-                         std::shared_ptr<::data::ApplicationSettings> application_settings)
+                         std::shared_ptr<::data::ApplicationSettings> application_settings,
+                         const std::optional<std::string>& database_written_by)
     : devices(std::move(device_manager))
     , settings(std::move(application_settings))
-    , database(std::make_shared<orv::foundation::data::Database>(
-          "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"}, folder.path().toStdString()))
+    , database(app_services_detail::database_in(folder, database_written_by))
     , protocol_registry(std::make_shared<orv::foundation::data::DataManagerRegistry>())
     , assay_registry(std::make_shared<orv::foundation::data::DataManagerRegistry>())
 {

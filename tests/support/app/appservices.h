@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class AppController;
 class HomeController;
@@ -68,6 +69,10 @@ public:
         // none (ORV_FIRMWARE_UPDATE_URL): a closed port on loopback, so a
         // catalogue refresh fails at once and no packet leaves the machine.
         QUrl update_service_url{QStringLiteral("https://127.0.0.1:1")};
+        // The version of Pimrose that wrote the database last before this
+        // start, when another than this one did (a newer version makes the
+        // application controller warn).
+        std::optional<std::string> database_written_by;
     };
 
     AppServices(std::shared_ptr<orv::foundation::device::DeviceManager> devices,
@@ -105,7 +110,8 @@ public:
 
 private:
     AppServices(std::shared_ptr<orv::foundation::device::DeviceManager> devices,
-                orv::foundation::logging::Manager& log_manager, std::shared_ptr<::data::ApplicationSettings> settings);
+                orv::foundation::logging::Manager& log_manager, std::shared_ptr<::data::ApplicationSettings> settings,
+                const std::optional<std::string>& database_written_by);
 };
 
 } // namespace orv::test

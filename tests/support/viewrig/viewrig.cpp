@@ -58,6 +58,9 @@ AppServices::Profile profile_from_environment()
     AppServices::Profile profile;
     if (qEnvironmentVariableIntValue("ORV_VIEWRIG_FIRST_START") == 0)
         profile.known_protocol_types = {::data::ApplicationSettings::ProtocolType::Pimrose};
+    const QString written_by = qEnvironmentVariable("ORV_VIEWRIG_DATABASE_WRITTEN_BY");
+    if (!written_by.isEmpty())
+        profile.database_written_by = written_by.toStdString();
     return profile;
 }
 
@@ -75,6 +78,9 @@ ViewRig::ViewRig(QQmlEngine& engine)
     , m_simulator(new SimulatorControl(m_backend, this))
 {
     view_rig_detail::prepare_process();
+    // The language of a fresh profile, installed before the controllers
+    // translate what they raise at construction, as at start-up.
+    reload_translation(view_rig_detail::app_catalogue(), engine, QLocale(QStringLiteral("en_US")));
     // Every search of the driver from now on, the device manager's first
     // poll among them, goes to this engine's bus.
     devices::orvane::setHidBackend(m_backend);
@@ -83,7 +89,6 @@ ViewRig::ViewRig(QQmlEngine& engine)
     m_services->devices->start_polling();
 
     const auto settings = m_services->settings;
-    reload_translation(view_rig_detail::app_catalogue(), engine, settings->locale());
     connect(settings.get(), &::data::ApplicationSettings::locale_changed, this, [&engine, settings = settings.get()] {
         reload_translation(view_rig_detail::app_catalogue(), engine, settings->locale());
     });

@@ -7,8 +7,11 @@
 // - The application's services (AppServices) on a fresh profile: an emptied
 //   settings store seeded with the Pimrose protocol type (a later start: the
 //   settings ask for no welcome page), or none at all while the program's
-//   environment sets ORV_VIEWRIG_FIRST_START=1; a new database; the
-//   controllers registered as the singletons of "Orvane.App".
+//   environment sets ORV_VIEWRIG_FIRST_START=1; a new database, last
+//   written before the start by the Pimrose version that
+//   ORV_VIEWRIG_DATABASE_WRITTEN_BY names, if it names one (a newer one
+//   raises the application controller's warning); the controllers
+//   registered as the singletons of "Orvane.App".
 // - The start-up's device manager (Pimrose drivers only, serial prefix
 //   "ORV", a loopback update-service origin), polling every 500 ms, and the
 //   real Pimrose driver over a fake HID back end of the engine's own.
