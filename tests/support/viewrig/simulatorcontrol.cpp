@@ -3,11 +3,14 @@
 #include "fakehidbackend.h"
 #include "simulatedhidreader.h"
 
+#include "devices/device.h"
+#include "foundation/device/devicemodel.h"
 #include "tools/readersim/fault.h"
 #include "tools/readersim/pimrosefields.h"
 #include "tools/readersim/readersimulator.h"
 #include "tools/readersim/wire.h"
 
+#include <QJSEngine>
 #include <QtGlobal>
 
 #include <array>
@@ -84,6 +87,27 @@ tools::readersim::ReaderSimulator* SimulatorControl::simulator(const QString& se
 {
     const auto found = m_readers.find(serial);
     return found == m_readers.end() ? nullptr : &found->second->simulator();
+}
+
+void SimulatorControl::set_device_model(foundation::device::DeviceModel* model)
+{
+    m_devices = model;
+}
+
+orv::devices::Device* SimulatorControl::device(const QString& serial) const
+{
+    if (!m_devices)
+        return nullptr;
+    for (int row = 0; row < m_devices->rowCount(); ++row) {
+        auto* device = m_devices->data(m_devices->index(row), foundation::device::DeviceModel::DeviceRole)
+                           .value<orv::devices::Device*>();
+        if (device && device->serial() == serial) {
+            // The list owns it; the script engine must never collect it.
+            QJSEngine::setObjectOwnership(device, QJSEngine::CppOwnership);
+            return device;
+        }
+    }
+    return nullptr;
 }
 
 orvane::SimulatedHidReader* SimulatorControl::reader(const QString& serial) const

@@ -16,6 +16,8 @@
 // QML API (every knob returns false, with a warning, for a serial number
 // that names no reader, so a test that mistypes one fails on the warning):
 //   readers                          serial numbers of the readers on the bus now
+//   device(serial)                   the Device that the device list holds for
+//                                    the reader, once listed (else null)
 //   plug(serial)                     plugs a new reader, or plugs one back
 //   unplug(serial)                   pulls it off the bus (its device closes
 //                                    with "disconnected"; the list keeps its row)
@@ -56,6 +58,12 @@ class SimulatedHidReader;
 namespace orv::tools::readersim {
 class ReaderSimulator;
 }
+namespace orv::devices {
+class Device;
+}
+namespace orv::foundation::device {
+class DeviceModel;
+}
 
 namespace orv::test {
 
@@ -75,6 +83,10 @@ public:
     QStringList readers() const;
     // The reader's simulator, for C++ set-ups; null for an unknown serial.
     tools::readersim::ReaderSimulator* simulator(const QString& serial) const;
+    // The device list in which device() looks the readers up.
+    void set_device_model(foundation::device::DeviceModel* model);
+
+    Q_INVOKABLE orv::devices::Device* device(const QString& serial) const;
 
     Q_INVOKABLE bool plug(const QString& serial);
     Q_INVOKABLE bool unplug(const QString& serial);
@@ -97,6 +109,7 @@ private:
     orvane::SimulatedHidReader* reader(const QString& serial) const;
 
     std::shared_ptr<FakeHidBackend> m_backend;
+    foundation::device::DeviceModel* m_devices = nullptr;
     // Declared after the back end, which must outlive them.
     std::map<QString, std::unique_ptr<orvane::SimulatedHidReader>> m_readers;
     int m_plugged = 0;

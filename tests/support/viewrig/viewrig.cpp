@@ -85,6 +85,7 @@ ViewRig::ViewRig(QQmlEngine& engine)
     // poll among them, goes to this engine's bus.
     devices::orvane::setHidBackend(m_backend);
     m_services = std::make_unique<AppServices>(view_rig_detail::profile_from_environment());
+    m_simulator->set_device_model(m_services->devices->device_model());
     m_services->devices->set_poll_interval(PollInterval);
     m_services->devices->start_polling();
 

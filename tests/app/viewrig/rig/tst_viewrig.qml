@@ -115,6 +115,9 @@ TestCase {
         const first = startedRow(rows, "ORV-1003")
         const second = startedRow(rows, "ORV-1004")
         verify(first.device !== second.device)
+        compare(simulator.device("ORV-1003"), first.device)
+        compare(simulator.device("ORV-1004"), second.device)
+        compare(simulator.device("ORV-1099"), null)
         // A reader on the bus already is not plugged twice.
         compare(simulator.plug("ORV-1003"), false)
     }
