@@ -1,0 +1,168 @@
+// The main window as the program's own start-up shows it, in this process:
+// a first start on a fresh profile shows the welcome page, whose "Next"
+// leads into the workspace; a later start on that profile opens the
+// workspace directly.
+#include "programentry.h"
+
+#include "foundation/util/locations.h"
+#include "signalwait.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqml.h>
+
+#include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace main_window_start_test {
+
+const char* const app_folder = "Orvane/Pimrose";
+
+// Runs on the shown main window, inside the program's event loop.
+std::function<void(QQuickWindow&)> on_main_window_shown;
+
+// While a test has set on_main_window_shown: hands it the main window as
+// soon as that is visible, then closes the window the way a user ends the
+// program.
+void watch_for_main_window()
+{
+    if (!on_main_window_shown)
+        return;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            auto* quick_window = qobject_cast<QQuickWindow*>(window);
+            if (quick_window == nullptr || !quick_window->isVisible())
+                continue;
+            timer->stop();
+            on_main_window_shown(*quick_window);
+            quick_window->close();
+            return;
+        }
+    });
+    timer->start();
+}
+
+// The window's items are its own children and its content item's.
+QQuickItem* find_item(QQuickWindow& window, const char* name)
+{
+    const QString object_name = QString::fromLatin1(name);
+    if (auto* item = window.findChild<QQuickItem*>(object_name))
+        return item;
+    return window.contentItem()->findChild<QQuickItem*>(object_name);
+}
+
+// The page the main window's loader shows, by its object name.
+QString shown_page(QQuickWindow& window)
+{
+    QQuickItem* loader = find_item(window, "mainLoader");
+    if (loader == nullptr)
+        return {};
+    auto* page = loader->property("item").value<QQuickItem*>();
+    return page ? page->objectName() : QString();
+}
+
+// A left click in the middle of a laid-out, visible item.
+bool click(QQuickWindow& window, const char* name)
+{
+    QQuickItem* item = nullptr;
+    const bool ready = orv::test::wait_for([&] {
+        item = find_item(window, name);
+        return item != nullptr && item->isVisible() && item->width() > 0 && item->height() > 0;
+    });
+    if (!ready)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+class MainWindowStartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        spdlog::drop_all();
+        std::filesystem::remove_all(orv::foundation::util::log_file_location(app_folder));
+        std::filesystem::remove_all(orv::foundation::util::data_location(app_folder));
+        settings().clear();
+        static const bool registered = [] {
+            qAddPreRoutine(watch_for_main_window);
+            return true;
+        }();
+        (void)registered;
+    }
+    void TearDown() override
+    {
+        on_main_window_shown = nullptr;
+        settings().clear();
+    }
+
+    static QSettings settings() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("Pimrose")); }
+
+    static int run()
+    {
+        spdlog::drop_all();
+        char name[] = "Pimrose";
+        char* argv[] = {name, nullptr};
+        return run_program(1, argv);
+    }
+};
+
+TEST_F(MainWindowStartTest, FirstStartWelcomesAndNextLeadsIntoTheProtocolPage)
+{
+    QSize size;
+    QString title;
+    QString first_page;
+    bool next_clicked = false;
+    bool workspace_shown = false;
+    QVariant page_index;
+    on_main_window_shown = [&](QQuickWindow& window) {
+        size = window.size();
+        title = window.title();
+        first_page = shown_page(window);
+        next_clicked = click(window, "welcomeNext");
+        workspace_shown = orv::test::wait_for([&] { return shown_page(window) == QStringLiteral("workspace"); });
+        if (QQuickItem* stack = find_item(window, "mainViewStack"))
+            page_index = stack->property("currentIndex");
+    };
+    ASSERT_EQ(run(), 0);
+
+    EXPECT_EQ(size, QSize(1600, 800));
+    EXPECT_EQ(title, QStringLiteral("Pimrose App"));
+    EXPECT_EQ(first_page, QStringLiteral("welcomePage"));
+    EXPECT_TRUE(next_clicked);
+    EXPECT_TRUE(workspace_shown);
+    // The protocol setup page.
+    EXPECT_EQ(page_index, QVariant(0));
+    // The single device model of the welcome page is now a known protocol type.
+    EXPECT_FALSE(settings().value(QStringLiteral("ApplicationSettings/known_protocol_types")).toStringList().isEmpty());
+}
+
+TEST_F(MainWindowStartTest, LaterStartOpensTheWorkspaceDirectly)
+{
+    on_main_window_shown = [](QQuickWindow& window) { EXPECT_TRUE(click(window, "welcomeNext")); };
+    ASSERT_EQ(run(), 0);
+
+    QString first_page;
+    bool welcome_page_made = true;
+    on_main_window_shown = [&](QQuickWindow& window) {
+        first_page = shown_page(window);
+        welcome_page_made = find_item(window, "welcomePage") != nullptr;
+    };
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(first_page, QStringLiteral("workspace"));
+    EXPECT_FALSE(welcome_page_made);
+}
+
+} // namespace main_window_start_test
