@@ -150,6 +150,8 @@ Pane {
         }
 
         modal: true
+        // Takes the keys, so that Escape closes it.
+        focus: true
         background: Rectangle {
             radius: L.Theme.radiusMedium
             color: overflowPopup.Material.dialogColor

@@ -29,116 +29,128 @@ Control {
         objectName: "mainLayout"
         spacing: 0
 
-        ColumnLayout {
+        Item {
             id: viewNavigationPane
             objectName: "viewNavigationPane"
 
             property bool expanded: true
-            // The height left to the two stretching gaps. The first takes a
-            // third of it, never more than 20, the second the rest, so the
-            // entries sit near the top.
-            readonly property real spareHeight: height - collapseToggle.Layout.preferredHeight
-                                                - collapseToggle.Layout.topMargin
-                                                - collapseToggle.Layout.bottomMargin
-                                                - navigationEntries.implicitHeight - 3 * spacing
+            // The height left to the two gaps around the entries. The first
+            // takes a third of it, never more than 20, the second the rest,
+            // so the entries sit near the top. A positioner places them: a
+            // layout would not lay itself out again when a gap computed from
+            // its own height changes.
+            readonly property real spareHeight: height - toggleBox.height - navigationEntries.implicitHeight
+                                                - 3 * navigationColumn.spacing
 
             Layout.fillHeight: true
             Layout.margins: L.Theme.padding
             Layout.preferredWidth: expanded ? 160 : 58
             Layout.maximumWidth: expanded ? 160 : 58
-            spacing: 5
 
-            L.Button {
-                id: collapseToggle
-                objectName: "navCollapse"
-                Layout.preferredWidth: 30
-                Layout.preferredHeight: 30
-                Layout.margins: 5
-                Layout.alignment: Qt.AlignRight
-                Material.accent: L.Theme.foreground
-                icon.name: viewNavigationPane.expanded ? "caret-left" : "caret-right"
-                //% "Toggle navigation"
-                toolTip.text: qsTrId("action-collapse-navigation")
-                onClicked: viewNavigationPane.expanded = !viewNavigationPane.expanded
-            }
+            Column {
+                id: navigationColumn
+                width: parent.width
+                spacing: 5
 
-            Item {
-                objectName: "navTopGap"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(0, Math.min(20, viewNavigationPane.spareHeight / 3))
-            }
+                Item {
+                    id: toggleBox
+                    width: parent.width
+                    height: collapseToggle.height + 10
 
-            ColumnLayout {
-                id: navigationEntries
-                Layout.fillWidth: true
-                spacing: viewNavigationPane.spacing
-
-                NavigationButton {
-                    //% "Home"
-                    readonly property string title: qsTrId("navigation-home")
-
-                    objectName: "navHome"
-                    Layout.fillWidth: true
-                    icon.name: "house"
-                    text: viewNavigationPane.expanded ? title : ""
-                    toolTip.text: viewNavigationPane.expanded ? "" : title
-                    active: mainViewStack.currentIndex === navigationTarget.home
-                    onClicked: mainViewStack.currentIndex = 3
+                    L.Button {
+                        id: collapseToggle
+                        objectName: "navCollapse"
+                        x: parent.width - width - 5
+                        y: 5
+                        width: 30
+                        height: 30
+                        Material.accent: L.Theme.foreground
+                        icon.name: viewNavigationPane.expanded ? "caret-left" : "caret-right"
+                        //% "Toggle navigation"
+                        toolTip.text: qsTrId("action-collapse-navigation")
+                        onClicked: viewNavigationPane.expanded = !viewNavigationPane.expanded
+                    }
                 }
 
                 Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 18
-                    Layout.minimumHeight: 18
+                    id: topGap
+                    objectName: "navTopGap"
+                    width: parent.width
+                    height: Math.max(0, Math.min(20, viewNavigationPane.spareHeight / 3))
                 }
 
-                Repeater {
-                    model: [
-                        {
-                            //% "Protocols"
-                            title: qsTrId("navigation-protocols"),
-                            icon: "clipboard",
-                            page: navigationTarget.protocol,
-                            name: "navProtocols",
-                            shown: AppController.hasFeature(AppController.Protocols)
-                        },
-                        {
-                            //% "Readout"
-                            title: qsTrId("navigation-readout"),
-                            icon: "play",
-                            page: navigationTarget.readout,
-                            name: "navReadout",
-                            shown: true
-                        },
-                        {
-                            //% "Results"
-                            title: qsTrId("navigation-results"),
-                            icon: "clipboard-text",
-                            page: navigationTarget.result,
-                            name: "navResults",
-                            shown: true
-                        }
-                    ]
+                ColumnLayout {
+                    id: navigationEntries
+                    width: parent.width
+                    spacing: navigationColumn.spacing
 
                     NavigationButton {
-                        required property var modelData
+                        //% "Home"
+                        readonly property string title: qsTrId("navigation-home")
 
-                        objectName: modelData.name
-                        visible: modelData.shown
+                        objectName: "navHome"
                         Layout.fillWidth: true
-                        icon.name: modelData.icon
-                        text: viewNavigationPane.expanded ? modelData.title : ""
-                        toolTip.text: viewNavigationPane.expanded ? "" : modelData.title
-                        active: mainViewStack.currentIndex === modelData.page
-                        onClicked: mainViewStack.currentIndex = modelData.page
+                        icon.name: "house"
+                        text: viewNavigationPane.expanded ? title : ""
+                        toolTip.text: viewNavigationPane.expanded ? "" : title
+                        active: mainViewStack.currentIndex === navigationTarget.home
+                        onClicked: mainViewStack.currentIndex = 3
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 18
+                        Layout.minimumHeight: 18
+                    }
+
+                    Repeater {
+                        model: [
+                            {
+                                //% "Protocols"
+                                title: qsTrId("navigation-protocols"),
+                                icon: "clipboard",
+                                page: navigationTarget.protocol,
+                                name: "navProtocols",
+                                shown: AppController.hasFeature(AppController.Protocols)
+                            },
+                            {
+                                //% "Readout"
+                                title: qsTrId("navigation-readout"),
+                                icon: "play",
+                                page: navigationTarget.readout,
+                                name: "navReadout",
+                                shown: true
+                            },
+                            {
+                                //% "Results"
+                                title: qsTrId("navigation-results"),
+                                icon: "clipboard-text",
+                                page: navigationTarget.result,
+                                name: "navResults",
+                                shown: true
+                            }
+                        ]
+
+                        NavigationButton {
+                            required property var modelData
+
+                            objectName: modelData.name
+                            visible: modelData.shown
+                            Layout.fillWidth: true
+                            icon.name: modelData.icon
+                            text: viewNavigationPane.expanded ? modelData.title : ""
+                            toolTip.text: viewNavigationPane.expanded ? "" : modelData.title
+                            active: mainViewStack.currentIndex === modelData.page
+                            onClicked: mainViewStack.currentIndex = modelData.page
+                        }
                     }
                 }
-            }
 
-            Item {
-                objectName: "navBottomGap"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                Item {
+                    objectName: "navBottomGap"
+                    width: parent.width
+                    height: Math.max(0, viewNavigationPane.spareHeight - topGap.height)
+                }
             }
         }
 
