@@ -81,7 +81,14 @@ Window {
         function onCustom_application_changed() { window.applyBranding() }
     }
 
-    onClosing: sacrificialAnode.forceActiveFocus()
+    // The focused control lets go first, so a field being edited finishes its
+    // edit; then the page goes while the window still exists. A page whose
+    // control still holds the focus inside the loader's scope when the
+    // window itself is destroyed crashes Qt 6.4.
+    onClosing: {
+        sacrificialAnode.forceActiveFocus()
+        mainLoader.active = false
+    }
 
     Component.onCompleted: window.applyBranding()
 }

@@ -18,4 +18,7 @@ L.Button {
     highlighted: control.active
     labelItem.horizontalAlignment: Text.AlignLeft
     Material.accent: control.active ? L.Theme.accent : L.Theme.foreground
+    // The style makes a flat button's background transparent; the active
+    // entry's text takes the theme's background colour on its pill.
+    Material.background: L.Theme.background
 }

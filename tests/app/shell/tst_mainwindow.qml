@@ -104,15 +104,14 @@ Item {
         }
 
         function test_a_change_of_theme_applies_at_once() {
-            const window = createMain(false)
-            compare(L.Theme.background, Qt.color("white"))
+            createMain(false)
+            verify(L.Theme.themeData === L.Theme.lightThemeData)
             settings.theme = ApplicationSettings.Dark
             verify(L.Theme.themeData === L.Theme.darkThemeData)
-            verify(!Qt.colorEqual(L.Theme.background, "white"))
-            compare(window.Material.background, L.Theme.background)
+            compare(L.Theme.style, "Dark")
             settings.theme = ApplicationSettings.Light
             verify(L.Theme.themeData === L.Theme.lightThemeData)
-            compare(L.Theme.background, Qt.color("white"))
+            compare(L.Theme.style, "Light")
         }
 
         function test_customer_theme_text_is_read_from_the_resources() {

@@ -66,8 +66,12 @@ Item {
                 compare(findChild(workspace, pages[i]).visible, i === row.page, pages[i])
                 compare(findChild(workspace, entries[i]).highlighted, i === row.page, entries[i])
             }
-            // The highlighted entry is the filled accent pill.
+            // The highlighted entry is the filled accent pill with its text in
+            // the background colour; the others are plain in the foreground.
             compare(entry.Material.accent, L.Theme.accent)
+            compare(findChild(entry, "buttonLabel").color, L.Theme.background)
+            const other = findChild(workspace, row.entry === "navHome" ? "navReadout" : "navHome")
+            compare(findChild(other, "buttonLabel").color, L.Theme.foreground)
         }
 
         function test_collapsed_column_shows_icons_with_titles_as_tooltips() {

@@ -165,4 +165,21 @@ TEST_F(MainWindowStartTest, LaterStartOpensTheWorkspaceDirectly)
     EXPECT_FALSE(welcome_page_made);
 }
 
+// A navigation entry keeps the focus after its click; closing the window
+// then ends the program normally.
+TEST_F(MainWindowStartTest, ClosingAfterNavigatingEndsWithZero)
+{
+    on_main_window_shown = [](QQuickWindow& window) { EXPECT_TRUE(click(window, "welcomeNext")); };
+    ASSERT_EQ(run(), 0);
+
+    QVariant page_index;
+    on_main_window_shown = [&](QQuickWindow& window) {
+        EXPECT_TRUE(click(window, "navHome"));
+        if (QQuickItem* stack = find_item(window, "mainViewStack"))
+            page_index = stack->property("currentIndex");
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(page_index, QVariant(3));
+}
+
 } // namespace main_window_start_test

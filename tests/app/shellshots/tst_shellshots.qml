@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Orvane.App
+import Orvane.TestSupport
+
+// Screenshots of the application shell in its main window (saved when
+// ORV_SCREENSHOT_DIR is set): the welcome page, each empty page of the
+// workspace and the collapsed navigation column.
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    TestCase {
+        name: "ShellScreenshots"
+        when: windowShown
+
+        readonly property ApplicationSettings settings: AppController.settings
+
+        function init() {
+            failOnWarning(/.*/)
+        }
+
+        property Window shown: null
+
+        function cleanup() {
+            if (shown)
+                shown.close()
+            shown = null
+            settings.showWelcomePage = false
+        }
+
+        function shownMain(showWelcome) {
+            settings.showWelcomePage = showWelcome
+            const window = createTemporaryObject(mainComponent, root)
+            verify(window)
+            shown = window
+            tryCompare(findChild(window.contentItem, "mainLoader").item, "width", 1600)
+            return window
+        }
+
+        function test_screenshot_welcome_page() {
+            const window = shownMain(true)
+            const page = findChild(window.contentItem, "welcomePage")
+            tryVerify(() => findChild(page, "languageBox").currentIndex === 0)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.save_screenshot(window.contentItem, "shell-welcome-page"))
+        }
+
+        function test_screenshot_pages_data() {
+            return [
+                { tag: "protocols", entry: "navProtocols", name: "shell-page-protocols" },
+                { tag: "readout", entry: "navReadout", name: "shell-page-readout" },
+                { tag: "results", entry: "navResults", name: "shell-page-results" },
+                { tag: "home", entry: "navHome", name: "shell-page-home" },
+            ]
+        }
+
+        function test_screenshot_pages(row) {
+            const window = shownMain(false)
+            const entry = findChild(window.contentItem, row.entry)
+            tryVerify(() => entry.width > 0)
+            mouseClick(entry)
+            verify(entry.highlighted)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.save_screenshot(window.contentItem, row.name))
+        }
+
+        function test_screenshot_collapsed_navigation() {
+            const window = shownMain(false)
+            const toggle = findChild(window.contentItem, "navCollapse")
+            tryVerify(() => toggle.width > 0)
+            mouseClick(toggle)
+            tryCompare(findChild(window.contentItem, "viewNavigationPane"), "width", 58)
+            const home = findChild(window.contentItem, "navHome")
+            mouseMove(home, home.width / 2, home.height / 2)
+            tryCompare(home.toolTip, "opened", true)
+            waitForRendering(window.contentItem)
+            verify(TestSupport.save_screenshot(window.contentItem, "shell-collapsed-navigation"))
+        }
+    }
+}
