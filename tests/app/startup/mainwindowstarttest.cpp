@@ -4,6 +4,7 @@
 // workspace directly.
 #include "programentry.h"
 
+#include "foundation/data/database.h"
 #include "foundation/util/locations.h"
 #include "signalwait.h"
 
@@ -18,6 +19,7 @@
 #include <QtQml/qqml.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
@@ -53,13 +55,27 @@ void watch_for_main_window()
     timer->start();
 }
 
+// The first item named `name` in the visual tree below `item`: delegates of
+// views are no QObject children of their view.
+QQuickItem* find_visual_item(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = find_visual_item(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The window's items are its own children and its content item's.
 QQuickItem* find_item(QQuickWindow& window, const char* name)
 {
     const QString object_name = QString::fromLatin1(name);
     if (auto* item = window.findChild<QQuickItem*>(object_name))
         return item;
-    return window.contentItem()->findChild<QQuickItem*>(object_name);
+    return find_visual_item(window.contentItem(), object_name);
 }
 
 // The page the main window's loader shows, by its object name.
@@ -180,6 +196,39 @@ TEST_F(MainWindowStartTest, ClosingAfterNavigatingEndsWithZero)
     };
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(page_index, QVariant(3));
+}
+
+// A database last written by a newer Pimrose is announced over the
+// workspace; the notification's trash button closes it and the overlay goes.
+TEST_F(MainWindowStartTest, NewerDatabaseWarningShowsAndCloses)
+{
+    on_main_window_shown = [](QQuickWindow& window) { EXPECT_TRUE(click(window, "welcomeNext")); };
+    ASSERT_EQ(run(), 0);
+    orv::foundation::data::Database("pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.7"},
+                                    orv::foundation::util::data_location(app_folder))
+        .store(nlohmann::json{{"id", "written-by-a-newer-pimrose"}, {"last_modified", 0}}, "protocol", "pmr");
+
+    QString title;
+    QString message;
+    bool overlay_shown = false;
+    bool overlay_hidden = false;
+    on_main_window_shown = [&](QQuickWindow& window) {
+        QQuickItem* area = find_item(window, "notificationArea");
+        overlay_shown = orv::test::wait_for([&] {
+            return area != nullptr && area->isVisible() && find_item(window, "notificationTitle") != nullptr;
+        });
+        if (!overlay_shown)
+            return;
+        title = find_item(window, "notificationTitle")->property("text").toString();
+        message = find_item(window, "notificationMessage")->property("text").toString();
+        EXPECT_TRUE(click(window, "notificationClose"));
+        overlay_hidden = orv::test::wait_for([&] { return !area->isVisible(); });
+    };
+    ASSERT_EQ(run(), 0);
+    EXPECT_TRUE(overlay_shown);
+    EXPECT_EQ(title, QStringLiteral("A database from a future application version has been detected."));
+    EXPECT_TRUE(message.contains(QStringLiteral("2026.7"))) << message.toStdString();
+    EXPECT_TRUE(overlay_hidden);
 }
 
 } // namespace main_window_start_test
