@@ -53,7 +53,9 @@ const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml"
 // Readers are offered to the user every 2 seconds, from Pimrose drivers only.
 constexpr std::int64_t poll_interval_seconds = 2;
 
-orv::foundation::device::DeviceManager::Configuration device_configuration()
+} // namespace
+
+orv::foundation::device::DeviceManager::Configuration run_ui_device_configuration()
 {
     orv::foundation::device::DeviceManager::Configuration configuration;
     configuration.poll_interval_seconds = poll_interval_seconds;
@@ -64,8 +66,6 @@ orv::foundation::device::DeviceManager::Configuration device_configuration()
     configuration.update_service_url = orv::foundation::device::firmware_update_url_from_environment();
     return configuration;
 }
-
-} // namespace
 
 void load_fonts(const QString& folder)
 {
@@ -147,7 +147,7 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[])
     qmlRegisterUncreatableType<orv::devices::Device>("Orvane.Devices", 1, 0, "Device", QString());
 
     // Polls the device library once already.
-    const auto device_manager = std::make_shared<orv::foundation::device::DeviceManager>(device_configuration());
+    const auto device_manager = std::make_shared<orv::foundation::device::DeviceManager>(run_ui_device_configuration());
 
     const auto database = std::make_shared<orv::foundation::data::Database>(
         "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", app_version},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/device/devicemanager.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,6 +18,11 @@ class DataManagerRegistry;
 // event loop and takes everything down again. Returns the event loop's exit
 // code: -1 when the main window could not be created.
 int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[]);
+
+// The device manager's configuration at start-up: polling every 2 seconds,
+// Pimrose drivers only, the serial-number prefix "ORV" and the firmware update
+// service's origin from the environment (ORV_FIRMWARE_UPDATE_URL; none when unset).
+orv::foundation::device::DeviceManager::Configuration run_ui_device_configuration();
 
 // Adds every file directly inside `folder` as an application font.
 void load_fonts(const QString& folder);

@@ -16,18 +16,66 @@
 #include "runui.h"
 #include "update/softwareupdatehandler.h"
 
+#include <QCoreApplication>
+#include <QSettings>
+#include <QtGlobal>
+
 namespace orv::test {
+
+namespace {
+
+// Names the application's settings store as start-up does, empties it and
+// writes `profile` into it through the settings themselves.
+std::shared_ptr<::data::ApplicationSettings> settings_on_seeded_store(const AppServices::Profile& profile)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pimrose"));
+    QSettings().clear();
+    auto settings = std::make_shared<::data::ApplicationSettings>();
+    for (const auto type : profile.known_protocol_types)
+        settings->add_protocol_type(type);
+    // As the settings decide when they are built on a store that holds the types.
+    settings->set_show_welcome_page(profile.known_protocol_types.isEmpty());
+    return settings;
+}
+
+} // namespace
 
 orv::foundation::logging::Manager& process_log_manager()
 {
-    static orv::foundation::logging::Manager manager("Orvane/Pimrose");
+    static orv::foundation::logging::Manager& manager = []() -> orv::foundation::logging::Manager& {
+        const QtMessageHandler test_handler = qInstallMessageHandler(nullptr);
+        static orv::foundation::logging::Manager created("Orvane/Pimrose");
+        qInstallMessageHandler(test_handler);
+        return created;
+    }();
     return manager;
+}
+
+std::shared_ptr<orv::foundation::device::DeviceManager> AppServices::start_up_device_manager(const Profile& profile)
+{
+    auto configuration = run_ui_device_configuration();
+    if (configuration.update_service_url.isEmpty())
+        configuration.update_service_url = profile.update_service_url;
+    return std::make_shared<orv::foundation::device::DeviceManager>(std::move(configuration));
 }
 
 AppServices::AppServices(std::shared_ptr<orv::foundation::device::DeviceManager> device_manager,
                          orv::foundation::logging::Manager& log_manager)
+    : AppServices(std::move(device_manager), log_manager, std::make_shared<::data::ApplicationSettings>())
+{
+}
+
+AppServices::AppServices(const Profile& profile)
+    : AppServices(start_up_device_manager(profile), process_log_manager(), settings_on_seeded_store(profile))
+{
+}
+
+AppServices::AppServices(std::shared_ptr<orv::foundation::device::DeviceManager> device_manager,
+                         orv::foundation::logging::Manager& log_manager,
+                         std::shared_ptr<::data::ApplicationSettings> application_settings)
     : devices(std::move(device_manager))
-    , settings(std::make_shared<::data::ApplicationSettings>())
+    , settings(std::move(application_settings))
     , database(std::make_shared<orv::foundation::data::Database>(
           "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"}, folder.path().toStdString()))
     , protocol_registry(std::make_shared<orv::foundation::data::DataManagerRegistry>())

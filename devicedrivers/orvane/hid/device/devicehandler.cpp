@@ -264,6 +264,9 @@ void DeviceHandlerPrivate::clearState()
 {
     protocolHandler->clearState();
     timeoutTimer.stop();
+    // A lost or closed connection asks for no status: the next start-up that
+    // lists the status report starts the polling again.
+    statusTimer.stop();
 }
 
 // ---- The report pump ------------------------------------------------------

@@ -1,0 +1,117 @@
+#include "viewrig.h"
+
+#include "fakehidbackend.h"
+#include "simulatorcontrol.h"
+
+#include "data/applicationsettings.h"
+#include "devicedrivers/orvane/hidbackend.h"
+#include "devicedrivers/orvane/nodediscoveryhelper.h"
+#include "devicedrivers/orvane/pimrosedriver.h"
+#include "devices/device.h"
+#include "devices/devicebroker.h"
+#include "devices/languagewatcher.h"
+#include "foundation/device/devicemanager.h"
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <QtGlobal>
+#include <QtQml/qqml.h>
+
+namespace orv::test {
+
+namespace view_rig_detail {
+
+// The application's catalogue, swapped as the running application swaps it.
+QTranslator& app_catalogue()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+// What the process sets up once, as start-up does: the device library's
+// type for the views, its catalogues and the driver's (the language watcher
+// follows every later change of the default locale), and the Pimrose driver
+// with a discovery helper of its own. Discovery sends nothing unless the
+// environment names targets.
+void prepare_process()
+{
+    static const bool prepared = [] {
+        if (!qEnvironmentVariableIsSet("ORV_DISCOVERY_TARGETS"))
+            qputenv("ORV_DISCOVERY_TARGETS", "");
+        qmlRegisterUncreatableType<orv::devices::Device>("Orvane.Devices", 1, 0, "Device", QString());
+        new orv::devices::LanguageWatcher(QCoreApplication::instance());
+        // A child of the application object: the driver only refers to it.
+        auto* discovery = new orv::devices::orvane::NodeDiscoveryHelper(QCoreApplication::instance());
+        orv::devices::DeviceBroker::registerDriver<orv::devices::orvane::PimroseDriver,
+                                                   orv::devices::orvane::NodeDiscoveryHelper>(*discovery);
+        return true;
+    }();
+    (void)prepared;
+}
+
+AppServices::Profile profile_from_environment()
+{
+    AppServices::Profile profile;
+    if (qEnvironmentVariableIntValue("ORV_VIEWRIG_FIRST_START") == 0)
+        profile.known_protocol_types = {::data::ApplicationSettings::ProtocolType::Pimrose};
+    return profile;
+}
+
+} // namespace view_rig_detail
+
+std::vector<ViewRigHook>& view_rig_hooks()
+{
+    static std::vector<ViewRigHook> hooks;
+    return hooks;
+}
+
+ViewRig::ViewRig(QQmlEngine& engine)
+    : QObject(&engine)
+    , m_backend(std::make_shared<FakeHidBackend>())
+    , m_simulator(new SimulatorControl(m_backend, this))
+{
+    view_rig_detail::prepare_process();
+    // Every search of the driver from now on, the device manager's first
+    // poll among them, goes to this engine's bus.
+    devices::orvane::setHidBackend(m_backend);
+    m_services = std::make_unique<AppServices>(view_rig_detail::profile_from_environment());
+    m_services->devices->set_poll_interval(PollInterval);
+    m_services->devices->start_polling();
+
+    const auto settings = m_services->settings;
+    reload_translation(view_rig_detail::app_catalogue(), engine, settings->locale());
+    connect(settings.get(), &::data::ApplicationSettings::locale_changed, this, [&engine, settings = settings.get()] {
+        reload_translation(view_rig_detail::app_catalogue(), engine, settings->locale());
+    });
+
+    engine.rootContext()->setContextProperty(QStringLiteral("simulator"), m_simulator);
+}
+
+ViewRig::~ViewRig()
+{
+    // The devices close before their simulated readers go.
+    m_services.reset();
+}
+
+AppServices& ViewRig::services() const
+{
+    return *m_services;
+}
+
+SimulatorControl& ViewRig::simulator() const
+{
+    return *m_simulator;
+}
+
+void install_view_rig(QQmlEngine& engine)
+{
+    auto* rig = new ViewRig(engine);
+    for (const auto& hook : view_rig_hooks())
+        hook(engine, *rig);
+}
+
+} // namespace orv::test
