@@ -46,6 +46,7 @@ Item {
         }
 
         function cleanup() {
+            shellTest.set_customer_edition(false)
             settings.showWelcomePage = storedWelcome
             settings.theme = ApplicationSettings.Light
             L.Theme.themeData = L.Theme.lightThemeData
@@ -112,6 +113,25 @@ Item {
             settings.theme = ApplicationSettings.Light
             verify(L.Theme.themeData === L.Theme.lightThemeData)
             compare(L.Theme.style, "Light")
+        }
+
+        // The customer edition's theme wins over the dark theme: its accent on
+        // the light base; switched off, the chosen theme returns at once.
+        function test_customer_edition_over_the_dark_theme() {
+            createMain(false)
+            settings.theme = ApplicationSettings.Dark
+            compare(L.Theme.style, "Dark")
+
+            shellTest.set_customer_edition(true)
+            compare(L.Theme.style, "Light")
+            compare(L.Theme.background, Qt.color("white"))
+            // The kit animates a change of accent.
+            tryCompare(L.Theme, "accent", Qt.color("#8a0035"))
+
+            shellTest.set_customer_edition(false)
+            verify(L.Theme.themeData === L.Theme.darkThemeData)
+            compare(L.Theme.style, "Dark")
+            tryCompare(L.Theme, "accent", Qt.color("#000FA0"))
         }
 
         function test_customer_theme_text_is_read_from_the_resources() {

@@ -28,7 +28,8 @@ Item {
             failOnWarning(/.*/)
             workspace = createTemporaryObject(workspaceComponent, root)
             verify(workspace)
-            tryVerify(() => findChild(workspace, "navHome").width > 0)
+            // Laid out and drawn once, so that clicks reach the column.
+            waitForRendering(workspace)
         }
 
         function stack() {
@@ -96,6 +97,8 @@ Item {
             const home = findChild(workspace, "navHome")
             mouseMove(home, home.width / 2, home.height / 2)
             tryCompare(home.toolTip, "visible", true)
+            mouseMove(workspace, workspace.width / 2, workspace.height / 2)
+            tryCompare(home.toolTip, "visible", false)
 
             mouseClick(toggle)
             tryCompare(pane, "width", 160)

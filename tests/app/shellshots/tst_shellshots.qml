@@ -42,6 +42,7 @@ Item {
             verify(window)
             shown = window
             tryCompare(findChild(window.contentItem, "mainLoader").item, "width", 1600)
+            waitForRendering(window.contentItem)
             return window
         }
 
