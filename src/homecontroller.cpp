@@ -206,6 +206,8 @@ public:
     orv::foundation::logging::Manager& logging_manager;
     std::shared_ptr<data::ApplicationSettings> settings;
     device::TypedDeviceModel devices;
+    // Set by tests only; the build's single reader otherwise.
+    std::optional<QVariantList> welcome_options_for_tests;
     orv::foundation::util::ConnectionBundle pending_diagnostics;
 };
 
@@ -256,6 +258,8 @@ data::ApplicationSettings* HomeController::settings_ptr() const
 
 QVariantList HomeController::welcome_device_options() const
 {
+    if (d->welcome_options_for_tests)
+        return *d->welcome_options_for_tests;
     return {QVariantMap{
         {QStringLiteral("name"), QStringLiteral("Pimrose")},
         {QStringLiteral("protocolType"), static_cast<int>(data::ApplicationSettings::ProtocolType::Pimrose)},
@@ -297,3 +301,12 @@ bool HomeController::run_device_diagnostics(orv::devices::Device* device, const 
     return d->run_device_diagnostics(
         *device, detail::home_controller_detail::with_suffix(url.toLocalFile(), QStringLiteral(".txt")));
 }
+
+namespace detail {
+
+void use_welcome_device_options_for_tests(HomeController& controller, std::optional<QVariantList> options)
+{
+    controller.d->welcome_options_for_tests = std::move(options);
+}
+
+} // namespace detail

@@ -24,12 +24,21 @@ namespace orv::foundation::logging {
 class Manager;
 }
 
+class HomeController;
+
 namespace detail {
 class HomeControllerPrivate;
 
 // The protocol type that a reader family runs.
 std::optional<data::ApplicationSettings::ProtocolType>
 protocol_type_of_device_type(device::TypedDeviceModel::DeviceType type);
+
+// For tests of the views only: the device models that this one controller
+// offers on the welcome page instead of the build's single reader (entries
+// with "name" and "protocolType"); none gives the build's again. The property
+// stays constant, so the views read what is set before they are created. The
+// application never calls it, and QML cannot reach it.
+void use_welcome_device_options_for_tests(HomeController& controller, std::optional<QVariantList> options);
 } // namespace detail
 
 // The home page's controller: the device list with every reader's family,
@@ -91,5 +100,6 @@ public slots:
 
 private:
     friend class detail::HomeControllerPrivate;
+    friend void detail::use_welcome_device_options_for_tests(HomeController&, std::optional<QVariantList>);
     std::unique_ptr<detail::HomeControllerPrivate> d;
 };

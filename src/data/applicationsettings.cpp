@@ -27,6 +27,8 @@ struct ApplicationSettingsPrivate
     QList<int> known_protocol_types;
     // Set by tests only; the build's types otherwise.
     std::optional<QList<ApplicationSettings::ProtocolType>> available_types_for_tests;
+    // Set by tests only; this build is no preview build.
+    bool preview_build_for_tests = false;
     bool show_welcome_page = false;
 };
 
@@ -42,6 +44,11 @@ void use_available_protocol_types_for_tests(ApplicationSettings& settings,
 {
     settings.d->available_types_for_tests = types;
     emit settings.known_protocol_types_changed();
+}
+
+void use_preview_build_for_tests(ApplicationSettings& settings, bool preview)
+{
+    settings.d->preview_build_for_tests = preview;
 }
 
 } // namespace detail
@@ -328,7 +335,7 @@ void ApplicationSettings::set_show_welcome_page(bool show)
 
 bool ApplicationSettings::preview_app() const
 {
-    return false;
+    return d->preview_build_for_tests;
 }
 
 } // namespace data

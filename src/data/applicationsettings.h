@@ -26,6 +26,12 @@ const QList<orv::foundation::data::common::v1::CommonBase::Type>& available_prot
 // types. The application never calls it, and QML cannot reach it.
 void use_available_protocol_types_for_tests(ApplicationSettings& settings,
                                             const QList<orv::foundation::data::common::v1::CommonBase::Type>& types);
+
+// For tests of the views only: this one settings object answers previewApp
+// as a preview build would. The property stays constant, so the views read
+// what is set before they are created. The application never calls it, and
+// QML cannot reach it.
+void use_preview_build_for_tests(ApplicationSettings& settings, bool preview);
 } // namespace detail
 
 // The user's application-wide choices, kept in the settings store under the
@@ -100,6 +106,7 @@ public:
 
 private:
     friend void detail::use_available_protocol_types_for_tests(ApplicationSettings&, const QList<ProtocolType>&);
+    friend void detail::use_preview_build_for_tests(ApplicationSettings&, bool);
 
     QList<int> known_protocol_types_int() const;
     void load();

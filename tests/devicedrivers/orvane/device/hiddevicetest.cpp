@@ -101,6 +101,21 @@ TEST_F(PimroseDeviceTest, lostTransportDisconnectsTheDevice)
     EXPECT_FALSE(device->isBusy());
 }
 
+TEST_F(PimroseDeviceTest, lostTransportEndsTheStatusPolling)
+{
+    openAndInitialize();
+    // The next status request is due a while from now when the reader goes.
+    handler().setStatusInterval(200ms);
+    handler().setContinuousStatusEnabled(false);
+    handler().setContinuousStatusEnabled(true);
+    LogCapture log;
+    transport->unplug();
+    ASSERT_TRUE(wait_for([&] { return device->errorCode() == ERROR_DEVICE_DISCONNECTED; }));
+    // A request still due would ask the closed device for its status and be
+    // refused as a report the device does not list.
+    EXPECT_FALSE(wait_for([&] { return log.qt_count(QtWarningMsg, "REP_STATUS_IN") > 0; }, 600ms));
+}
+
 TEST_F(PimroseDeviceTest, shortWriteIsAWriteError)
 {
     openAndInitialize();
