@@ -30,6 +30,7 @@ Item {
         property Window shown: null
 
         function cleanup() {
+            fakes.reset()
             if (shown)
                 shown.close()
             shown = null
@@ -84,6 +85,15 @@ Item {
             tryCompare(home.toolTip, "opened", true)
             waitForRendering(window.contentItem)
             verify(TestSupport.save_screenshot(window.contentItem, "shell-collapsed-navigation"))
+        }
+
+        function test_screenshot_database_warning() {
+            fakes.addNotification(AppNotification.Warning,
+                                  qsTrId("notification-title-database-from-future-version"),
+                                  qsTrId("notification-message-database-from-future-version").arg("2026.7"))
+            const window = shownMain(false)
+            verify(findChild(window.contentItem, "notificationArea").visible)
+            verify(TestSupport.save_screenshot(window.contentItem, "shell-database-warning"))
         }
     }
 }
