@@ -21,4 +21,7 @@ L.Button {
     // The style makes a flat button's background transparent; the active
     // entry's text takes the theme's background colour on its pill.
     Material.background: L.Theme.background
+    // Beside the entry, where it covers none of the column's other entries.
+    toolTip.x: control.width + 5
+    toolTip.y: (control.height - toolTip.height) / 2
 }
