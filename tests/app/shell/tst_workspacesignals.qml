@@ -43,6 +43,16 @@ Item {
         signalName: "device_highlight_requested"
     }
 
+    // The page shown when the home controller is asked to point a device out.
+    Connections {
+        id: highlightWatcher
+        property int pageSeen: -1
+        target: null
+        function onDevice_highlight_requested() {
+            pageSeen = testCase.workspace ? testCase.stack().currentIndex : -1
+        }
+    }
+
     SignalSpy {
         id: finishedSpy
         signalName: "finished"
@@ -54,10 +64,7 @@ Item {
         property int pageSeen: -1
         target: null
         function onCurrent_assay_changed() {
-            pageSeen = findChildPage()
-        }
-        function findChildPage() {
-            return testCase.workspace ? testCase.stack().currentIndex : -1
+            pageSeen = testCase.workspace ? testCase.stack().currentIndex : -1
         }
     }
 
@@ -81,6 +88,8 @@ Item {
         function cleanup() {
             assayWatcher.target = null
             assayWatcher.pageSeen = -1
+            highlightWatcher.target = null
+            highlightWatcher.pageSeen = -1
             highlightSpy.target = null
             highlightSpy.clear()
             finishedSpy.target = null
@@ -137,10 +146,13 @@ Item {
         function test_device_manager_request_shows_home_then_points_the_device_out() {
             const device = pluggedDevice("ORV-2002")
             highlightSpy.target = HomeController
+            highlightWatcher.target = HomeController
             ReadoutController.request_device_manager(device)
             compare(stack().currentIndex, homePage)
             compare(highlightSpy.count, 1)
             compare(highlightSpy.signalArguments[0][0], device)
+            // Home was already shown when the device was pointed out.
+            compare(highlightWatcher.pageSeen, homePage)
         }
 
         // The results page comes up with the finished assay current, in the
