@@ -75,8 +75,11 @@ Pane {
                 text: control.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                Layout.maximumWidth: headerRow.width
                 font: L.Theme.font.heading
+                // Its own width at most; a longer title elides instead of
+                // widening the card (a layout fixes items that do not fill).
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.ceil(implicitWidth)
             }
 
             L.Button {

@@ -121,6 +121,19 @@ Item {
             compare(contentGeometry(card).x, L.Theme.horizontalMargin + row.left)
             compare(contentGeometry(card).width, card.width - 2 * L.Theme.horizontalMargin - row.left - row.right)
             compare(card.implicitHeight, top + 100 + L.Theme.verticalMargin)
+            verify(!titleLabel.truncated)
+        }
+
+        // A title wider than the card elides; the toggle keeps its place,
+        // reaching 15 px into the card's right padding.
+        function test_long_title_elides() {
+            const card = createTemporaryObject(cardComponent, root,
+                                               { title: "A title far too long for its card ".repeat(4), collapsible: true })
+            const titleLabel = findChild(card, "titleLabel")
+            const button = findChild(card, "collapseButton")
+            tryVerify(() => titleLabel.truncated)
+            const right = button.mapToItem(card, button.width, 0).x
+            compare(right, card.width - L.Theme.horizontalMargin + 15)
         }
 
         // The default target: the content area drops to zero height at once,

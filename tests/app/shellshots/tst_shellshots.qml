@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import Orvane.Lumivo as L
 import Orvane.App
 import Orvane.TestSupport
 
@@ -9,12 +10,36 @@ import Orvane.TestSupport
 // workspace and the collapsed navigation column.
 Item {
     id: root
-    width: 400
-    height: 300
+    width: 700
+    height: 400
 
     Component {
         id: mainComponent
         Main {}
+    }
+
+    // A card with every part of its heading row, on the pages' grey.
+    Component {
+        id: cardPageComponent
+        Rectangle {
+            width: 640
+            height: 300
+            color: L.Theme.shadedBackground
+
+            ViewContainer {
+                objectName: "card"
+                x: 40
+                y: 40
+                width: 560
+                title: "Devices"
+                collapsible: true
+                overflow: true
+                Text {
+                    text: "Card content"
+                    font: L.Theme.font.body
+                }
+            }
+        }
     }
 
     TestCase {
@@ -94,6 +119,12 @@ Item {
             const window = shownMain(false)
             verify(findChild(window.contentItem, "notificationArea").visible)
             verify(TestSupport.save_screenshot(window.contentItem, "shell-database-warning"))
+        }
+
+        function test_screenshot_view_container() {
+            const page = createTemporaryObject(cardPageComponent, root)
+            waitForRendering(page)
+            verify(TestSupport.save_screenshot(page, "shell-view-container"))
         }
     }
 }
