@@ -18,6 +18,7 @@ Control {
     // The pages' indices in the stack.
     QtObject {
         id: navigationTarget
+        objectName: "navigationTarget"
         readonly property int protocol: 0
         readonly property int readout: 1
         readonly property int result: 2
