@@ -1,11 +1,94 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvane.Lumivo as L
+import Orvane.App
 
-ApplicationWindow {
+// The application's only window: the first-run welcome page or the
+// workspace over a grey backdrop, in the kit theme that the settings choose
+// (the customer edition's own theme wins over the light/dark choice).
+// Closing it ends the application.
+Window {
     id: window
     objectName: "mainWindow"
-    width: 1280
+
+    // The theme text to apply: the customer edition's, else the dark or the
+    // light base theme of the kit as the settings choose.
+    function theme() {
+        const settings = AppController.settings
+        if (settings.custom_application === ApplicationSettings.Morlace)
+            return morlaceThemeData.text
+        if (settings.theme === ApplicationSettings.Dark)
+            return L.Theme.darkThemeData
+        return L.Theme.lightThemeData
+    }
+
+    function applyBranding() {
+        L.Theme.themeData = window.theme()
+    }
+
+    width: 1600
     height: 800
     visible: true
-    title: Qt.application.name
+    // The product name and the preview warning are not translated.
+    title: "Pimrose App" + (AppController.settings.previewApp ? " (PREVIEW — NOT FOR PRODUCTION USE)" : "")
+
+    Material.accent: L.Theme.accent
+    Material.foreground: L.Theme.foreground
+    Material.background: L.Theme.background
+
+    // Takes the keyboard focus when the window closes, so that a field being
+    // edited finishes its edit before the views go.
+    FocusScope {
+        id: sacrificialAnode
+        objectName: "sacrificialAnode"
+    }
+
+    Pane {
+        id: backdrop
+        objectName: "backdrop"
+        anchors.fill: parent
+        Material.background: L.Theme.shadedBackground
+    }
+
+    Loader {
+        id: mainLoader
+        objectName: "mainLoader"
+        anchors.fill: parent
+        sourceComponent: AppController.settings.showWelcomePage ? welcomePageComponent : workspaceComponent
+    }
+
+    Component {
+        id: welcomePageComponent
+        WelcomePage {}
+    }
+
+    Component {
+        id: workspaceComponent
+        Workspace {}
+    }
+
+    // Read once, when the window is made.
+    L.TextLoader {
+        id: morlaceThemeData
+        objectName: "morlaceThemeData"
+        source: "Morlace.theme"
+    }
+
+    Connections {
+        target: AppController.settings
+        function onTheme_changed() { window.applyBranding() }
+        function onCustom_application_changed() { window.applyBranding() }
+    }
+
+    // The focused control lets go first, so a field being edited finishes its
+    // edit; then the page goes while the window still exists. A page whose
+    // control still holds the focus inside the loader's scope when the
+    // window itself is destroyed crashes Qt 6.4.
+    onClosing: {
+        sacrificialAnode.forceActiveFocus()
+        mainLoader.active = false
+    }
+
+    Component.onCompleted: window.applyBranding()
 }

@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>Design</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Navigation ein-/ausblenden</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Messung</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Weniger anzeigen</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>Los geht's</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>Nach Software-Update suchen</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Gerät anschließen</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Schließen Sie Ihr Gerät per USB an Ihren Computer an, damit wir die Software darauf abstimmen können. Wenn Sie noch kein Gerät haben, wählen Sie das geplante Gerät aus der Liste unten.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>Kein Gerät zur Hand?</translation>
+    </message>
 </context>
 </TS>

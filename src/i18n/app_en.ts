@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>Theme</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Toggle navigation</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protocols</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Readout</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Show more</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Show less</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>Let's Get You Started</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>Check for Software Update</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Connect Your Device</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>No device available?</translation>
+    </message>
 </context>
 </TS>

@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Mostrar/ocultar navegación</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protocolos</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Mostrar más</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>Empecemos</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>Buscar actualización de software</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Conecte su dispositivo</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Conecte su dispositivo al ordenador mediante USB para que podamos adaptar el software a él. Si aún no tiene un dispositivo, seleccione en la lista de abajo el que piensa usar.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>¿No tiene ningún dispositivo?</translation>
+    </message>
 </context>
 </TS>

@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>Thème</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Afficher/masquer la navigation</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protocoles</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Afficher plus</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Afficher moins</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>C'est parti</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>Rechercher une mise à jour du logiciel</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Connectez votre appareil</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Connectez votre appareil à votre ordinateur par USB afin que nous puissions adapter le logiciel. Si vous n'avez pas encore d'appareil, choisissez dans la liste ci-dessous celui que vous prévoyez d'utiliser.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>Aucun appareil disponible ?</translation>
+    </message>
 </context>
 </TS>

@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>テーマ</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>ナビゲーションの切り替え</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>表示を減らす</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>さあ、始めましょう</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>ソフトウェア アップデートを確認</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>デバイスを接続してください</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>ソフトウェアをお使いの環境に合わせるため、デバイスを USB でコンピューターに接続してください。まだデバイスをお持ちでない場合は、使用予定のデバイスを下のリストから選択してください。</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>デバイスがありませんか?</translation>
+    </message>
 </context>
 </TS>

@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>테마</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>탐색 표시/숨기기</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>측정</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>결과</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>더 보기</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>간단히 보기</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>시작해 볼까요</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>소프트웨어 업데이트 확인</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>장치를 연결하세요</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>맞춤형 소프트웨어 환경을 제공할 수 있도록 장치를 USB로 컴퓨터에 연결하세요. 아직 장치가 없다면 아래 목록에서 사용할 장치를 선택하세요.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>사용 가능한 장치가 없나요?</translation>
+    </message>
 </context>
 </TS>

@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Mostrar/ocultar navegação</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protocolos</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Mostrar mais</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>Vamos começar</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>Procurar atualização de software</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Ligue o seu dispositivo</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Ligue o seu dispositivo ao computador por USB para que possamos adaptar o software. Se ainda não tiver um dispositivo, selecione na lista abaixo aquele que pretende utilizar.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>Nenhum dispositivo disponível?</translation>
+    </message>
 </context>
 </TS>

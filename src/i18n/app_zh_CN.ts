@@ -551,5 +551,57 @@
         <source>Theme</source>
         <translation>主题</translation>
     </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>切换导航</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>方案</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>显示更多</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>显示更少</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let's Get You Started</source>
+        <translation>让我们开始吧</translation>
+    </message>
+    <message id="action-check-for-update">
+        <source>Check for Software Update</source>
+        <translation>检查软件更新</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>连接您的设备</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
+        <translation>请通过 USB 将设备连接到计算机，以便我们为您提供定制的软件体验。如果您还没有设备，请从下面的列表中选择您计划使用的设备。</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>没有可用的设备？</translation>
+    </message>
 </context>
 </TS>

@@ -36,8 +36,6 @@ void call_on_application_created()
 
 void StartupTest::SetUp()
 {
-    // Each run's logging manager registers the category loggers anew.
-    spdlog::drop_all();
     std::filesystem::remove_all(orv::foundation::util::log_file_location(app_folder));
     std::filesystem::remove_all(orv::foundation::util::data_location(app_folder));
     static const bool registered = [] {
@@ -55,6 +53,8 @@ void StartupTest::TearDown()
 
 int StartupTest::run(const QStringList& arguments)
 {
+    // Each run's logging manager registers the category loggers anew.
+    spdlog::drop_all();
     std::vector<QByteArray> words{QByteArrayLiteral("Pimrose")};
     for (const QString& argument : arguments)
         words.push_back(argument.toLocal8Bit());

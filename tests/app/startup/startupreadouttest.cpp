@@ -167,7 +167,6 @@ TEST_F(StartupReadoutTest, QuickReadoutOverLoopbackIsExportedAndOpensInASecondSt
 
     // A second start on the same folders with the document file named: the
     // stored assay is listed, and the imported copy is the current one.
-    spdlog::drop_all();
     int listed = -1;
     std::vector<double> imported_values;
     when_main_window_shown([&](QWindow&) {

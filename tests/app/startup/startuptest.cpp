@@ -145,7 +145,6 @@ TEST_F(StartupTest, StoredProtocolIsLiftedOnceAcrossStarts)
     for (const char* failure : {"Loading storage entr", "Storing entry failed", "Removing entry failed"})
         EXPECT_FALSE(has_line(log_lines(), QString::fromLatin1(failure))) << failure;
 
-    spdlog::drop_all();
     ASSERT_EQ(run(), 0);
     EXPECT_EQ(open_database()->load(id, "protocol", "pmr"), lifted);
 }

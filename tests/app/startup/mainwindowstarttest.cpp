@@ -1,0 +1,198 @@
+// The main window as the program's own start-up shows it, in this process:
+// a first start on a fresh profile shows the welcome page, whose "Next"
+// leads into the workspace; a later start on that profile opens the
+// workspace directly.
+#include "startupfixture.h"
+
+#include "foundation/data/database.h"
+#include "foundation/util/locations.h"
+#include "signalwait.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+#include <QVariant>
+#include <QtQml/qqml.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace main_window_start_test {
+
+using startup_test::app_folder;
+
+// The first item named `name` in the visual tree below `item`: delegates of
+// views are no QObject children of their view.
+QQuickItem* find_visual_item(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = find_visual_item(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The window's items are its own children and its content item's.
+QQuickItem* find_item(QQuickWindow& window, const char* name)
+{
+    const QString object_name = QString::fromLatin1(name);
+    if (auto* item = window.findChild<QQuickItem*>(object_name))
+        return item;
+    return find_visual_item(window.contentItem(), object_name);
+}
+
+// The page the main window's loader shows, by its object name.
+QString shown_page(QQuickWindow& window)
+{
+    QQuickItem* loader = find_item(window, "mainLoader");
+    if (loader == nullptr)
+        return {};
+    auto* page = loader->property("item").value<QQuickItem*>();
+    return page ? page->objectName() : QString();
+}
+
+// A left click in the middle of a laid-out, visible item.
+bool click(QQuickWindow& window, const char* name)
+{
+    QQuickItem* item = nullptr;
+    const bool ready = orv::test::wait_for([&] {
+        item = find_item(window, name);
+        return item != nullptr && item->isVisible() && item->width() > 0 && item->height() > 0;
+    });
+    if (!ready)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+// The main window as a Qt Quick window, for its items.
+QQuickWindow& quick(QWindow& window)
+{
+    return dynamic_cast<QQuickWindow&>(window);
+}
+
+class MainWindowStartTest : public startup_test::StartupTest
+{
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        settings().clear();
+    }
+    void TearDown() override
+    {
+        settings().clear();
+        StartupTest::TearDown();
+    }
+
+    static QSettings settings() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("Pimrose")); }
+};
+
+TEST_F(MainWindowStartTest, FirstStartWelcomesAndNextLeadsIntoTheProtocolPage)
+{
+    QSize size;
+    QString title;
+    QString first_page;
+    bool next_clicked = false;
+    bool workspace_shown = false;
+    QVariant page_index;
+    when_main_window_shown([&](QWindow& shown) {
+        QQuickWindow& window = quick(shown);
+        size = window.size();
+        title = window.title();
+        first_page = shown_page(window);
+        next_clicked = click(window, "welcomeNext");
+        workspace_shown = orv::test::wait_for([&] { return shown_page(window) == QStringLiteral("workspace"); });
+        if (QQuickItem* stack = find_item(window, "mainViewStack"))
+            page_index = stack->property("currentIndex");
+    });
+    ASSERT_EQ(run(), 0);
+
+    EXPECT_EQ(size, QSize(1600, 800));
+    EXPECT_EQ(title, QStringLiteral("Pimrose App"));
+    EXPECT_EQ(first_page, QStringLiteral("welcomePage"));
+    EXPECT_TRUE(next_clicked);
+    EXPECT_TRUE(workspace_shown);
+    // The protocol setup page.
+    EXPECT_EQ(page_index, QVariant(0));
+    // The single device model of the welcome page is now a known protocol type.
+    EXPECT_FALSE(settings().value(QStringLiteral("ApplicationSettings/known_protocol_types")).toStringList().isEmpty());
+}
+
+TEST_F(MainWindowStartTest, LaterStartOpensTheWorkspaceDirectly)
+{
+    when_main_window_shown([](QWindow& shown) { EXPECT_TRUE(click(quick(shown), "welcomeNext")); });
+    ASSERT_EQ(run(), 0);
+
+    QString first_page;
+    bool welcome_page_made = true;
+    when_main_window_shown([&](QWindow& shown) {
+        QQuickWindow& window = quick(shown);
+        first_page = shown_page(window);
+        welcome_page_made = find_item(window, "welcomePage") != nullptr;
+    });
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(first_page, QStringLiteral("workspace"));
+    EXPECT_FALSE(welcome_page_made);
+}
+
+// A navigation entry keeps the focus after its click; closing the window
+// then ends the program normally.
+TEST_F(MainWindowStartTest, ClosingAfterNavigatingEndsWithZero)
+{
+    when_main_window_shown([](QWindow& shown) { EXPECT_TRUE(click(quick(shown), "welcomeNext")); });
+    ASSERT_EQ(run(), 0);
+
+    QVariant page_index;
+    when_main_window_shown([&](QWindow& shown) {
+        QQuickWindow& window = quick(shown);
+        EXPECT_TRUE(click(window, "navHome"));
+        if (QQuickItem* stack = find_item(window, "mainViewStack"))
+            page_index = stack->property("currentIndex");
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(page_index, QVariant(3));
+}
+
+// A database last written by a newer Pimrose is announced over the
+// workspace; the notification's trash button closes it and the overlay goes.
+TEST_F(MainWindowStartTest, NewerDatabaseWarningShowsAndCloses)
+{
+    when_main_window_shown([](QWindow& shown) { EXPECT_TRUE(click(quick(shown), "welcomeNext")); });
+    ASSERT_EQ(run(), 0);
+    orv::foundation::data::Database("pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.7"},
+                                    orv::foundation::util::data_location(app_folder))
+        .store(nlohmann::json{{"id", "written-by-a-newer-pimrose"}, {"last_modified", 0}}, "protocol", "pmr");
+
+    QString title;
+    QString message;
+    bool overlay_shown = false;
+    bool overlay_hidden = false;
+    when_main_window_shown([&](QWindow& shown) {
+        QQuickWindow& window = quick(shown);
+        QQuickItem* area = find_item(window, "notificationArea");
+        overlay_shown = orv::test::wait_for([&] {
+            return area != nullptr && area->isVisible() && find_item(window, "notificationTitle") != nullptr;
+        });
+        if (!overlay_shown)
+            return;
+        title = find_item(window, "notificationTitle")->property("text").toString();
+        message = find_item(window, "notificationMessage")->property("text").toString();
+        EXPECT_TRUE(click(window, "notificationClose"));
+        overlay_hidden = orv::test::wait_for([&] { return !area->isVisible(); });
+    });
+    ASSERT_EQ(run(), 0);
+    EXPECT_TRUE(overlay_shown);
+    EXPECT_EQ(title, QStringLiteral("A database from a future application version has been detected."));
+    EXPECT_TRUE(message.contains(QStringLiteral("2026.7"))) << message.toStdString();
+    EXPECT_TRUE(overlay_hidden);
+}
+
+} // namespace main_window_start_test
