@@ -22,6 +22,24 @@ ScenarioPlayer* current_player = nullptr;
 // for typed keys to reach its items.
 constexpr int activation_timeout_ms = 5000;
 
+// A window renders frames only while something changes: once it has rendered
+// none for this long, its animations (ripples fading, cards folding) are
+// over. A window that never rests (a busy indicator) is pictured after the
+// longest wait.
+constexpr auto quiet_period = std::chrono::milliseconds(150);
+constexpr int longest_settling_ms = 3000;
+
+// Waits until the window has rendered no frame for the quiet period.
+void await_settled(QQuickWindow& window)
+{
+    auto last_frame = Clock::now();
+    const auto connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&last_frame] { last_frame = Clock::now(); });
+    (void)QTest::qWaitFor([&last_frame] { return Clock::now() - last_frame >= quiet_period; },
+                          longest_settling_ms);
+    QObject::disconnect(connection);
+}
+
 void print_line(std::FILE* stream, const QString& line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stream);
@@ -139,6 +157,7 @@ void ScenarioPlayer::play_step(int number, const Step& step)
                               .arg(step.timeout.count())
                               .arg(step.until.description, seen));
     }
+    await_settled(m_window);
     const QImage picture = m_window.grabWindow();
     if (picture.isNull())
         throw StepFailure(QStringLiteral("the main window gave no picture"));
