@@ -168,9 +168,9 @@ void ScenarioPlayer::play_step(int number, const Step& step)
     print_line(stdout, QStringLiteral("%1 reached in %2").arg(name, seconds_since(started)));
 }
 
-void ScenarioPlayer::report_failure(const QString& picture_name, const QString& reason)
+void ScenarioPlayer::report_failure(const QString& step_name, const QString& reason)
 {
-    m_outcome.failure = QStringLiteral("Scenario step %1 failed: %2").arg(picture_name, reason);
+    m_outcome.failure = QStringLiteral("Scenario step %1 failed: %2").arg(step_name, reason);
     print_line(stderr, m_outcome.failure);
 }
 

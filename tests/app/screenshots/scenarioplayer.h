@@ -51,7 +51,7 @@ public Q_SLOTS:
 
 private:
     void play_step(int number, const Step& step);
-    void report_failure(const QString& picture_name, const QString& reason);
+    void report_failure(const QString& step_name, const QString& reason);
 
     const Scenario& m_scenario;
     QQmlApplicationEngine& m_engine;
