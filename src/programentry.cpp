@@ -41,6 +41,7 @@ int run_logged(orv::foundation::logging::Manager& manager, int argc, char* argv[
     backup_crash_data(log_file.absolutePath());
     log_environment();
 
+    // The shipped program passes no hook and takes the plain start-up.
     const int result = on_main_window_loaded ? run_ui(manager, argc, argv, on_main_window_loaded)
                                              : run_ui(manager, argc, argv);
     logger(log_c_app())->info("Application terminating with return code {}", result);
