@@ -31,7 +31,8 @@ void log_environment()
     app->info("Foundation version: {}", orv::foundation::version());
 }
 
-int run_logged(orv::foundation::logging::Manager& manager, int argc, char* argv[])
+int run_logged(orv::foundation::logging::Manager& manager, int argc, char* argv[],
+               const MainWindowHook& on_main_window_loaded)
 {
     manager.create_logger(log_c_app, false);
     manager.create_logger(log_c_sentry, false);
@@ -40,7 +41,9 @@ int run_logged(orv::foundation::logging::Manager& manager, int argc, char* argv[
     backup_crash_data(log_file.absolutePath());
     log_environment();
 
-    const int result = run_ui(manager, argc, argv);
+    // The shipped program passes no hook and takes the plain start-up.
+    const int result = on_main_window_loaded ? run_ui(manager, argc, argv, on_main_window_loaded)
+                                             : run_ui(manager, argc, argv);
     logger(log_c_app())->info("Application terminating with return code {}", result);
     return result;
 }
@@ -48,6 +51,11 @@ int run_logged(orv::foundation::logging::Manager& manager, int argc, char* argv[
 } // namespace
 
 int run_program(int argc, char* argv[])
+{
+    return run_program(argc, argv, MainWindowHook{});
+}
+
+int run_program(int argc, char* argv[], const MainWindowHook& on_main_window_loaded)
 {
     std::unique_ptr<orv::foundation::logging::Manager> manager;
     try {
@@ -57,7 +65,7 @@ int run_program(int argc, char* argv[])
         return startup_failed;
     }
     try {
-        return run_logged(*manager, argc, argv);
+        return run_logged(*manager, argc, argv, on_main_window_loaded);
     } catch (const std::exception& error) {
         logger(log_c_app())->critical("Start-up failed: {}", error.what());
     } catch (...) {

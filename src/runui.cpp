@@ -32,6 +32,7 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTranslator>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
@@ -114,6 +115,12 @@ void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& p
 }
 
 int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[])
+{
+    return run_ui(manager, argc, argv, MainWindowHook{});
+}
+
+int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
+           const MainWindowHook& on_main_window_loaded)
 {
     // The single-threaded render loop: scene graph work stays on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
@@ -211,6 +218,12 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[])
     if (settings->auto_update()) {
         update_handler->refresh(true);
         device_manager->device_model()->firmware_update_cache().refresh_infos();
+    }
+
+    if (on_main_window_loaded) {
+        const QList<QObject*> roots = engine.rootObjects();
+        if (auto* main_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst()))
+            on_main_window_loaded(engine, *main_window);
     }
 
     const int result = QApplication::exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/device/devicemanager.h"
+#include "mainwindowhook.h"
 
 #include <QString>
 
@@ -18,6 +19,13 @@ class DataManagerRegistry;
 // event loop and takes everything down again. Returns the event loop's exit
 // code: -1 when the main window could not be created.
 int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[]);
+
+// The same start-up for programs built around the application (the screenshot
+// player of the test build): `on_main_window_loaded` is called once start-up
+// has loaded the main window and done the rest of its work, right before the
+// event loop runs; not at all when the main window failed to load.
+int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
+           const MainWindowHook& on_main_window_loaded);
 
 // The device manager's configuration at start-up: polling every 2 seconds,
 // Pimrose drivers only, the serial-number prefix "ORV" and the firmware update

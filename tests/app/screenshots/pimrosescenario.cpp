@@ -1,0 +1,96 @@
+#include "pimrosescenario.h"
+
+#include "readoutcontroller.h"
+
+#include <QAbstractItemModel>
+
+namespace screenshots {
+namespace {
+
+// The reader answers discovery once the plug-in's timer has asked and the
+// device manager lists it at its next poll (every 2 s); opening it takes a
+// few exchanges more.
+constexpr auto reader_timeout = 30s;
+
+// Whether the readout page's device list holds the simulated reader, opened.
+bool simulated_reader_listed()
+{
+    const QAbstractItemModel* devices = ReadoutController::create(nullptr, nullptr)->devices();
+    const int serial_role = devices->roleNames().key("serial", -1);
+    const int open_role = devices->roleNames().key("open", -1);
+    for (int row = 0; row < devices->rowCount(); ++row) {
+        const QModelIndex index = devices->index(row, 0);
+        if (index.data(serial_role).toString() == QLatin1String(simulated_reader_serial)
+            && index.data(open_role).toBool())
+            return true;
+    }
+    return false;
+}
+
+// The workspace shows page `index` of its stack: 0 protocols, 1 readout,
+// 2 results, 3 home.
+Condition page_shown(int index)
+{
+    return allOf({waitFor(QStringLiteral("workspace"), "visible", true),
+                  waitFor(QStringLiteral("mainViewStack"), "currentIndex", index)});
+}
+
+std::vector<Step> shell_steps()
+{
+    return {
+        {.page = QStringLiteral("welcome"),
+         .state = QStringLiteral("settings"),
+         .until = allOf({waitFor(QStringLiteral("welcomeStack"), "currentIndex", 0),
+                         condition(QStringLiteral("the language box shows a language"),
+                                   [] {
+                                       const QObject* box = object(QStringLiteral("languageBox"));
+                                       return box != nullptr && box->property("currentIndex").toInt() >= 0;
+                                   })})},
+        // This build offers one device model, so "Next" goes straight on.
+        {.page = QStringLiteral("protocols"),
+         .state = QStringLiteral("empty"),
+         .act = [] { click(QStringLiteral("welcomeNext")); },
+         .until = page_shown(0)},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("empty"),
+         .act = [] { click(QStringLiteral("navReadout")); },
+         .until = page_shown(1)},
+        {.page = QStringLiteral("results"),
+         .state = QStringLiteral("empty"),
+         .act = [] { click(QStringLiteral("navResults")); },
+         .until = page_shown(2)},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("empty"),
+         .act = [] { click(QStringLiteral("navHome")); },
+         .until = page_shown(3)},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("navigation-collapsed"),
+         .act = [] { click(QStringLiteral("navCollapse")); },
+         .until = allOf({waitFor(QStringLiteral("viewNavigationPane"), "expanded", false),
+                         waitFor(QStringLiteral("viewNavigationPane"), "width", 58)})},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("reader-listed"),
+         .act =
+             [] {
+                 click(QStringLiteral("navCollapse"));
+                 click(QStringLiteral("navReadout"));
+             },
+         .until = allOf({page_shown(1), waitFor(QStringLiteral("viewNavigationPane"), "width", 160),
+                         condition(QStringLiteral("the readout page's device list holds the simulated reader"),
+                                   simulated_reader_listed)}),
+         .timeout = reader_timeout},
+    };
+}
+
+} // namespace
+
+Scenario pimrose_scenario()
+{
+    Scenario scenario;
+    scenario.reader = orv::tools::readersim::SimulatedReader::Identity{
+        QString::fromLatin1(simulated_reader_serial), QStringLiteral("screenshot-reader"), 7311};
+    scenario.steps = shell_steps();
+    return scenario;
+}
+
+} // namespace screenshots

@@ -1,0 +1,267 @@
+// The step helpers: named items of the scenario's main window, acted on with
+// the mouse and keyboard events that a person's input produces.
+#include "scenario.h"
+#include "scenarioplayer.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+
+namespace screenshots {
+namespace {
+
+// How long an action waits for the window to show its outcome before the
+// next action: one rendered frame, as a person looks before acting again.
+constexpr int frame_timeout_ms = 2000;
+
+// How far outside a card's edge its shadow is looked for, and where the page
+// behind it lies (beyond the shadow's blur of 20 px).
+constexpr int shadow_distance = 3;
+constexpr int page_distance = 40;
+
+QQuickWindow& window()
+{
+    ScenarioPlayer* player = ScenarioPlayer::current();
+    if (player == nullptr)
+        throw StepFailure(QStringLiteral("no scenario is being played"));
+    return player->main_window();
+}
+
+void collect_visual(QQuickItem* item, const QString& name, QList<QObject*>& found)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name && !found.contains(child))
+            found.append(child);
+        collect_visual(child, name, found);
+    }
+}
+
+// Everything named `name` below `scope`: its visual descendants (delegates
+// and popup contents are no QObject children of their views) and its QObject
+// descendants. Shown items first, in the order of the tree.
+QList<QObject*> named_below(QObject* scope, const QString& name)
+{
+    QList<QObject*> found;
+    if (auto* item = qobject_cast<QQuickItem*>(scope))
+        collect_visual(item, name, found);
+    if (auto* root = qobject_cast<QQuickWindow*>(scope))
+        collect_visual(root->contentItem(), name, found);
+    for (QObject* child : scope->findChildren<QObject*>(name)) {
+        if (!found.contains(child))
+            found.append(child);
+    }
+    std::stable_partition(found.begin(), found.end(), [](QObject* each) {
+        auto* item = qobject_cast<QQuickItem*>(each);
+        return item != nullptr && item->isVisible();
+    });
+    return found;
+}
+
+// The object a (possibly slash-separated) name leads to, or null.
+QObject* find_named(const QString& path)
+{
+    QObject* scope = &window();
+    for (const QString& name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QList<QObject*> found = named_below(scope, name);
+        if (found.isEmpty())
+            return nullptr;
+        scope = found.constFirst();
+    }
+    return scope == &window() ? nullptr : scope;
+}
+
+// The shown item a person can act on.
+QQuickItem& shown_item(const QString& name)
+{
+    QObject* found = find_named(name);
+    if (found == nullptr)
+        throw StepFailure(QStringLiteral("no item named \"%1\" under the main window").arg(name));
+    auto* item = qobject_cast<QQuickItem*>(found);
+    if (item == nullptr)
+        throw StepFailure(QStringLiteral("\"%1\" is no item").arg(name));
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        throw StepFailure(QStringLiteral("\"%1\" is not shown").arg(name));
+    return *item;
+}
+
+QPoint centre_in_window(const QQuickItem& item, const QString& name)
+{
+    const QPoint centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+    if (!QRect(QPoint(0, 0), window().size()).contains(centre))
+        throw StepFailure(QStringLiteral("\"%1\" lies outside the main window").arg(name));
+    return centre;
+}
+
+// Lets the window render what the last input changed.
+void await_frame()
+{
+    QQuickWindow& shown = window();
+    bool swapped = false;
+    const auto connection = QObject::connect(&shown, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+    shown.update();
+    // A window that renders nothing more only delays the next action.
+    (void)QTest::qWaitFor([&swapped] { return swapped; }, frame_timeout_ms);
+    QObject::disconnect(connection);
+}
+
+void focus(QQuickItem& item, const QString& name)
+{
+    if (!item.isEnabled())
+        throw StepFailure(QStringLiteral("\"%1\" is disabled").arg(name));
+    item.forceActiveFocus(Qt::OtherFocusReason);
+    if (!item.hasActiveFocus())
+        throw StepFailure(QStringLiteral("\"%1\" did not take the keyboard focus").arg(name));
+}
+
+bool same_value(const QVariant& actual, const QVariant& expected)
+{
+    if (actual == expected)
+        return true;
+    if (expected.typeId() == QMetaType::QString)
+        return actual.toString() == expected.toString();
+    return false;
+}
+
+QString describe(const QVariant& value)
+{
+    if (!value.isValid())
+        return QStringLiteral("no such property");
+    if (value.typeId() == QMetaType::QString)
+        return QLatin1Char('"') + value.toString() + QLatin1Char('"');
+    const QString text = value.toString();
+    return text.isEmpty() && !value.canConvert<QString>() ? QString::fromLatin1(value.typeName()) : text;
+}
+
+int grey(const QImage& picture, QPoint point)
+{
+    return qGray(picture.pixel(point));
+}
+
+} // namespace
+
+void click(const QString& name)
+{
+    QQuickItem& item = shown_item(name);
+    if (!item.isEnabled())
+        throw StepFailure(QStringLiteral("\"%1\" is disabled").arg(name));
+    // The pointer comes to the item first: what it hovered before lets go.
+    const QPoint centre = centre_in_window(item, name);
+    QTest::mouseMove(&window(), centre);
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre);
+    await_frame();
+}
+
+void type(const QString& name, const QString& text)
+{
+    QQuickItem& item = shown_item(name);
+    focus(item, name);
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(&window(), character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+    await_frame();
+}
+
+void key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QQuickItem& item = shown_item(name);
+    focus(item, name);
+    QTest::keyClick(&window(), key, modifiers);
+    await_frame();
+}
+
+Condition waitFor(const QString& name, const char* property, const QVariant& value)
+{
+    const QString description =
+        QStringLiteral("%1.%2 == %3").arg(name, QString::fromLatin1(property), describe(value));
+    return {description, [name, property = QByteArray(property), value](QString& seen) {
+                QObject* found = find_named(name);
+                if (found == nullptr) {
+                    seen = QStringLiteral("no object named \"%1\"").arg(name);
+                    return false;
+                }
+                const QVariant actual = found->property(property.constData());
+                seen = QStringLiteral("%1.%2 == %3").arg(name, QString::fromLatin1(property), describe(actual));
+                return same_value(actual, value);
+            }};
+}
+
+Condition condition(const QString& description, std::function<bool()> holds)
+{
+    return {description, [holds = std::move(holds)](QString& seen) {
+                const bool held = holds();
+                seen = held ? QStringLiteral("it holds") : QStringLiteral("it does not hold yet");
+                return held;
+            }};
+}
+
+Condition allOf(std::vector<Condition> conditions)
+{
+    QStringList descriptions;
+    for (const Condition& each : conditions)
+        descriptions.append(each.description);
+    return {descriptions.join(QStringLiteral(" and ")), [conditions = std::move(conditions)](QString& seen) {
+                return std::all_of(conditions.begin(), conditions.end(),
+                                   [&seen](const Condition& each) { return each.holds(seen); });
+            }};
+}
+
+orv::tools::readersim::ReaderSimulator& reader()
+{
+    ScenarioPlayer* player = ScenarioPlayer::current();
+    if (player == nullptr)
+        throw StepFailure(QStringLiteral("no scenario is being played"));
+    return player->reader();
+}
+
+QObject* object(const QString& name)
+{
+    return find_named(name);
+}
+
+std::function<void(const QImage& picture)> cardShadowVisible(const QString& name)
+{
+    return [name](const QImage& picture) {
+        const QQuickItem& card = shown_item(name);
+        const qreal ratio = picture.devicePixelRatio();
+        const QRectF scene = card.mapRectToScene(QRectF(0, 0, card.width(), card.height()));
+        const QRect edge(QPointF(scene.topLeft() * ratio).toPoint(), QSizeF(scene.size() * ratio).toSize());
+        const QPoint middle = edge.center();
+        struct Side
+        {
+            const char* name;
+            QPoint outward;
+            QPoint start;
+        };
+        const Side sides[] = {
+            {"above", {0, -1}, {middle.x(), edge.top() - 1}},
+            {"below", {0, 1}, {middle.x(), edge.bottom() + 1}},
+            {"left of", {-1, 0}, {edge.left() - 1, middle.y()}},
+            {"right of", {1, 0}, {edge.right() + 1, middle.y()}},
+        };
+        int looked = 0;
+        for (const Side& side : sides) {
+            const QPoint near = side.start + side.outward * (shadow_distance - 1);
+            const QPoint page = side.start + side.outward * (page_distance - 1);
+            if (!picture.rect().contains(near) || !picture.rect().contains(page))
+                continue;
+            ++looked;
+            if (grey(picture, near) >= grey(picture, page)) {
+                throw StepFailure(QStringLiteral("no shadow %1 the card \"%2\": grey %3 at (%4, %5), page grey %6")
+                                      .arg(QLatin1String(side.name), name)
+                                      .arg(grey(picture, near))
+                                      .arg(near.x())
+                                      .arg(near.y())
+                                      .arg(grey(picture, page)));
+            }
+        }
+        if (looked == 0)
+            throw StepFailure(QStringLiteral("the card \"%1\" has no edge with page around it").arg(name));
+    };
+}
+
+} // namespace screenshots

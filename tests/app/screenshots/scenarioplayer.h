@@ -1,0 +1,72 @@
+#pragma once
+
+// Plays a scenario on the running application, started by its own start-up:
+// for each step its actions, then the wait for its state, then a picture of
+// the main window saved as "<NN>-<page>-<state>.png" (only while
+// ORV_SCREENSHOT_DIR names a folder). A step that cannot be played ends the
+// scenario with a line on standard error naming the step. Either way the
+// player then closes the main window, the application's own way to quit.
+#include "scenario.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace screenshots {
+
+// How a scenario ended; filled in by the player.
+struct ScenarioOutcome
+{
+    bool finished = false;
+    // The failed step's report line; empty while none failed.
+    QString failure;
+};
+
+class ScenarioPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts the scenario's simulated reader at once, so that the
+    // application's discovery meets it early. Belongs to the main window.
+    ScenarioPlayer(const Scenario& scenario, QQmlApplicationEngine& engine, QQuickWindow& main_window,
+                   ScenarioOutcome& outcome);
+    ~ScenarioPlayer() override;
+
+    // The player of the scenario being played, or null.
+    static ScenarioPlayer* current();
+
+    QQuickWindow& main_window() const;
+    QQmlApplicationEngine& engine() const;
+    // The simulated reader's simulator; throws StepFailure without one.
+    orv::tools::readersim::ReaderSimulator& reader() const;
+
+public Q_SLOTS:
+    // Plays every step in order inside the event loop, then closes the window.
+    void play();
+
+private:
+    void play_step(int number, const Step& step);
+    void report_failure(const QString& step_name, const QString& reason);
+
+    const Scenario& m_scenario;
+    QQmlApplicationEngine& m_engine;
+    QQuickWindow& m_window;
+    ScenarioOutcome& m_outcome;
+    std::unique_ptr<orv::tools::readersim::SimulatedReader> m_reader;
+    QString m_reader_error;
+};
+
+// Runs the application's start-up with this scenario played on its main
+// window and returns the program's status: 0 only when every step was played
+// and the application then quit with 0.
+int play_scenario(int argc, char* argv[], const Scenario& scenario);
+
+// "<NN>-<page>-<state>": the picture name of step `number` (from 1).
+QString picture_name(int number, const Step& step);
+
+} // namespace screenshots
