@@ -140,7 +140,7 @@ Item {
                             objectName: "workflowStepNumber"
                             Layout.row: 0
                             Layout.column: 0
-                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignHCenter
                             Layout.preferredHeight: headlineField.implicitHeight
                             text: (step.index + 1) + "."
                             font: L.Theme.font.heading

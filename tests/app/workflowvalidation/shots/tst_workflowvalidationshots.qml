@@ -3,13 +3,13 @@ import QtTest
 import Orvane.App
 import Orvane.TestSupport
 
-// Screenshots of the workflow editor with readout, timer and custom steps
-// (one with a timer and a picture) and of the validation editor with two
+// Screenshots of the workflow editor with a readout step between two custom
+// steps (one with a timer and a picture) and of the validation editor with two
 // criteria (saved when ORV_SCREENSHOT_DIR is set).
 Item {
     id: root
     width: 800
-    height: 1500
+    height: 1000
 
     Component {
         id: workflowComponent
@@ -81,10 +81,32 @@ Item {
             verify(steps.setData(steps.index(row, 0), value, role))
         }
 
+        // Waits until the card has grown to its content and every field
+        // that holds text shows its placeholder on its border.
+        function settled(setup, fieldNames) {
+            const holder = findChild(setup, "contentHolder")
+            tryVerify(() => holder.implicitHeight === holder.contentItem.implicitHeight, 5000, "the card has grown")
+            for (const name of fieldNames) {
+                for (const field of fieldsNamed(setup, name)) {
+                    if (field.length === 0 || field.placeholderText === "")
+                        continue
+                    const placeholder = findChild(field, "placeholder")
+                    const scale = findChild(field, "placeholderScale")
+                    tryVerify(() => scale.xScale === placeholder.displacedScale, 5000, name + " shows its placeholder")
+                }
+            }
+        }
+
+        // The items named `name` in the rows of the setup's list.
+        function fieldsNamed(setup, name) {
+            const list = findChild(setup, "workflowStepList") || findChild(setup, "validationList")
+            const found = []
+            for (let row = 0; row < list.count; ++row)
+                found.push(findChild(list.itemAtIndex(row), name))
+            return found
+        }
+
         function test_screenshot_workflow_editor() {
-            const protocol = ProtocolController.current_protocol
-            protocol.analysis = Protocol.Direct
-            protocol.readoutCount = 2
             const steps = ProtocolController.workflow_steps_model
             steps.add_step(StepsModel.CustomStep, 0)
             setStep(0, StepsModel.Name, "Prepare the sample")
@@ -92,16 +114,19 @@ Item {
             setStep(0, StepsModel.WaitTimeEnabled, true)
             setStep(0, StepsModel.ImageEnabled, true)
             setStep(0, StepsModel.Image, pictureImage())
-            steps.add_step(StepsModel.CustomStep, 4)
-            setStep(4, StepsModel.Name, "Clean up")
+            steps.add_step(StepsModel.CustomStep, 2)
+            setStep(2, StepsModel.Name, "Clean up")
 
             const setup = createTemporaryObject(workflowComponent, root)
             const list = findChild(setup, "workflowStepList")
-            tryCompare(list, "count", 5)
-            tryVerify(() => list.itemAtIndex(4) !== null)
+            tryCompare(list, "count", 3)
+            tryVerify(() => list.itemAtIndex(2) !== null)
             tryCompare(findChild(list.itemAtIndex(0), "workflowStepUnit"), "currentIndex", 1)
             tryCompare(findChild(list.itemAtIndex(0), "imageItem"), "has_image", true)
-            root.height = setup.height + 40
+            settled(setup, ["workflowStepHeadline", "workflowStepDescription", "workflowStepWaitTime"])
+            verify(setup.y + setup.height < root.height)
+            // No button shows a hover tint.
+            mouseMove(root, root.width - 1, root.height - 1)
             waitForRendering(setup)
             verify(TestSupport.save_screenshot(root, "workflow-editor"))
         }
@@ -122,7 +147,8 @@ Item {
             const list = findChild(setup, "validationList")
             tryCompare(list, "count", 2)
             tryVerify(() => list.itemAtIndex(1) !== null)
-            root.height = setup.height + 40
+            settled(setup, ["validationName"])
+            mouseMove(root, root.width - 1, root.height - 1)
             waitForRendering(setup)
             verify(TestSupport.save_screenshot(root, "validation-editor"))
         }
