@@ -181,6 +181,8 @@ Item {
                             Layout.preferredWidth: 0
                             verticalAlignment: TextEdit.AlignTop
                             wrapMode: TextEdit.Wrap
+                            // A stored document's text: markup in it is shown as typed.
+                            textFormat: TextEdit.PlainText
                             selectByMouse: true
                             //% "Description"
                             placeholderText: qsTrId("protocol-workflow-description")

@@ -196,6 +196,10 @@ Item {
             mouseClick(headline)
             compare(stepValue(1, StepsModel.Description), "Shake well")
             compare(description.text, "Shake well")
+            // Markup of a stored description stays text.
+            setStepValue(1, StepsModel.Description, "<b>Shake</b> <img src=\"missing.png\">")
+            compare(description.textFormat, TextEdit.PlainText)
+            compare(description.getText(0, description.length), "<b>Shake</b> <img src=\"missing.png\">")
 
             // The readout step takes a new headline as well.
             const readoutHeadline = part(setup, 0, "workflowStepHeadline")
