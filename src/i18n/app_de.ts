@@ -603,5 +603,61 @@
         <source>No device available?</source>
         <translation>Kein Gerät zur Hand?</translation>
     </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>Arbeitsablauf</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>Hier können Sie einen Arbeitsablauf gestalten, der Sie durch Ihren Assay führt.</translation>
+    </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>Arbeitsschritt hinzufügen</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>Arbeitsschritt löschen</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Assay-Validierung</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>Neue Validierung</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>Validierung löschen</translation>
+    </message>
 </context>
 </TS>

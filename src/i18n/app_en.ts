@@ -603,5 +603,61 @@
         <source>No device available?</source>
         <translation>No device available?</translation>
     </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>Workflow</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>Here you can design a workflow, which will guide you through your assay.</translation>
+    </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>Add Workflow Step</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>Headline</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>Select Image</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>Delete Workflow Step</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Assay Validation</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>New Validation</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>Delete validation</translation>
+    </message>
 </context>
 </TS>

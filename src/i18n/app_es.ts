@@ -603,5 +603,61 @@
         <source>No device available?</source>
         <translation>¿No tiene ningún dispositivo?</translation>
     </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>Flujo de trabajo</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>Aquí puede diseñar un flujo de trabajo que le guiará a través de su ensayo.</translation>
+    </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>Añadir paso</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>Seleccionar imagen</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>Eliminar paso</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Validación del ensayo</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>Nueva validación</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>Eliminar validación</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,61 @@
         <source>No device available?</source>
         <translation>사용 가능한 장치가 없나요?</translation>
     </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>워크플로</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>여기에서 분석 과정을 안내하는 워크플로를 설계할 수 있습니다.</translation>
+    </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>워크플로 단계 추가</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>제목</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>워크플로 단계 삭제</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>분석 검증</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>새 검증</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>검증 삭제</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,61 @@
         <source>No device available?</source>
         <translation>没有可用的设备？</translation>
     </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>工作流程</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>您可以在此设计工作流程，引导您完成检测。</translation>
+    </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>添加工作流程步骤</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>标题</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>选择图像</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>删除工作流程步骤</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>检测验证</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>新建验证</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>删除验证</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 
 #include "foundation/data/record/uuidtext.h"
 
+#include <QJSEngine>
+
 #include <algorithm>
 #include <vector>
 
@@ -42,6 +44,11 @@ struct ValidationModelPrivate
         auto formula = std::make_shared<ValidationFormula>();
         auto variables = std::make_shared<ValidationVariables>(ValidationVariables::VariableSet::ValidationCriterion,
                                                                std::weak_ptr<const BaseProtocol>(protocol), formula);
+        // The entry owns both. A view that calls data() gets them back from
+        // an invokable, and the script engine takes such parentless objects
+        // as its own and deletes them when it collects garbage.
+        QJSEngine::setObjectOwnership(formula.get(), QJSEngine::CppOwnership);
+        QJSEngine::setObjectOwnership(variables.get(), QJSEngine::CppOwnership);
         return {std::move(formula), std::move(variables)};
     }
 

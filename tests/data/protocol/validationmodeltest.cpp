@@ -8,6 +8,9 @@
 #include "data/protocol/validationmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -103,6 +106,34 @@ TEST_F(ValidationModelTest, RowsShowTheCriteriaAndTheirFormulas)
     EXPECT_EQ(roles.value(257), "enabled");
     EXPECT_EQ(roles.value(258), "formula");
     EXPECT_EQ(roles.value(259), "formulaVariables");
+}
+
+// A script that reads a row's objects through data() must not take them over:
+// the model owns them and the engine would delete them when it collects.
+TEST_F(ValidationModelTest, ObjectsReadThroughDataFromAScriptStayTheModels)
+{
+    store({named_criterion("A")});
+    auto model = checked_model();
+    QPointer<QObject> formula = formula_of(*model, 0);
+    QPointer<QObject> variables =
+        model->data(model->index(0), ValidationModel::FormulaVariablesRole).value<QObject*>();
+    ASSERT_TRUE(formula && variables);
+
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(model.get(), QJSEngine::CppOwnership);
+    engine.globalObject().setProperty("criteria", engine.newQObject(model.get()));
+    const QJSValue read = engine.evaluate("criteria.data(criteria.index(0, 0), 258).text + "
+                                          "criteria.data(criteria.index(0, 0), 259).rowCount()");
+    ASSERT_FALSE(read.isError()) << read.toString().toStdString();
+    // Checked before collecting: an object the engine took over would be
+    // deleted under the model's feet.
+    ASSERT_EQ(QJSEngine::objectOwnership(formula), QJSEngine::CppOwnership);
+    ASSERT_EQ(QJSEngine::objectOwnership(variables), QJSEngine::CppOwnership);
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(formula && variables);
+    EXPECT_EQ(formula_of(*model, 0)->text(), "OD<2");
 }
 
 TEST_F(ValidationModelTest, AnInsertAtTheEndAddsANewCriterion)
