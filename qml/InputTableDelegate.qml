@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -24,6 +25,7 @@ Item {
     readonly property bool isFirst: row === 0
     readonly property bool isRightMost: view !== null && column === view.columns - 1
     readonly property alias editor: editorLoader.item
+    readonly property bool isInputTableCell: true
 
     // Pastes the clipboard into the table model from this cell on the
     // platform's paste keys; a model without paste gets nothing.
@@ -41,23 +43,33 @@ Item {
         view.positionViewAtRow(view.rows - 1, TableView.Contain)
     }
 
+    // Finishes the edit in this cell before the active row moves: the field
+    // gives up the focus, so it writes its text while its row still exists,
+    // and the view keeps the focus for the cells of the new active row.
+    function finishEditing() {
+        if (editorLoader.item)
+            editorLoader.item.focus = false
+        view.forceActiveFocus()
+    }
+
     // Makes the next row active; on the last row the model appends one first
     // when `create` is true.
     function next(create = true) {
-        if (!view)
+        const appending = isLast
+        if (!view || (appending && !create))
             return
-        if (!isLast) {
-            view.activeRow = row + 1
-        } else if (create) {
-            view.activeRow = row + 1
+        finishEditing()
+        view.activeRow = row + 1
+        if (appending)
             view.model.append()
-        }
     }
 
     // Makes the row above active; row 0 stays.
     function previous() {
-        if (view && row > 0)
-            view.activeRow = row - 1
+        if (!view || row <= 0)
+            return
+        finishEditing()
+        view.activeRow = row - 1
     }
 
     // The row moves of the value fields; Tab and Shift+Tab move rows only
@@ -91,6 +103,23 @@ Item {
             return
         }
         pasteKeyHandler(event)
+    }
+
+    // Whether the focused item lies in a cell of this cell's row, so that
+    // a row made current by a click keeps the editor clicked.
+    function focusInRow() {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item.isInputTableCell === true)
+                return item.view === view && item.row === row
+        }
+        return false
+    }
+
+    // Gives `field` the focus when this row became current by a move from
+    // another row (or a new row), the editor the row's cells focus first.
+    function takeFocusWhenCurrent(field) {
+        if (isCurrent && !focusInRow())
+            field.forceActiveFocus()
     }
 
     // Called by an editor that gained the focus: its row becomes active.

@@ -42,17 +42,11 @@ InputTableDelegate {
                     cell.editorFocused(idEditor)
             }
             onEditingFinished: cell.model.identifier = text
-            Component.onCompleted: {
-                if (cell.isCurrent)
-                    forceActiveFocus()
-            }
+            Component.onCompleted: cell.takeFocusWhenCurrent(idEditor)
 
             Connections {
                 target: cell
-                function onIsCurrentChanged() {
-                    if (cell.isCurrent)
-                        idEditor.forceActiveFocus()
-                }
+                function onIsCurrentChanged() { cell.takeFocusWhenCurrent(idEditor) }
             }
         }
     }

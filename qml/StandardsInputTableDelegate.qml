@@ -51,17 +51,11 @@ InputTableDelegate {
                     // The validator let through no number: nothing to store.
                 }
             }
-            Component.onCompleted: {
-                if (cell.isCurrent)
-                    forceActiveFocus()
-            }
+            Component.onCompleted: cell.takeFocusWhenCurrent(delegateTextField)
 
             Connections {
                 target: cell
-                function onIsCurrentChanged() {
-                    if (cell.isCurrent)
-                        delegateTextField.forceActiveFocus()
-                }
+                function onIsCurrentChanged() { cell.takeFocusWhenCurrent(delegateTextField) }
             }
         }
     }

@@ -26,7 +26,7 @@ ColumnLayout {
         objectName: "tableFrame"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.preferredHeight: headerView.implicitHeight + tableView.contentHeight + 2 * L.Theme.padding
+        Layout.preferredHeight: 30 + tableView.contentHeight + 2 * L.Theme.padding
         radius: 10
         color: "transparent"
         border.width: 1
@@ -40,7 +40,10 @@ ColumnLayout {
             HorizontalHeaderView {
                 id: headerView
                 objectName: "headerView"
+                // A fixed height, so the table's height does not change once
+                // the header cells exist.
                 Layout.fillWidth: true
+                Layout.preferredHeight: 30
                 syncView: tableView
                 clip: true
                 delegate: Label {
@@ -90,6 +93,7 @@ ColumnLayout {
         id: addButton
         objectName: "addRowButton"
         Layout.fillWidth: true
+        Layout.minimumHeight: implicitHeight
         visible: control.editingEnabled
         icon.name: "plus"
         //% "Add"
@@ -105,6 +109,7 @@ ColumnLayout {
     L.WarningPane {
         objectName: "warningPane"
         Layout.fillWidth: true
+        Layout.minimumHeight: implicitHeight
         visible: control.warning !== ""
         text: control.warning
     }

@@ -13,7 +13,7 @@ Item {
     height: 420
 
     readonly property int pimrose: 0
-    readonly property int kelvant: 1
+    readonly property int fendrix: 4
     readonly property int tableRole: 263
 
     Component {
@@ -44,8 +44,15 @@ Item {
             TestSupport.set_default_locale("en_US")
         }
 
+        // The table shown last lets go of its model before the protocols go.
+        property var shownEditor: null
+
         function cleanup() {
             TestSupport.set_default_locale("en_US")
+            if (shownEditor) {
+                shownEditor.model = null
+                shownEditor = null
+            }
             while (ProtocolController.protocols.rowCount() > 0) {
                 const list = ProtocolController.protocols
                 ProtocolController.current_protocol = list.data(list.index(0, 0), 258)
@@ -68,38 +75,44 @@ Item {
 
         // The plate protocol's sample table with `rows` rows.
         function samplesTable(rows) {
-            const protocol = newProtocol(kelvant)
+            const protocol = newProtocol(fendrix)
             const table = componentTable(protocol.unknownComponentsModel)
             verify(table)
-            while (table.rowCount() < rows)
+            for (let i = table.rowCount(); i < rows; ++i)
                 table.append()
+            compare(table.rowCount(), rows)
             return table
         }
 
         // The plate protocol's standard table (a regression protocol's).
         function knownTable(rows) {
-            const protocol = newProtocol(kelvant)
+            const protocol = newProtocol(fendrix)
             protocol.analysis = Protocol.Regression
             const table = componentTable(protocol.knownComponentsModel)
             verify(table)
-            while (table.rowCount() < rows)
+            for (let i = table.rowCount(); i < rows; ++i)
                 table.append()
+            compare(table.rowCount(), rows)
             return table
         }
 
         // The single-sample protocol's standards.
         function standardsTable(rows) {
             const protocol = newProtocol(pimrose)
+            // Standards belong to regression protocols.
+            protocol.analysis = Protocol.Regression
             const table = protocol.standardsModel
             verify(table)
-            while (table.rowCount() < rows)
+            for (let i = table.rowCount(); i < rows; ++i)
                 table.append()
+            compare(table.rowCount(), rows)
             return table
         }
 
         function editorOver(component, table) {
             const editor = createTemporaryObject(component, root, {model: table})
             verify(editor)
+            shownEditor = editor
             tryCompare(editor.tableView, "rows", table.rowCount())
             return editor
         }
@@ -123,7 +136,12 @@ Item {
         function typeInto(textField, text) {
             focusField(textField)
             textField.selectAll()
-            keyClicks(text)
+            typeText(text)
+        }
+
+        function typeText(text) {
+            for (const character of text)
+                keyClick(character)
         }
 
         function paste(text) {
@@ -162,7 +180,7 @@ Item {
                         tryVerify(() => field(editor, 1, 1, "idEditor").activeFocus)
                         compare(editor.tableView.activeRow, 1)
                         compare(cell(editor, 1, 0).identifier, "A1")
-                        keyClicks("A2")
+                        typeText("A2")
                         keyClick(Qt.Key_Up)
                         tryVerify(() => field(editor, 1, 0, "idEditor").activeFocus)
                         compare(cell(editor, 1, 1).identifier, "A2")
@@ -410,7 +428,8 @@ Item {
             tryCompare(value, "text", "5")
             focusField(value)
             value.selectAll()
-            keyClicks("abc")
+            keyClick(Qt.Key_Backspace)
+            typeText("abc")
             compare(value.text, "")
             mouseClick(field(editor, 2, 0, "unitEditor"))
             compare(cell(editor, 1, 0).value, 5)

@@ -11,12 +11,13 @@ Item {
     height: 500
 
     readonly property int pimrose: 0
-    readonly property int kelvant: 1
+    readonly property int fendrix: 4
 
     Component {
         id: editorComponent
         MeasurementMethodEditor {
             width: 800
+            height: implicitHeight
         }
     }
 
@@ -61,11 +62,21 @@ Item {
             return editor
         }
 
+        // Clicks `item` once the editor's layout placed it.
+        function clickLaidOut(editor, item) {
+            tryVerify(() => !isPolishScheduled(editor))
+            mouseClick(item)
+        }
+
         function chooseMethod(editor, index) {
             const bar = findChild(editor, "measurementMethodInput")
             const segment = findChild(bar, "segment" + index)
             tryVerify(() => segment.width > 0)
+            // Rows shown or hidden by the last choice move the bar once the
+            // layout ran.
+            tryVerify(() => !isPolishScheduled(editor))
             mouseClick(segment)
+            tryVerify(() => !isPolishScheduled(editor))
         }
 
         function kineticEditor(type, showWithBlank) {
@@ -91,14 +102,15 @@ Item {
             if (keys === "")
                 keyClick(Qt.Key_Backspace)
             else
-                keyClicks(keys)
+                for (const character of keys)
+                    keyClick(character)
             keyClick(Qt.Key_Return)
         }
 
         function test_endpoint_and_kinetic_with_the_defaults_data() {
             return [
                 { tag: "single sample", type: pimrose },
-                { tag: "plate", type: kelvant },
+                { tag: "plate", type: fendrix },
             ]
         }
 
@@ -160,7 +172,7 @@ Item {
         }
 
         function test_run_indefinitely_hides_the_duration_and_brings_it_back() {
-            const editor = kineticEditor(kelvant, false)
+            const editor = kineticEditor(fendrix, false)
             const protocol = editor.protocol
             protocol.kineticDurationUnit = Protocol.Minutes
             protocol.kineticDurationValue = 45
@@ -168,14 +180,14 @@ Item {
             compare(duration.durationValue, 45)
 
             const infinite = findChild(editor, "enableInfiniteDuration")
-            mouseClick(infinite)
+            clickLaidOut(editor, infinite)
             compare(protocol.kineticInfiniteDuration, true)
             verify(!duration.visible)
             verify(!findChild(editor, "durationLabel").visible)
             compare(duration.durationValue, 0)
             compare(protocol.kineticDurationValue, 45)
 
-            mouseClick(infinite)
+            clickLaidOut(editor, infinite)
             compare(protocol.kineticInfiniteDuration, false)
             verify(duration.visible)
             verify(findChild(editor, "durationLabel").visible)
@@ -206,7 +218,7 @@ Item {
             const blank = findChild(editor, "enableBlankInput")
             compare(blank.checked, editor.protocol.withBlank)
             const before = editor.protocol.withBlank
-            mouseClick(blank)
+            clickLaidOut(editor, blank)
             compare(editor.protocol.withBlank, !before)
             compare(blank.checked, !before)
         }
@@ -225,12 +237,12 @@ Item {
             // Values still show.
             compare(findChild(editor, "measurementMethodInput").currentIndex, 1)
             compare(findChild(editor, "intervalInput").durationValue, editor.protocol.kineticIntervalValue)
-            mouseClick(findChild(findChild(editor, "measurementMethodInput"), "segment0"))
+            clickLaidOut(editor, findChild(findChild(editor, "measurementMethodInput"), "segment0"))
             compare(editor.protocol.measurementMethod, Protocol.Kinetic)
         }
 
         function test_unit_change_keeps_the_number() {
-            const editor = kineticEditor(kelvant, false)
+            const editor = kineticEditor(fendrix, false)
             const protocol = editor.protocol
             protocol.kineticIntervalUnit = Protocol.Seconds
             protocol.kineticIntervalValue = 10
@@ -264,7 +276,7 @@ Item {
         }
 
         function test_leading_zeros_store_the_value() {
-            const editor = kineticEditor(kelvant, false)
+            const editor = kineticEditor(fendrix, false)
             typeInto(field(editor, "intervalInput"), "007")
             compare(editor.protocol.kineticIntervalValue, 7)
             compare(findChild(editor, "intervalInput").durationValue, 7)
@@ -287,7 +299,7 @@ Item {
         }
 
         function test_bad_input_writes_nothing(data) {
-            const editor = kineticEditor(kelvant, false)
+            const editor = kineticEditor(fendrix, false)
             const protocol = editor.protocol
             protocol.kineticIntervalValue = 12
             const textField = field(editor, "intervalInput")
@@ -306,13 +318,14 @@ Item {
         }
 
         function test_refused_keys_do_not_reach_the_field() {
-            const editor = kineticEditor(kelvant, false)
+            const editor = kineticEditor(fendrix, false)
             const textField = field(editor, "intervalInput")
             mouseClick(textField)
             tryCompare(textField, "activeFocus", true)
             textField.selectAll()
             keyClick(Qt.Key_Backspace)
-            keyClicks("-a.")
+            for (const character of "-a.")
+                keyClick(character)
             compare(textField.text, "")
         }
     }
