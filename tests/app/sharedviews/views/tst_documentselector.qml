@@ -278,14 +278,12 @@ Item {
             compare(spy.signalArguments[0][0].name, "Clicked")
         }
 
-        function test_empty_name_shows_the_default_name() {
+        function test_empty_protocol_name_shows_the_list_name_and_time() {
             newProtocol("")
             const selector = protocolSelector()
-            compare(shownNames(selector, 1), [""])
+            compare(shownNames(selector, 1), ["Untitled Protocol"])
             const entry = list(selector).itemAtIndex(0)
-            verify(entry.secondaryLabel.text.match(/^\d{4}-\d\d-\d\d \d\d:\d\d$/))
-            selector.defaultName = "Untitled Protocol"
-            compare(entry.primaryLabel.text, "Untitled Protocol")
+            verify(entry.secondaryLabel.text.match(/^\d{4}-\d\d-\d\d \d\d:\d\d$/), entry.secondaryLabel.text)
         }
 
         function test_warning_icon_follows_the_error_role() {
@@ -298,12 +296,63 @@ Item {
             compare(entryOf(selector, "Checked").innerRightIcon.name, "warning-circle")
         }
 
-        function test_unverified_protocol_shows_no_logo() {
-            const protocol = newProtocol("Logo")
+        // A stored protocol named `name` with a logo in `color`, imported
+        // from a signed file: verified. It becomes current.
+        function verifiedProtocol(name, color) {
+            const original = newProtocol(name)
+            original.q_set_logo(documentFixtures.logo_file(name, color))
+            const exported = documentFixtures.file_url(name + ".orv1p")
+            verify(ProtocolController.export_current_protocol(exported))
+            const signedFile = documentFixtures.signed_copy(exported, "#00aa00")
+            verify(signedFile.toString() !== "")
+            verify(ProtocolController.import_protocol(signedFile))
+            const imported = ProtocolController.current_protocol
+            verify(imported !== original)
+            verify(imported.verified)
+            ProtocolController.current_protocol = original
+            ProtocolController.delete_current_protocol()
+            ProtocolController.current_protocol = imported
+            return imported
+        }
+
+        // Whether the entry shows a logo whose centre has the colour.
+        function logoShows(entry, color) {
+            const logo = entry.rightImage
+            if (!logo.visible || logo.width <= 0)
+                return false
+            const centre = logo.mapToItem(root, logo.width / 2, logo.height / 2)
+            return Qt.colorEqual(grabImage(root).pixel(centre.x, centre.y), color)
+        }
+
+        function test_logo_shows_for_a_verified_protocol_only() {
+            const plain = newProtocol("Plain")
+            plain.q_set_logo(documentFixtures.logo_file("plain", "#d02020"))
+            const verified = verifiedProtocol("Sealed", "#d02020")
+            const selector = protocolSelector()
+            shownNames(selector, 2)
+            verify(!entryOf(selector, "Plain").rightImage.visible)
+            verify(entryOf(selector, "Sealed").rightImage.has_image)
+            tryVerify(() => logoShows(entryOf(selector, "Sealed"), "#d02020"), 5000, "the verified logo shows")
+        }
+
+        function test_lock_hides_the_logo() {
+            const verified = verifiedProtocol("Locked", "#d02020")
             const selector = protocolSelector()
             shownNames(selector, 1)
-            verify(!protocol.verified)
-            verify(!entryOf(selector, "Logo").rightImage.visible)
+            tryVerify(() => entryOf(selector, "Locked").rightImage.visible)
+            verified.restriction_policy(Protocol.Logo).hidden = true
+            tryVerify(() => !entryOf(selector, "Locked").rightImage.visible)
+            verified.restriction_policy(Protocol.Logo).hidden = false
+            tryVerify(() => entryOf(selector, "Locked").rightImage.visible)
+        }
+
+        function test_new_logo_shows_at_once() {
+            const verified = verifiedProtocol("Changing", "#d02020")
+            const selector = protocolSelector()
+            shownNames(selector, 1)
+            tryVerify(() => logoShows(entryOf(selector, "Changing"), "#d02020"), 5000, "the first logo shows")
+            verified.q_set_logo(documentFixtures.logo_file("changing-blue", "#2040d0"))
+            tryVerify(() => logoShows(entryOf(selector, "Changing"), "#2040d0"), 5000, "the new logo shows")
         }
 
         function test_buttons_emit_their_signals() {
@@ -356,14 +405,38 @@ Item {
             compare(spy.count, 1)
         }
 
-        function test_assay_list_has_no_sections_and_no_warning() {
+        function importedAssay(name) {
+            verify(ResultController.import_assay(documentFixtures.assay_file("assay-" + name)))
+            const assay = ResultController.current_assay
+            verify(assay)
+            assay.name = name
+            return assay
+        }
+
+        function test_assay_list_has_no_sections_no_warning_and_the_default_name() {
+            const named = importedAssay("Result B")
+            const unnamed = importedAssay("")
             const selector = createTemporaryObject(assaySelectorComponent, root)
             verify(selector)
+            selector.defaultName = "Untitled Result"
+            compare(shownNames(selector, 2).sort(), ["Result B", "Untitled Result"])
             compare(list(selector).section.property, "")
+            compare(sectionLabels(selector), [])
+            verify(!entryOf(selector, "Result B").innerRightIcon.visible)
+            verify(!entryOf(selector, "Untitled Result").innerRightIcon.visible)
+            verify(!entryOf(selector, "Result B").rightImage.visible)
             verify(!findChild(selector, "newButton").visible)
             verify(findChild(selector, "importButton").visible)
-            for (let i = 0; i < list(selector).count; ++i)
-                verify(!list(selector).itemAtIndex(i).innerRightIcon.visible)
+            tryVerify(() => entryOf(selector, "Untitled Result").current)
+            ResultController.current_assay = named
+            tryVerify(() => entryOf(selector, "Result B").current)
+            verify(!entryOf(selector, "Untitled Result").current)
+            ResultController.current_assay = null
+            ResultController.delete_current_assay()
+            for (const assay of [named, unnamed]) {
+                ResultController.current_assay = assay
+                ResultController.delete_current_assay()
+            }
         }
     }
 }
