@@ -78,7 +78,7 @@ ColumnLayout {
                 Layout.fillHeight: true
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                columnSpacing: 0
+                columnSpacing: L.Theme.padding
                 rowSpacing: 0
                 ScrollBar.vertical: L.ScrollBar {
                     view: tableView

@@ -98,7 +98,14 @@ Item {
             failOnWarning(/.*/)
         }
 
+        // The table shown last lets go of its model before the protocols go.
+        property var shownTable: null
+
         function cleanup() {
+            if (shownTable) {
+                shownTable.model = null
+                shownTable = null
+            }
             ProtocolController.protocols.filter = ""
             while (ProtocolController.protocols.rowCount() > 0) {
                 const list = ProtocolController.protocols
@@ -179,6 +186,11 @@ Item {
             const host = createTemporaryObject(editorComponent, root)
             host.editor.protocol = protocol
             tryCompare(findChild(host, "measurementMethodInput"), "currentIndex", data.kinetic ? 1 : 0)
+            if (data.infinite) {
+                const infinite = findChild(host, "enableInfiniteDuration")
+                tryCompare(infinite, "checked", true)
+                tryCompare(findChild(infinite, "checkMark"), "scale", 1)
+            }
             waitForRendering(host)
             verify(TestSupport.save_screenshot(host, data.name))
         }
@@ -190,6 +202,7 @@ Item {
             table.append()
             const host = createTemporaryObject(tableComponent, root)
             host.table.model = table
+            shownTable = host.table
             tryCompare(host.table.tableView, "rows", 1)
             host.table.tableView.forceLayout()
             const idField = findChild(host.table.tableView.itemAtCell(Qt.point(1, 0)), "idEditor")
@@ -198,6 +211,13 @@ Item {
             L.Clipboard.text = "P-001\t1\nP-002\t2\nP-003\t2.5\nP-004\t10\nP-005\t0.5\nP-006\t4"
             keyClick(Qt.Key_V, Qt.ControlModifier)
             tryCompare(host.table.tableView, "rows", 6)
+            // The view scrolls to the last pasted row.
+            const view = host.table.tableView
+            tryVerify(() => {
+                view.forceLayout()
+                const last = view.itemAtCell(Qt.point(0, 5))
+                return last !== null && last.y + last.height <= view.contentY + view.height + 0.5
+            })
             waitForRendering(host)
             verify(TestSupport.save_screenshot(host, "input-table-after-paste"))
         }
