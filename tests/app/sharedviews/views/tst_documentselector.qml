@@ -286,14 +286,23 @@ Item {
             verify(entry.secondaryLabel.text.match(/^\d{4}-\d\d-\d\d \d\d:\d\d$/), entry.secondaryLabel.text)
         }
 
-        function test_warning_icon_follows_the_error_role() {
-            newProtocol("Checked")
+        function test_protocol_with_errors_shows_the_warning_icon() {
+            // A new single-sample protocol lacks its wavelength; its errors
+            // count once another protocol became current.
+            newProtocol("Faulty")
+            newProtocol("Current")
             const selector = protocolSelector()
-            shownNames(selector, 1)
+            shownNames(selector, 2)
             const list = ProtocolController.protocols
-            const hasError = list.data(list.index(0, 0), 262)
-            compare(entryOf(selector, "Checked").innerRightIcon.visible, hasError)
-            compare(entryOf(selector, "Checked").innerRightIcon.name, "warning-circle")
+            let faultyRow = 0
+            if (list.data(list.index(0, 0), 260) !== "Faulty")
+                faultyRow = 1
+            verify(list.data(list.index(faultyRow, 0), 262))
+            const icon = entryOf(selector, "Faulty").innerRightIcon
+            tryVerify(() => icon.visible)
+            compare(icon.name, "warning-circle")
+            compare(icon.weight, 4) // L.Icon.Fill
+            verify(!entryOf(selector, "Current").innerRightIcon.visible)
         }
 
         // A stored protocol named `name` with a logo in `color`, imported
