@@ -29,7 +29,6 @@ Item {
                 id: selector
                 anchors.fill: parent
                 anchors.bottomMargin: 15
-                title: "Protocols"
                 model: ProtocolController.protocols
                 documentFromModelData: modelData => modelData.protocol
                 currentDocument: ProtocolController.current_protocol
