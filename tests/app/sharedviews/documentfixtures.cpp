@@ -65,7 +65,7 @@ const ViewRigExtension document_fixtures_extension([](QQmlEngine& engine, ViewRi
     ::data::detail::use_available_protocol_types_for_tests(*services.settings, {Type::Pimrose, Type::Fendrix});
     services.settings->register_protocol_type(static_cast<int>(Type::Fendrix));
     engine.rootContext()->setContextProperty(QStringLiteral("documentFixtures"),
-                                             new DocumentFixtures(services, &rig));
+                                             new DocumentFixtures(&rig));
 });
 
 } // namespace
@@ -87,7 +87,7 @@ struct DocumentFixtures::Signer
     }
 };
 
-DocumentFixtures::DocumentFixtures(AppServices&, QObject* parent)
+DocumentFixtures::DocumentFixtures(QObject* parent)
     : QObject(parent), m_signer(std::make_unique<Signer>())
 {
 }

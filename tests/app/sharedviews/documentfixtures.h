@@ -9,8 +9,6 @@
 
 namespace orv::test {
 
-class AppServices;
-
 // What the shared-view tests need of documents beyond what QML reaches, as
 // the context object "documentFixtures" of every engine: signed copies of
 // exported protocol files (trusted while the fixtures live), logo pictures
@@ -22,7 +20,7 @@ class DocumentFixtures : public QObject
     Q_OBJECT
 
 public:
-    DocumentFixtures(AppServices& services, QObject* parent);
+    explicit DocumentFixtures(QObject* parent);
     ~DocumentFixtures() override;
 
     // A file URL in the fixtures' temporary folder.
