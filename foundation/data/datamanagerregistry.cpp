@@ -4,6 +4,23 @@
 
 namespace orv::foundation::data {
 
+namespace {
+
+// The managers' lists one after another. The lists of one registry share
+// their roles; Qt's concatenation names none, so the joined list names those
+// of its first list, by which views read the rows.
+class JoinedListModel : public QConcatenateTablesProxyModel
+{
+public:
+    QHash<int, QByteArray> roleNames() const override
+    {
+        const QList<QAbstractItemModel*> sources = sourceModels();
+        return sources.isEmpty() ? QConcatenateTablesProxyModel::roleNames() : sources.front()->roleNames();
+    }
+};
+
+} // namespace
+
 BaseDataManager::~BaseDataManager() = default;
 
 struct DataManagerRegistry::Impl
@@ -12,7 +29,7 @@ struct DataManagerRegistry::Impl
 
     DataManagerRegistry* q;
     std::vector<std::shared_ptr<BaseDataManager>> managers;
-    std::unique_ptr<QConcatenateTablesProxyModel> model = std::make_unique<QConcatenateTablesProxyModel>();
+    std::unique_ptr<QConcatenateTablesProxyModel> model = std::make_unique<JoinedListModel>();
 };
 
 DataManagerRegistry::DataManagerRegistry() : m_impl(std::make_unique<Impl>(this)) {}

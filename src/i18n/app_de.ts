@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>Validierung löschen</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Nach Datum sortieren</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Zuletzt geändert zuerst</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Weitere</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>Messmethode</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Unbegrenzt ausführen</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>Der kinetische Test läuft, bis er manuell gestoppt wird.</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>Leerwert messen</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>Während der Messung wird der Benutzer aufgefordert, eine Leerwert-Kontrollküvette zu messen.</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Probe löschen</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Standard löschen</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
 </context>
 </TS>

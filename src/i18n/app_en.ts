@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>Delete validation</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Sort By Date</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Last Modfied First</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Sort By Name</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>Measurement Method</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>Endpoint</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>Kinetic</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Run Indefinitely</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>The kinetic assay runs until it is manually stopped.</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>Measure Blank</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>During the readout process the user will be prompted to measure a blank control cuvette.</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Delete Sample</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Delete Standard</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 </TS>

@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>Eliminar validación</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Ordenar por fecha</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Últimos modificados primero</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>Método de medición</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>Punto final</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Ejecutar indefinidamente</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>El ensayo cinético se ejecuta hasta que se detiene manualmente.</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>Medir blanco</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>Durante la lectura se pedirá al usuario que mida una cubeta de control en blanco.</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Eliminar muestra</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Eliminar estándar</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
 </context>
 </TS>

@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>Supprimer la validation</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Trier par date</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Derniers modifiés en premier</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Trier par nom</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>Méthode de mesure</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>Point final</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>Cinétique</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Exécuter sans fin</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>Le test cinétique s'exécute jusqu'à son arrêt manuel.</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>Mesurer le blanc</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Supprimer l'échantillon</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Supprimer l'étalon</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
 </context>
 </TS>

@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>検証を削除</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>日付順に並べ替え</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>最終更新が先頭</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>名前順に並べ替え</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>測定方法</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>エンドポイント</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>カイネティック</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>継続時間</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>無期限に実行</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>カイネティックアッセイは手動で停止するまで実行されます。</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>ブランクを測定</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>読み取り中に、ブランクコントロールキュベットの測定を求められます。</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>サンプルを削除</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>標準を削除</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
 </context>
 </TS>

@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>검증 삭제</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>날짜순 정렬</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>최근 수정 항목 먼저</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>이름순 정렬</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>정렬</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>측정 방법</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>엔드포인트</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>키네틱</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>간격</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>지속 시간</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>무기한 실행</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>키네틱 분석은 수동으로 중지할 때까지 실행됩니다.</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>블랭크 측정</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>판독 중에 사용자에게 블랭크 대조 큐벳을 측정하라는 메시지가 표시됩니다.</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>샘플 삭제</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>표준 삭제</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
 </context>
 </TS>

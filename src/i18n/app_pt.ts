@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>Excluir validação</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Ordenar por data</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Modificados recentemente primeiro</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Ordenar por nome</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>Método de medição</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>Ponto final</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Executar indefinidamente</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>O ensaio cinético é executado até ser interrompido manualmente.</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>Medir branco</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>Durante a leitura, o utilizador será solicitado a medir uma cuvete de controlo em branco.</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Eliminar amostra</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Eliminar padrão</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
 </context>
 </TS>

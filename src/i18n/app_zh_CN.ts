@@ -659,5 +659,93 @@
         <source>Delete validation</source>
         <translation>删除验证</translation>
     </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>按日期排序</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>最近修改的在前</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>按名称排序</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>测量方法</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>终点</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>动力学</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>持续时间</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>无限期运行</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>动力学检测将一直运行，直到手动停止。</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>测量空白</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>读数过程中将提示用户测量空白对照比色皿。</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>删除样本</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>删除标准品</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
 </context>
 </TS>

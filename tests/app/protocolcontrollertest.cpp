@@ -33,6 +33,18 @@ TEST_F(ProtocolControllerTest, StartsWithSingleSampleReadersNoCompatibleDeviceAn
     EXPECT_EQ(controller->protocol_file_extension(), QStringLiteral("orv1p"));
 }
 
+// Views read the rows of the protocol list by role name, whichever reader
+// model's list a row comes from.
+TEST_F(ProtocolControllerTest, TheProtocolListNamesTheRolesOfItsRows)
+{
+    register_plate_managers();
+    list_readers();
+    make_controller();
+    const QList<QByteArray> names = controller->protocols()->roleNames().values();
+    for (const char* name : {"id", "protocol", "last_modified", "name", "starred", "error", "type"})
+        EXPECT_TRUE(names.contains(QByteArray(name))) << name;
+}
+
 TEST_F(ProtocolControllerTest, TheSameProtocolOrNoneTwiceChangesNothing)
 {
     const auto protocol = stored_pimrose("Lactate");

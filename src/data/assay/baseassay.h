@@ -60,8 +60,7 @@ class BaseAssay : public detail::BaseAssayFoundation
     Q_PROPERTY(bool isKinetic READ is_kinetic CONSTANT FINAL)
     Q_PROPERTY(data::assay::BaseAssay::WorkflowState workflowState READ workflow_state NOTIFY workflow_state_changed FINAL)
     Q_PROPERTY(data::assay::MetaDataModel* metaData READ q_meta_data_ptr NOTIFY meta_data_changed FINAL)
-    // Not final: an assay kind narrows it to its own protocol type.
-    Q_PROPERTY(const data::protocol::BaseProtocol* protocol READ protocol_ptr CONSTANT)
+    Q_PROPERTY(const data::protocol::BaseProtocol* protocol READ protocol_ptr CONSTANT FINAL)
 
 public:
     using CommonAssayData = orv::foundation::data::common::v1::CommonAssayData;

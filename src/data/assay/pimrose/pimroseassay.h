@@ -42,7 +42,9 @@ class PimroseAssay : public BaseAssay
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(const data::protocol::pimrose::PimroseProtocol* protocol READ protocol_ptr CONSTANT FINAL)
+    // The base's `protocol` property already hands out this assay's
+    // single-sample protocol; redeclaring the final property made the QML
+    // engine warn on every assay it met and ignore the redeclaration.
 
 public:
     using Record = v9::PimroseAssayData;

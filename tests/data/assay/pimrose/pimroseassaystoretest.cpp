@@ -117,7 +117,8 @@ TEST_F(PimroseAssayStoreTest, ProtocolIsACopyOfTheGivenOne)
     EXPECT_EQ(assay->protocol()->data(), protocol->data());
     EXPECT_EQ(assay->protocol_ptr(), assay->protocol().get());
     EXPECT_EQ(assay->protocol_base(), assay->protocol());
-    EXPECT_EQ(assay->property("protocol").value<const PimroseProtocol*>(), assay->protocol().get());
+    // QML reads the protocol through the base class property.
+    EXPECT_EQ(assay->property("protocol").value<const data::protocol::BaseProtocol*>(), assay->protocol().get());
     // A later change of the original reaches neither the copy nor the record.
     protocol->set_wavelength(405);
     EXPECT_NE(assay->protocol()->wavelength(), 405);

@@ -1,0 +1,150 @@
+#include "documentfixtures.h"
+
+#include "app/appservices.h"
+#include "data/documentdatamanagers.h"
+#include "foundation/data/datamanager.h"
+#include "foundation/data/datamanagerregistry.h"
+#include "foundation/data/persistence/protocolsignature.h"
+#include "foundation/data/persistence/zipbasepersistor.h"
+#include "foundation/util/ziphelper.h"
+#include "viewrig.h"
+
+#include <botan/auto_rng.h>
+#include <botan/base64.h>
+#include <botan/ed25519.h>
+#include <botan/pubkey.h>
+#include <botan/x509_key.h>
+#include <nlohmann/json.hpp>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QUuid>
+
+namespace orv::test {
+
+namespace {
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A fresh folder under `parent` for packing or unpacking one archive.
+QString fresh_folder(const QString& parent, const QString& name)
+{
+    const QString folder = parent + QLatin1Char('/') + name;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool pack(const QString& folder, const QString& archive)
+{
+    return orv::foundation::util::ZipHelper(folder.toStdString()).deflate(archive.toStdString());
+}
+
+// The plate reader's protocols beside the single-sample ones, which this
+// build's start-up alone registers: their well tables are the tables the
+// cells edit.
+const ViewRigExtension document_fixtures_extension([](QQmlEngine& engine, ViewRig& rig) {
+    using Type = ::data::ApplicationSettings::ProtocolType;
+    AppServices& services = rig.services();
+    orv::foundation::data::register_data_manager<::data::FendrixProtocolDataManager>(
+        *services.protocol_registry, services.database, ::data::protocol_collection, "fdx");
+    ::data::detail::use_available_protocol_types_for_tests(*services.settings, {Type::Pimrose, Type::Fendrix});
+    services.settings->register_protocol_type(static_cast<int>(Type::Fendrix));
+    engine.rootContext()->setContextProperty(QStringLiteral("documentFixtures"),
+                                             new DocumentFixtures(&rig));
+});
+
+} // namespace
+
+// A throwaway Ed25519 key pair whose public key the signature check trusts
+// while it lives.
+struct DocumentFixtures::Signer
+{
+    Botan::AutoSeeded_RNG rng;
+    Botan::Ed25519_PrivateKey key{rng};
+    orv::foundation::data::persistence::ProtocolSignature::detail::ScopedVerificationKey trusted{
+        Botan::X509::PEM_encode(key)};
+
+    std::string sign(const QByteArray& bytes)
+    {
+        Botan::PK_Signer signer(key, rng, "Pure");
+        return Botan::base64_encode(signer.sign_message(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                         static_cast<std::size_t>(bytes.size()), rng));
+    }
+};
+
+DocumentFixtures::DocumentFixtures(QObject* parent)
+    : QObject(parent), m_signer(std::make_unique<Signer>())
+{
+}
+
+DocumentFixtures::~DocumentFixtures() = default;
+
+QUrl DocumentFixtures::file_url(const QString& name) const
+{
+    return QUrl::fromLocalFile(m_folder.filePath(name));
+}
+
+QUrl DocumentFixtures::signed_copy(const QUrl& file, const QString& color)
+{
+    const QFileInfo source(file.toLocalFile());
+    const QString folder = fresh_folder(m_folder.path(), QStringLiteral("signing-") + source.fileName());
+    if (!orv::foundation::util::ZipHelper(folder.toStdString()).inflate(source.filePath().toStdString()))
+        return {};
+    const QByteArray content = read_bytes(folder + QStringLiteral("/content.json"));
+    nlohmann::json meta = nlohmann::json::parse(read_bytes(folder + QStringLiteral("/meta.json")).toStdString(),
+                                                nullptr, false);
+    if (content.isEmpty() || meta.is_discarded())
+        return {};
+    meta["signature"] = m_signer->sign(content);
+    meta["verification_color"] = color.toStdString();
+    if (!write_bytes(folder + QStringLiteral("/meta.json"), QByteArray::fromStdString(meta.dump())))
+        return {};
+    const QString archive = m_folder.filePath(QStringLiteral("signed-") + source.fileName());
+    return pack(folder, archive) ? QUrl::fromLocalFile(archive) : QUrl();
+}
+
+QUrl DocumentFixtures::logo_file(const QString& name, const QString& color) const
+{
+    QImage image(100, 50, QImage::Format_ARGB32);
+    image.fill(QColor(color));
+    const QString path = m_folder.filePath(name + QStringLiteral(".png"));
+    return image.save(path, "PNG") ? QUrl::fromLocalFile(path) : QUrl();
+}
+
+QUrl DocumentFixtures::assay_file(const QString& name) const
+{
+    nlohmann::json content = nlohmann::json::parse(
+        read_bytes(QStringLiteral(ORV_SHAREDVIEWS_GOLDEN_DIR "/pimrose_assay_v9.json")).toStdString(), nullptr, false);
+    if (content.is_discarded())
+        return {};
+    content["id"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    orv::foundation::data::persistence::ZipBasePersistor::Meta meta;
+    meta.version = 1;
+    meta.type = "com.orvane.pimrose";
+    meta.generator = {"Pimrose", "2026.6.0.1"};
+    const QString folder = fresh_folder(m_folder.path(), QStringLiteral("assay-") + name);
+    if (!write_bytes(folder + QStringLiteral("/meta.json"),
+                     QByteArray::fromStdString(
+                         orv::foundation::data::persistence::ZipBasePersistor::meta_to_json(meta)))
+        || !write_bytes(folder + QStringLiteral("/content.json"), QByteArray::fromStdString(content.dump())))
+        return {};
+    const QString archive = m_folder.filePath(name + QStringLiteral(".orv1a"));
+    return pack(folder, archive) ? QUrl::fromLocalFile(archive) : QUrl();
+}
+
+} // namespace orv::test
