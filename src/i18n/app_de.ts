@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Assay-Komponenten</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Bekannt</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Kontrolle</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 berechnen</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>Mittleren Messwert von allen anderen Messungen abziehen</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Name des Ergebnisses</translation>
+    </message>
 </context>
 </TS>

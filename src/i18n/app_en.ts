@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>Add</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Assay Components</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Known</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calculate %B0</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>Subtract average measured value from all other measurements</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Result Name</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Componentes del ensayo</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Conocidos</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Desconocidos</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calcular %B0</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>Restar el valor medio medido de todas las demás mediciones</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nombre del resultado</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Composants de l’essai</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Connus</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Inconnus</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calculer %B0</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>Soustraire la valeur moyenne mesurée de toutes les autres mesures</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nom du résultat</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>追加</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>アッセイ構成要素</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>既知</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 を計算</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>平均測定値を他のすべての測定値から差し引く</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>結果の名前</translation>
+    </message>
 </context>
 </TS>

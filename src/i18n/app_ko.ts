@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>추가</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>분석 구성 요소</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>알려진 항목</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>알 수 없는 항목</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>대조군</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 계산</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>평균 측정값을 다른 모든 측정값에서 빼기</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>결과 이름</translation>
+    </message>
 </context>
 </TS>

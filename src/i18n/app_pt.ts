@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Componentes do ensaio</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Conhecidos</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Desconhecidos</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Controle</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calcular %B0</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>Subtrair o valor médio medido de todas as outras medições</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nome do resultado</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,33 @@
         <source>Add</source>
         <translation>添加</translation>
     </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>检测组分</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>已知</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>对照</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>计算 %B0</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all other measurements</source>
+        <translation>从所有其他测量值中减去平均测量值</translation>
+    </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>结果名称</translation>
+    </message>
 </context>
 </TS>

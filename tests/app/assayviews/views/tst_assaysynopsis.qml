@@ -1,0 +1,212 @@
+import QtQuick
+import QtTest
+import Orvane.App
+import Orvane.Lumivo as L
+import Orvane.TestSupport
+
+// The assay synopsis over results made from 96-well absorbance protocols:
+// title, logo, result name and the synopsis rows.
+Item {
+    id: root
+    width: 800
+    height: 700
+
+    readonly property int textKind: 0
+    readonly property int checkKind: 1
+    readonly property int infinityKind: 2
+
+    Component {
+        id: synopsisComponent
+        AssaySynopsis {
+            width: 760
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "AssaySynopsis"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.*/)
+        }
+
+        function synopsisOf(assay) {
+            const synopsis = createTemporaryObject(synopsisComponent, root, {assay: assay})
+            verify(synopsis)
+            return synopsis
+        }
+
+        function assayNamed(protocolName) {
+            return assayFixtures.kelvant_assay(assayFixtures.kelvant_protocol(protocolName), false)
+        }
+
+        // The synopsis opened, with its rows laid out.
+        function openSynopsis(assay) {
+            const synopsis = synopsisOf(assay)
+            synopsis.collapsed = false
+            const list = findChild(synopsis, "synopsisList")
+            tryVerify(() => list.count === assay.metaData.rowCount())
+            tryVerify(() => list.height === list.contentHeight && list.height > 0)
+            return synopsis
+        }
+
+        function rowsOf(synopsis) {
+            const list = findChild(synopsis, "synopsisList")
+            list.forceLayout()
+            const rows = []
+            for (let i = 0; i < list.count; ++i)
+                rows.push(list.itemAtIndex(i))
+            return rows
+        }
+
+        function rowNamed(synopsis, translatedName) {
+            for (const row of rowsOf(synopsis)) {
+                if (row && findChild(row, "synopsisRowName").text === translatedName)
+                    return row
+            }
+            fail("no row " + translatedName)
+        }
+
+        function test_title_follows_the_protocol() {
+            compare(synopsisOf(assayNamed("Alpha assay")).title, "Alpha assay")
+            compare(synopsisOf(assayNamed("<b>x</b>")).title, "<b>x</b>")
+            compare(synopsisOf(null).title, "Untitled Result")
+        }
+
+        function test_logo_shows_under_three_conditions_data() {
+            return [
+                {tag: "verified, shown, image", verified: true, hidden: false, image: true, shows: true},
+                {tag: "not verified", verified: false, hidden: false, image: true, shows: false},
+                {tag: "key hidden", verified: true, hidden: true, image: true, shows: false},
+                {tag: "no image", verified: true, hidden: false, image: false, shows: false},
+            ]
+        }
+
+        function test_logo_shows_under_three_conditions(data) {
+            const protocol = assayFixtures.kelvant_protocol("Logo")
+            assayFixtures.set_logo(protocol, data.image ? "#2060d0" : "")
+            protocol.restriction_policy(Protocol.Logo).hidden = data.hidden
+            const synopsis = synopsisOf(assayFixtures.kelvant_assay(protocol, data.verified))
+            compare(synopsis.showProtocolLogo, data.shows)
+            compare(findChild(synopsis, "logoRow").visible, data.shows)
+            compare(synopsis.topContentPadding, data.shows ? -40 : 30)
+            if (data.shows) {
+                const logo = findChild(synopsis, "protocolLogo")
+                compare(logo.width, 100)
+                compare(logo.height, 50)
+            }
+        }
+
+        function test_typing_writes_each_keystroke() {
+            const assay = assayNamed("Typing")
+            assay.name = ""
+            const field = findChild(synopsisOf(assay), "synopsisResultName")
+            mouseClick(field)
+            tryCompare(field, "activeFocus", true)
+            keyClick(Qt.Key_A)
+            compare(assay.name, "a")
+            keyClick(Qt.Key_B)
+            compare(assay.name, "ab")
+            keyClick(Qt.Key_Backspace)
+            compare(assay.name, "a")
+        }
+
+        function test_without_a_result_nothing_is_written() {
+            const synopsis = synopsisOf(null)
+            const field = findChild(synopsis, "synopsisResultName")
+            compare(field.text, "")
+            compare(synopsis.showProtocolLogo, false)
+            compare(findChild(synopsis, "synopsisList").count, 0)
+            mouseClick(field)
+            tryCompare(field, "activeFocus", true)
+            keyClick(Qt.Key_A)
+            compare(field.text, "a")
+        }
+
+        function test_text_values_are_looked_up_part_by_part_data() {
+            return [
+                {tag: "two ids", value: "assay-components-known\u001fassay-components-unknown", shown: "KnownUnknown"},
+                {tag: "unknown part", value: "no-such-id\u001fassay-components-control", shown: "no-such-idControl"},
+                {tag: "digits", value: "12345", shown: "12345"},
+                {tag: "empty parts", value: "\u001f42\u001f\u001f", shown: "42"},
+                {tag: "markup", value: "<b>x</b>", shown: "<b>x</b>"},
+            ]
+        }
+
+        function test_text_values_are_looked_up_part_by_part(data) {
+            const assay = assayNamed("Values")
+            assayFixtures.add_meta_row(assay, "info", "assay-name", data.value, textKind)
+            tryVerify(() => assay.metaData.rowCount() > 0)
+            const synopsis = openSynopsis(assay)
+            const value = findChild(rowNamed(synopsis, "Result Name"), "synopsisRowValue")
+            compare(value.text, data.shown)
+            compare(value.textFormat, Text.PlainText)
+            verify(value.visible)
+        }
+
+        function test_check_and_infinity_rows_show_their_icons() {
+            const assay = assayNamed("Icons")
+            assayFixtures.add_meta_row(assay, "info", "assay-components-known", "", checkKind)
+            assayFixtures.add_meta_row(assay, "info", "assay-components-unknown", "", infinityKind)
+            tryVerify(() => assay.metaData.rowCount() >= 2)
+            const synopsis = openSynopsis(assay)
+            const check = rowNamed(synopsis, "Known")
+            const infinity = rowNamed(synopsis, "Unknown")
+            verify(findChild(check, "synopsisRowCheck").visible)
+            compare(findChild(check, "synopsisRowCheck").name, "check-circle")
+            verify(!findChild(check, "synopsisRowInfinity").visible)
+            verify(!findChild(check, "synopsisRowValue").visible)
+            verify(findChild(infinity, "synopsisRowInfinity").visible)
+            compare(findChild(infinity, "synopsisRowInfinity").name, "infinity")
+            verify(!findChild(infinity, "synopsisRowCheck").visible)
+        }
+
+        function test_one_divider_per_section() {
+            const assay = assayNamed("Sections")
+            assayFixtures.add_meta_row(assay, "parameters", "assay-components-known", "1", textKind)
+            assayFixtures.add_meta_row(assay, "analysis", "assay-components-unknown", "2", textKind)
+            assayFixtures.add_meta_row(assay, "info", "assay-components-control", "3", textKind)
+            tryVerify(() => assay.metaData.rowCount() >= 3)
+            const synopsis = openSynopsis(assay)
+            const model = assay.metaData
+            const sections = new Set()
+            for (let i = 0; i < model.rowCount(); ++i)
+                sections.add(model.data(model.index(i, 0), 257))
+            verify(sections.size >= 3)
+            const list = findChild(synopsis, "synopsisList")
+            list.forceLayout()
+            let dividers = 0
+            for (const child of list.contentItem.children) {
+                if (child.objectName === "synopsisSection" && child.visible) {
+                    ++dividers
+                    verify(findChild(child, "sectionDivider").gradiated)
+                }
+            }
+            compare(dividers, sections.size)
+        }
+
+        function test_collapsing_hides_the_rows_and_keeps_the_name() {
+            const assay = assayNamed("Collapse")
+            assayFixtures.add_meta_row(assay, "info", "assay-name", "1", textKind)
+            tryVerify(() => assay.metaData.rowCount() > 0)
+            const synopsis = synopsisOf(assay)
+            const information = findChild(synopsis, "informationColumn")
+            compare(synopsis.collapsed, true)
+            tryCompare(information, "height", 0)
+            synopsis.collapsed = false
+            tryVerify(() => information.height > 0 && information.opacity === 1)
+            mouseClick(findChild(synopsis, "collapseButton"))
+            compare(synopsis.collapsed, true)
+            tryCompare(information, "height", 0)
+            tryCompare(information, "opacity", 0)
+            const field = findChild(synopsis, "synopsisResultName")
+            verify(field.visible && field.height > 0)
+            mouseClick(field)
+            tryCompare(field, "activeFocus", true)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Z)
+            verify(assay.name.endsWith("z"))
+        }
+    }
+}
