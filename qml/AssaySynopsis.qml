@@ -38,17 +38,18 @@ ViewContainer {
     //% "Untitled Result"
     title: assay ? (protocol ? protocol.name : "") : qsTrId("untitled-result-name")
 
-    Binding {
-        target: container
-        property: "topContentPadding"
-        value: container.protocolLogoTopContentPadding
-        when: container.showProtocolLogo
-    }
-
     ColumnLayout {
         objectName: "synopsisContent"
         spacing: container.defaultTopContentPadding - container.protocolLogoTopContentPadding
                  - container.protocolLogoHeight
+
+        // The logo moves up into the height of the heading row.
+        Binding {
+            target: container
+            property: "topContentPadding"
+            value: container.protocolLogoTopContentPadding
+            when: container.showProtocolLogo
+        }
 
         RowLayout {
             objectName: "logoRow"

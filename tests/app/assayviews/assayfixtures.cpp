@@ -20,6 +20,13 @@ const ViewRigExtension assay_fixtures_extension([](QQmlEngine& engine, ViewRig& 
     engine.rootContext()->setContextProperty(QStringLiteral("assayFixtures"), new AssayFixtures(&rig));
 });
 
+// The fixtures own what they hand out: the engine must not collect it.
+QObject* kept_by_cpp(QObject* object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
 data::protocol::PlateProtocol* plate_protocol(QObject* object)
 {
     return qobject_cast<data::protocol::PlateProtocol*>(object);
@@ -41,7 +48,7 @@ QObject* AssayFixtures::kelvant_protocol(const QString& name)
     detail::ensure_default_plate_components(protocol);
     detail::add_regression_components(protocol);
     m_protocols.push_back(protocol);
-    return protocol.get();
+    return kept_by_cpp(protocol.get());
 }
 
 void AssayFixtures::remove_control_components(QObject* protocol)
@@ -84,11 +91,11 @@ QObject* AssayFixtures::kelvant_assay(QObject* protocol, bool verified)
     if (!kelvant)
         return nullptr;
     KelvantProtocol::Record record = kelvant->data();
-    record.verified = verified;
+    record.common->verified = verified;
     const KelvantProtocol copy(record);
     auto assay = std::make_shared<data::assay::kelvant::KelvantAssay>(copy);
     m_assays.push_back(assay);
-    return assay.get();
+    return kept_by_cpp(assay.get());
 }
 
 void AssayFixtures::add_meta_row(QObject* assay, const QString& section, const QString& name, const QString& value,

@@ -60,8 +60,9 @@ Item {
             const table = protocol.unknownComponentsModel.data(protocol.unknownComponentsModel.index(0, 0), 263)
             for (let i = table.rowCount(); i < 3; ++i)
                 table.append()
-            const host = createTemporaryObject(setupComponent, root, {"setup.protocol": protocol})
+            const host = createTemporaryObject(setupComponent, root)
             verify(host)
+            host.setup.protocol = protocol
             const editor = findChild(host.setup, "assayComponentsEditor")
             const view = findChild(editor, "unknownComponentsList").listView
             view.forceLayout()
@@ -81,8 +82,9 @@ Item {
             assayFixtures.add_meta_row(assay, "analysis", "assay-components-unknown", "", 1)
             assayFixtures.add_meta_row(assay, "info", "assay-components-control", "", 2)
             tryVerify(() => assay.metaData.rowCount() >= 3)
-            const host = createTemporaryObject(synopsisComponent, root, {"synopsis.assay": assay})
+            const host = createTemporaryObject(synopsisComponent, root)
             verify(host)
+            host.synopsis.assay = assay
             tryCompare(host.synopsis, "showProtocolLogo", true)
             waitForRendering(host)
             verify(TestSupport.save_screenshot(host, "assay-synopsis-collapsed"))

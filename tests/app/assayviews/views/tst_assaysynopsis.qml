@@ -177,7 +177,9 @@ Item {
             const list = findChild(synopsis, "synopsisList")
             list.forceLayout()
             let dividers = 0
-            for (const child of list.contentItem.children) {
+            const children = list.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
                 if (child.objectName === "synopsisSection" && child.visible) {
                     ++dividers
                     verify(findChild(child, "sectionDivider").gradiated)
