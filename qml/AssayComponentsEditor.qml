@@ -281,6 +281,8 @@ Item {
             objectName: "componentTableEditor"
             model: tableLoader.table
             delegate: StandardsInputTableDelegate {}
+            // As wide as the table's columns inside the frame's padding.
+            implicitWidth: tableView.contentWidth + 2 * L.Theme.padding
             editingEnabled: editor.categoryDetailEditable(WellDataComponentModel.Known)
         }
     }
@@ -291,6 +293,8 @@ Item {
             objectName: "componentTableEditor"
             model: tableLoader.table
             delegate: SamplesInputTableDelegate {}
+            // As wide as the table's columns inside the frame's padding.
+            implicitWidth: tableView.contentWidth + 2 * L.Theme.padding
             editingEnabled: editor.categoryDetailEditable(WellDataComponentModel.Unknown)
         }
     }
