@@ -186,6 +186,14 @@ Item {
             compare(config.applyB0, true)
             compare(checkBox.checked, true)
 
+            // A read-only control key keeps the value and refuses the toggle.
+            protocol.restriction_policy(Protocol.AssayControlComponents).read_only = true
+            compare(checkBox.enabled, false)
+            mouseClick(checkBox)
+            compare(config.applyB0, true)
+            protocol.restriction_policy(Protocol.AssayControlComponents).read_only = false
+            compare(checkBox.enabled, true)
+
             // The blank carries the subtraction setting.
             clickTile(tile(editor, "controlComponentsList", 0))
             tryCompare(configLoader.item, "text", "Subtract average measured value from all other measurements")
