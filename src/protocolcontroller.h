@@ -110,6 +110,9 @@ public:
     QAbstractItemModel* protocol_container_model() const;
     // "orv1p", the extension of protocol document files.
     QString protocol_file_extension() const;
+    // For C++ callers only: kept out of the slots, since QML would pick it
+    // over the raw pointer overload and fail to convert the argument.
+    void set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol> protocol);
 
 signals:
     void current_protocol_changed();
@@ -128,7 +131,6 @@ public slots:
     // A protocol that no shared pointer owns (one a view made) is refused
     // with a warning; null deselects.
     void set_current_protocol(data::protocol::BaseProtocol* protocol);
-    void set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol> protocol);
     // False without a current protocol, for a URL that names no local file
     // and when the file was not written.
     bool export_current_protocol(QUrl filename);

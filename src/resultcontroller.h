@@ -95,6 +95,9 @@ public:
     data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
     // The extension of single-sample assay document files, "orv1a".
     QString assay_file_extension() const;
+    // For C++ callers only: kept out of the slots, since QML would pick it
+    // over the raw pointer overload and fail to convert the argument.
+    void set_current_assay(std::shared_ptr<data::assay::BaseAssay> assay);
 
 signals:
     void current_assay_changed();
@@ -111,7 +114,6 @@ public slots:
     void delete_current_assay();
     // A listed or imported assay (owned by a shared pointer), or null.
     void set_current_assay(data::assay::BaseAssay* assay);
-    void set_current_assay(std::shared_ptr<data::assay::BaseAssay> assay);
 
 private:
     friend class detail::ResultControllerPrivate;

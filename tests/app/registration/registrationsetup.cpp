@@ -5,6 +5,9 @@
 #include "servicesholder.h"
 
 #include "appcontroller.h"
+#include "data/assay/pimrose/pimroseassay.h"
+#include "data/documentdatamanagers.h"
+#include "data/protocol/pimrose/pimroseprotocol.h"
 #include "foundation/device/devicemanager.h"
 #include "homecontroller.h"
 #include "protocolcontroller.h"
@@ -12,6 +15,7 @@
 #include "resultcontroller.h"
 
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
@@ -59,4 +63,16 @@ QObject* ServicesHolder::home_controller() const
 QObject* ServicesHolder::app_controller() const
 {
     return m_services->app_controller.get();
+}
+
+QObject* ServicesHolder::add_assay(const QString& name)
+{
+    data::protocol::pimrose::PimroseProtocol protocol;
+    protocol.set_name(name.toStdString() + " protocol");
+    auto assay =
+        data::find_pimrose_assay_data_manager(*m_services->assay_registry)->data_model().emplace_row(0, protocol);
+    assay->set_name(name.toStdString());
+    // The assay list owns it; the engine must not collect it.
+    QQmlEngine::setObjectOwnership(assay.get(), QQmlEngine::CppOwnership);
+    return assay.get();
 }

@@ -26,6 +26,8 @@ public:
     QObject* result_controller() const;
     QObject* home_controller() const;
     QObject* app_controller() const;
+    // A new single-sample assay, stored and listed first; the services own it.
+    Q_INVOKABLE QObject* add_assay(const QString& name);
 
 private:
     std::unique_ptr<orv::test::AppServices> m_services;

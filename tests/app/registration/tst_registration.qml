@@ -83,6 +83,29 @@ TestCase {
         verify(creation_error("ProtocolTypeModel").indexOf("Use ProtocolController.protocolMethodModel") >= 0)
     }
 
+    // The views hand the controllers the objects of their lists; the raw
+    // pointer setter is the one a view reaches.
+    function test_protocol_made_current_from_a_view() {
+        ProtocolController.create_protocol()
+        const protocol = ProtocolController.current_protocol
+        verify(protocol !== null)
+        ProtocolController.set_current_protocol(null)
+        compare(ProtocolController.current_protocol, null)
+        ProtocolController.set_current_protocol(protocol)
+        verify(ProtocolController.current_protocol === protocol)
+        ReadoutController.set_current_protocol(protocol)
+        verify(ReadoutController.current_protocol === protocol)
+    }
+
+    function test_assay_made_current_from_a_view() {
+        const assay = services.add_assay("Listed")
+        verify(assay !== null)
+        ResultController.set_current_assay(assay)
+        verify(ResultController.current_assay === assay)
+        ResultController.set_current_assay(null)
+        compare(ResultController.current_assay, null)
+    }
+
     // Properties of Qt's item model type resolve on the controllers.
     function test_item_model_properties_resolve() {
         verify(ProtocolController.filteredDevices !== null)

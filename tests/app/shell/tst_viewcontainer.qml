@@ -26,6 +26,27 @@ Item {
         }
     }
 
+    // A card sized by anchors to its parent rather than by its own width.
+    Component {
+        id: anchoredCardComponent
+        Item {
+            width: 500
+            height: 400
+            ViewContainer {
+                objectName: "card"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                Rectangle {
+                    objectName: "body"
+                    implicitWidth: 200
+                    implicitHeight: 100
+                    color: "steelblue"
+                }
+            }
+        }
+    }
+
     // A card whose collapse target is the lower half of its content.
     Component {
         id: innerTargetComponent
@@ -83,6 +104,17 @@ Item {
             return { x: origin.x, y: origin.y, width: body.width }
         }
 
+        // Makes the card of a table row: its own component, or the plain
+        // card with a fixed width.
+        function createCard(row) {
+            if (!row.component)
+                return createTemporaryObject(cardComponent, root, row.properties)
+            const card = findChild(createTemporaryObject(row.component, root), "card")
+            for (const name in row.properties)
+                card[name] = row.properties[name]
+            return card
+        }
+
         function test_layout_data() {
             // Heading height 0 stands for the title label's own height.
             return [
@@ -105,11 +137,20 @@ Item {
                 { tag: "negative side paddings reach into the card's padding",
                   properties: { leftContentPadding: -20, rightContentPadding: -20 }, header: false,
                   contentGap: 0, left: -20, right: -20 },
+                { tag: "title with both buttons",
+                  properties: { title: "Devices", overflow: true, collapsible: true }, header: true,
+                  contentGap: 30, left: 0, right: 0 },
+                { tag: "anchored in its parent: title only",
+                  component: anchoredCardComponent, properties: { title: "Devices" }, header: true,
+                  contentGap: 30, left: 0, right: 0 },
+                { tag: "anchored in its parent: title with both buttons",
+                  component: anchoredCardComponent, properties: { title: "Devices", overflow: true, collapsible: true },
+                  header: true, contentGap: 30, left: 0, right: 0 },
             ]
         }
 
         function test_layout(row) {
-            const card = createTemporaryObject(cardComponent, root, row.properties)
+            const card = createCard(row)
             verify(card)
             const headerRow = findChild(card, "headerRow")
             const titleLabel = findChild(card, "titleLabel")
@@ -121,19 +162,37 @@ Item {
             compare(contentGeometry(card).x, L.Theme.horizontalMargin + row.left)
             compare(contentGeometry(card).width, card.width - 2 * L.Theme.horizontalMargin - row.left - row.right)
             compare(card.implicitHeight, top + 100 + L.Theme.verticalMargin)
+            // A title that fits is shown whole, at its own width.
             verify(!titleLabel.truncated)
+            verify(titleLabel.width >= titleLabel.implicitWidth,
+                   "title " + titleLabel.width + " wide of " + titleLabel.implicitWidth)
         }
 
-        // A title wider than the card elides; the toggle keeps its place,
-        // reaching 15 px into the card's right padding.
-        function test_long_title_elides() {
-            const card = createTemporaryObject(cardComponent, root,
-                                               { title: "A title far too long for its card ".repeat(4), collapsible: true })
+        function test_long_title_elides_data() {
+            const title = "A title far too long for its card ".repeat(4)
+            return [
+                { tag: "fixed width, title only", properties: { title: title } },
+                { tag: "fixed width, with both buttons",
+                  properties: { title: title, overflow: true, collapsible: true } },
+                { tag: "anchored, title only", component: anchoredCardComponent, properties: { title: title } },
+                { tag: "anchored, with the toggle", component: anchoredCardComponent,
+                  properties: { title: title, collapsible: true } },
+            ]
+        }
+
+        // A title wider than the card elides within the card's padding and
+        // still shows its start; the toggle keeps its place, reaching 15 px
+        // into the card's right padding.
+        function test_long_title_elides(row) {
+            const card = createCard(row)
             const titleLabel = findChild(card, "titleLabel")
-            const button = findChild(card, "collapseButton")
             tryVerify(() => titleLabel.truncated)
-            const right = button.mapToItem(card, button.width, 0).x
-            compare(right, card.width - L.Theme.horizontalMargin + 15)
+            const titleRight = titleLabel.mapToItem(card, titleLabel.width, 0).x
+            verify(titleRight <= card.width - L.Theme.horizontalMargin, "title reaches " + titleRight)
+            verify(titleLabel.width > card.width / 2, "title only " + titleLabel.width + " wide")
+            const button = findChild(card, "collapseButton")
+            if (card.collapsible)
+                compare(button.mapToItem(card, button.width, 0).x, card.width - L.Theme.horizontalMargin + 15)
         }
 
         // The default target: the content area drops to zero height at once,
