@@ -146,16 +146,18 @@ function(orv_add_test name)
 endfunction()
 
 # orv_add_qml_test(<name> QML_DIR <dir> [SOURCES ...] [LINK ...] [TIMEOUT s]
-#                  [ENVIRONMENT ...] [XVFB])
+#                  [ENVIRONMENT ...] [XVFB] [RUN_SERIAL])
 # A Qt Quick Test program running every tst_*.qml in QML_DIR. The support
 # main sets up temporary folders, the "qrc:/qt/qml" import path and the
 # application's Qt Quick Controls configuration. Programs run offscreen on
 # Qt Quick's software back-end, where shader effects draw nothing. With XVFB
 # the program runs in a virtual X server with Mesa's software OpenGL, so that
 # shader effects draw; one CTest lock keeps two such servers from starting
-# together.
+# together. RUN_SERIAL runs the program while no other test runs: views over
+# simulated readers that start up under the driver's real reply time-outs,
+# which a machine loaded by the rest of the suite can stretch.
 function(orv_add_qml_test name)
-    cmake_parse_arguments(ARG "XVFB" "QML_DIR;TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB;RUN_SERIAL" "QML_DIR;TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -184,6 +186,9 @@ function(orv_add_qml_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS qml
         TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_RUN_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+    endif()
 endfunction()
 
 # orv_test_with_driver_plugins(<test target> PLUGINS <plugin target>...)
