@@ -28,6 +28,48 @@ Item {
         }
     ]
 
+    // The presets in milliseconds; "Custom" stands for any other time.
+    readonly property var integrationTimeModel: [
+        {
+            //% "Rapid"
+            text: qsTrId("integration-preset-rapid"),
+            value: 100
+        },
+        {
+            //% "Sensitive"
+            text: qsTrId("integration-preset-sensitive"),
+            value: 2000
+        },
+        {
+            //% "Ultra-sensitive"
+            text: qsTrId("integration-time-ultra-sensitive"),
+            value: 20000
+        },
+        {
+            //% "Custom"
+            text: qsTrId("flu-integration-time-custom"),
+            value: -1
+        }
+    ]
+    // The protocol's orientation values.
+    readonly property var orientationModel: [
+        {
+            //% "Auto"
+            text: qsTrId("workflow-orientation-auto"),
+            value: 0
+        },
+        {
+            //% "Top Readout"
+            text: qsTrId("workflow-orientation-top"),
+            value: 1
+        },
+        {
+            //% "Bottom Readout"
+            text: qsTrId("workflow-orientation-bottom"),
+            value: 2
+        }
+    ]
+
     readonly property int customIndex: 3
     readonly property bool hasProtocol: protocol !== null
     readonly property bool showsValues: visible && hasProtocol
@@ -136,41 +178,20 @@ Item {
                 enabled: !control.timeReadOnly
                 textRole: "text"
                 valueRole: "value"
-                model: [
-                    {
-                        //% "Rapid"
-                        text: qsTrId("integration-preset-rapid"),
-                        value: 100
-                    },
-                    {
-                        //% "Sensitive"
-                        text: qsTrId("integration-preset-sensitive"),
-                        value: 2000
-                    },
-                    {
-                        //% "Ultra-sensitive"
-                        text: qsTrId("integration-time-ultra-sensitive"),
-                        value: 20000
-                    },
-                    {
-                        //% "Custom"
-                        text: qsTrId("flu-integration-time-custom"),
-                        value: -1
-                    }
-                ]
+                model: control.integrationTimeModel
 
                 Binding on currentIndex {
                     when: control.showsValues
                     value: {
                         const time = control.protocol ? control.protocol.integrationTime : -1
-                        const preset = integrationBox.model.findIndex(entry => entry.value >= 0 && entry.value === time)
+                        const preset = control.integrationTimeModel.findIndex(entry => entry.value >= 0 && entry.value === time)
                         return preset >= 0 ? preset : control.customIndex
                     }
                     delayed: true
                 }
 
                 onActivated: index => {
-                    const value = model[index].value
+                    const value = control.integrationTimeModel[index].value
                     if (control.protocol && value >= 0)
                         control.protocol.integrationTime = value
                 }
@@ -228,36 +249,20 @@ Item {
                 enabled: !control.orientationReadOnly
                 textRole: "text"
                 valueRole: "value"
-                model: [
-                    {
-                        //% "Auto"
-                        text: qsTrId("workflow-orientation-auto"),
-                        value: 0
-                    },
-                    {
-                        //% "Top Readout"
-                        text: qsTrId("workflow-orientation-top"),
-                        value: 1
-                    },
-                    {
-                        //% "Bottom Readout"
-                        text: qsTrId("workflow-orientation-bottom"),
-                        value: 2
-                    }
-                ]
+                model: control.orientationModel
 
                 Binding on currentIndex {
                     when: control.showsValues
                     value: {
                         const orientation = control.protocol ? Number(control.protocol.orientation) : -1
-                        return orientationBox.model.findIndex(entry => entry.value === orientation)
+                        return control.orientationModel.findIndex(entry => entry.value === orientation)
                     }
                     delayed: true
                 }
 
                 onActivated: index => {
                     if (control.protocol && index >= 0)
-                        control.protocol.orientation = model[index].value
+                        control.protocol.orientation = control.orientationModel[index].value
                 }
             }
         }

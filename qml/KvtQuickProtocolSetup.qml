@@ -109,21 +109,22 @@ ViewContainer {
         updateWavelengths()
     }
 
-    Connections {
-        target: control.device
-        function onDescriptorChanged(feature) {
-            if (feature === Device.DF_AbsorbanceMeasurement)
-                control.updateWavelengths()
-        }
-    }
-
-    Connections {
-        target: control.protocolError
-        function onError_updated() { control.readError() }
-    }
-
+    // The content slot takes one item: the listeners live in it.
     ColumnLayout {
         spacing: 20
+
+        Connections {
+            target: control.device
+            function onDescriptorChanged(feature) {
+                if (feature === Device.DF_AbsorbanceMeasurement)
+                    control.updateWavelengths()
+            }
+        }
+
+        Connections {
+            target: control.protocolError
+            function onError_updated() { control.readError() }
+        }
 
         RowLayout {
             objectName: "kvtSignalRow"

@@ -132,7 +132,7 @@ Item {
             tryCompare(popup, "opened", true)
             waitForRendering(root)
             verify(TestSupport.save_screenshot(root, "pmr-wavelength-suggestions"))
-            keyClick(Qt.Key_Escape)
+            focusSink.forceActiveFocus()
             tryCompare(popup, "visible", false)
         }
 

@@ -89,7 +89,9 @@ Item {
         // Every shown item below `item` named `name`, in tree order.
         function shownNamed(item, name) {
             let found = []
-            for (const child of item.children) {
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
                 if (child.objectName === name && child.visible)
                     found.push(child)
                 found = found.concat(shownNamed(child, name))
@@ -187,13 +189,13 @@ Item {
             const field = focusField(editor)
             let changes = 0
             const count = () => ++changes
-            protocol.wavelengthChanged.connect(count)
+            protocol.wavelength_changed.connect(count)
             for (const key of data.keys)
                 keyClick(key)
             verify(field.text !== "405")
             keyClick(Qt.Key_Return)
             verify(focusSink.activeFocus)
-            protocol.wavelengthChanged.disconnect(count)
+            protocol.wavelength_changed.disconnect(count)
             compare(changes, 0)
             compare(protocol.wavelength, 405)
             compare(field.text, "405")
