@@ -208,6 +208,8 @@ Item {
                                             objectName: "wavelengthSuggestionButton"
                                             implicitHeight: 25
                                             Material.accent: L.Theme.foreground
+                                            // The unit stays in lower case.
+                                            font.capitalization: Font.MixedCase
                                             text: modelData + "nm"
                                             onClicked: control.chooseSuggestion(Number(modelData))
                                         }

@@ -24,6 +24,7 @@ Item {
         id: pmrComponent
         Rectangle {
             property alias editor: editor
+            property alias protocol: editor.protocol
             width: 760
             height: 520
             color: L.Theme.background
@@ -42,6 +43,7 @@ Item {
         id: fluComponent
         Rectangle {
             property alias editor: editor
+            property alias protocol: editor.protocol
             width: 760
             height: 560
             color: L.Theme.background
@@ -109,12 +111,19 @@ Item {
             return protocol
         }
 
+        // The bar's marker has slid onto its current segment (or there is none).
+        function markerSettled(bar) {
+            const list = findChild(bar, "selectionBarList")
+            tryVerify(() => list.currentItem === null
+                      || (list.highlightItem !== null && list.highlightItem.x === list.currentItem.x))
+        }
+
         function pmrHost() {
             const protocol = newProtocol(0)
             protocol.wavelength = 450
-            const host = createTemporaryObject(pmrComponent, root, {x: 20, y: 20})
-            host.editor.protocol = protocol
+            const host = createTemporaryObject(pmrComponent, root, {x: 20, y: 20, protocol: protocol})
             tryVerify(() => !isPolishScheduled(host.editor))
+            markerSettled(findChild(host.editor, "measurementMethodInput"))
             return host
         }
 
@@ -139,10 +148,11 @@ Item {
         function test_fluorescence_editor() {
             const protocol = newProtocol(4)
             protocol.integrationTime = 1500
-            const host = createTemporaryObject(fluComponent, root, {x: 20, y: 20})
-            host.editor.protocol = protocol
+            const host = createTemporaryObject(fluComponent, root, {x: 20, y: 20, protocol: protocol})
+            tryCompare(findChild(host.editor, "fluFilterSetBox"), "currentIndex", 0)
             tryCompare(findChild(host.editor, "fluCustomTimeRow"), "visible", true)
             tryVerify(() => !isPolishScheduled(host.editor))
+            markerSettled(findChild(host.editor, "measurementMethodInput"))
             waitForRendering(host)
             verify(TestSupport.save_screenshot(host, "flu-device-parameters"))
         }
@@ -156,6 +166,8 @@ Item {
                                                 protocol: protocol})
             tryCompare(findChild(host.setup, "kvtReferenceBar"), "currentIndex", 2)
             tryVerify(() => !isPolishScheduled(host.setup))
+            for (const name of ["kvtSignalBar", "kvtReferenceBar", "kvtNoReferenceBar", "measurementMethodInput"])
+                markerSettled(findChild(host.setup, name))
             waitForRendering(host)
             verify(TestSupport.save_screenshot(host, "kvt-quick-protocol-setup"))
         }
