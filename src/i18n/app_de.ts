@@ -775,5 +775,85 @@
         <source>Result Name</source>
         <translation>Name des Ergebnisses</translation>
     </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>Automatische Messung</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>Die Messung startet automatisch, sobald eine Küvette in das Gerät eingesetzt wird.</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>Die Messung startet automatisch, sobald eine Platte in das Gerät eingesetzt wird.</translation>
+    </message>
+    <message id="flu-filter-set">
+        <source>Filter Set</source>
+        <translation>Filtersatz</translation>
+    </message>
+    <message id="flu-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Grüner Kanal</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>Schnell</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>Empfindlich</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>Hochempfindlich</translation>
+    </message>
+    <message id="flu-integration-time-custom">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="flu-integration-time">
+        <source>Integration Time</source>
+        <translation>Integrationszeit</translation>
+    </message>
+    <message id="flu-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Integrationszeit (ms)</translation>
+    </message>
+    <message id="flu-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>Messrichtung</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbanz</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Signalwellenlänge</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>Referenzwellenlänge</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation>Proben- und Referenzwellenlänge dürfen nicht gleich sein. Eine solche Messung ergäbe immer 0OD.</translation>
+    </message>
 </context>
 </TS>

@@ -775,5 +775,85 @@
         <source>Result Name</source>
         <translation>Result Name</translation>
     </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>Automatic Measurement</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>The measurement triggers automatically when a cuvette is inserted into the device.</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>The measurement triggers automatically when a plate is inserted into the device.</translation>
+    </message>
+    <message id="flu-filter-set">
+        <source>Filter Set</source>
+        <translation>Filter Set</translation>
+    </message>
+    <message id="flu-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Green Channel</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>Rapid</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>Sensitive</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>Ultra-sensitive</translation>
+    </message>
+    <message id="flu-integration-time-custom">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="flu-integration-time">
+        <source>Integration Time</source>
+        <translation>Integration Time</translation>
+    </message>
+    <message id="flu-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Integration Time (ms)</translation>
+    </message>
+    <message id="flu-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>Readout Orientation</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Signal Wavelength</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>Reference Wavelength</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</translation>
+    </message>
 </context>
 </TS>

@@ -775,5 +775,85 @@
         <source>Result Name</source>
         <translation>Nombre del resultado</translation>
     </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>Longitud de onda</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>Medición automática</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>La medición se inicia automáticamente al insertar una cubeta en el dispositivo.</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>La medición se inicia automáticamente al insertar una placa en el dispositivo.</translation>
+    </message>
+    <message id="flu-filter-set">
+        <source>Filter Set</source>
+        <translation>Juego de filtros</translation>
+    </message>
+    <message id="flu-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Canal verde</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>Rápido</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>Sensible</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>Ultrasensible</translation>
+    </message>
+    <message id="flu-integration-time-custom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="flu-integration-time">
+        <source>Integration Time</source>
+        <translation>Tiempo de integración</translation>
+    </message>
+    <message id="flu-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Tiempo de integración (ms)</translation>
+    </message>
+    <message id="flu-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>Orientación de lectura</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbancia</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Longitud de onda de señal</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>Longitud de onda de referencia</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation>La longitud de onda de muestra y de referencia no pueden ser iguales. Una medición así daría siempre 0OD.</translation>
+    </message>
 </context>
 </TS>

@@ -775,5 +775,85 @@
         <source>Result Name</source>
         <translation>Nom du résultat</translation>
     </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>Longueur d'onde</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>Mesure automatique</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>La mesure démarre automatiquement dès qu'une cuvette est insérée dans l'appareil.</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>La mesure démarre automatiquement dès qu'une plaque est insérée dans l'appareil.</translation>
+    </message>
+    <message id="flu-filter-set">
+        <source>Filter Set</source>
+        <translation>Jeu de filtres</translation>
+    </message>
+    <message id="flu-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>Rapide</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>Sensible</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>Ultrasensible</translation>
+    </message>
+    <message id="flu-integration-time-custom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="flu-integration-time">
+        <source>Integration Time</source>
+        <translation>Temps d'intégration</translation>
+    </message>
+    <message id="flu-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Temps d'intégration (ms)</translation>
+    </message>
+    <message id="flu-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>Orientation de lecture</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Longueur d'onde du signal</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>Longueur d'onde de référence</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation>Les longueurs d'onde d'échantillon et de référence ne doivent pas être identiques. Une telle mesure donnerait toujours 0OD.</translation>
+    </message>
 </context>
 </TS>

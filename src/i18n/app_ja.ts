@@ -775,5 +775,85 @@
         <source>Result Name</source>
         <translation>結果の名前</translation>
     </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>波長</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>候補</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>自動測定</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>キュベットを装置に挿入すると自動的に測定が始まります。</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>プレートを装置に挿入すると自動的に測定が始まります。</translation>
+    </message>
+    <message id="flu-filter-set">
+        <source>Filter Set</source>
+        <translation>フィルターセット</translation>
+    </message>
+    <message id="flu-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>グリーンチャネル</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>高速</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>高感度</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>超高感度</translation>
+    </message>
+    <message id="flu-integration-time-custom">
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message id="flu-integration-time">
+        <source>Integration Time</source>
+        <translation>積分時間</translation>
+    </message>
+    <message id="flu-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>積分時間 (ms)</translation>
+    </message>
+    <message id="flu-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>読み取り方向</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>信号波長</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>参照波長</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation>サンプル波長と参照波長を同じにすることはできません。そのような測定は常に 0OD になります。</translation>
+    </message>
 </context>
 </TS>

@@ -775,5 +775,85 @@
         <source>Result Name</source>
         <translation>결과 이름</translation>
     </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>파장</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>추천</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>자동 측정</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>큐벳을 장치에 넣으면 측정이 자동으로 시작됩니다.</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>플레이트를 장치에 넣으면 측정이 자동으로 시작됩니다.</translation>
+    </message>
+    <message id="flu-filter-set">
+        <source>Filter Set</source>
+        <translation>필터 세트</translation>
+    </message>
+    <message id="flu-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>녹색 채널</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>빠름</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>고감도</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>초고감도</translation>
+    </message>
+    <message id="flu-integration-time-custom">
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message id="flu-integration-time">
+        <source>Integration Time</source>
+        <translation>적분 시간</translation>
+    </message>
+    <message id="flu-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>적분 시간 (ms)</translation>
+    </message>
+    <message id="flu-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>판독 방향</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>흡광도</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>신호 파장</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>기준 파장</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation>샘플 파장과 기준 파장은 같을 수 없습니다. 그런 측정은 항상 0OD가 됩니다.</translation>
+    </message>
 </context>
 </TS>

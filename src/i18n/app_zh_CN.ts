@@ -775,5 +775,85 @@
         <source>Result Name</source>
         <translation>结果名称</translation>
     </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>波长</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>建议</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>自动测量</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>将比色皿插入设备后自动开始测量。</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>将微孔板插入设备后自动开始测量。</translation>
+    </message>
+    <message id="flu-filter-set">
+        <source>Filter Set</source>
+        <translation>滤光片组</translation>
+    </message>
+    <message id="flu-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>绿色通道</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>快速</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>灵敏</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>超灵敏</translation>
+    </message>
+    <message id="flu-integration-time-custom">
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="flu-integration-time">
+        <source>Integration Time</source>
+        <translation>积分时间</translation>
+    </message>
+    <message id="flu-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>积分时间 (ms)</translation>
+    </message>
+    <message id="flu-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>读数方向</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>信号波长</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>参比波长</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation>样品波长与参比波长不能相同。这样的测量结果总是 0OD。</translation>
+    </message>
 </context>
 </TS>
