@@ -81,8 +81,10 @@ Item {
                 id: identification
                 objectName: "deviceIdentification"
                 spacing: 0
+                // Collapsed: beside the connection icon; expanded: centred.
+                property real leftInset: connectionIcon.implicitWidth + L.Theme.padding + L.Theme.spacing - 20
                 Layout.maximumWidth: column.width
-                Layout.leftMargin: connectionIcon.implicitWidth + L.Theme.padding + L.Theme.spacing - 20
+                Layout.leftMargin: leftInset
 
                 Label {
                     objectName: "deviceName"
@@ -112,8 +114,9 @@ Item {
                 objectName: "deviceStatus"
                 visible: opacity > 0 && item !== null
                 opacity: 0
+                property real shownHeight: 0
                 Layout.fillWidth: true
-                Layout.preferredHeight: 0
+                Layout.preferredHeight: shownHeight
                 sourceComponent: {
                     switch (entry.type) {
                     case TypedDeviceModel.Pimrose: return singleSampleStatus
@@ -209,6 +212,7 @@ Item {
                 }
             }
             TemperatureRow {
+                value: entry.temperature
                 visible: entry.type === TypedDeviceModel.KelvantAuto
             }
         }
@@ -225,11 +229,16 @@ Item {
                     checked: entry.occupied === F.DeviceModel.Occupied
                 }
             }
-            TemperatureRow {}
+            TemperatureRow {
+                value: entry.temperature
+            }
         }
     }
 
+    // The temperature in °C, rounded to two decimals.
     component TemperatureRow: RowLayout {
+        id: temperatureRow
+        required property double value
         objectName: "temperatureRow"
         Layout.fillWidth: true
         Label {
@@ -239,7 +248,7 @@ Item {
         }
         Label {
             objectName: "temperatureText"
-            text: L.MathUtil.formatNumber(entry.temperature, { decimals: 2 }) + "°C"
+            text: L.MathUtil.formatNumber(temperatureRow.value, { decimals: 2 }) + "°C"
             horizontalAlignment: Text.AlignRight
             Layout.fillWidth: true
         }
@@ -251,7 +260,8 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.leftMargin: L.Theme.padding
-        anchors.topMargin: 10 + (identification.implicitHeight - implicitHeight) / 2 + 10
+        property real topInset: 10 + (identification.implicitHeight - implicitHeight) / 2 + 10
+        anchors.topMargin: topInset
         name: entry.connectionIcon
         size: 20
         weight: L.Icon.Bold
@@ -283,19 +293,19 @@ Item {
         }
         PropertyChanges {
             target: identification
-            Layout.leftMargin: (column.width - identification.width) / 2
+            leftInset: (column.width - identification.width) / 2
         }
         PropertyChanges {
             target: statusLoader
             opacity: 1
-            Layout.preferredHeight: statusLoader.item ? statusLoader.item.implicitHeight : 0
+            shownHeight: statusLoader.item ? statusLoader.item.implicitHeight : 0
         }
-        PropertyChanges { target: connectionIcon; anchors.topMargin: L.Theme.spacing }
+        PropertyChanges { target: connectionIcon; topInset: L.Theme.spacing }
     }
 
     transitions: Transition {
         NumberAnimation {
-            properties: "implicitHeight,Layout.preferredHeight,Layout.leftMargin,anchors.topMargin,opacity,width"
+            properties: "implicitHeight,shownHeight,leftInset,topInset,opacity,width"
             duration: 100
             easing.type: Easing.OutQuad
         }

@@ -45,6 +45,8 @@ Item {
     component Countdown: Timer {
         id: countdown
 
+        // Holds the strip's count of running countdowns.
+        required property QtObject tally
         required property var endTime
         required property var totalSeconds
         required property var format
@@ -64,10 +66,20 @@ Item {
             remainingMsecs = Math.max(0, endTime.getTime() - Date.now())
             progress = (totalTimeMS - remainingMsecs) / totalTimeMS
         }
-        onRunningChanged: _private.runningTimers += running ? 1 : -1
+        // Whether this countdown is in the tally: it follows `running` on
+        // every change, also one made while the countdown is created.
+        property bool counted: false
+        function updateTally() {
+            if (running === counted)
+                return
+            counted = running
+            tally.runningTimers += running ? 1 : -1
+        }
+        onRunningChanged: updateTally()
+        Component.onCompleted: updateTally()
         Component.onDestruction: {
-            if (running)
-                _private.runningTimers -= 1
+            if (counted && tally)
+                tally.runningTimers -= 1
         }
     }
 
@@ -153,6 +165,7 @@ Item {
 
                 Countdown {
                     id: stepTimer
+                    tally: _private
                     endTime: strip.timerEndTime
                     totalSeconds: strip.timerTotalSeconds
                     format: card.formatDuration
@@ -160,6 +173,7 @@ Item {
                 }
                 Countdown {
                     id: subStepTimer
+                    tally: _private
                     endTime: strip.subTimerEndTime
                     totalSeconds: strip.subTimerTotalSeconds
                     format: card.formatDuration
