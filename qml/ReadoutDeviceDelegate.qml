@@ -213,7 +213,7 @@ Item {
             }
             TemperatureRow {
                 value: entry.temperature
-                visible: entry.type === TypedDeviceModel.KelvantAuto
+                shown: entry.type === TypedDeviceModel.KelvantAuto
             }
         }
     }
@@ -239,7 +239,9 @@ Item {
     component TemperatureRow: RowLayout {
         id: temperatureRow
         required property double value
+        property bool shown: true
         objectName: "temperatureRow"
+        visible: shown
         Layout.fillWidth: true
         Label {
             //% "Temperature"
@@ -293,7 +295,7 @@ Item {
         }
         PropertyChanges {
             target: identification
-            leftInset: (column.width - identification.width) / 2
+            leftInset: Math.max(0, (column.width - identification.implicitWidth) / 2)
         }
         PropertyChanges {
             target: statusLoader

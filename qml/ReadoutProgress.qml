@@ -163,25 +163,26 @@ Item {
                     return [pad(minutes), pad(seconds)].join(":")
                 }
 
-                Countdown {
-                    id: stepTimer
-                    tally: _private
-                    endTime: strip.timerEndTime
-                    totalSeconds: strip.timerTotalSeconds
-                    format: card.formatDuration
-                    running: (card.isTimer || card.isKinetic) && card.isCurrent && strip.isValidDate(strip.timerEndTime)
-                }
-                Countdown {
-                    id: subStepTimer
-                    tally: _private
-                    endTime: strip.subTimerEndTime
-                    totalSeconds: strip.subTimerTotalSeconds
-                    format: card.formatDuration
-                    running: card.isKinetic && card.isCurrent && strip.isValidDate(strip.subTimerEndTime)
-                }
-
                 ColumnLayout {
                     spacing: L.Theme.padding
+
+                    Countdown {
+                        id: stepTimer
+                        tally: _private
+                        endTime: strip.timerEndTime
+                        totalSeconds: strip.timerTotalSeconds
+                        format: card.formatDuration
+                        running: (card.isTimer || card.isKinetic) && card.isCurrent && strip.isValidDate(strip.timerEndTime)
+                    }
+                    Countdown {
+                        id: subStepTimer
+                        tally: _private
+                        endTime: strip.subTimerEndTime
+                        totalSeconds: strip.subTimerTotalSeconds
+                        format: card.formatDuration
+                        running: card.isKinetic && card.isCurrent && strip.isValidDate(strip.subTimerEndTime)
+                    }
+
 
                     RowLayout {
                         spacing: L.Theme.padding

@@ -165,7 +165,7 @@ Item {
             verify(mark.checked)
             compare(mark.parent.children[0].text, row.occupiedText)
             const temperature = findChild(status.item, "temperatureRow")
-            compare(temperature !== null && temperature.visible, row.temperature)
+            compare(temperature !== null && temperature.shown, row.temperature)
             compare(findChild(status.item, "initializedMark") !== null, row.initializedRow)
             // Collapsed: no current device, so the block is hidden.
             compare(status.visible, false)
@@ -197,7 +197,7 @@ Item {
             return [
                 { tag: "usb", icon: "usb", tip: "USB" },
                 { tag: "network", icon: "wifi-high", tip: "WiFi" },
-                { tag: "other", icon: "bluetooth", tip: "WiFi" },
+                { tag: "other", icon: "wifi-slash", tip: "WiFi" },
             ]
         }
 

@@ -43,6 +43,8 @@ Item {
             if (ReadoutController.current_workflow)
                 ReadoutController.abort_current_workflow()
             tryCompare(ReadoutController, "current_workflow", null)
+            // Closing moves the focus off the page's fields before the window goes.
+            window.close()
         }
 
         function item(name, parent) {
@@ -74,7 +76,7 @@ Item {
             return entry
         }
 
-        function layer(entry, file) {
+        function pictureLayer(entry, file) {
             return item("deviceImageLayer-" + file, entry)
         }
 
@@ -102,20 +104,20 @@ Item {
         function test_2_cuvette_in_and_out_fades_the_picture() {
             const entry = expandedEntry("ORV-3001")
             verify(simulator.removeCuvette("ORV-3001"))
-            tryCompare(layer(entry, "beside"), "opacity", 1, readerTimeout)
-            compare(layer(entry, "inside").opacity, 0)
+            tryCompare(pictureLayer(entry, "beside"), "opacity", 1, readerTimeout)
+            compare(pictureLayer(entry, "inside").opacity, 0)
             verify(!item("occupiedMark", entry).checked)
 
             verify(simulator.insertCuvette("ORV-3001"))
             tryCompare(item("occupiedMark", entry), "checked", true, readerTimeout)
-            tryCompare(layer(entry, "inside"), "opacity", 1)
-            tryCompare(layer(entry, "beside"), "opacity", 0)
-            compare(layer(entry, "none").opacity, 1)
+            tryCompare(pictureLayer(entry, "inside"), "opacity", 1)
+            tryCompare(pictureLayer(entry, "beside"), "opacity", 0)
+            compare(pictureLayer(entry, "none").opacity, 1)
 
             verify(simulator.removeCuvette("ORV-3001"))
             tryCompare(item("occupiedMark", entry), "checked", false, readerTimeout)
-            tryCompare(layer(entry, "beside"), "opacity", 1)
-            tryCompare(layer(entry, "inside"), "opacity", 0)
+            tryCompare(pictureLayer(entry, "beside"), "opacity", 1)
+            tryCompare(pictureLayer(entry, "inside"), "opacity", 0)
         }
 
         function test_3_uncalibrated_reader_leads_to_the_device_manager() {
@@ -125,9 +127,9 @@ Item {
             verify(simulator.setStatus("ORV-3001", { initialized: false }))
             tryCompare(item("initializedMark", entry), "name", "warning-circle", readerTimeout)
             compare(item("initializedMark", entry).color, L.Theme.warningForeground)
-            tryCompare(layer(entry, "beside"), "opacity", 0)
-            compare(layer(entry, "inside").opacity, 0)
-            compare(layer(entry, "none").opacity, 1)
+            tryCompare(pictureLayer(entry, "beside"), "opacity", 0)
+            compare(pictureLayer(entry, "inside").opacity, 0)
+            compare(pictureLayer(entry, "none").opacity, 1)
             const button = item("readoutDeviceManager", entry)
             verify(button.visible)
             compare(button.text, "Go to Device Manager")

@@ -30,6 +30,11 @@ Item {
             tryCompare(item("mainViewStack"), "currentIndex", 1)
         }
 
+        // Closing moves the focus off the page's fields before the window goes.
+        function cleanup() {
+            window.close()
+        }
+
         function item(name) {
             const found = findChild(window.contentItem, name)
             verify(found, name)
@@ -41,6 +46,20 @@ Item {
             field.selectAll()
             for (const ch of text)
                 keyClick(ch)
+        }
+
+        // Every edit renames the icon at once, so each prefix of a name that
+        // no icon bears is looked up and reported missing.
+        function expectMissingIcons(names) {
+            for (const name of names)
+                ignoreWarning(new RegExp("Cannot open: .*/icons/regular/" + name + "\\.svg$"))
+        }
+
+        function prefixes(text) {
+            const list = []
+            for (let i = 1; i <= text.length; ++i)
+                list.push(text.substring(0, i))
+            return list
         }
 
         function test_no_reader_shows_the_attach_prompt_with_its_icon() {
@@ -90,13 +109,13 @@ Item {
             const field = item("iconName")
             const icon = item("attachPromptIcon")
             compare(field.text, "plugs")
+            expectMissingIcons(["u", "us"])
             typeInto(field, "usb")
             compare(icon.name, "usb")
+            expectMissingIcons(prefixes("no-such-icon"))
             typeInto(field, "no-such-icon")
             compare(icon.name, "no-such-icon")
-            const image = findChild(icon, "iconImage")
-            if (image)
-                tryVerify(() => image.status !== Image.Ready)
+            tryCompare(findChild(icon, "iconImage"), "status", Image.Error)
         }
     }
 }
