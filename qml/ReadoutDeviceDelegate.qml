@@ -83,7 +83,8 @@ Item {
                 spacing: 0
                 // Collapsed: beside the connection icon; expanded: centred.
                 property real leftInset: connectionIcon.implicitWidth + L.Theme.padding + L.Theme.spacing - 20
-                Layout.maximumWidth: column.width
+                // The card's width less its paddings, independent of the column's layout.
+                Layout.maximumWidth: entry.width - 40
                 Layout.leftMargin: leftInset
 
                 Label {
@@ -295,7 +296,7 @@ Item {
         }
         PropertyChanges {
             target: identification
-            leftInset: Math.max(0, (column.width - identification.implicitWidth) / 2)
+            leftInset: Math.max(0, (entry.width - 40 - identification.implicitWidth) / 2)
         }
         PropertyChanges {
             target: statusLoader

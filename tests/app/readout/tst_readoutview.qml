@@ -59,7 +59,8 @@ Item {
 
         // The entry of a reader once its start-up has ended.
         function startedEntry(serial) {
-            verify(simulator.plug(serial))
+            if (simulator.readers.indexOf(serial) < 0)
+                verify(simulator.plug(serial))
             tryVerify(() => findChild(window.contentItem, "readoutDevice-" + serial) !== null, readerTimeout,
                       serial + " is listed")
             const entry = item("readoutDevice-" + serial)
@@ -68,9 +69,11 @@ Item {
         }
 
         function expandedEntry(serial) {
-            const entry = findChild(window.contentItem, "readoutDevice-" + serial) ?? startedEntry(serial)
+            const entry = startedEntry(serial)
+            // The click on a collapsed entry is tested with two readers; here
+            // the reader is chosen as the controller's own choice would.
             if (!entry.current)
-                mouseClick(item("readoutDeviceSelect", entry))
+                ReadoutController.current_device = entry.device
             tryCompare(entry, "current", true)
             tryCompare(item("deviceImageArea", entry), "opacity", 1)
             return entry
@@ -162,7 +165,7 @@ Item {
             verify(item("chooseProtocolPrompt").visible)
         }
 
-        function test_5_reader_error_shows_in_entries_and_unplugged_reader_stays_current() {
+        function test_9_reader_error_shows_in_entries_and_unplugged_reader_stays_current() {
             const current = expandedEntry("ORV-3002")
             const other = item("readoutDevice-ORV-3001")
             unplug("ORV-3002")
@@ -184,7 +187,7 @@ Item {
             tryCompare(other, "name", "Pimrose", readerTimeout)
         }
 
-        function test_6_readout_without_protocol_starts_at_once_and_an_abort_returns() {
+        function test_z_readout_without_protocol_starts_at_once_and_an_abort_returns() {
             expandedEntry("ORV-3001")
             tryCompare(stack(), "currentIndex", 1)
             mouseClick(item("topButton"))
@@ -200,7 +203,15 @@ Item {
         }
 
         function test_7_reader_without_wavelengths_keeps_a_protocol_with_errors_in_the_list() {
+            // The reader reports no wavelengths from its next start-up on.
+            verify(simulator.setWavelengths("ORV-3001", []))
+            unplug("ORV-3001")
+            tryVerify(() => simulator.device("ORV-3001").errorCode === deviceDisconnected, readerTimeout)
+            verify(simulator.plug("ORV-3001"))
+            tryCompare(simulator.device("ORV-3001"), "errorCode", 0, readerTimeout)
             const entry = expandedEntry("ORV-3001")
+            tryCompare(entry, "name", "Pimrose", readerTimeout)
+
             // A protocol with errors is current; the reader offers no default.
             ProtocolController.create_protocol()
             const protocol = ProtocolController.current_protocol
@@ -208,8 +219,6 @@ Item {
             ReadoutController.set_current_protocol(protocol)
             const errors = ReadoutController.currentProtocolErrorsList
             verify(errors.length > 0, "the new protocol lacks settings")
-            verify(simulator.setWavelengths("ORV-3001", []))
-            tryVerify(() => simulator.device("ORV-3001").descriptor !== undefined)
 
             mouseClick(item("topButton"))
             compare(ReadoutController.current_protocol, protocol)
@@ -220,9 +229,18 @@ Item {
             verify(!item("chooseProtocolPrompt").visible)
             const list = item("protocolErrorList")
             tryCompare(list, "count", errors.length)
-            compare(list.itemAtIndex(0).children[0].text, errors[0])
-            verify(list.itemAtIndex(0).children[0].visible)
+            const pane = findChild(list.itemAtIndex(0), "protocolErrorPane")
+            compare(pane.text, errors[0])
+            verify(pane.visible)
             compare(ReadoutController.current_workflow, null)
+
+            // Back to a reader with wavelengths for the tests that follow.
+            verify(simulator.setWavelengths("ORV-3001", [340, 405, 450, 490, 540, 560, 600, 620]))
+            unplug("ORV-3001")
+            tryVerify(() => simulator.device("ORV-3001").errorCode === deviceDisconnected, readerTimeout)
+            verify(simulator.plug("ORV-3001"))
+            tryCompare(simulator.device("ORV-3001"), "errorCode", 0, readerTimeout)
+            tryCompare(entry, "name", "Pimrose", readerTimeout)
         }
 
         function test_8_search_text_and_sort_order_survive_leaving_the_page() {
