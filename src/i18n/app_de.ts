@@ -855,5 +855,57 @@
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
         <translation>Proben- und Referenzwellenlänge dürfen nicht gleich sein. Eine solche Messung ergäbe immer 0OD.</translation>
     </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Gerät anschließen</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Messung ohne Protokoll</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Protokoll wählen</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Zur Geräteverwaltung</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Küvette erkannt</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Gerät initialisiert</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Platte erkannt</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>WLAN</translation>
+    </message>
 </context>
 </TS>

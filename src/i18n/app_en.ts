@@ -855,5 +855,57 @@
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
         <translation>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</translation>
     </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Attach Device</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protocols</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Readout without Protocol</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Choose Protocol</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Go to Device Manager</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Cuvette detected</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Device initialized</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Plate detected</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,57 @@
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
         <translation>La longitud de onda de muestra y de referencia no pueden ser iguales. Una medición así daría siempre 0OD.</translation>
     </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Conecte un dispositivo</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protocolos</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Lectura sin protocolo</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Elija un protocolo</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Ir al administrador de dispositivos</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Cubeta detectada</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Dispositivo inicializado</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Placa detectada</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,57 @@
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
         <translation>Les longueurs d'onde d'échantillon et de référence ne doivent pas être identiques. Une telle mesure donnerait toujours 0OD.</translation>
     </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Branchez un appareil</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protocoles</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Lecture sans protocole</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Choisissez un protocole</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Aller au gestionnaire d'appareils</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Cuvette détectée</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Appareil initialisé</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Plaque détectée</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,57 @@
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
         <translation>サンプル波長と参照波長を同じにすることはできません。そのような測定は常に 0OD になります。</translation>
     </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>デバイスを接続してください</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>プロトコルなしで測定</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>プロトコルを選択してください</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>デバイスマネージャーへ</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>キュベットを検出</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>デバイス初期化済み</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>プレートを検出</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
 </context>
 </TS>

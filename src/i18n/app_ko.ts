@@ -855,5 +855,57 @@
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
         <translation>샘플 파장과 기준 파장은 같을 수 없습니다. 그런 측정은 항상 0OD가 됩니다.</translation>
     </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>장치를 연결하세요</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>프로토콜 없이 측정</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>프로토콜을 선택하세요</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>장치 관리자로 이동</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>큐벳 감지됨</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>장치 초기화됨</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>플레이트 감지됨</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>온도</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
 </context>
 </TS>

@@ -855,5 +855,57 @@
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
         <translation>样品波长与参比波长不能相同。这样的测量结果总是 0OD。</translation>
     </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>请连接设备</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>协议</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>无协议测量</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>请选择协议</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>前往设备管理器</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>已检测到比色皿</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>设备已初始化</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>已检测到微孔板</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>无线网络</translation>
+    </message>
 </context>
 </TS>

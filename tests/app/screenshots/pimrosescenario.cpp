@@ -1,6 +1,7 @@
 #include "pimrosescenario.h"
 
 #include "readoutcontroller.h"
+#include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
 
@@ -25,6 +26,14 @@ bool simulated_reader_listed()
             return true;
     }
     return false;
+}
+
+// The simulated reader's entry in the readout page's device list, or an item
+// inside it.
+QString reader_entry(const QString& inner = {})
+{
+    const QString entry = QStringLiteral("readoutDevice-") + QLatin1String(simulated_reader_serial);
+    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
 }
 
 // The workspace shows page `index` of its stack: 0 protocols, 1 readout,
@@ -77,8 +86,50 @@ std::vector<Step> shell_steps()
              },
          .until = allOf({page_shown(1), waitFor(QStringLiteral("viewNavigationPane"), "width", 160),
                          condition(QStringLiteral("the readout page's device list holds the simulated reader"),
-                                   simulated_reader_listed)}),
-         .timeout = reader_timeout},
+                                   simulated_reader_listed),
+                         waitFor(reader_entry(), "current", true),
+                         waitFor(reader_entry(QStringLiteral("deviceImageArea")), "opacity", 1),
+                         waitFor(QStringLiteral("readoutStack"), "currentIndex", 1)}),
+         .timeout = reader_timeout,
+         .look = cardShadowVisible(reader_entry(QStringLiteral("deviceCard")))},
+    };
+}
+
+std::vector<Step> readout_steps()
+{
+    return {
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("cuvette-in"),
+         .act = [] { reader().insertCuvette(); },
+         .until = allOf({waitFor(reader_entry(QStringLiteral("occupiedMark")), "checked", true),
+                         waitFor(reader_entry(QStringLiteral("deviceImageLayer-inside")), "opacity", 1)}),
+         .look = cardShadowVisible(reader_entry(QStringLiteral("deviceCard")))},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("cuvette-out"),
+         .act = [] { reader().removeCuvette(); },
+         .until = allOf({waitFor(reader_entry(QStringLiteral("occupiedMark")), "checked", false),
+                         waitFor(reader_entry(QStringLiteral("deviceImageLayer-beside")), "opacity", 1),
+                         waitFor(reader_entry(QStringLiteral("deviceImageLayer-inside")), "opacity", 0)})},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("reader-uncalibrated"),
+         .act =
+             [] {
+                 auto status = reader().status();
+                 status.initialized = false;
+                 reader().setStatus(status);
+             },
+         .until = allOf({waitFor(reader_entry(QStringLiteral("readoutDeviceManager")), "visible", true),
+                         waitFor(reader_entry(QStringLiteral("deviceImageLayer-beside")), "opacity", 0)}),
+         .look = cardShadowVisible(reader_entry(QStringLiteral("deviceCard")))},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("reader-calibrated"),
+         .act =
+             [] {
+                 auto status = reader().status();
+                 status.initialized = true;
+                 reader().setStatus(status);
+             },
+         .until = waitFor(reader_entry(QStringLiteral("readoutDeviceManager")), "visible", false)},
     };
 }
 
@@ -90,6 +141,8 @@ Scenario pimrose_scenario()
     scenario.reader = orv::tools::readersim::SimulatedReader::Identity{
         QString::fromLatin1(simulated_reader_serial), QStringLiteral("screenshot-reader"), 7311};
     scenario.steps = shell_steps();
+    for (Step& step : readout_steps())
+        scenario.steps.push_back(std::move(step));
     return scenario;
 }
 
