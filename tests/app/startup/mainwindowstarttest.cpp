@@ -1,13 +1,16 @@
 // The main window as the program's own start-up shows it, in this process:
 // a first start on a fresh profile shows the welcome page, whose "Next"
-// leads into the workspace; a later start on that profile opens the
-// workspace directly.
+// leads into the workspace and records the welcome page's reader model; a
+// later start on such a profile opens the workspace directly.
 #include "startupfixture.h"
+
+#include "data/applicationsettings.h"
 
 #include "foundation/data/database.h"
 #include "foundation/util/locations.h"
 #include "signalwait.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -93,6 +96,19 @@ protected:
     }
 
     static QSettings settings() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("Pimrose")); }
+
+    // The profile a first start leaves once "Next" dismissed its welcome page:
+    // the welcome page's reader model is a known protocol type. Seeded rather
+    // than made by a first start in this process: Qt 6.4 keeps its animation
+    // timers per thread, and a second application in one process crashes in
+    // them once the first has shown the workspace.
+    static void seed_later_start()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Pimrose"));
+        data::ApplicationSettings later;
+        later.add_protocol_type(data::ApplicationSettings::ProtocolType::Pimrose);
+    }
 };
 
 TEST_F(MainWindowStartTest, FirstStartWelcomesAndNextLeadsIntoTheProtocolPage)
@@ -128,8 +144,7 @@ TEST_F(MainWindowStartTest, FirstStartWelcomesAndNextLeadsIntoTheProtocolPage)
 
 TEST_F(MainWindowStartTest, LaterStartOpensTheWorkspaceDirectly)
 {
-    when_main_window_shown([](QWindow& shown) { EXPECT_TRUE(click(quick(shown), "welcomeNext")); });
-    ASSERT_EQ(run(), 0);
+    seed_later_start();
 
     QString first_page;
     bool welcome_page_made = true;
@@ -147,8 +162,7 @@ TEST_F(MainWindowStartTest, LaterStartOpensTheWorkspaceDirectly)
 // then ends the program normally.
 TEST_F(MainWindowStartTest, ClosingAfterNavigatingEndsWithZero)
 {
-    when_main_window_shown([](QWindow& shown) { EXPECT_TRUE(click(quick(shown), "welcomeNext")); });
-    ASSERT_EQ(run(), 0);
+    seed_later_start();
 
     QVariant page_index;
     when_main_window_shown([&](QWindow& shown) {
@@ -165,8 +179,7 @@ TEST_F(MainWindowStartTest, ClosingAfterNavigatingEndsWithZero)
 // workspace; the notification's trash button closes it and the overlay goes.
 TEST_F(MainWindowStartTest, NewerDatabaseWarningShowsAndCloses)
 {
-    when_main_window_shown([](QWindow& shown) { EXPECT_TRUE(click(quick(shown), "welcomeNext")); });
-    ASSERT_EQ(run(), 0);
+    seed_later_start();
     orv::foundation::data::Database("pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.7"},
                                     orv::foundation::util::data_location(app_folder))
         .store(nlohmann::json{{"id", "written-by-a-newer-pimrose"}, {"last_modified", 0}}, "protocol", "pmr");
