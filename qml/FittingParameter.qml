@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvane.Lumivo as L
+import Orvane.App
+
+// A framed table of the fitting method's parameters: the formula picture
+// beside the names and values, editable values as text fields, and an
+// optional button that asks for parameters from elsewhere.
+Control {
+    id: control
+    objectName: "fittingParameter"
+
+    property alias model: table.model
+    property alias rows: table.rows
+    required property string formula_source
+    required property bool editable
+    property bool withLoadButton: false
+    property real rowHeight: 54
+    property real inputWidth: 82
+
+    readonly property real tableLeft: leftPadding + formulaColumn.width + grid.columnSpacing
+
+    signal loadClicked()
+
+    // Whether the cell at row and column may be edited, by the model's flags.
+    function cellEditable(row, column) {
+        const tableModel = table.model
+        return tableModel !== null && tableModel !== undefined
+            && (tableModel.flags(tableModel.index(row, column)) & Qt.ItemIsEditable) !== 0
+    }
+
+    topPadding: 0
+    bottomPadding: 0
+    leftPadding: L.Theme.spacing
+    rightPadding: L.Theme.spacing
+    clip: true
+    implicitWidth: leftPadding + formulaColumn.width + grid.columnSpacing + table.implicitWidth + rightPadding
+    implicitHeight: grid.implicitHeight + topPadding + bottomPadding
+
+    Behavior on implicitWidth {
+        NumberAnimation {
+            duration: 100
+            easing.type: Easing.OutQuad
+        }
+    }
+
+    topInset: topPadding + header.height + 5
+
+    background: Item {
+        objectName: "fittingParameterFrame"
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: L.Theme.shadedForeground
+            opacity: 0.1
+        }
+
+        Repeater {
+            objectName: "rowDividers"
+            model: Math.max(0, table.rows - 1)
+
+            L.Divider {
+                required property int index
+                objectName: "rowDivider"
+                x: control.tableLeft
+                y: control.rowHeight * (index + 1)
+                width: parent.width - x
+            }
+        }
+    }
+
+    contentItem: GridLayout {
+        id: grid
+        columns: 2
+        rowSpacing: 5
+        columnSpacing: L.Theme.spacing
+
+        onWidthChanged: relayoutTimer.restart()
+        onHeightChanged: relayoutTimer.restart()
+
+        Label {
+            objectName: "formulaTitle"
+            font: L.Theme.font.small
+            color: L.Theme.shadedForeground
+            //% "Formula"
+            text: qsTrId("formula")
+        }
+
+        HorizontalHeaderView {
+            id: header
+            objectName: "fittingParameterHeader"
+            Layout.fillWidth: true
+            implicitHeight: contentHeight
+            syncView: table
+            resizableColumns: false
+            interactive: false
+            clip: true
+
+            // The model's header texts of its two columns.
+            delegate: Label {
+                required property var display
+                objectName: "headerLabel"
+                font: L.Theme.font.small
+                color: L.Theme.shadedForeground
+                textFormat: Text.PlainText
+                text: display ?? ""
+            }
+        }
+
+        ColumnLayout {
+            id: formulaColumn
+            objectName: "formulaColumn"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
+            Layout.topMargin: L.Theme.spacing
+            Layout.bottomMargin: L.Theme.spacing
+            spacing: L.Theme.spacing
+
+            Item {
+                objectName: "formulaHolder"
+                implicitWidth: (formulaLoader.item ? formulaLoader.item.implicitWidth : 0) + 2 * L.Theme.spacing
+                implicitHeight: formulaLoader.item ? formulaLoader.item.implicitHeight : 0
+
+                Loader {
+                    id: formulaLoader
+                    objectName: "formulaLoader"
+                    x: L.Theme.spacing
+                    source: control.formula_source === "" ? "" : "qrc:/formulae/" + control.formula_source + ".qml"
+                }
+            }
+
+            L.Spacer {
+                Layout.fillHeight: true
+            }
+
+            L.Button {
+                objectName: "fittingParameterLoad"
+                Layout.preferredWidth: 30
+                Layout.preferredHeight: 30
+                visible: control.withLoadButton
+                icon.name: "download-simple"
+                Material.accent: L.Theme.foreground
+                background.opacity: 0.5
+                onClicked: control.loadClicked()
+            }
+        }
+
+        TableView {
+            id: table
+            objectName: "fittingParameterTable"
+            Layout.fillWidth: true
+            implicitWidth: contentWidth
+            implicitHeight: contentHeight
+            columnSpacing: L.Theme.spacing
+            rowSpacing: 1
+            interactive: false
+
+            delegate: Item {
+                id: cell
+
+                required property var model
+                required property int row
+                required property int column
+                required property var name
+                required property var value
+                readonly property string nameText: name === undefined || name === null ? "" : String(name)
+                readonly property bool editableCell: control.editable
+                    && control.cellEditable(row, column)
+
+                implicitHeight: control.rowHeight
+                implicitWidth: editableCell ? control.inputWidth : cellLabel.implicitWidth
+
+                Label {
+                    id: cellLabel
+                    objectName: "parameterLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !cell.editableCell
+                    textFormat: Text.PlainText
+                    text: cell.nameText
+                }
+
+                L.TextField {
+                    id: valueField
+                    objectName: "parameterField"
+
+                    // The shown text of the stored value: empty for no value.
+                    readonly property string shownText: cell.nameText === ""
+                        ? "" : L.MathUtil.formatNumber(cell.value, { format: 'g' })
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: control.inputWidth
+                    visible: cell.editableCell
+                    enabled: visible
+                    selectByMouse: true
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    Material.background: L.Theme.shadedBackground
+                    validator: DoubleValidator {
+                        locale: Qt.locale().name
+                    }
+                    text: shownText
+
+                    // A new stored value replaces what the field shows, also
+                    // after the user typed into it.
+                    onShownTextChanged: text = shownText
+                    // The validator finishes only complete numbers; an
+                    // untouched field keeps the stored value, which the shown
+                    // text may round.
+                    onEditingFinished: {
+                        if (!acceptableInput || text === shownText)
+                            return
+                        const number = Number.fromLocaleString(Qt.locale(), text)
+                        if (!isNaN(number))
+                            cell.model.value = number
+                    }
+                }
+            }
+        }
+    }
+
+    // Tells the table to lay itself out again once the grid's size settles.
+    Timer {
+        id: relayoutTimer
+        interval: 1
+        repeat: false
+        onTriggered: {
+            if (control.visible)
+                table.forceLayout()
+        }
+    }
+}
