@@ -46,7 +46,10 @@ ViewContainer {
                 ]
                 textRole: "name"
                 valueRole: "value"
-                currentIndex: container.visible && container.protocol !== null ? container.protocol.evaluation : -1
+                // A Binding element: the bar sets its index itself on a click.
+                Binding on currentIndex {
+                    value: container.visible && container.protocol !== null ? container.protocol.evaluation : -1
+                }
                 onActivated: index => {
                     if (container.protocol)
                         container.protocol.evaluation = model[index].value

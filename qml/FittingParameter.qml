@@ -20,7 +20,8 @@ Control {
     property real rowHeight: 54
     property real inputWidth: 82
 
-    readonly property real tableLeft: leftPadding + formulaColumn.width + grid.columnSpacing
+    // Where the table starts, from the control's left edge.
+    readonly property real tableLeft: leftPadding + table.x
 
     signal loadClicked()
 
@@ -36,7 +37,7 @@ Control {
     leftPadding: L.Theme.spacing
     rightPadding: L.Theme.spacing
     clip: true
-    implicitWidth: leftPadding + formulaColumn.width + grid.columnSpacing + table.implicitWidth + rightPadding
+    implicitWidth: leftPadding + formulaColumn.implicitWidth + grid.columnSpacing + table.implicitWidth + rightPadding
     implicitHeight: grid.implicitHeight + topPadding + bottomPadding
 
     Behavior on implicitWidth {
@@ -47,6 +48,12 @@ Control {
     }
 
     topInset: topPadding + header.height + 5
+
+    TextMetrics {
+        id: headerMetrics
+        font: L.Theme.font.small
+        text: "Xg"
+    }
 
     background: Item {
         objectName: "fittingParameterFrame"
@@ -72,17 +79,26 @@ Control {
         }
     }
 
-    contentItem: GridLayout {
+    // Two columns by hand: the formula title over the formula column, the
+    // table's header over the table. Positioners keep the table's own
+    // layout passes apart from the frame's.
+    contentItem: Item {
         id: grid
-        columns: 2
-        rowSpacing: 5
-        columnSpacing: L.Theme.spacing
+
+        readonly property real columnSpacing: L.Theme.spacing
+        readonly property real rowSpacing: 5
+        readonly property real bodyTop: header.height + rowSpacing
+
+        implicitWidth: formulaColumn.implicitWidth + columnSpacing + table.implicitWidth
+        implicitHeight: bodyTop + Math.max(table.implicitHeight, formulaColumn.implicitHeight)
 
         onWidthChanged: relayoutTimer.restart()
         onHeightChanged: relayoutTimer.restart()
 
         Label {
             objectName: "formulaTitle"
+            height: header.height
+            verticalAlignment: Text.AlignVCenter
             font: L.Theme.font.small
             color: L.Theme.shadedForeground
             //% "Formula"
@@ -92,10 +108,11 @@ Control {
         HorizontalHeaderView {
             id: header
             objectName: "fittingParameterHeader"
-            Layout.fillWidth: true
-            implicitHeight: contentHeight
+            x: table.x
+            width: Math.max(0, grid.width - x)
+            // A fixed height, so that the header never waits for its cells.
+            height: Math.ceil(headerMetrics.height)
             syncView: table
-            resizableColumns: false
             interactive: false
             clip: true
 
@@ -110,17 +127,22 @@ Control {
             }
         }
 
-        ColumnLayout {
+        Item {
             id: formulaColumn
             objectName: "formulaColumn"
-            Layout.alignment: Qt.AlignTop
-            Layout.fillHeight: true
-            Layout.topMargin: L.Theme.spacing
-            Layout.bottomMargin: L.Theme.spacing
-            spacing: L.Theme.spacing
+            y: grid.bodyTop
+            width: implicitWidth
+            height: grid.height - y
+            implicitWidth: Math.max(formulaHolder.implicitWidth, loadButton.visible ? loadButton.width : 0)
+            implicitHeight: 2 * L.Theme.spacing + formulaHolder.implicitHeight
+                            + (loadButton.visible ? L.Theme.spacing + loadButton.height : 0)
 
             Item {
+                id: formulaHolder
                 objectName: "formulaHolder"
+                y: L.Theme.spacing
+                width: implicitWidth
+                height: implicitHeight
                 implicitWidth: (formulaLoader.item ? formulaLoader.item.implicitWidth : 0) + 2 * L.Theme.spacing
                 implicitHeight: formulaLoader.item ? formulaLoader.item.implicitHeight : 0
 
@@ -132,14 +154,12 @@ Control {
                 }
             }
 
-            L.Spacer {
-                Layout.fillHeight: true
-            }
-
             L.Button {
+                id: loadButton
                 objectName: "fittingParameterLoad"
-                Layout.preferredWidth: 30
-                Layout.preferredHeight: 30
+                y: formulaColumn.height - L.Theme.spacing - height
+                width: 30
+                height: 30
                 visible: control.withLoadButton
                 icon.name: "download-simple"
                 Material.accent: L.Theme.foreground
@@ -151,12 +171,18 @@ Control {
         TableView {
             id: table
             objectName: "fittingParameterTable"
-            Layout.fillWidth: true
+            x: formulaColumn.width + grid.columnSpacing
+            y: grid.bodyTop
+            width: Math.max(0, grid.width - x)
+            height: contentHeight
             implicitWidth: contentWidth
             implicitHeight: contentHeight
             columnSpacing: L.Theme.spacing
             rowSpacing: 1
             interactive: false
+            // Clicks go to the cells' fields, not to the table's own selection.
+            pointerNavigationEnabled: false
+            keyNavigationEnabled: false
 
             delegate: Item {
                 id: cell

@@ -41,7 +41,10 @@ Item {
                 ]
                 textRole: "name"
                 valueRole: "value"
-                currentIndex: selector.bound ? selector.protocol.evaluation : -1
+                // A Binding element: the bar sets its index itself on a click.
+                Binding on currentIndex {
+                    value: selector.bound ? selector.protocol.evaluation : -1
+                }
                 onActivated: index => {
                     if (selector.bound)
                         selector.protocol.evaluation = model[index].value
@@ -69,7 +72,10 @@ Item {
                 ]
                 textRole: "name"
                 valueRole: "value"
-                currentIndex: selector.bound ? selector.protocol.analysis - 1 : -1
+                // A Binding element: the bar sets its index itself on a click.
+                Binding on currentIndex {
+                    value: selector.bound ? selector.protocol.analysis - 1 : -1
+                }
                 onActivated: index => {
                     if (selector.bound)
                         selector.protocol.analysis = model[index].value

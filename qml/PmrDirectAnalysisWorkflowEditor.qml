@@ -28,7 +28,10 @@ ColumnLayout {
         L.SelectionBar {
             objectName: "readoutCountBar"
             model: ["1", "2", "3"]
-            currentIndex: page.active ? page.protocol.readoutCount - 1 : -1
+            // A Binding element: the bar sets its index itself on a click.
+            Binding on currentIndex {
+                value: page.active ? page.protocol.readoutCount - 1 : -1
+            }
             onActivated: index => {
                 if (page.active)
                     page.protocol.readoutCount = index + 1

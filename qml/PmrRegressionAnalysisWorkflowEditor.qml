@@ -85,7 +85,10 @@ ColumnLayout {
             ]
             textRole: "name"
             valueRole: "value"
-            currentIndex: page.active ? (page.protocol.withStandard ? 0 : 1) : -1
+            // A Binding element: the bar sets its index itself on a click.
+            Binding on currentIndex {
+                value: page.active ? (page.protocol.withStandard ? 0 : 1) : -1
+            }
             onActivated: index => {
                 if (page.active)
                     page.protocol.withStandard = model[index].value

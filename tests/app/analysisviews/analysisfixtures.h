@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 namespace orv::test {
 
@@ -20,9 +21,10 @@ public:
     explicit AnalysisFixtures(ViewRig& rig);
 
     // Stores a result named `name` made with a copy of `protocol` (a
-    // single-sample or 96-well absorbance protocol) and lists it first;
-    // false for any other protocol.
-    Q_INVOKABLE bool store_result(QObject* protocol, const QString& name) const;
+    // single-sample or 96-well absorbance protocol), lists it first and gives
+    // it the fitted parameter values `fitted`, in the order of the method's
+    // parameters; false for any other protocol or too many values.
+    Q_INVOKABLE bool store_result(QObject* protocol, const QString& name, const QVariantList& fitted) const;
 
 private:
     ViewRig& m_rig;

@@ -150,8 +150,8 @@ Item {
             protocol.predefinedParameters = true
             setParameter(0, 1.5)
             setParameter(1, 0.2)
-            verify(analysisFixtures.store_result(protocol, "Calibration March"))
-            verify(analysisFixtures.store_result(protocol, "Calibration April"))
+            verify(analysisFixtures.store_result(protocol, "Calibration March", [1.5, 0.2]))
+            verify(analysisFixtures.store_result(protocol, "Calibration April", [1.4, 0.1]))
             const setup = createTemporaryObject(setupComponent, root)
             const button = findChild(setup, "fittingParameterLoad")
             tryVerify(() => !isPolishScheduled(setup) && button.width > 0)

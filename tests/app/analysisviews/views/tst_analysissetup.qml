@@ -158,21 +158,19 @@ Item {
             verify(protocol.predefinedParameters)
             verify(part(setup, "parameterBlock").visible)
             const table = part(setup, "fittingParameter")
-            compare(table.rows, 4)
+            tryCompare(table, "rows", 4)
             compare(table.formula_source, "4pl")
-            clickLaidOut(setup, check)
+            // A second click at once would be a double click.
+            check.forceActiveFocus()
+            keyClick(Qt.Key_Space)
             verify(!protocol.predefinedParameters)
             verify(!part(setup, "parameterBlock").visible)
         }
 
         function test_load_popup_lists_narrows_sorts_and_loads_a_result() {
             quantitativeLinear()
-            setParameter(0, 1.5)
-            setParameter(1, 2.5)
-            verify(analysisFixtures.store_result(protocol, "Alpha result"))
-            setParameter(0, 7)
-            setParameter(1, 8)
-            verify(analysisFixtures.store_result(protocol, "Beta result"))
+            verify(analysisFixtures.store_result(protocol, "Alpha result", [1.5, 2.5]))
+            verify(analysisFixtures.store_result(protocol, "Beta result", [7, 8]))
             setParameter(0, 9)
             setParameter(1, 9)
 

@@ -116,7 +116,7 @@ Item {
 
         function typeInto(textField, keys) {
             tryVerify(() => !isPolishScheduled(textField.parent) && textField.width > 0)
-            mouseClick(textField)
+            textField.forceActiveFocus()
             tryCompare(textField, "activeFocus", true)
             textField.selectAll()
             keyClick(Qt.Key_Backspace)
@@ -263,7 +263,7 @@ Item {
             const table = makeTable()
             const input = field(table, 0)
             compare(input.text, "1.23")
-            mouseClick(input)
+            input.forceActiveFocus()
             tryCompare(input, "activeFocus", true)
             focusSink.forceActiveFocus()
             tryCompare(input, "activeFocus", false)
