@@ -55,6 +55,12 @@ Control {
         text: "Xg"
     }
 
+    TextMetrics {
+        id: headerHeightMetrics
+        font: L.Theme.font.small
+        text: "Xg"
+    }
+
     background: Item {
         objectName: "fittingParameterFrame"
 
@@ -111,7 +117,7 @@ Control {
             x: table.x
             width: Math.max(0, grid.width - x)
             // A fixed height, so that the header never waits for its cells.
-            height: Math.ceil(headerMetrics.height)
+            height: Math.ceil(headerHeightMetrics.height)
             syncView: table
             interactive: false
             clip: true
@@ -171,18 +177,79 @@ Control {
         TableView {
             id: table
             objectName: "fittingParameterTable"
+
+            // Column widths measured from the model's texts, so that the
+            // table's size never depends on which cells it has laid out.
+            property var columnWidths: [0, 0]
+
+            function measure() {
+                columnWidths = measuredWidths()
+            }
+
+            function measuredWidths() {
+                const tableModel = model
+                const widths = [0, 0]
+                if (!tableModel)
+                    return widths
+                for (let row = 0; row < rows; ++row) {
+                    for (let column = 0; column < 2; ++column) {
+                        if (control.editable && control.cellEditable(row, column)) {
+                            widths[column] = Math.max(widths[column], control.inputWidth)
+                            continue
+                        }
+                        const text = tableModel.data(tableModel.index(row, column), Qt.UserRole + 1)
+                        cellMetrics.text = text === undefined || text === null ? "" : String(text)
+                        widths[column] = Math.max(widths[column], Math.ceil(cellMetrics.advanceWidth))
+                    }
+                }
+                for (let column = 0; column < 2; ++column) {
+                    const title = tableModel.headerData(column, Qt.Horizontal, Qt.DisplayRole)
+                    headerMetrics.text = title === undefined || title === null ? "" : String(title)
+                    widths[column] = Math.max(widths[column], Math.ceil(headerMetrics.advanceWidth))
+                }
+                return widths
+            }
+
             x: formulaColumn.width + grid.columnSpacing
             y: grid.bodyTop
-            width: Math.max(0, grid.width - x)
-            height: contentHeight
-            implicitWidth: contentWidth
-            implicitHeight: contentHeight
+            width: Math.max(implicitWidth, grid.width - x)
+            height: implicitHeight
+            implicitWidth: rows > 0 ? columnWidths[0] + columnSpacing + columnWidths[1] : 0
+            implicitHeight: rows > 0 ? rows * control.rowHeight + (rows - 1) * rowSpacing : 0
             columnSpacing: L.Theme.spacing
             rowSpacing: 1
             interactive: false
             // Clicks go to the cells' fields, not to the table's own selection.
             pointerNavigationEnabled: false
             keyNavigationEnabled: false
+            columnWidthProvider: column => columnWidths[column] ?? 0
+            rowHeightProvider: () => control.rowHeight
+
+            onColumnWidthsChanged: relayoutTimer.restart()
+            onRowsChanged: measure()
+            onModelChanged: measure()
+            Component.onCompleted: measure()
+
+            // Re-measured after every change of the model.
+            Connections {
+                target: table.model
+                function onDataChanged() { table.measure() }
+                function onModelReset() { table.measure() }
+                function onRowsInserted() { table.measure() }
+                function onRowsRemoved() { table.measure() }
+                function onHeaderDataChanged() { table.measure() }
+            }
+
+            Connections {
+                target: control
+                function onEditableChanged() { table.measure() }
+                function onInputWidthChanged() { table.measure() }
+            }
+
+            TextMetrics {
+                id: cellMetrics
+                font: L.Theme.font.body
+            }
 
             delegate: Item {
                 id: cell
@@ -204,6 +271,7 @@ Control {
                     objectName: "parameterLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !cell.editableCell
+                    font: L.Theme.font.body
                     textFormat: Text.PlainText
                     text: cell.nameText
                 }

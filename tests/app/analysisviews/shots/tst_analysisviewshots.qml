@@ -81,8 +81,25 @@ Item {
             verify(model.setData(model.index(row, 1), value, valueRole))
         }
 
-        function shoot(item, name) {
+        // Waits until every parameter table has reached its width and, for a
+        // card that fits its content, until the card has grown to it.
+        function settled(item, fitsContent) {
+            const table = findChild(item, "fittingParameter")
+            if (table && table.visible)
+                tryVerify(() => {
+                    const view = findChild(table, "fittingParameterTable")
+                    const target = table.leftPadding + view.x + view.implicitWidth + table.rightPadding
+                    return view.implicitWidth > 0 && Math.abs(table.width - target) < 1
+                }, 5000, "the table is laid out")
             tryVerify(() => !isPolishScheduled(item))
+            const holder = findChild(item, "contentHolder")
+            if (holder && fitsContent)
+                tryVerify(() => holder.implicitHeight === holder.contentItem.implicitHeight
+                          && holder.height === holder.implicitHeight, 5000, "the card has grown")
+        }
+
+        function shoot(item, name, fillsPopup) {
+            settled(item, !fillsPopup)
             mouseMove(root, root.width - 1, root.height - 1)
             waitForRendering(item)
             verify(TestSupport.save_screenshot(root, name))
@@ -161,7 +178,7 @@ Item {
             const list = findChild(popup.contentItem, "documentList")
             tryCompare(list, "count", 2)
             tryVerify(() => list.itemAtIndex(1) !== null)
-            shoot(popup.contentItem, "load-popup")
+            shoot(popup.contentItem, "load-popup", true)
             popup.close()
             tryCompare(popup, "visible", false)
         }
