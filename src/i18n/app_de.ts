@@ -907,5 +907,133 @@
         <source>WiFi</source>
         <translation>WLAN</translation>
     </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Analyseparameter</translation>
+    </message>
+    <message id="evaluation-method">
+        <source>Evaluation Method</source>
+        <translation>Auswertungsmethode</translation>
+    </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitativ</translation>
+    </message>
+    <message id="evaluation-fitting-method">
+        <source>Fitting Method</source>
+        <translation>Anpassungsmethode</translation>
+    </message>
+    <message id="evaluation-fitting-method-point-to-point">
+        <source>Point-to-Point</source>
+        <translation>Punkt-zu-Punkt</translation>
+    </message>
+    <message id="evaluation-fitting-method-linear">
+        <source>Linear Regression</source>
+        <translation>Lineare Regression</translation>
+    </message>
+    <message id="evaluation-fitting-method-4pl">
+        <source>4PL Regression</source>
+        <translation>4PL-Regression</translation>
+    </message>
+    <message id="evaluation-fitting-method-5pl">
+        <source>5PL Regression</source>
+        <translation>5PL-Regression</translation>
+    </message>
+    <message id="evaluation-fitting-method-quadratic">
+        <source>Quadratic Regression</source>
+        <translation>Quadratische Regression</translation>
+    </message>
+    <message id="evaluation-fitting-method-cubic">
+        <source>Cubic Regression</source>
+        <translation>Kubische Regression</translation>
+    </message>
+    <message id="evaluation-fitting-method-natural-spline">
+        <source>Natural Spline</source>
+        <translation>Natürlicher Spline</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>None (equal weights)</source>
+        <translation>Keine (gleiche Gewichte)</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>Konstantes Glied auf null setzen</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>Setzt das konstante Glied der Gleichung auf null, sodass die Kalibrierkurve durch den Ursprung verläuft.</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>Vordefinierte Standardkurve verwenden</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message id="analysis-method">
+        <source>Analysis Method</source>
+        <translation>Analysemethode</translation>
+    </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Direkt</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Regression</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Messungen</translation>
+    </message>
+    <message id="with-dilution">
+        <source>Dilution Factor</source>
+        <translation>Verdünnungsfaktor</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Während der Messung kann der Benutzer für jede Probe den Verdünnungsfaktor festlegen.</translation>
+    </message>
+    <message id="with-standard">
+        <source>Measure Standard</source>
+        <translation>Standard messen</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Während der Messung wird der Benutzer aufgefordert, eine Standard-Kalibrierküvette zu messen.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Auswertungsformel</translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="standard-input-measure">
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message id="standard-input-predefined">
+        <source>Predefined</source>
+        <translation>Vordefiniert</translation>
+    </message>
 </context>
 </TS>

@@ -907,5 +907,133 @@
         <source>WiFi</source>
         <translation>Wi-Fi</translation>
     </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Parámetros de análisis</translation>
+    </message>
+    <message id="evaluation-method">
+        <source>Evaluation Method</source>
+        <translation>Método de evaluación</translation>
+    </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>Cuantitativo</translation>
+    </message>
+    <message id="evaluation-fitting-method">
+        <source>Fitting Method</source>
+        <translation>Método de ajuste</translation>
+    </message>
+    <message id="evaluation-fitting-method-point-to-point">
+        <source>Point-to-Point</source>
+        <translation>Punto a punto</translation>
+    </message>
+    <message id="evaluation-fitting-method-linear">
+        <source>Linear Regression</source>
+        <translation>Regresión lineal</translation>
+    </message>
+    <message id="evaluation-fitting-method-4pl">
+        <source>4PL Regression</source>
+        <translation>Regresión 4PL</translation>
+    </message>
+    <message id="evaluation-fitting-method-5pl">
+        <source>5PL Regression</source>
+        <translation>Regresión 5PL</translation>
+    </message>
+    <message id="evaluation-fitting-method-quadratic">
+        <source>Quadratic Regression</source>
+        <translation>Regresión cuadrática</translation>
+    </message>
+    <message id="evaluation-fitting-method-cubic">
+        <source>Cubic Regression</source>
+        <translation>Regresión cúbica</translation>
+    </message>
+    <message id="evaluation-fitting-method-natural-spline">
+        <source>Natural Spline</source>
+        <translation>Spline natural</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>None (equal weights)</source>
+        <translation>Ninguna (pesos iguales)</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>Forzar el término constante a cero</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>Fuerza el término constante de la ecuación a cero, de modo que la curva de calibración pasa por el origen.</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>Usar curva estándar predefinida</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message id="analysis-method">
+        <source>Analysis Method</source>
+        <translation>Método de análisis</translation>
+    </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Directo</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Regresión</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message id="with-dilution">
+        <source>Dilution Factor</source>
+        <translation>Factor de dilución</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Durante la lectura, el usuario podrá establecer el factor de dilución de cada muestra.</translation>
+    </message>
+    <message id="with-standard">
+        <source>Measure Standard</source>
+        <translation>Medir estándar</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Durante la lectura se pedirá al usuario que mida una cubeta de calibración estándar.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Fórmula de evaluación</translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message id="standard-input-measure">
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message id="standard-input-predefined">
+        <source>Predefined</source>
+        <translation>Predefinido</translation>
+    </message>
 </context>
 </TS>

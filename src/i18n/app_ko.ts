@@ -907,5 +907,133 @@
         <source>WiFi</source>
         <translation>Wi-Fi</translation>
     </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>분석 매개변수</translation>
+    </message>
+    <message id="evaluation-method">
+        <source>Evaluation Method</source>
+        <translation>평가 방법</translation>
+    </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>정량</translation>
+    </message>
+    <message id="evaluation-fitting-method">
+        <source>Fitting Method</source>
+        <translation>피팅 방법</translation>
+    </message>
+    <message id="evaluation-fitting-method-point-to-point">
+        <source>Point-to-Point</source>
+        <translation>포인트 투 포인트</translation>
+    </message>
+    <message id="evaluation-fitting-method-linear">
+        <source>Linear Regression</source>
+        <translation>선형 회귀</translation>
+    </message>
+    <message id="evaluation-fitting-method-4pl">
+        <source>4PL Regression</source>
+        <translation>4PL 회귀</translation>
+    </message>
+    <message id="evaluation-fitting-method-5pl">
+        <source>5PL Regression</source>
+        <translation>5PL 회귀</translation>
+    </message>
+    <message id="evaluation-fitting-method-quadratic">
+        <source>Quadratic Regression</source>
+        <translation>2차 회귀</translation>
+    </message>
+    <message id="evaluation-fitting-method-cubic">
+        <source>Cubic Regression</source>
+        <translation>3차 회귀</translation>
+    </message>
+    <message id="evaluation-fitting-method-natural-spline">
+        <source>Natural Spline</source>
+        <translation>자연 스플라인</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>None (equal weights)</source>
+        <translation>없음(동일 가중치)</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>상수항을 0으로 고정</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>방정식의 상수항을 0으로 고정하여 검량선이 원점을 지나도록 합니다.</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>가중치</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>미리 정의된 표준 곡선 사용</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>결과</translation>
+    </message>
+    <message id="analysis-method">
+        <source>Analysis Method</source>
+        <translation>분석 방법</translation>
+    </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>직접</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>회귀</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>측정 횟수</translation>
+    </message>
+    <message id="with-dilution">
+        <source>Dilution Factor</source>
+        <translation>희석 배수</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>측정 중에 사용자가 각 샘플의 희석 배수를 설정할 수 있습니다.</translation>
+    </message>
+    <message id="with-standard">
+        <source>Measure Standard</source>
+        <translation>표준 측정</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>측정 중에 사용자에게 표준 교정 큐벳을 측정하라는 안내가 표시됩니다.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>평가 수식</translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message id="standard-input-measure">
+        <source>Measured</source>
+        <translation>측정</translation>
+    </message>
+    <message id="standard-input-predefined">
+        <source>Predefined</source>
+        <translation>사전 정의</translation>
+    </message>
 </context>
 </TS>

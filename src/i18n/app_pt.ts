@@ -907,5 +907,133 @@
         <source>WiFi</source>
         <translation>Wi-Fi</translation>
     </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Parâmetros de análise</translation>
+    </message>
+    <message id="evaluation-method">
+        <source>Evaluation Method</source>
+        <translation>Método de avaliação</translation>
+    </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitativo</translation>
+    </message>
+    <message id="evaluation-fitting-method">
+        <source>Fitting Method</source>
+        <translation>Método de ajuste</translation>
+    </message>
+    <message id="evaluation-fitting-method-point-to-point">
+        <source>Point-to-Point</source>
+        <translation>Ponto a ponto</translation>
+    </message>
+    <message id="evaluation-fitting-method-linear">
+        <source>Linear Regression</source>
+        <translation>Regressão linear</translation>
+    </message>
+    <message id="evaluation-fitting-method-4pl">
+        <source>4PL Regression</source>
+        <translation>Regressão 4PL</translation>
+    </message>
+    <message id="evaluation-fitting-method-5pl">
+        <source>5PL Regression</source>
+        <translation>Regressão 5PL</translation>
+    </message>
+    <message id="evaluation-fitting-method-quadratic">
+        <source>Quadratic Regression</source>
+        <translation>Regressão quadrática</translation>
+    </message>
+    <message id="evaluation-fitting-method-cubic">
+        <source>Cubic Regression</source>
+        <translation>Regressão cúbica</translation>
+    </message>
+    <message id="evaluation-fitting-method-natural-spline">
+        <source>Natural Spline</source>
+        <translation>Spline natural</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>None (equal weights)</source>
+        <translation>Nenhuma (pesos iguais)</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>Forçar o termo constante a zero</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>Força o termo constante da equação a zero, fazendo a curva de calibração passar pela origem.</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Ponderação</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>Usar curva padrão predefinida</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message id="analysis-method">
+        <source>Analysis Method</source>
+        <translation>Método de análise</translation>
+    </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Direto</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Regressão</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Leituras</translation>
+    </message>
+    <message id="with-dilution">
+        <source>Dilution Factor</source>
+        <translation>Fator de diluição</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Durante a leitura, o usuário poderá definir o fator de diluição de cada amostra.</translation>
+    </message>
+    <message id="with-standard">
+        <source>Measure Standard</source>
+        <translation>Medir padrão</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Durante a leitura, o usuário será solicitado a medir uma cubeta de calibração padrão.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Fórmula de avaliação</translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="standard-input-measure">
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message id="standard-input-predefined">
+        <source>Predefined</source>
+        <translation>Predefinido</translation>
+    </message>
 </context>
 </TS>

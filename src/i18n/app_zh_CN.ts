@@ -907,5 +907,133 @@
         <source>WiFi</source>
         <translation>无线网络</translation>
     </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>分析参数</translation>
+    </message>
+    <message id="evaluation-method">
+        <source>Evaluation Method</source>
+        <translation>评估方法</translation>
+    </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>定量</translation>
+    </message>
+    <message id="evaluation-fitting-method">
+        <source>Fitting Method</source>
+        <translation>拟合方法</translation>
+    </message>
+    <message id="evaluation-fitting-method-point-to-point">
+        <source>Point-to-Point</source>
+        <translation>点对点</translation>
+    </message>
+    <message id="evaluation-fitting-method-linear">
+        <source>Linear Regression</source>
+        <translation>线性回归</translation>
+    </message>
+    <message id="evaluation-fitting-method-4pl">
+        <source>4PL Regression</source>
+        <translation>4PL 回归</translation>
+    </message>
+    <message id="evaluation-fitting-method-5pl">
+        <source>5PL Regression</source>
+        <translation>5PL 回归</translation>
+    </message>
+    <message id="evaluation-fitting-method-quadratic">
+        <source>Quadratic Regression</source>
+        <translation>二次回归</translation>
+    </message>
+    <message id="evaluation-fitting-method-cubic">
+        <source>Cubic Regression</source>
+        <translation>三次回归</translation>
+    </message>
+    <message id="evaluation-fitting-method-natural-spline">
+        <source>Natural Spline</source>
+        <translation>自然样条</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>None (equal weights)</source>
+        <translation>无（等权重）</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>将常数项强制为零</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>将方程的常数项强制为零，使校准曲线通过原点。</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>加权</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>使用预定义标准曲线</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message id="analysis-method">
+        <source>Analysis Method</source>
+        <translation>分析方法</translation>
+    </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>直接</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>回归</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>读数次数</translation>
+    </message>
+    <message id="with-dilution">
+        <source>Dilution Factor</source>
+        <translation>稀释因子</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>读数过程中，用户可以为每个样品设置稀释因子。</translation>
+    </message>
+    <message id="with-standard">
+        <source>Measure Standard</source>
+        <translation>测量标准品</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>读数过程中将提示用户测量标准校准比色皿。</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>评估公式</translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="standard-input-measure">
+        <source>Measured</source>
+        <translation>测量</translation>
+    </message>
+    <message id="standard-input-predefined">
+        <source>Predefined</source>
+        <translation>预定义</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import Orvane.Lumivo as L
+import Orvane.App
+
+// The settings of a regression: the fitting method and its options, the
+// standards (measured in a table or a predefined curve's parameters), the
+// dilution and the blank. Controls show the protocol's values only while the
+// page is active.
+ColumnLayout {
+    id: page
+    objectName: "pmrRegressionAnalysisWorkflowEditor"
+
+    required property PimroseProtocol protocol
+    readonly property bool active: visible && protocol !== null && protocol.analysis === Protocol.Regression
+    readonly property bool warningsShown: protocol !== null && !protocol.isNew
+
+    spacing: L.Theme.spacing
+
+    L.Divider {
+        Layout.fillWidth: true
+        Layout.topMargin: 5
+        Layout.bottomMargin: 5
+        gradiated: true
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: L.Theme.spacing
+
+        Label {
+            //% "Fitting Method"
+            text: qsTrId("evaluation-fitting-method")
+        }
+
+        FittingMethodComboBox {
+            protocol: page.protocol
+            bound: page.active
+        }
+
+        ProtocolErrorWarning {
+            objectName: "fittingMethodWarning"
+            errorType: ProtocolError.FittingMethodUndefined
+            allowed: page.warningsShown
+        }
+
+        L.Spacer {
+            Layout.fillWidth: true
+        }
+    }
+
+    FittingCurveOptions {
+        Layout.fillWidth: true
+        protocol: page.protocol
+        visible: page.active
+    }
+
+    L.Divider {
+        Layout.fillWidth: true
+        Layout.topMargin: 5
+        Layout.bottomMargin: 5
+        gradiated: true
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: L.Theme.spacing
+        rowSpacing: L.Theme.spacing
+
+        Label {
+            //% "Standard"
+            text: qsTrId("standard")
+        }
+
+        L.SelectionBar {
+            id: standardBar
+            objectName: "standardBar"
+            model: [
+                //% "Measured"
+                { name: qsTrId("standard-input-measure"), value: true },
+                //% "Predefined"
+                { name: qsTrId("standard-input-predefined"), value: false }
+            ]
+            textRole: "name"
+            valueRole: "value"
+            // A Binding element: the bar sets its index itself on a click.
+            Binding on currentIndex {
+                value: page.active ? (page.protocol.withStandard ? 0 : 1) : -1
+            }
+            onActivated: index => {
+                if (page.active)
+                    page.protocol.withStandard = model[index].value
+            }
+        }
+
+        Item {
+            implicitWidth: 1
+        }
+
+        StackLayout {
+            id: standardStack
+            objectName: "standardStack"
+            Layout.fillWidth: true
+            currentIndex: standardBar.currentIndex
+
+            TableEditor {
+                id: standardsEditor
+                objectName: "standardsEditor"
+                Layout.maximumWidth: implicitWidth
+                Layout.preferredHeight: standardStack.currentIndex === 0 ? implicitHeight : 0
+                model: page.active ? page.protocol.standardsModel : null
+                delegate: StandardsInputTableDelegate {}
+                warning: page.warningsShown ? standardError.errorText : ""
+            }
+
+            ColumnLayout {
+                objectName: "predefinedParameters"
+                Layout.preferredHeight: standardStack.currentIndex === 1 ? implicitHeight : 0
+                spacing: L.Theme.spacing
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    FittingParameter {
+                        id: parameterTable
+                        model: ProtocolController.fitting_parameter_model
+                        formula_source: page.active && ProtocolController.current_protocol
+                                        ? ProtocolController.current_protocol.fittingFormulaSource : ""
+                        editable: true
+                        withLoadButton: true
+                        onLoadClicked: loadPopup.open()
+                    }
+
+                    L.Spacer {
+                        Layout.fillWidth: true
+                    }
+                }
+
+                ProtocolErrorWarning {
+                    objectName: "fittingParameterWarning"
+                    Layout.preferredWidth: parameterTable.width
+                    errorType: ProtocolError.FittingParameterUndefined
+                    allowed: page.warningsShown
+                }
+            }
+        }
+    }
+
+    L.Divider {
+        Layout.fillWidth: true
+        Layout.topMargin: 5
+        Layout.bottomMargin: 5
+        gradiated: true
+    }
+
+    PmrCheckBoxSetting {
+        Layout.fillWidth: true
+        checkBoxName: "withDilutionCheckBox"
+        //% "Dilution Factor"
+        label: qsTrId("with-dilution")
+        //% "During the readout process the user will be able to set the dilution factor for each sample."
+        help: qsTrId("help-with-dilution")
+        checked: page.active && page.protocol.withDilution
+        onToggled: checked => { if (page.active) page.protocol.withDilution = checked }
+    }
+
+    PmrCheckBoxSetting {
+        Layout.fillWidth: true
+        checkBoxName: "withBlankCheckBox"
+        //% "Measure Blank"
+        label: qsTrId("with-blank")
+        //% "During the readout process the user will be prompted to measure a blank control cuvette."
+        help: qsTrId("help-with-blank")
+        checked: page.active && page.protocol.withBlank
+        onToggled: checked => { if (page.active) page.protocol.withBlank = checked }
+    }
+
+    // The standards' error, shown as the table editor's own warning text.
+    ProtocolErrorWarning {
+        id: standardError
+        objectName: "standardErrorReader"
+        errorType: ProtocolError.FittingStandardUndefined
+        visible: false
+    }
+
+    FittingParameterLoadPopup {
+        id: loadPopup
+    }
+}

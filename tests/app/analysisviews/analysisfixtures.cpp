@@ -1,0 +1,81 @@
+#include "analysisfixtures.h"
+
+#include "app/appservices.h"
+#include "data/assay/kelvant/kelvantassay.h"
+#include "data/assay/pimrose/pimroseassay.h"
+#include "data/documentdatamanagers.h"
+#include "data/fittingsparametersaccessor.h"
+#include "data/protocol/kelvant/kelvantprotocol.h"
+#include "data/protocol/pimrose/pimroseprotocol.h"
+#include "foundation/data/datamanager.h"
+#include "foundation/data/datamanagerregistry.h"
+#include "viewrig.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace orv::test {
+
+namespace {
+
+// The 96-well absorbance protocols and assays beside the single-sample ones,
+// which this build's start-up alone registers.
+const ViewRigExtension analysis_fixtures_extension([](QQmlEngine& engine, ViewRig& rig) {
+    using Type = ::data::ApplicationSettings::ProtocolType;
+    AppServices& services = rig.services();
+    orv::foundation::data::register_data_manager<::data::KelvantProtocolDataManager>(
+        *services.protocol_registry, services.database, ::data::protocol_collection, "kvt");
+    orv::foundation::data::register_data_manager<::data::KelvantAssayDataManager>(
+        *services.assay_registry, services.database, ::data::assay_collection, "kvt");
+    ::data::detail::use_available_protocol_types_for_tests(*services.settings, {Type::Pimrose, Type::Kelvant});
+    services.settings->register_protocol_type(static_cast<int>(Type::Kelvant));
+    engine.rootContext()->setContextProperty(QStringLiteral("analysisFixtures"), new AnalysisFixtures(rig));
+});
+
+// Gives the result its fitted parameter values, in the parameter list of the
+// protocol's fitting method; false when the method has fewer parameters.
+bool set_fitted(::data::assay::BaseAssay& assay, const ::data::protocol::BaseProtocol& protocol,
+                const QVariantList& fitted)
+{
+    auto* parameters = assay.fitting_parameters();
+    const auto* method = protocol.fitting_parameters();
+    if (!parameters || !method)
+        return false;
+    parameters->set_module_parameters(method->module_parameters());
+    if (parameters->count() < fitted.size())
+        return false;
+    for (qsizetype index = 0; index < fitted.size(); ++index)
+        parameters->set_parameter_value(static_cast<std::size_t>(index), fitted.at(index).toDouble());
+    return true;
+}
+
+} // namespace
+
+AnalysisFixtures::AnalysisFixtures(ViewRig& rig)
+    : QObject(&rig), m_rig(rig)
+{
+}
+
+bool AnalysisFixtures::store_result(QObject* protocol, const QString& name, const QVariantList& fitted) const
+{
+    const AppServices& services = m_rig.services();
+    if (const auto* single = qobject_cast<::data::protocol::pimrose::PimroseProtocol*>(protocol)) {
+        const auto manager = ::data::find_pimrose_assay_data_manager(*services.assay_registry);
+        if (!manager)
+            return false;
+        const auto assay = manager->data_model().emplace_row(0, *single);
+        assay->set_name(name.toStdString());
+        return set_fitted(*assay, *single, fitted);
+    }
+    if (const auto* plate = qobject_cast<::data::protocol::kelvant::KelvantProtocol*>(protocol)) {
+        const auto manager = ::data::find_kelvant_assay_data_manager(*services.assay_registry);
+        if (!manager)
+            return false;
+        const auto assay = manager->data_model().emplace_row(0, *plate);
+        assay->set_name(name.toStdString());
+        return set_fitted(*assay, *plate, fitted);
+    }
+    return false;
+}
+
+} // namespace orv::test
