@@ -9,6 +9,7 @@
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "foundation/data/datamanager.h"
 #include "foundation/data/datamanagerregistry.h"
+#include "platereadertypes.h"
 #include "viewrig.h"
 
 #include <QQmlContext>
@@ -21,14 +22,8 @@ namespace {
 // The 96-well absorbance protocols and assays beside the single-sample ones,
 // which this build's start-up alone registers.
 const ViewRigExtension analysis_fixtures_extension([](QQmlEngine& engine, ViewRig& rig) {
-    using Type = ::data::ApplicationSettings::ProtocolType;
-    AppServices& services = rig.services();
-    orv::foundation::data::register_data_manager<::data::KelvantProtocolDataManager>(
-        *services.protocol_registry, services.database, ::data::protocol_collection, "kvt");
-    orv::foundation::data::register_data_manager<::data::KelvantAssayDataManager>(
-        *services.assay_registry, services.database, ::data::assay_collection, "kvt");
-    ::data::detail::use_available_protocol_types_for_tests(*services.settings, {Type::Pimrose, Type::Kelvant});
-    services.settings->register_protocol_type(static_cast<int>(Type::Kelvant));
+    offer_plate_reader_types(rig, {::data::ApplicationSettings::ProtocolType::Kelvant},
+                             PlateDocuments::ProtocolsAndAssays);
     engine.rootContext()->setContextProperty(QStringLiteral("analysisFixtures"), new AnalysisFixtures(rig));
 });
 

@@ -7,6 +7,7 @@
 #include "foundation/data/persistence/protocolsignature.h"
 #include "foundation/data/persistence/zipbasepersistor.h"
 #include "foundation/util/ziphelper.h"
+#include "platereadertypes.h"
 #include "viewrig.h"
 
 #include <botan/auto_rng.h>
@@ -58,12 +59,7 @@ bool pack(const QString& folder, const QString& archive)
 // build's start-up alone registers: their well tables are the tables the
 // cells edit.
 const ViewRigExtension document_fixtures_extension([](QQmlEngine& engine, ViewRig& rig) {
-    using Type = ::data::ApplicationSettings::ProtocolType;
-    AppServices& services = rig.services();
-    orv::foundation::data::register_data_manager<::data::FendrixProtocolDataManager>(
-        *services.protocol_registry, services.database, ::data::protocol_collection, "fdx");
-    ::data::detail::use_available_protocol_types_for_tests(*services.settings, {Type::Pimrose, Type::Fendrix});
-    services.settings->register_protocol_type(static_cast<int>(Type::Fendrix));
+    offer_plate_reader_types(rig, {::data::ApplicationSettings::ProtocolType::Fendrix});
     engine.rootContext()->setContextProperty(QStringLiteral("documentFixtures"),
                                              new DocumentFixtures(&rig));
 });
