@@ -65,11 +65,15 @@ MouseArea {
                : Qt.ArrowCursor
 
     onPressed: mouse => {
+        if (!plot)
+            return
         origin = clamped_mouse_coord(mouse)
         current = origin
     }
 
     onPositionChanged: mouse => {
+        if (!plot)
+            return
         if (mode === PlotMouseHandler.Select) {
             showNearestPoint(mouse)
         } else if (mode === PlotMouseHandler.Pan && pressed) {
@@ -83,11 +87,13 @@ MouseArea {
 
     // Entering the layer is the first position change of a hover.
     onEntered: {
-        if (mode === PlotMouseHandler.Select)
+        if (plot && mode === PlotMouseHandler.Select)
             showNearestPoint(Qt.point(mouseX, mouseY))
     }
 
     onReleased: {
+        if (!plot)
+            return
         if (mode === PlotMouseHandler.ZoomIn) {
             const width = current.x - origin.x
             const height = current.y - origin.y

@@ -28,6 +28,24 @@ Control {
         return L.MathUtil.formatNumber(value, { omitGroupSeparator: true })
     }
 
+    // A typed bound (text the validator accepts) ends the automatic range.
+    function setBound(bound, text) {
+        if (!plot)
+            return
+        plot.autoRange = false
+        plot.range[bound] = Number.fromLocaleString(Qt.locale(), text)
+    }
+
+    // A logarithmic axis starts above 0: a lower bound at or below 0 is
+    // raised first.
+    function setLogarithmic(axis, lowerBound, on) {
+        if (!plot)
+            return
+        if (on && plot.range[lowerBound] <= 0)
+            plot.range[lowerBound] = 0.001
+        plot[axis] = on
+    }
+
     function showPlot() {
         if (shownPlot && shownPlot !== plot && shownPlot.parent === plotHolder)
             shownPlot.parent = null
@@ -131,10 +149,7 @@ Control {
                             text: control.formatBound(control.plot?.range.left)
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             validator: DoubleValidator {}
-                            onEditingFinished: {
-                                control.plot.autoRange = false
-                                control.plot.range.left = Number.fromLocaleString(Qt.locale(), text)
-                            }
+                            onEditingFinished: control.setBound("left", text)
                         }
 
                         L.TextField {
@@ -146,10 +161,7 @@ Control {
                             text: control.formatBound(control.plot?.range.right)
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             validator: DoubleValidator {}
-                            onEditingFinished: {
-                                control.plot.autoRange = false
-                                control.plot.range.right = Number.fromLocaleString(Qt.locale(), text)
-                            }
+                            onEditingFinished: control.setBound("right", text)
                         }
 
                         L.CheckBox {
@@ -159,12 +171,7 @@ Control {
                             //% "Logarithmic"
                             text: qsTrId("axis-logarithmic")
                             checked: control.plot?.xLog ?? false
-                            onToggled: {
-                                // A logarithmic axis starts above 0.
-                                if (checked && control.plot.range.left <= 0)
-                                    control.plot.range.left = 0.001
-                                control.plot.xLog = checked
-                            }
+                            onToggled: control.setLogarithmic("xLog", "left", checked)
                         }
 
                         L.Divider {}
@@ -185,10 +192,7 @@ Control {
                             text: control.formatBound(control.plot?.range.bottom)
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             validator: DoubleValidator {}
-                            onEditingFinished: {
-                                control.plot.autoRange = false
-                                control.plot.range.bottom = Number.fromLocaleString(Qt.locale(), text)
-                            }
+                            onEditingFinished: control.setBound("bottom", text)
                         }
 
                         L.TextField {
@@ -199,10 +203,7 @@ Control {
                             text: control.formatBound(control.plot?.range.top)
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             validator: DoubleValidator {}
-                            onEditingFinished: {
-                                control.plot.autoRange = false
-                                control.plot.range.top = Number.fromLocaleString(Qt.locale(), text)
-                            }
+                            onEditingFinished: control.setBound("top", text)
                         }
 
                         L.CheckBox {
@@ -211,11 +212,7 @@ Control {
                             visible: control.showLogYOption
                             text: qsTrId("axis-logarithmic")
                             checked: control.plot?.yLog ?? false
-                            onToggled: {
-                                if (checked && control.plot.range.bottom <= 0)
-                                    control.plot.range.bottom = 0.001
-                                control.plot.yLog = checked
-                            }
+                            onToggled: control.setLogarithmic("yLog", "bottom", checked)
                         }
                     }
                 }
@@ -259,7 +256,8 @@ Control {
                 toolTip.text: qsTrId("action-plot-reset-zoom")
                 onClicked: {
                     control.mode = PlotMouseHandler.Select
-                    control.plot.autoRange = true
+                    if (control.plot)
+                        control.plot.autoRange = true
                 }
             }
 

@@ -431,6 +431,24 @@ Item {
             compare(plot.range.right, auto.right)
         }
 
+        // Without a plot the viewer shows its tools and does nothing.
+        function test_aViewerWithoutAPlot() {
+            viewer.plot = null
+            compare(plot.parent, null)
+            for (const name of ["plotZoomButton", "plotPanButton", "plotResetButton"])
+                mouseClick(part(name))
+            compare(viewer.mode, PlotMouseHandler.Select)
+            compare(findChild(viewer, "plotLegendEntry0"), null)
+            const area = part("plotArea")
+            mousePress(area, area.width / 2, area.height / 2)
+            mouseMove(area, area.width / 2 + 20, area.height / 2 + 20)
+            mouseRelease(area, area.width / 2 + 20, area.height / 2 + 20)
+            openSettings()
+            compare(part("plotXMinField").text, "")
+            mouseClick(part("plotXLogSwitch"))
+            compare(plot.xLog, false)
+        }
+
         function test_wheelScrollsTheHost() {
             viewer.plot = null
             compare(plot.parent, null)
