@@ -12,10 +12,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryFile>
 #include <QTextStream>
 
 #include <chrono>
+#include <optional>
 
 namespace orv::foundation::device {
 
@@ -83,6 +86,38 @@ QString json_text(const QJsonObject& object, const char* key)
     return object.value(QLatin1String(key)).toString();
 }
 
+// The TLS configuration of the catalogue's own requests when the file named
+// by ORV_FIRMWARE_UPDATE_CA adds certificates to trust: the process's default
+// configuration, whose certificate and host checks stay on, with the system's
+// certificate authorities and the file's. None without such a file; the
+// process's default configuration is never changed.
+std::optional<QSslConfiguration> tls_configuration_from_environment()
+{
+    const QString path = qEnvironmentVariable("ORV_FIRMWARE_UPDATE_CA");
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cache_log()->warn("Cannot read the certificate file '{}' named by ORV_FIRMWARE_UPDATE_CA: {}", path,
+                          file.errorString());
+        return std::nullopt;
+    }
+    const QList<QSslCertificate> added = QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+    if (added.isEmpty()) {
+        cache_log()->warn("The file '{}' named by ORV_FIRMWARE_UPDATE_CA holds no PEM certificate; no certificate "
+                          "is added",
+                          path);
+        return std::nullopt;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(configuration.caCertificates() + QSslConfiguration::systemCaCertificates()
+                                    + added);
+    cache_log()->info("The firmware update service's certificates are checked against {} certificates of '{}' "
+                      "(ORV_FIRMWARE_UPDATE_CA) in addition to the system's",
+                      added.size(), path);
+    return configuration;
+}
+
 } // namespace
 
 namespace detail {
@@ -111,6 +146,7 @@ public:
 
     static int family_of(const DeviceInfo& info);
     QUrl service_url(const QString& path) const;
+    QNetworkRequest request_for(const QUrl& url) const;
     void send_request(const QUrl& url, std::function<void(QNetworkReply*)>&& handler);
     void fail_refresh_later(const std::string& reason);
     void read_index(QNetworkReply* reply);
@@ -128,12 +164,14 @@ public:
     QUrl base_url;
     QString download_folder;
     std::int64_t size_limit = FirmwareUpdateCache::max_package_size;
+    std::optional<QSslConfiguration> tls;
 };
 
 FirmwareUpdateCachePrivate::FirmwareUpdateCachePrivate(FirmwareUpdateCache* q, const QUrl& url)
     : q(q)
     , network(std::make_unique<QNetworkAccessManager>())
     , base_url(service_origin(url))
+    , tls(tls_configuration_from_environment())
 {
     network->setTransferTimeout(int(std::chrono::milliseconds(transfer_timeout).count()));
     for (const auto& key : family_keys)
@@ -165,9 +203,17 @@ QUrl FirmwareUpdateCachePrivate::service_url(const QString& path) const
     return url;
 }
 
+QNetworkRequest FirmwareUpdateCachePrivate::request_for(const QUrl& url) const
+{
+    QNetworkRequest request(url);
+    if (tls)
+        request.setSslConfiguration(*tls);
+    return request;
+}
+
 void FirmwareUpdateCachePrivate::send_request(const QUrl& url, std::function<void(QNetworkReply*)>&& handler)
 {
-    QNetworkReply* reply = network->get(QNetworkRequest(url));
+    QNetworkReply* reply = network->get(request_for(url));
     QObject::connect(reply, &QNetworkReply::finished, q, [reply, handler = std::move(handler)] {
         handler(reply);
         reply->deleteLater();
@@ -225,7 +271,7 @@ void FirmwareUpdateCachePrivate::start_download(int family,
                                                 std::function<void(FirmwareUpdateCache::RequestResult)>&& done)
 {
     const QString file = entries.value(family).file;
-    QNetworkReply* reply = network->get(QNetworkRequest(service_url(QStringLiteral("/device-updates/") + file)));
+    QNetworkReply* reply = network->get(request_for(service_url(QStringLiteral("/device-updates/") + file)));
     auto download = std::make_shared<Download>();
 
     // A package announced as too large is refused before its body arrives.

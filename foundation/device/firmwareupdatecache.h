@@ -24,7 +24,9 @@ class FirmwareUpdateCachePrivate;
 // The firmware catalogue: which firmware the maker's update service offers per
 // device family, read from the service's index "info.json", and the family's
 // package fetched into a temporary file on request. Every request goes over
-// HTTPS with the process's normal certificate checks.
+// HTTPS with the process's normal certificate checks; the PEM file named by
+// ORV_FIRMWARE_UPDATE_CA (read at construction, for test services) adds
+// certificates that the catalogue's own requests trust as well.
 class FirmwareUpdateCache : public QObject
 {
     Q_OBJECT

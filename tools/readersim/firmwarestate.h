@@ -41,7 +41,6 @@ struct FirmwareState
     bool installPending = false; // confirmed, and no firmware boot since
     bool installedOnce = false;
     bool revisionChanged = false;
-    VersionValues updatedVersions;
     RevisionChange revisionChange = RevisionChange::Kept;
 
     // Unset: the status values decide; empty inside: never done.

@@ -2,7 +2,9 @@
 // controller's image in 48-byte blocks and answers the checksum request with
 // its own word sum; the firmware's network module erases what an
 // announcement names and takes 52-byte blocks; a reboot starts the other
-// program, and a firmware boot after a confirmed transfer runs the new image.
+// program, and a firmware boot after a confirmed transfer runs the new image
+// and reports the version the image names.
+#include "tools/readersim/imageversion.h"
 #include "tools/readersim/readersimulator_p.h"
 
 #include <algorithm>
@@ -148,7 +150,7 @@ void ReaderSimulatorPrivate::enterFirmware()
     supported = firmware.firmwareReports;
     fields = firmware.firmwareFields;
     if (firmware.installPending) {
-        info.versions = firmware.updatedVersions;
+        takeImageVersion(firmware.installed);
         firmware.installedOnce = true;
     }
     const bool change = (firmware.revisionChange == RevisionChange::ChangedEveryBoot && firmware.installedOnce)
@@ -159,6 +161,14 @@ void ReaderSimulatorPrivate::enterFirmware()
         firmware.revisionChanged = true;
     }
     firmware.installPending = false;
+}
+
+void ReaderSimulatorPrivate::takeImageVersion(const QByteArray& image)
+{
+    if (const auto version = imageVersion(image)) {
+        info.versions.sys = *version;
+        info.versions.stm = *version;
+    }
 }
 
 void ReaderSimulatorPrivate::countStatusReply()
@@ -223,9 +233,8 @@ void ReaderSimulator::setBootloaderVersion(const DataField& field)
         d->fields[wire::FirmwareVersionField] = field;
 }
 
-void ReaderSimulator::setUpdatedFirmware(const VersionValues& versions, RevisionChange revision)
+void ReaderSimulator::setRevisionChange(RevisionChange revision)
 {
-    d->firmware.updatedVersions = versions;
     d->firmware.revisionChange = revision;
 }
 

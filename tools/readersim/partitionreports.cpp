@@ -119,7 +119,10 @@ void ReaderSimulatorPrivate::bootSwitchedPartition()
         std::erase_if(locations, [written](const FlashLocation& l) { return l.slot == written; });
     }
     fields[wire::UpdateCounterField] = DataField::integer("Firmware/Update counter", done.counter);
-    info.versions = firmware.updatedVersions;
+    for (const auto& location : locations) {
+        if (location.slot == written)
+            takeImageVersion(location.memory);
+    }
 }
 
 // ---- ReaderSimulator ----

@@ -232,9 +232,10 @@ public:
     // Field 4 while the bootloader runs; by default the text "Bootloader v1.2.0".
     // "Bootloader v1.1.4" sends no reply to the start request.
     void setBootloaderVersion(const DataField& field);
-    // What the first firmware boot after a confirmed transfer reports as its
-    // versions, and what happens to the revision field.
-    void setUpdatedFirmware(const VersionValues& versions, RevisionChange revision = RevisionChange::Kept);
+    // The first firmware boot after a confirmed transfer reports the version
+    // that the installed image names (imageversion.h) as its system and main
+    // controller version; this sets what happens to the revision field.
+    void setRevisionChange(RevisionChange revision);
     // The blob of the last confirmed transfer (checksum asked for and equal to
     // the sum the reader holds, 0); empty before one.
     QByteArray installedImage() const;
@@ -255,7 +256,7 @@ public:
     // blocks land at their offsets. A reboot after a partition switch (0x92)
     // stays in the firmware: the image location written last becomes the
     // only active one, field 13 takes the counter as an integer and the
-    // versions become those of setUpdatedFirmware().
+    // reader reports the version that the image written there names.
     void setFlashLocations(std::vector<FlashLocation> locations);
     std::vector<FlashLocation> flashLocations() const;
     // The switch stored by the last 0x92 and not yet applied by a reboot.

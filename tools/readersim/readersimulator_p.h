@@ -121,6 +121,8 @@ public:
     void placeEspBlock(const Frame& chunk, const EspRegion& region);
     void enterBootloader();
     void enterFirmware();
+    // The versions that a booted image names, if it names one.
+    void takeImageVersion(const QByteArray& image);
     // Counts a status reply and applies the boot-done rule to it.
     void countStatusReply();
 

@@ -1,3 +1,4 @@
+#include "tools/readersim/imageversion.h"
 #include "tools/readersim/readersimulator.h"
 #include "tools/readersim/wire.h"
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QtEndian>
 
 namespace orv::tools::readersim {
 namespace {
@@ -17,6 +19,25 @@ Frame request(std::uint16_t id, std::uint16_t info = 0x4080)
     Frame frame(id);
     frame.setRequestInfo(info);
     return frame;
+}
+
+// `size` bytes that start with the version line of `version`, then 'x'.
+QByteArray versionedBytes(const QByteArray& version, qsizetype size)
+{
+    QByteArray bytes = QByteArray(ImageVersionMark.data(), qsizetype(ImageVersionMark.size())) + version + '\n';
+    return bytes + QByteArray(size - bytes.size(), 'x');
+}
+
+// The 32-bit word that makes the words of `bytes` (a multiple of four long)
+// sum to zero, as the checksum word of a transferred image does.
+QByteArray closingWord(const QByteArray& bytes)
+{
+    std::uint32_t sum = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += 4)
+        sum += qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+    QByteArray word(4, '\0');
+    qToLittleEndian<std::uint32_t>(0u - sum, word.data());
+    return word;
 }
 
 class ReaderSimulatorTest : public ::testing::Test
@@ -242,19 +263,20 @@ TEST_F(ReaderSimulatorTest, PartitionWriteSwitchAndRebootIntoTheWrittenImage)
     EXPECT_EQ(pages[3].u8(45), 1u); // B is empty
     EXPECT_EQ(pages[3].u8(50), wire::LocationImageB);
 
-    // A write into B: two blocks at their offsets, the rest stays erased.
+    // A write into B: two blocks at their offsets, the rest stays erased. The
+    // image names its version in its first bytes.
     Frame start = request(wire::FlashWrite);
     start.setU8(2, 2);
     start.setU8(8, 1);
     ASSERT_EQ(exchange(start, 2).size(), 2u);
+    const QByteArray written = versionedBytes("9", 96);
     for (std::uint32_t block = 0; block < 2; ++block) {
         Frame chunk = request(wire::BulkData);
         chunk.setU32(2, block * 48);
         chunk.setU32(6, 96);
-        chunk.setBytes(10, QByteArray(48, char('a' + block)), 48);
+        chunk.setBytes(10, written.mid(block * 48, 48), 48);
         ASSERT_EQ(exchange(chunk, 1).size(), 1u);
     }
-    const QByteArray written = QByteArray(48, 'a') + QByteArray(48, 'b');
     EXPECT_EQ(sim.flashLocations()[2].memory, written);
 
     Frame prepare = request(wire::FlashPreparePartition);
@@ -262,9 +284,6 @@ TEST_F(ReaderSimulatorTest, PartitionWriteSwitchAndRebootIntoTheWrittenImage)
     ASSERT_EQ(exchange(prepare, 1).size(), 1u);
     ASSERT_EQ(sim.partitionSwitch(), (PartitionSwitch{0, 42}));
 
-    VersionValues updated;
-    updated.stm = 9;
-    sim.setUpdatedFirmware(updated);
     sim.reboot();
 
     EXPECT_EQ(sim.mode(), ReaderMode::Firmware);
@@ -273,9 +292,85 @@ TEST_F(ReaderSimulatorTest, PartitionWriteSwitchAndRebootIntoTheWrittenImage)
     EXPECT_TRUE(sim.flashLocations()[2].active);
     EXPECT_EQ(sim.dataField(wire::UpdateCounterField)->integerValue(), 42u);
     EXPECT_EQ(sim.info().versions.stm, 9u);
+    EXPECT_EQ(sim.info().versions.sys, 9u);
     // A reboot without a switch is the ordinary one, into the bootloader.
     sim.reboot();
     EXPECT_EQ(sim.mode(), ReaderMode::Bootloader);
+}
+
+// ---- The version an installed image names ----
+
+struct ImageVersionRow
+{
+    const char* name;
+    QByteArray image;
+    std::optional<std::uint32_t> version;
+};
+
+TEST(ImageVersionTest, OnlyAWholeVersionLineAtTheStartNamesAVersion)
+{
+    const QByteArray mark(ImageVersionMark.data(), qsizetype(ImageVersionMark.size()));
+    const ImageVersionRow rows[] = {
+        {"plain", mark + "7\nrest", 7u},
+        {"largest", mark + "4294967295\n", 4294967295u},
+        {"zero", mark + "0\n", 0u},
+        {"too large", mark + "4294967296\n", std::nullopt},
+        {"too many digits", mark + "00000000007\n", std::nullopt},
+        {"no digits", mark + "\n", std::nullopt},
+        {"sign", mark + "+7\n", std::nullopt},
+        {"letters", mark + "7a\n", std::nullopt},
+        {"no line end", mark + "7", std::nullopt},
+        {"not at the start", "x" + mark + "7\n", std::nullopt},
+        {"no mark", QByteArray("\x01\x02\x03\x04"), std::nullopt},
+        {"empty", QByteArray(), std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(imageVersion(row.image), row.version) << row.name;
+}
+
+// The bootloader takes `image` in 48-byte blocks, confirms it through the
+// checksum request and boots it.
+class BootloaderInstallTest : public ReaderSimulatorTest
+{
+protected:
+    void install(const QByteArray& image)
+    {
+        sim.reboot(); // into the bootloader
+        ASSERT_EQ(sim.mode(), ReaderMode::Bootloader);
+        ASSERT_EQ(exchange(request(wire::BootloaderStart), 2).size(), 2u);
+        const QByteArray blob = image + closingWord(image);
+        for (qsizetype at = 0; at < blob.size(); at += 48) {
+            Frame chunk = request(wire::BulkData);
+            chunk.setU32(2, std::uint32_t(at));
+            chunk.setU32(6, std::uint32_t(blob.size()));
+            const QByteArray block = blob.mid(at, 48);
+            chunk.setBytes(10, block, std::size_t(block.size()));
+            ASSERT_EQ(exchange(chunk, 1).size(), 1u);
+        }
+        ASSERT_EQ(exchange(request(wire::BootloaderChecksum), 2).size(), 2u);
+        ASSERT_EQ(sim.confirmedTransfers(), 1);
+        sim.reboot(); // into the new firmware
+        ASSERT_EQ(sim.mode(), ReaderMode::Firmware);
+    }
+};
+
+TEST_F(BootloaderInstallTest, BootedImageReportsTheVersionItNames)
+{
+    install(versionedBytes("12", 96));
+    EXPECT_EQ(sim.info().versions.sys, 12u);
+    EXPECT_EQ(sim.info().versions.stm, 12u);
+    // The other versions are the network module's and the bootloader's.
+    EXPECT_EQ(sim.info().versions.esp, VersionValues{}.esp);
+    EXPECT_EQ(sim.info().versions.stmBoot, VersionValues{}.stmBoot);
+}
+
+TEST_F(BootloaderInstallTest, ImageWithoutAVersionKeepsTheVersions)
+{
+    sim.info().versions.sys = 4;
+    sim.info().versions.stm = 6;
+    install(QByteArray(96, 'x'));
+    EXPECT_EQ(sim.info().versions.sys, 4u);
+    EXPECT_EQ(sim.info().versions.stm, 6u);
 }
 
 } // namespace

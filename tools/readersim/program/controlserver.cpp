@@ -43,13 +43,14 @@ std::optional<std::vector<std::vector<PmrReading>>> readingSets(const QStringLis
     return sets;
 }
 
-QStringList stateLines(const ReaderSimulator& simulator)
+QStringList stateLines(ReaderSimulator& simulator)
 {
     const StatusValues status = simulator.status();
     return {
         QStringLiteral("program: %1")
             .arg(simulator.mode() == ReaderMode::Firmware ? QStringLiteral("firmware") : QStringLiteral("bootloader")),
         QStringLiteral("boots: %1").arg(simulator.boots()),
+        QStringLiteral("firmware version: %1").arg(simulator.info().versions.sys),
         QStringLiteral("cuvette: %1").arg(simulator.cuvetteInserted() ? QStringLiteral("inserted")
                                                                        : QStringLiteral("empty")),
         QStringLiteral("auto mode: %1").arg(yesNo(simulator.autoMode())),

@@ -1,17 +1,23 @@
 // orv-reader-sim: one simulated Pimrose reader on 127.0.0.1, found by the
 // application through its normal network discovery, or on a virtual USB bus
 // that the driver reaches through ORV_VIRTUAL_HID_SOCKET. A control socket
-// lets a person drive it; the same program sends the commands.
+// lets a person drive it; the same program sends the commands, and writes
+// firmware update packages that the simulated reader takes.
 #include "tools/readersim/loopback/loopbackreader.h"
 #include "tools/readersim/program/controlserver.h"
 #include "tools/readersim/program/virtualusbbus.h"
 #include "tools/readersim/program/quitsignals.h"
 #include "tools/readersim/program/simulatedreader.h"
+#include "tools/readersim/package/firmwarepackage.h"
+#include "tools/readersim/pimrosefields.h"
+#include "tools/readersim/readersimulator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -34,11 +40,27 @@ struct Options
     // The client: a command for the control socket at sendPath.
     QString sendPath;
     QString command;
+    // --write-firmware-package: the file and the version its image names.
+    QString packagePath;
+    std::uint32_t packageVersion = 0;
 };
 
 void printError(const QString& text)
 {
     QTextStream(stderr) << QCoreApplication::applicationName() << ": " << text << Qt::endl;
+}
+
+// A firmware version as the reader reports it: a whole number that fits in
+// 32 bits, written in decimal digits only.
+std::optional<std::uint32_t> parseFirmwareVersion(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 10
+        || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const qulonglong value = text.toULongLong();
+    if (value > 0xFFFFFFFFull)
+        return std::nullopt;
+    return std::uint32_t(value);
 }
 
 // The options, or none after an error has been printed.
@@ -78,13 +100,43 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
         QStringLiteral("bootloader-ids"),
         QStringLiteral("With --usb: the bootloader enumerates under its own USB ids (16D0:106A) instead of the "
                        "reader's, so the driver lists it anew rather than following the reboot."));
-    parser.addOptions({serial, id, port, quiet, control, usb, send, bootloaderIds});
+    const QCommandLineOption writePackage(
+        QStringLiteral("write-firmware-package"),
+        QStringLiteral("Write a firmware update package for this reader (its reference number and revision) to "
+                       "this file and exit. Its image names the version of --firmware-version, which the reader "
+                       "reports once it runs the image."),
+        QStringLiteral("file"));
+    const QCommandLineOption firmwareVersion(
+        QStringLiteral("firmware-version"),
+        QStringLiteral("With --write-firmware-package: the firmware version the package brings, a whole number "
+                       "from 0 to 4294967295."),
+        QStringLiteral("version"));
+    parser.addOptions({serial, id, port, quiet, control, usb, send, bootloaderIds, writePackage, firmwareVersion});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("With --send: the command and its arguments (\"help\" lists them)."),
                                  QStringLiteral("[command...]"));
     parser.process(app); // prints and exits with 1 on unknown options
 
     Options options;
+    if (parser.isSet(writePackage) != parser.isSet(firmwareVersion)) {
+        printError(QStringLiteral("--write-firmware-package and --firmware-version go together"));
+        return std::nullopt;
+    }
+    if (parser.isSet(writePackage)) {
+        const auto version = parseFirmwareVersion(parser.value(firmwareVersion));
+        if (!version) {
+            printError(QStringLiteral("--firmware-version needs a whole number from 0 to 4294967295, not \"%1\"")
+                           .arg(parser.value(firmwareVersion)));
+            return std::nullopt;
+        }
+        options.packagePath = parser.value(writePackage);
+        options.packageVersion = *version;
+        if (options.packagePath.isEmpty()) {
+            printError(QStringLiteral("--write-firmware-package needs a file name"));
+            return std::nullopt;
+        }
+        return options;
+    }
     if (parser.isSet(send)) {
         options.sendPath = parser.value(send);
         options.command = parser.positionalArguments().join(QLatin1Char(' '));
@@ -153,6 +205,27 @@ int sendCommand(const QString& path, const QString& command)
     return failed ? 1 : 0;
 }
 
+// --write-firmware-package: a package for the reader this program simulates,
+// whose one image names `version`.
+int writeFirmwarePackage(const QString& path, std::uint32_t version)
+{
+    orv::tools::readersim::ReaderSimulator reader;
+    orv::tools::readersim::loadPimroseDataFields(reader);
+    namespace fields = orv::tools::readersim::pimrose;
+    orv::tools::readersim::ReaderPackage description;
+    description.version = version;
+    description.referenceNumber = reader.dataField(fields::ReferenceNumber)->value.toStdString();
+    description.revision = reader.dataField(fields::RevisionName)->value.toStdString();
+    const auto package = orv::tools::readersim::readerPackage(description);
+    if (!package.write(path.toStdString())) {
+        printError(QString::fromStdString(package.errorString()));
+        return 1;
+    }
+    QTextStream(stdout) << "Firmware package " << path << " with version " << version << " for "
+                        << QString::fromStdString(description.referenceNumber) << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -168,6 +241,8 @@ int main(int argc, char* argv[])
         return 1;
     if (!options->sendPath.isEmpty())
         return sendCommand(options->sendPath, options->command);
+    if (!options->packagePath.isEmpty())
+        return writeFirmwarePackage(options->packagePath, options->packageVersion);
 
     SimulatedReader reader(options->identity);
     reader.setLastingState(true);

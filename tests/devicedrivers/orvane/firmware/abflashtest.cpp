@@ -112,7 +112,7 @@ constexpr std::uint32_t AbLocationBytes = 4096;
 
 PackageBytes abImage(bool partitionB, std::uint32_t version)
 {
-    return directImageBytes(AbImageBytes, quint8((partitionB ? 100 : 1) + version));
+    return versionedImage(version, AbImageBytes, quint8((partitionB ? 100 : 1) + version));
 }
 
 class AbFlashTest : public FirmwareUpdateFeatureTest
@@ -225,12 +225,12 @@ TEST_F(AbFlashTest, DormantPartitionIsWrittenVerifiedAndStarted)
     EXPECT_EQ(switches.front().u32(3), 6u);
     EXPECT_EQ(reader.reboots(), 1);
     EXPECT_EQ(simulator().mode(), sim::ReaderMode::Firmware);
-    EXPECT_EQ(simulator().info().versions.stm, newVersions().stm);
+    EXPECT_EQ(simulator().info().versions.stm, 7u);
     EXPECT_TRUE(device->isOpen());
     ASSERT_TRUE(wait_for([&] { return device->hasFeature(Device::DF_FirmwareUpdate); }));
 
-    // A newer package writes the other partition.
-    simulator().setUpdatedFirmware({.sys = 5, .stm = 8, .stmDev = 0, .esp = 3, .espDev = 0, .stmBoot = 4});
+    // A newer package writes the other partition, and the reader reports the
+    // version its image names.
     const auto second = execute(configFor(writeAbPackage(8, "ab8.zip")));
     ASSERT_EQ(second->executed.size(), 1u);
     EXPECT_TRUE(second->executed.front().first);

@@ -49,13 +49,17 @@ inline std::vector<quint8> directImageBytes(std::size_t size, quint8 seed = 1)
     return bytes;
 }
 
+// The version that the images below bring: the reader reports it once it
+// runs one of them.
+inline constexpr std::uint32_t DirectImageVersion = 7;
+
 inline fw::FwUpdate::STMUpdate directStmImage(std::size_t size)
 {
     fw::FwUpdate::STMUpdate image;
     image.file = "stm.bin";
     image.revision = "STM32F411CE";
-    image.version = 7;
-    image.content = directImageBytes(size);
+    image.version = DirectImageVersion;
+    image.content = versionedImage(DirectImageVersion, size);
     return image;
 }
 
@@ -92,8 +96,6 @@ public:
         return t;
     }
 
-    static sim::VersionValues newVersions() { return {.sys = 5, .stm = 7, .stmDev = 0, .esp = 3, .espDev = 0, .stmBoot = 4}; }
-
     DirectFlashTest()
     {
         auto& s = simulator();
@@ -101,7 +103,6 @@ public:
         s.setDataField(sim::pimrose::RevisionName, sim::DataField::text("Firmware/Revision", Revision));
         s.setSupportedReports(sim::ReaderSimulator::pimroseFirmwareReports());
         s.setBootDoneFromStatusReply(1);
-        s.setUpdatedFirmware(newVersions());
         reader.setRebootPause(20ms);
     }
 

@@ -37,7 +37,7 @@ TEST_F(DirectFlashTest, ImageFromFirmwareModeIsInstalledAndTheReaderRunsIt)
     const QByteArray installed = simulator().installedImage();
     EXPECT_EQ(installed.left(1000), QByteArray(reinterpret_cast<const char*>(image.content.data()), 1000));
     EXPECT_EQ(installed.size(), qsizetype(blocks * 48));
-    EXPECT_EQ(simulator().info().versions.stm, newVersions().stm);
+    EXPECT_EQ(simulator().info().versions.stm, DirectImageVersion);
     EXPECT_TRUE(device->isOpen());
     // A Pimrose has no LED bar report: nothing went out for it.
     EXPECT_TRUE(simulator().receivedFrames(wire::LedBarEffects).empty());
@@ -81,7 +81,7 @@ TEST_F(DirectFlashTest, NothingToFlashStillRunsTheWholeEnding)
 
 TEST_F(DirectFlashTest, ChangedRevisionHandsTheCompletionToTheRepeatedRun)
 {
-    simulator().setUpdatedFirmware(newVersions(), sim::RevisionChange::ChangedOnce);
+    simulator().setRevisionChange(sim::RevisionChange::ChangedOnce);
     openDevice<devices::orvane::hid::device::PimroseDevice>();
 
     const auto run = execute({directStmImage(200), std::nullopt}, false, true);
@@ -103,7 +103,7 @@ TEST_F(DirectFlashTest, ChangedRevisionHandsTheCompletionToTheRepeatedRun)
 
 TEST_F(DirectFlashTest, ChangedRevisionWithoutARepeatedRunFails)
 {
-    simulator().setUpdatedFirmware(newVersions(), sim::RevisionChange::ChangedOnce);
+    simulator().setRevisionChange(sim::RevisionChange::ChangedOnce);
     openDevice<devices::orvane::hid::device::PimroseDevice>();
 
     const auto run = execute({directStmImage(200), std::nullopt});

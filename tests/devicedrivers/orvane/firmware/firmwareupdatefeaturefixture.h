@@ -93,11 +93,13 @@ public:
     }
 
     // A package with one main controller image for each revision, by
-    // default the reader's.
+    // default the reader's. The image names its version, which the reader
+    // reports once it runs it, unless `imageNamesVersion` is false.
     std::filesystem::path writePackage(std::uint32_t version = 7, const std::string& name = "update.zip",
-                                       const std::vector<std::string>& revisions = {Revision})
+                                       const std::vector<std::string>& revisions = {Revision},
+                                       bool imageNamesVersion = true)
     {
-        const PackageBytes image = directImageBytes(900);
+        const PackageBytes image = imageNamesVersion ? versionedImage(version, 900) : directImageBytes(900);
         nlohmann::json images = nlohmann::json::array();
         for (const auto& revision : revisions)
             images.push_back(stmImage("STM", revision, version, "stm.bin", packageCrc32(image)));

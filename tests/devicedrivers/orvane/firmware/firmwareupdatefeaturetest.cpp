@@ -86,7 +86,8 @@ TEST_F(FirmwareUpdateFeatureTest, ConfiguredPackageUpdatesTheReaderWithTranslate
     EXPECT_LE(counters.size(), std::size_t(blocks) + 1);
     // The reader runs the new firmware.
     EXPECT_EQ(simulator().confirmedTransfers(), 1);
-    EXPECT_EQ(simulator().info().versions.stm, newVersions().stm);
+    EXPECT_EQ(simulator().info().versions.stm, 7u);
+    EXPECT_EQ(simulator().info().versions.sys, 7u);
     EXPECT_EQ(simulator().mode(), sim::ReaderMode::Firmware);
     EXPECT_TRUE(device->isOpen());
     EXPECT_TRUE(device->hasFeature(Device::DF_FirmwareUpdate));
@@ -247,13 +248,14 @@ TEST_F(FirmwareUpdateFeatureTest, ReaderWithoutVersionsIsTakenAsRunningVersionZe
 
 TEST_F(FirmwareUpdateFeatureTest, RevisionChangingAtEveryBootEndsAfterThreeRepeatedRuns)
 {
-    // The versions stay as they were, so every repeated run takes the image again.
-    simulator().setUpdatedFirmware(sim::VersionValues{}, sim::RevisionChange::ChangedEveryBoot);
+    // The image names no version, so the reader's versions stay as they were
+    // and every repeated run takes the image again.
+    simulator().setRevisionChange(sim::RevisionChange::ChangedEveryBoot);
 
     // The reader's revision gains a mark at every boot; the package has an
     // image for each.
     const auto run = execute(configFor(
-        writePackage(7, "update.zip", {Revision, "STM32F411CE+", "STM32F411CE++", "STM32F411CE+++"})));
+        writePackage(7, "update.zip", {Revision, "STM32F411CE+", "STM32F411CE++", "STM32F411CE+++"}, false)));
 
     ASSERT_EQ(run->executed.size(), 1u);
     EXPECT_EQ(run->executed.front().second, QVariant(int(FwError::RebootToBootloaderFailed)));
@@ -264,7 +266,7 @@ TEST_F(FirmwareUpdateFeatureTest, RevisionChangingAtEveryBootEndsAfterThreeRepea
 
 TEST_F(FirmwareUpdateFeatureTest, PackageDeletedBeforeTheRepeatedRunEndsIt)
 {
-    simulator().setUpdatedFirmware(newVersions(), sim::RevisionChange::ChangedOnce);
+    simulator().setRevisionChange(sim::RevisionChange::ChangedOnce);
     const auto package = writePackage();
     // Gone by the time the reader is back from its bootloader.
     QObject::connect(&reader, &SimulatedHidReader::rebootStarted, &reader, [&] {

@@ -19,7 +19,7 @@ using foundation::device::FirmwareUpdater;
 using UpdaterStatus = FirmwareUpdater::Status;
 
 const QString UpdaterIndexPath = QStringLiteral("/device-updates/info.json");
-const QString UpdaterPackagePath = QStringLiteral("/device-updates/pimrose/fw-5.zip");
+const QString UpdaterPackagePath = QStringLiteral("/device-updates/pimrose/fw-7.zip");
 
 class FirmwareUpdaterEndToEndTest : public FirmwareUpdateFeatureTest
 {
@@ -28,10 +28,10 @@ public:
     {
         FirmwareUpdateFeatureTest::SetUp();
         ASSERT_TRUE(server.ready());
-        // The catalogue offers the version the package brings: the reader
-        // reports its firmware as the Versions report's system version.
-        const QJsonObject entry{{QStringLiteral("version"), QString::number(newVersions().sys)},
-                                {QStringLiteral("file"), QStringLiteral("pimrose/fw-5.zip")},
+        // The catalogue offers the version the package's image names: the
+        // reader reports its firmware as the Versions report's system version.
+        const QJsonObject entry{{QStringLiteral("version"), QStringLiteral("7")},
+                                {QStringLiteral("file"), QStringLiteral("pimrose/fw-7.zip")},
                                 {QStringLiteral("release_notes"), QStringLiteral("Steadier readings")}};
         server.route(UpdaterIndexPath, QJsonDocument(QJsonObject{{QStringLiteral("pimRose"), entry}}).toJson());
         cache = std::make_unique<FirmwareUpdateCache>(server.origin());
@@ -87,7 +87,7 @@ TEST_F(FirmwareUpdaterEndToEndTest, CheckDownloadAndUpdateEndInSuccess)
     checkAndWait();
     EXPECT_EQ(updater->status(), UpdaterStatus::CheckDone);
     EXPECT_TRUE(updater->new_version_available());
-    EXPECT_EQ(updater->version_no(), "5");
+    EXPECT_EQ(updater->version_no(), "7");
     EXPECT_EQ(updater->release_note(), "Steadier readings");
 
     updater->execute();

@@ -374,6 +374,9 @@ std::vector<SelectionCase> packageCases()
          {stmChosen, criticalLine("Can't open file: esp_app.bin"),
           warningLine("ESP update file esp_app.bin failed validation."),
           warningLine("Failed to extract valid ESP update.")}},
+        {"a reader package of the simulator's package writer",
+         [] { return readerPackage({.version = 300, .referenceNumber = "REF-A1", .revision = "STM32F411CE"}); }, {},
+         FwError::NoError, {.stm = "stm.bin"}, {infoLine("STM: 2026-01-01 300 STM32F411CE"), selectionDone}},
     };
 }
 

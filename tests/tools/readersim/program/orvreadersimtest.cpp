@@ -1,18 +1,21 @@
 // The orv-reader-sim program: its start line, the discovery answer, a reader
 // answering frames on every TCP connection, a clean end on SIGINT/SIGTERM,
-// and exit code 1 with a message for bad options and a busy port.
+// exit code 1 with a message for bad options and a busy port, and the
+// firmware package it writes for itself.
 #include "tools/readersim/frame.h"
 #include "tools/readersim/wire.h"
 
 #include "signalwait.h"
 #include "timeouts.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -192,6 +195,12 @@ TEST_F(ReaderSimProgram, BadOptionsEndWithExitCodeOneAndAMessage)
         {{"--serial", " "}, "--serial"},
         {{"--no-such-option"}, "no-such-option"},
         {{"extra"}, "extra"},
+        {{"--write-firmware-package", "update.zip"}, "--firmware-version"},
+        {{"--firmware-version", "7"}, "--write-firmware-package"},
+        {{"--write-firmware-package", "update.zip", "--firmware-version", "7a"}, "--firmware-version"},
+        {{"--write-firmware-package", "update.zip", "--firmware-version", "4294967296"}, "--firmware-version"},
+        {{"--write-firmware-package", "update.zip", "--firmware-version", ""}, "--firmware-version"},
+        {{"--write-firmware-package", "/no-such-folder/update.zip", "--firmware-version", "7"}, "cannot create"},
     };
     for (const auto& [arguments, mentioned] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -201,6 +210,21 @@ TEST_F(ReaderSimProgram, BadOptionsEndWithExitCodeOneAndAMessage)
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
         EXPECT_TRUE(process.readAllStandardError().contains(mentioned.toUtf8()));
     }
+}
+
+TEST_F(ReaderSimProgram, WritesAFirmwarePackageAndEnds)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("reader.zip"));
+    start({"--write-firmware-package", path, "--firmware-version", "4294967295"});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString line = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(line.contains(path) && line.contains("version 4294967295") && line.contains("PMR-100-200"))
+        << line.toStdString();
+    QFile package(path);
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(package.read(4).startsWith("PK")); // a ZIP archive; the driver's tests read it
 }
 
 } // namespace

@@ -13,11 +13,7 @@ namespace orv::test {
 
 namespace {
 
-struct Identity
-{
-    QSslCertificate certificate;
-    QSslKey key;
-};
+using Identity = HttpsServer::Identity;
 
 QByteArray read_all(const QString& path)
 {
@@ -70,8 +66,45 @@ QByteArray reason_phrase(int status)
 
 HttpsServer::HttpsServer()
 {
-    if (identity())
+    if (identity()) {
+        m_identity = *identity();
         listen(QHostAddress::LocalHost, 0);
+    }
+}
+
+HttpsServer::HttpsServer(Identity identity, quint16 port)
+    : m_identity(std::move(identity))
+{
+    if (!m_identity.certificate.isNull() && !m_identity.key.isNull())
+        listen(QHostAddress::LocalHost, port);
+}
+
+std::optional<Identity> HttpsServer::readIdentity(const QString& certificatePath, const QString& keyPath,
+                                                  QString& error)
+{
+    QFile certificateFile(certificatePath);
+    if (!certificateFile.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read the certificate %1: %2").arg(certificatePath, certificateFile.errorString());
+        return std::nullopt;
+    }
+    const QSslCertificate certificate(certificateFile.readAll(), QSsl::Pem);
+    if (certificate.isNull()) {
+        error = QStringLiteral("%1 holds no PEM certificate").arg(certificatePath);
+        return std::nullopt;
+    }
+    QFile keyFile(keyPath);
+    if (!keyFile.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read the key %1: %2").arg(keyPath, keyFile.errorString());
+        return std::nullopt;
+    }
+    const QByteArray keyText = keyFile.readAll();
+    for (const QSsl::KeyAlgorithm algorithm : {QSsl::Ec, QSsl::Rsa}) {
+        const QSslKey key(keyText, algorithm, QSsl::Pem);
+        if (!key.isNull())
+            return Identity{certificate, key};
+    }
+    error = QStringLiteral("%1 holds no unencrypted PEM private key (EC or RSA)").arg(keyPath);
+    return std::nullopt;
 }
 
 QUrl HttpsServer::origin() const
@@ -91,8 +124,8 @@ void HttpsServer::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
-    socket->setLocalCertificate(identity()->certificate);
-    socket->setPrivateKey(identity()->key);
+    socket->setLocalCertificate(m_identity.certificate);
+    socket->setPrivateKey(m_identity.key);
     auto request = std::make_shared<QByteArray>();
     connect(socket, &QSslSocket::readyRead, this, [this, socket, request] {
         request->append(socket->readAll());

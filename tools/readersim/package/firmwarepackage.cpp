@@ -1,8 +1,9 @@
-#include "firmwarepackage.h"
+#include "tools/readersim/package/firmwarepackage.h"
+
+#include "tools/readersim/imageversion.h"
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <iterator>
 #include <memory>
 
-namespace orv::test::orvane {
+namespace orv::tools::readersim {
 
 namespace firmwarepackage_detail {
 
@@ -64,6 +65,12 @@ bool writeEntryData(archive* writer, const FirmwarePackage::Entry& entry)
     if (entry.data.empty())
         return true;
     return archive_write_data(writer, entry.data.data(), entry.data.size()) == la_ssize_t(entry.data.size());
+}
+
+std::string archiveError(archive* writer)
+{
+    const char* text = archive_error_string(writer);
+    return text ? text : "unknown error";
 }
 
 } // namespace firmwarepackage_detail
@@ -149,6 +156,7 @@ FirmwarePackage& FirmwarePackage::withoutStatedSize()
 bool FirmwarePackage::write(const std::filesystem::path& path) const
 {
     namespace detail = firmwarepackage_detail;
+    m_error.clear();
     std::unique_ptr<archive, detail::ArchiveWriteFree> writer(archive_write_new());
     archive_write_set_format_zip(writer.get());
     if (m_compression == Compression::Stored)
@@ -156,7 +164,7 @@ bool FirmwarePackage::write(const std::filesystem::path& path) const
     else
         archive_write_zip_set_compression_deflate(writer.get());
     if (archive_write_open_filename(writer.get(), path.c_str()) != ARCHIVE_OK) {
-        ADD_FAILURE() << "cannot create " << path << ": " << archive_error_string(writer.get());
+        m_error = "cannot create " + path.string() + ": " + detail::archiveError(writer.get());
         return false;
     }
     for (const Entry& entry : m_entries) {
@@ -184,12 +192,12 @@ bool FirmwarePackage::write(const std::filesystem::path& path) const
         }
         if (archive_write_header(writer.get(), header.get()) < ARCHIVE_WARN
             || (entry.kind == Entry::Kind::File && !detail::writeEntryData(writer.get(), entry))) {
-            ADD_FAILURE() << "cannot write " << entry.name << ": " << archive_error_string(writer.get());
+            m_error = "cannot write " + entry.name + ": " + detail::archiveError(writer.get());
             return false;
         }
     }
     if (archive_write_close(writer.get()) != ARCHIVE_OK) {
-        ADD_FAILURE() << "cannot finish " << path << ": " << archive_error_string(writer.get());
+        m_error = "cannot finish " + path.string() + ": " + detail::archiveError(writer.get());
         return false;
     }
     return true;
@@ -251,4 +259,28 @@ bool truncatePackage(const std::filesystem::path& package, std::uintmax_t size)
     return !error;
 }
 
-} // namespace orv::test::orvane
+PackageBytes versionedImage(std::uint32_t version, std::size_t size, std::uint8_t seed)
+{
+    PackageBytes image = packageBytes(std::string(ImageVersionMark) + std::to_string(version) + '\n');
+    // The rest counts up, so that no two blocks of the transfer look alike.
+    for (std::size_t i = image.size(); i < size; ++i)
+        image.push_back(std::uint8_t(seed + i));
+    return image;
+}
+
+FirmwarePackage readerPackage(const ReaderPackage& reader)
+{
+    const PackageBytes image = versionedImage(reader.version, reader.imageSize);
+    nlohmann::json manifest{
+        {"productName", reader.productName},
+        {"supportedRefNumbers", {reader.referenceNumber}},
+        {"version", reader.version},
+        {"releaseDate", reader.releaseDate},
+        {"images", {stmImage("STM", reader.revision, reader.version, "stm.bin", packageCrc32(image), reader.releaseDate)}}};
+    FirmwarePackage package;
+    package.manifest(manifest);
+    package.file("stm.bin", image);
+    return package;
+}
+
+} // namespace orv::tools::readersim

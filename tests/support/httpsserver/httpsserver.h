@@ -8,22 +8,32 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <optional>
+
 QT_BEGIN_NAMESPACE
 class QSslSocket;
 QT_END_NAMESPACE
 
 namespace orv::test {
 
-// A small HTTPS server on 127.0.0.1 for the firmware catalogue's tests. Its
-// certificate (for "localhost") is made once per process with the openssl
-// command and trusted only through the process's default TLS configuration,
-// so clients connect to https://localhost:<port> with full certificate checks.
+// A small HTTPS server on 127.0.0.1 for the firmware catalogue's tests and the
+// update service tool. Made without an identity, its certificate (for
+// "localhost") is made once per process with the openssl command and trusted
+// only through the process's default TLS configuration, so clients connect to
+// https://localhost:<port> with full certificate checks. Given an identity,
+// it serves with that and leaves the process's TLS configuration alone.
 // Each request is answered once and the connection closed.
 class HttpsServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
+    struct Identity
+    {
+        QSslCertificate certificate;
+        QSslKey key;
+    };
+
     struct Response
     {
         int status = 200;
@@ -34,6 +44,13 @@ public:
     };
 
     HttpsServer();
+    // Serves with `identity` on 127.0.0.1:`port` (0: a free port).
+    explicit HttpsServer(Identity identity, quint16 port = 0);
+
+    // A certificate and its private key (EC or RSA), each read from a PEM
+    // file; none, with the reason in `error`, when either cannot be read.
+    static std::optional<Identity> readIdentity(const QString& certificatePath, const QString& keyPath,
+                                                QString& error);
 
     // Whether the certificate could be made and the server listens.
     bool ready() const { return isListening(); }
@@ -50,6 +67,7 @@ protected:
 private:
     void answer(QSslSocket* socket, const QByteArray& request);
 
+    Identity m_identity;
     QHash<QString, Response> m_routes;
     QStringList m_requests;
 };
