@@ -298,15 +298,20 @@ RowLayout {
                 contentWidth: availableWidth
                 contentHeight: quickSetup.height + 2 * L.Theme.spacing + runPane.height + L.Theme.spacing
 
-                // Takes the quick protocol setup of the plate reader once it
-                // exists; until then the page offers the Run action alone.
-                Item {
+                // Made only while the page is asked for, which happens only
+                // for a plate absorbance protocol: the setup takes no other.
+                Loader {
                     id: quickSetup
                     objectName: "quickProtocolSetup"
                     x: L.Theme.spacing
                     y: L.Theme.spacing
                     width: setupScroll.availableWidth - 2 * L.Theme.spacing
-                    height: 0
+                    active: view.quickProtocolNeedsSetup
+
+                    sourceComponent: KvtQuickProtocolSetup {
+                        device: ReadoutController.current_device
+                        protocol: ReadoutController.current_protocol as KelvantProtocol
+                    }
                 }
             }
 

@@ -31,7 +31,10 @@ Item {
         property var window: null
 
         function init() {
-            failOnWarning(/.*/)
+            // An aborted readout resets the reader: the requests it dropped
+            // are reported when their answers come (an acknowledgement nobody
+            // waits for, a heartbeat that failed); any other warning fails.
+            failOnWarning(/^(?!Got an ACK but wasn't expecting one |Heartbeat NACK)/)
             window = createTemporaryObject(mainComponent, root)
             verify(window)
             waitForRendering(window.contentItem)
@@ -81,6 +84,12 @@ Item {
 
         function pictureLayer(entry, file) {
             return item("deviceImageLayer-" + file, entry)
+        }
+
+        // How many absorbance wavelengths the reader's device offers now.
+        function offeredWavelengths(serial) {
+            const offered = simulator.device(serial).descriptor(2) // Device.DF_AbsorbanceMeasurement
+            return offered === undefined || offered.length === undefined ? 0 : offered.length
         }
 
         function unplug(serial) {
@@ -165,6 +174,143 @@ Item {
             verify(item("chooseProtocolPrompt").visible)
         }
 
+        // A stored single-sample protocol: without a wavelength it lacks
+        // settings, with one of the reader's wavelengths it is complete.
+        function storedProtocol(name, wavelength) {
+            ProtocolController.create_protocol()
+            const protocol = ProtocolController.current_protocol
+            verify(protocol)
+            protocol.name = name
+            if (wavelength !== undefined)
+                protocol.wavelength = wavelength
+            return protocol
+        }
+
+        // The protocol list's row of `protocol`, once it is listed.
+        function protocolRow(protocol) {
+            const list = item("documentList", item("protocolSelector"))
+            let found = null
+            tryVerify(() => {
+                for (let i = 0; i < list.count; ++i) {
+                    const row = list.itemAtIndex(i)
+                    if (row !== null && row.document === protocol) {
+                        found = row
+                        return true
+                    }
+                }
+                return false
+            }, 5000, "the protocol is listed")
+            tryVerify(() => !isPolishScheduled(list))
+            return found
+        }
+
+        function abortAllJobs(serials) {
+            for (const serial of serials) {
+                ReadoutController.current_device = simulator.device(serial)
+                if (ReadoutController.current_workflow)
+                    ReadoutController.abort_current_workflow()
+                tryCompare(ReadoutController, "current_workflow", null)
+            }
+        }
+
+        function test_x_protocol_rows_show_errors_or_start_a_job() {
+            expandedEntry("ORV-3001")
+            tryCompare(stack(), "currentIndex", 1)
+            const lacking = storedProtocol("Lacking a wavelength")
+            const complete = storedProtocol("Complete", 405)
+
+            mouseClick(protocolRow(lacking))
+            compare(ReadoutController.current_protocol, lacking)
+            const errors = ReadoutController.currentProtocolErrorsList
+            verify(errors.indexOf("The wavelength is missing") >= 0, errors.join())
+            tryCompare(protocolRow(lacking), "current", true)
+            compare(stack().currentIndex, 1)
+            compare(ReadoutController.current_workflow, null)
+            verify(!item("chooseProtocolPrompt").visible)
+            verify(!item("chooseProtocolIcon").visible)
+            const list = item("protocolErrorList")
+            tryCompare(list, "count", errors.length)
+            for (let i = 0; i < errors.length; ++i) {
+                tryVerify(() => list.itemAtIndex(i) !== null)
+                const pane = findChild(list.itemAtIndex(i), "protocolErrorPane")
+                verify(pane.visible)
+                compare(pane.text, errors[i])
+                verify(pane.height >= 70)
+            }
+
+            mouseClick(protocolRow(complete))
+            compare(ReadoutController.current_protocol, complete)
+            compare(ReadoutController.currentProtocolErrorsList, [])
+            tryVerify(() => ReadoutController.current_workflow !== null, readerTimeout)
+            tryCompare(stack(), "currentIndex", 3)
+            compare(list.count, 0)
+        }
+
+        // Each reader holds a job of its own: a job started on the protocol
+        // page for the other reader makes it current, and choosing a reader
+        // shows its job at once while the other one goes on.
+        function test_y_two_readers_with_jobs() {
+            const first = expandedEntry("ORV-3001")
+            const second = startedEntry("ORV-3002")
+            tryCompare(stack(), "currentIndex", 1)
+            const complete = storedProtocol("Both readers", 405)
+            mouseClick(protocolRow(complete))
+            tryVerify(() => ReadoutController.current_workflow !== null, readerTimeout)
+            const firstJob = ReadoutController.current_workflow
+            tryCompare(stack(), "currentIndex", 3)
+
+            ProtocolController.current_protocol = complete
+            ProtocolController.run_current_protocol(simulator.device("ORV-3002"))
+            tryCompare(ReadoutController, "current_device", simulator.device("ORV-3002"))
+            tryVerify(() => ReadoutController.current_workflow !== null
+                      && ReadoutController.current_workflow !== firstJob, readerTimeout)
+            const secondJob = ReadoutController.current_workflow
+            compare(second.current, true)
+            compare(first.current, false)
+            compare(stack().currentIndex, 3)
+
+            const pages = createTemporaryObject(spyComponent, testCase,
+                                                { target: stack(), signalName: "currentIndexChanged" })
+            // The first entry is still collapsing when it is clicked.
+            mouseClick(item("readoutDeviceSelect", first))
+            compare(ReadoutController.current_device, simulator.device("ORV-3001"))
+            compare(ReadoutController.current_workflow, firstJob)
+            compare(stack().currentIndex, 3)
+            tryCompare(item("deviceImageArea", first), "opacity", 1)
+
+            mouseClick(item("readoutDeviceSelect", second))
+            compare(ReadoutController.current_device, simulator.device("ORV-3002"))
+            compare(ReadoutController.current_workflow, secondJob)
+            compare(stack().currentIndex, 3)
+            compare(pages.count, 0)
+
+            abortAllJobs(["ORV-3001", "ORV-3002"])
+            compare(stack().currentIndex, 1)
+        }
+
+        // A click on a collapsed entry selects its reader as soon as the page
+        // shows, and while the entries still move from the last change of
+        // the current reader.
+        function test_6_click_on_an_entry_still_collapsing_selects_it() {
+            const first = expandedEntry("ORV-3001")
+            const second = startedEntry("ORV-3002")
+            mouseClick(item("navHome"))
+            tryCompare(item("mainViewStack"), "currentIndex", 3)
+            ReadoutController.current_device = second.device
+            mouseClick(item("navReadout"))
+            tryCompare(item("mainViewStack"), "currentIndex", 1)
+            mouseClick(item("readoutDeviceSelect", first))
+            compare(ReadoutController.current_device, first.device, "the top entry at once")
+            for (let round = 0; round < 5; ++round) {
+                mouseClick(item("readoutDeviceSelect", second))
+                compare(ReadoutController.current_device, second.device, "round " + round)
+                mouseClick(item("readoutDeviceSelect", first))
+                compare(ReadoutController.current_device, first.device, "round " + round)
+            }
+            tryCompare(item("deviceImageArea", first), "opacity", 1)
+            tryCompare(item("deviceImageArea", second), "visible", false)
+        }
+
         function test_9_reader_error_shows_in_entries_and_unplugged_reader_stays_current() {
             const current = expandedEntry("ORV-3002")
             const other = item("readoutDevice-ORV-3001")
@@ -209,6 +355,7 @@ Item {
             tryVerify(() => simulator.device("ORV-3001").errorCode === deviceDisconnected, readerTimeout)
             verify(simulator.plug("ORV-3001"))
             tryCompare(simulator.device("ORV-3001"), "errorCode", 0, readerTimeout)
+            tryVerify(() => offeredWavelengths("ORV-3001") === 0, readerTimeout, "the reader offers no wavelengths")
             const entry = expandedEntry("ORV-3001")
             tryCompare(entry, "name", "Pimrose", readerTimeout)
 
@@ -241,6 +388,7 @@ Item {
             verify(simulator.plug("ORV-3001"))
             tryCompare(simulator.device("ORV-3001"), "errorCode", 0, readerTimeout)
             tryCompare(entry, "name", "Pimrose", readerTimeout)
+            tryVerify(() => offeredWavelengths("ORV-3001") === 8, readerTimeout, "the reader offers its wavelengths")
         }
 
         function test_8_search_text_and_sort_order_survive_leaving_the_page() {
