@@ -507,6 +507,21 @@ Item {
             verify(!findChild(card(object, 0), "subStepList").visible)
         }
 
+        // Done marks stand at the right end of their headers, also when the
+        // cards widen for the sub-steps of a later step.
+        function test_done_marks_stay_right_when_sub_steps_widen_the_cards() {
+            const object = running({})
+            object.workflow.step = 3
+            object.workflow.subSteps = ["405 nm", "450 nm"]
+            object.workflow.currentSubStep = 0
+            for (let i = 0; i < 3; ++i) {
+                const mark = findChild(card(object, i), "stepDoneMark")
+                verify(mark.visible)
+                tryVerify(() => mark.x > mark.parent.width / 2 && findChild(card(object, i), "stepName").width
+                          + findChild(card(object, i), "stepName").x < mark.x, 2000, "card " + i + " mark at " + mark.x)
+            }
+        }
+
         // An infinite kinetic run: the workflow of the controller says so,
         // the run's end time goes, and the interval countdown goes on. The
         // job stays until the program ends: aborting it resets the reader,
