@@ -20,6 +20,26 @@ Item {
         SignalSpy {}
     }
 
+    // The protocol page's device choice: whether each reader runs a job.
+    Component {
+        id: busyReadersComponent
+        Instantiator {
+            model: ProtocolController.current_compatible_devices
+            delegate: QtObject {
+                required property var device
+                required property bool busy
+            }
+
+            function busyOf(device) {
+                for (let i = 0; i < count; ++i) {
+                    if (objectAt(i).device === device)
+                        return objectAt(i).busy
+                }
+                return undefined
+            }
+        }
+    }
+
     TestCase {
         id: testCase
         name: "ReadoutView"
@@ -268,6 +288,8 @@ Item {
             compare(second.current, true)
             compare(first.current, false)
             compare(stack().currentIndex, 3)
+            const readers = createTemporaryObject(busyReadersComponent, testCase)
+            tryVerify(() => readers.busyOf(first.device) === true && readers.busyOf(second.device) === true)
 
             const pages = createTemporaryObject(spyComponent, testCase,
                                                 { target: stack(), signalName: "currentIndexChanged" })
@@ -286,6 +308,7 @@ Item {
 
             abortAllJobs(["ORV-3001", "ORV-3002"])
             compare(stack().currentIndex, 1)
+            tryVerify(() => readers.busyOf(first.device) === false && readers.busyOf(second.device) === false)
         }
 
         // A click on a collapsed entry selects its reader as soon as the page
