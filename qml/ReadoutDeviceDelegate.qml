@@ -33,11 +33,6 @@ Item {
 
     objectName: "readoutDevice-" + serial
     implicitHeight: card.implicitHeight
-    // The list places its rows once per frame, after their heights changed:
-    // while an entry grows or shrinks it can lie over its neighbour for a
-    // frame, and its card takes every press. The collapsed entries stay on
-    // top, so a press meant for a select button always reaches it.
-    z: current ? 1 : 2
 
     ViewContainer {
         id: card

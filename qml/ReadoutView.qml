@@ -96,6 +96,12 @@ RowLayout {
                     id: deviceList
                     objectName: "deviceList"
                     model: ReadoutController.devices
+                    // The current reader is the controller's. A current row of
+                    // the list's own (row 0 by default) can be made, while the
+                    // page is built hidden, as a second copy of the top entry
+                    // that is not placed with the others: a click aimed at that
+                    // copy missed the top entry shown.
+                    currentIndex: -1
                     spacing: L.Theme.spacing
                     leftMargin: L.Theme.spacing
                     rightMargin: L.Theme.spacing

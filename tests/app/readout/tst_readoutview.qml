@@ -314,6 +314,33 @@ Item {
         // A click on a collapsed entry selects its reader as soon as the page
         // shows, and while the entries still move from the last change of
         // the current reader.
+        // The top entry is clicked as soon as a new window has laid out the
+        // page; the entry below it is the current one. The list makes each
+        // entry once: no second copy of the top entry stands in the way.
+        function test_5_click_on_the_top_entry_in_a_new_window_selects_it() {
+            expandedEntry("ORV-3001")
+            startedEntry("ORV-3002")
+            const top = simulator.device("ORV-3001")
+            const below = simulator.device("ORV-3002")
+            for (let round = 0; round < 3; ++round) {
+                ReadoutController.current_device = below
+                window.close()
+                window = createTemporaryObject(mainComponent, root)
+                waitForRendering(window.contentItem)
+                mouseClick(item("navReadout"))
+                tryCompare(item("mainViewStack"), "currentIndex", 1)
+                // Rows of a list made on a hidden page are placed, and take
+                // presses, once the shown page is laid out.
+                const list = item("deviceList")
+                tryVerify(() => !isPolishScheduled(list))
+                const entries = Array.from(list.contentItem.children).filter(
+                    child => child.objectName === "readoutDevice-ORV-3001")
+                compare(entries.length, 1, "one entry of the top reader")
+                mouseClick(item("readoutDeviceSelect", entries[0]))
+                compare(ReadoutController.current_device, top, "round " + round)
+            }
+        }
+
         function test_6_click_on_an_entry_still_collapsing_selects_it() {
             const first = expandedEntry("ORV-3001")
             const second = startedEntry("ORV-3002")
