@@ -52,9 +52,10 @@ Item {
 
         function init() {
             // An aborted readout resets the reader: the requests it dropped
-            // are reported when their answers come (an acknowledgement nobody
-            // waits for, a heartbeat that failed); any other warning fails.
-            failOnWarning(/^(?!Got an ACK but wasn't expecting one |Heartbeat NACK)/)
+            // are reported by the driver when their answers come (an
+            // acknowledgement or reply nobody waits for, a heartbeat that
+            // failed); any other warning fails.
+            failOnWarning(/^(?!Got an ACK but wasn't expecting one |Heartbeat NACK|Something weird happend\. Processing a reply from another request|Unhandled report received: )/)
             window = createTemporaryObject(mainComponent, root)
             verify(window)
             waitForRendering(window.contentItem)
