@@ -46,7 +46,7 @@ Item {
             // are reported by the driver when their answers come (an
             // acknowledgement or reply nobody waits for, a heartbeat that
             // failed); any other warning fails.
-            failOnWarning(/^(?!Got an ACK but wasn't expecting one |Heartbeat NACK|Something weird happend\. Processing a reply from another request|Unhandled report received: )/)
+            failOnWarning(/^(?!Got an ACK but wasn't expecting one |Heartbeat NACK|Something weird happend\. Processing a reply from another request|Unhandled report received: |The replyId \d+ is already acked|Weird we acknowlegde a request we already acknowledged)/)
             window = createTemporaryObject(mainComponent, root)
             verify(window)
             waitForRendering(window.contentItem)
