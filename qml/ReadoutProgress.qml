@@ -184,27 +184,45 @@ Item {
                     }
 
 
-                    RowLayout {
-                        spacing: L.Theme.padding
+                    // The done mark stands outside the row and the row makes
+                    // room for it: a row layout of this Qt version can miss a
+                    // child that turns visible while the row is resized (the
+                    // cards widen with sub-steps), which left the mark over
+                    // the step number.
+                    Item {
+                        objectName: "stepHeader"
+                        implicitHeight: Math.max(headerRow.implicitHeight, doneMark.implicitHeight)
                         Layout.fillWidth: true
 
-                        Label {
-                            objectName: "stepNumber"
-                            font: L.Theme.font.heading
-                            text: card.index + 1
-                            Layout.alignment: Qt.AlignVCenter
-                        }
-                        Label {
-                            objectName: "stepName"
-                            text: card.name
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignLeft
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignVCenter
+                        RowLayout {
+                            id: headerRow
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.rightMargin: doneMark.visible ? doneMark.width + L.Theme.padding : 0
+                            spacing: L.Theme.padding
+
+                            Label {
+                                objectName: "stepNumber"
+                                font: L.Theme.font.heading
+                                text: card.index + 1
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                            Label {
+                                objectName: "stepName"
+                                text: card.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignVCenter
+                            }
                         }
                         CheckMark {
+                            id: doneMark
                             objectName: "stepDoneMark"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
                             checked: true
                             size: 20
                             visible: card.isDone

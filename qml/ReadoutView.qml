@@ -96,6 +96,12 @@ RowLayout {
                     id: deviceList
                     objectName: "deviceList"
                     model: ReadoutController.devices
+                    // The current reader is the controller's. A current row of
+                    // the list's own (row 0 by default) can be made, while the
+                    // page is built hidden, as a second copy of the top entry
+                    // that is not placed with the others: a click aimed at that
+                    // copy missed the top entry shown.
+                    currentIndex: -1
                     spacing: L.Theme.spacing
                     leftMargin: L.Theme.spacing
                     rightMargin: L.Theme.spacing
@@ -298,15 +304,20 @@ RowLayout {
                 contentWidth: availableWidth
                 contentHeight: quickSetup.height + 2 * L.Theme.spacing + runPane.height + L.Theme.spacing
 
-                // Takes the quick protocol setup of the plate reader once it
-                // exists; until then the page offers the Run action alone.
-                Item {
+                // Made only while the page is asked for, which happens only
+                // for a plate absorbance protocol: the setup takes no other.
+                Loader {
                     id: quickSetup
                     objectName: "quickProtocolSetup"
                     x: L.Theme.spacing
                     y: L.Theme.spacing
                     width: setupScroll.availableWidth - 2 * L.Theme.spacing
-                    height: 0
+                    active: view.quickProtocolNeedsSetup
+
+                    sourceComponent: KvtQuickProtocolSetup {
+                        device: ReadoutController.current_device
+                        protocol: ReadoutController.current_protocol as KelvantProtocol
+                    }
                 }
             }
 

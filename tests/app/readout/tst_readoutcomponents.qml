@@ -59,6 +59,42 @@ Item {
         }
     }
 
+    // The strip bound to a workflow as the running readout binds it. The
+    // workflow is what the strip reads of a running one, as plain values
+    // that a test moves on: its steps, the current step and sub-step, the
+    // progress and the countdowns' times.
+    Component {
+        id: boundProgressComponent
+        ReadoutProgress {
+            readonly property QtObject workflow: QtObject {
+                property var stepsModel: null
+                property int step: -1
+                property int currentSubStep: -1
+                property var subSteps: []
+                property double progress: 0
+                property date timerStartTime: new Date()
+                property date timerEndTime: new Date(NaN)
+                property var timerTotalSeconds: 0
+                property date subTimerStartTime: new Date()
+                property date subTimerEndTime: new Date(NaN)
+                property var subTimerTotalSeconds: 0
+                property bool kinetic: false
+            }
+            model: workflow.stepsModel
+            step: workflow.step
+            subStep: workflow.currentSubStep
+            subSteps: workflow.subSteps
+            progress: workflow.progress
+            timerStartTime: workflow.timerStartTime
+            timerEndTime: workflow.timerEndTime
+            timerTotalSeconds: workflow.timerTotalSeconds
+            subTimerStartTime: workflow.subTimerStartTime
+            subTimerEndTime: workflow.subTimerEndTime
+            subTimerTotalSeconds: workflow.subTimerTotalSeconds
+            isKinetic: workflow.kinetic
+        }
+    }
+
     TestCase {
         name: "TypedDeviceImage"
         when: windowShown
@@ -356,6 +392,168 @@ Item {
             compare(object.currentStep.name, "Custom timed")
             object.step = -1
             compare(object.currentStep.name, "Custom timed")
+        }
+    }
+
+    TestCase {
+        id: workflowCase
+        name: "ReadoutProgressOverAWorkflow"
+        when: windowShown
+
+        readonly property int readerTimeout: 15000
+
+        function init() {
+            failOnWarning(/.*/)
+        }
+
+        function running(values) {
+            const object = createTemporaryObject(boundProgressComponent, root)
+            verify(object)
+            Object.assign(object.workflow, { stepsModel: createTemporaryObject(stepsComponent, object) }, values)
+            return object
+        }
+
+        function card(object, index) {
+            const found = findChild(object, "stepCard" + index)
+            verify(found, "card " + index)
+            return found
+        }
+
+        function remaining(object, index, name) {
+            return findChild(findChild(card(object, index), name ?? "stepCountdown"), "remainingTime")
+        }
+
+        // The workflow moves from a measurement to a five-minute timer, ends
+        // it, and goes on to a custom step with a wait time; each countdown
+        // runs only while its step is current and its end time is set.
+        function test_countdowns_follow_the_workflow_through_its_steps() {
+            const object = running({ step: 0, progress: 0.5 })
+            const workflow = object.workflow
+            compare(object.timerRunning, false)
+            compare(findChild(card(object, 0), "stepProgress").value, 0.5)
+            compare(object.currentStep.name, "Read")
+
+            workflow.progress = 0
+            workflow.step = 1
+            workflow.timerTotalSeconds = 300
+            workflow.timerStartTime = new Date()
+            workflow.timerEndTime = new Date(Date.now() + 300000)
+            verify(object.timerRunning)
+            compare(object.currentStep.name, "Wait")
+            verify(findChild(card(object, 0), "stepDoneMark").visible)
+            tryVerify(() => remaining(object, 1).text.startsWith("04:5"), 2000, remaining(object, 1).text)
+            tryVerify(() => findChild(card(object, 1), "stepProgress").value > 0)
+            compare(findChild(findChild(card(object, 1), "stepCountdown"), "totalTime").text, "mins (05:00 mins)")
+
+            // The step ends: its end time is cleared and its progress is full.
+            workflow.timerEndTime = new Date(NaN)
+            workflow.progress = 1
+            compare(object.timerRunning, false)
+            compare(findChild(card(object, 1), "stepProgress").value, 1)
+
+            workflow.progress = 0
+            workflow.step = 2
+            workflow.timerTotalSeconds = 3600
+            workflow.timerEndTime = new Date(Date.now() + 3600000)
+            verify(object.timerRunning)
+            verify(!findChild(card(object, 1), "countdownStack").visible)
+            tryVerify(() => remaining(object, 2).text.startsWith("00:59:5"), 2000, remaining(object, 2).text)
+            compare(remaining(object, 2).width, 56)
+
+            workflow.timerEndTime = new Date(NaN)
+            workflow.step = -1
+            compare(object.timerRunning, false)
+            compare(object.currentStep.name, "Custom timed")
+            for (let i = 0; i < 4; ++i)
+                tryCompare(findChild(card(object, i), "stepProgress"), "opacity", 0)
+        }
+
+        // A kinetic readout step counts down the run and the interval side by
+        // side; the next interval restarts the interval countdown.
+        function test_kinetic_run_and_its_intervals() {
+            const object = running({ step: 0, kinetic: true,
+                                     timerTotalSeconds: 600, timerEndTime: new Date(Date.now() + 600000),
+                                     subTimerTotalSeconds: 30, subTimerEndTime: new Date(Date.now() + 30000) })
+            const workflow = object.workflow
+            verify(object.timerRunning)
+            compare(card(object, 0).implicitWidth, 400)
+            compare(card(object, 1).implicitWidth, 175)
+            tryVerify(() => remaining(object, 0).text.startsWith("09:5"), 2000, remaining(object, 0).text)
+            tryVerify(() => remaining(object, 0, "subStepCountdown").text.startsWith("00:2"), 2000)
+
+            // The interval is over: the next one starts 30 s from now.
+            workflow.subTimerEndTime = new Date(Date.now() - 1)
+            tryCompare(remaining(object, 0, "subStepCountdown"), "text", "00:00")
+            tryCompare(findChild(card(object, 0), "subStepProgress"), "value", 1)
+            workflow.subTimerEndTime = new Date(Date.now() + 30000)
+            tryVerify(() => remaining(object, 0, "subStepCountdown").text.startsWith("00:2"), 2000)
+            verify(findChild(card(object, 0), "subStepProgress").value < 1)
+        }
+
+        // Sub-steps of a plate workflow: the marks follow the current one.
+        function test_sub_steps_advance_with_the_workflow() {
+            const object = running({ step: 0, subSteps: ["405 nm", "450 nm"], currentSubStep: 0 })
+            const workflow = object.workflow
+            const first = findChild(card(object, 0), "subStep0")
+            const second = findChild(card(object, 0), "subStep1")
+            compare(findChild(first, "subStepMark").checked, false)
+            compare(findChild(second, "subStepName").color, L.Theme.shadedForeground)
+            workflow.currentSubStep = 1
+            compare(findChild(first, "subStepMark").checked, true)
+            compare(findChild(second, "subStepName").color, L.Theme.foreground)
+            workflow.subSteps = []
+            workflow.currentSubStep = -1
+            compare(card(object, 0).implicitWidth, 175)
+            verify(!findChild(card(object, 0), "subStepList").visible)
+        }
+
+        // Done marks stand at the right end of their headers, also when the
+        // cards widen for the sub-steps of a later step.
+        function test_done_marks_stay_right_when_sub_steps_widen_the_cards() {
+            const object = running({})
+            object.workflow.step = 3
+            object.workflow.subSteps = ["405 nm", "450 nm"]
+            object.workflow.currentSubStep = 0
+            for (let i = 0; i < 3; ++i) {
+                const mark = findChild(card(object, i), "stepDoneMark")
+                verify(mark.visible)
+                tryVerify(() => mark.x > mark.parent.width / 2 && findChild(card(object, i), "stepName").width
+                          + findChild(card(object, i), "stepName").x < mark.x, 2000, "card " + i + " mark at " + mark.x)
+            }
+        }
+
+        // An infinite kinetic run: the workflow of the controller says so,
+        // the run's end time goes, and the interval countdown goes on. The
+        // job stays until the program ends: aborting it resets the reader,
+        // whose late answers would warn during the tests that follow.
+        function test_infinite_run_shows_the_infinity_icon_and_an_indeterminate_bar() {
+            verify(simulator.plug("ORV-3201"))
+            tryVerify(() => simulator.device("ORV-3201") !== null, readerTimeout)
+            tryCompare(simulator.device("ORV-3201"), "name", "Pimrose", readerTimeout)
+            tryCompare(ReadoutController, "current_device", simulator.device("ORV-3201"))
+            ReadoutController.set_default_device_protocol()
+            ReadoutController.start_workflow()
+            tryVerify(() => ReadoutController.current_workflow !== null, readerTimeout)
+
+            const object = running({ step: 0, kinetic: true,
+                                     timerTotalSeconds: 600, timerEndTime: new Date(Date.now() + 600000),
+                                     subTimerTotalSeconds: 30, subTimerEndTime: new Date(Date.now() + 30000) })
+            const current = card(object, 0)
+            compare(findChild(current, "countdownStack").currentIndex, 0)
+            compare(findChild(current, "stepProgress").indeterminate, false)
+
+            ReadoutController.current_workflow.run_infinitly()
+            object.workflow.timerEndTime = new Date(NaN)
+            object.workflow.progress = 0.25
+            compare(findChild(current, "countdownStack").currentIndex, 1)
+            verify(findChild(current, "infinityIcon").visible)
+            compare(findChild(current, "infinityIcon").name, "infinity")
+            verify(findChild(current, "stepProgress").indeterminate)
+            compare(findChild(current, "stepProgress").value, 0.25)
+            verify(object.timerRunning)
+            const interval = remaining(object, 0, "subStepCountdown")
+            object.workflow.subTimerEndTime = new Date(Date.now() + 20000)
+            tryVerify(() => interval.text.startsWith("00:1"), 2000, interval.text)
         }
     }
 }

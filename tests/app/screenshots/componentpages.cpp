@@ -207,6 +207,52 @@ Rectangle {
 }
 )";
 
+// The progress strip of a running readout, as the running readout binds it
+// to a workflow: `kind` "timer" (a running wait step), "kinetic" (a kinetic
+// readout with its interval) or "subSteps" (a plate readout's wavelengths).
+const QByteArray progress_page = R"(
+import QtQuick
+import Orvane.Lumivo as L
+import Orvane.App
+
+Rectangle {
+    objectName: "componentPage"
+    anchors.fill: parent
+    z: 1000
+    color: L.Theme.shadedBackground
+
+    required property string kind
+
+    ListModel {
+        id: steps
+        ListElement { type: 0; name: "Measure plate"; wait_time_enabled: false }
+        ListElement { type: 1; name: "Incubate"; wait_time_enabled: false }
+        ListElement { type: 2; name: "Add stop solution"; wait_time_enabled: true }
+        ListElement { type: 0; name: "Measure again"; wait_time_enabled: false }
+    }
+
+    ReadoutProgress {
+        objectName: "componentReadoutProgress"
+        x: 60
+        y: 60
+        width: implicitWidth
+        model: steps
+        step: kind === "timer" ? 1 : kind === "kinetic" ? 0 : 3
+        subStep: kind === "subSteps" ? 1 : -1
+        subSteps: kind === "subSteps" ? ["405 nm", "450 nm", "620 nm"] : []
+        progress: kind === "subSteps" ? 0.4 : 0
+        timerStartTime: new Date()
+        timerEndTime: kind === "timer" ? new Date(Date.now() + 200000)
+                    : kind === "kinetic" ? new Date(Date.now() + 2400000) : new Date(NaN)
+        timerTotalSeconds: kind === "timer" ? 300 : kind === "kinetic" ? 3600 : 0
+        subTimerStartTime: new Date()
+        subTimerEndTime: kind === "kinetic" ? new Date(Date.now() + 20000) : new Date(NaN)
+        subTimerTotalSeconds: kind === "kinetic" ? 60 : 0
+        isKinetic: kind === "kinetic"
+    }
+}
+)";
+
 Condition shown(const QString& name)
 {
     return waitFor(name, "visible", true);
@@ -315,6 +361,24 @@ std::vector<Step> component_page_steps()
              },
          .until = allOf({waitFor(QStringLiteral("scaleSelector"), "checked", true),
                          waitFor(QStringLiteral("heatmapSettingsPopup"), "opened", true)})},
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("readout-progress-timer"),
+         .act = [] { show_page(progress_page, {{QStringLiteral("kind"), QStringLiteral("timer")}}); },
+         .until = allOf({waitFor(QStringLiteral("componentReadoutProgress"), "timerRunning", true),
+                         shown(QStringLiteral("stepCard1/stepCountdown")),
+                         waitFor(QStringLiteral("stepCard1/stepProgress"), "opacity", 1)})},
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("readout-progress-kinetic"),
+         .act = [] { show_page(progress_page, {{QStringLiteral("kind"), QStringLiteral("kinetic")}}); },
+         .until = allOf({waitFor(QStringLiteral("componentReadoutProgress"), "timerRunning", true),
+                         shown(QStringLiteral("stepCard0/subStepCountdown")),
+                         waitFor(QStringLiteral("stepCard0/subStepProgress"), "opacity", 1)})},
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("readout-progress-sub-steps"),
+         .act = [] { show_page(progress_page, {{QStringLiteral("kind"), QStringLiteral("subSteps")}}); },
+         .until = allOf({shown(QStringLiteral("stepCard3/subStepList")),
+                         shown(QStringLiteral("stepCard0/stepDoneMark")),
+                         waitFor(QStringLiteral("stepCard3/stepProgress"), "opacity", 1)})},
     };
 }
 

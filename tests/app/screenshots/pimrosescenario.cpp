@@ -1,7 +1,7 @@
 #include "pimrosescenario.h"
 
 #include "componentpages.h"
-
+#include "protocolcontroller.h"
 #include "readoutcontroller.h"
 #include "tools/readersim/readersimulator.h"
 
@@ -132,6 +132,23 @@ std::vector<Step> readout_steps()
                  reader().setStatus(status);
              },
          .until = waitFor(reader_entry(QStringLiteral("readoutDeviceManager")), "visible", false)},
+        // A new protocol lacks its wavelength; clicking it in the readout
+        // page's list shows why it cannot run. The protocol controller makes
+        // it as the protocol page's "New" does.
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("protocol-listed"),
+         .act = [] { ProtocolController::create(nullptr, nullptr)->create_protocol(); },
+         .until = waitFor(QStringLiteral("protocolSelector/documentEntry0"), "visible", true)},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("protocol-errors"),
+         .act = [] { click(QStringLiteral("protocolSelector/documentEntry0")); },
+         .until = allOf({waitFor(QStringLiteral("chooseProtocolPrompt"), "visible", false),
+                         waitFor(QStringLiteral("protocolSelector/documentEntry0"), "current", true),
+                         condition(QStringLiteral("the error list shows the protocol's errors"),
+                                   [] {
+                                       const QObject* list = object(QStringLiteral("protocolErrorList"));
+                                       return list != nullptr && list->property("count").toInt() > 0;
+                                   })})},
     };
 }
 
