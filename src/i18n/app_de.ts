@@ -1035,5 +1035,61 @@
         <source>Predefined</source>
         <translation>Vordefiniert</translation>
     </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Weitere Einstellungen anzeigen</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Zoommodus aktivieren. Klicken und ziehen Sie im Diagramm, um in den gewählten Bereich zu zoomen.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
+        <translation>Verschiebemodus aktivieren. Klicken und ziehen Sie im Diagramm, um den sichtbaren Bereich zu verschieben.</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarithmisch</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Heatmap-Einstellungen anzeigen</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 </TS>
