@@ -241,11 +241,17 @@ Item {
                 id: replication
                 columns: editor.cols
                 rows: editor.rows
-                selectedColumns: editor.assignmentReplicationX
-                selectedRows: editor.assignmentReplicationY
                 enabled: editor.layoutEditingEnabled
                 onSelectedColumnsChanged: editor.assignmentReplicationX = selectedColumns
                 onSelectedRowsChanged: editor.assignmentReplicationY = selectedRows
+
+                // Binding elements: they outlive the box's own writes of its choice.
+                Binding on selectedColumns {
+                    value: editor.assignmentReplicationX
+                }
+                Binding on selectedRows {
+                    value: editor.assignmentReplicationY
+                }
             }
         }
 

@@ -583,6 +583,33 @@ Item {
             }
         }
 
+        // The block picked in the replication popup is the editor's
+        // replication; the popup offers the plate's grid.
+        function test_replication_popup_sets_the_block() {
+            const editor = makeEditor()
+            choose(editor, "unknown")
+            const selector = part(editor, "replicationSelector")
+            compare(selector.displayText, "1x1")
+            mouseMove(selector)
+            mouseClick(selector)
+            tryCompare(selector.popup, "opened", true)
+            compare(selector.popup.width, 12 * 24)
+            compare(selector.popup.height, 8 * 24)
+            const cell = findChild(selector.popup.contentItem, "replicationCell-2-1")
+            mouseMove(cell, 12, 12)
+            tryCompare(selector, "displayText", "3x2")
+            compare(editor.assignmentReplicationX, 1)
+            mouseClick(cell, 12, 12)
+            tryCompare(selector.popup, "visible", false)
+            compare(editor.assignmentReplicationX, 3)
+            compare(editor.assignmentReplicationY, 2)
+            hover(editor, 0)
+            compare(covered(editor), [0, 1, 2, 12, 13, 14])
+            // Set on the editor, the choice shows in the box.
+            editor.assignmentReplicationX = 4
+            compare(selector.displayText, "4x2")
+        }
+
         // Known, then unknown, then control components, "Delete" at the end.
         function test_component_row_order() {
             const editor = makeEditor()
