@@ -43,19 +43,33 @@ Control {
             }
 
             // Every disc glows in its own colour: one blur of the wells'
-            // layer, between the plate picture and the sharp discs.
+            // layer, between the plate picture and the sharp discs. The
+            // layer is read with room for the blur around it, so that the
+            // wells' own layer keeps its bounds.
+            ShaderEffectSource {
+                id: discLayer
+                objectName: "heatmapDiscLayer"
+                readonly property real margin: 16
+                x: plateView.leftPadding - margin
+                y: plateView.topPadding - margin
+                width: plateView.contentItem.width + 2 * margin
+                height: plateView.contentItem.height + 2 * margin
+                sourceItem: plateView.contentItem
+                sourceRect: Qt.rect(-margin, -margin, width, height)
+                visible: false
+            }
+
             GE.GaussianBlur {
                 id: glow
                 objectName: "heatmapGlow"
-                x: plateView.leftPadding
-                y: plateView.topPadding
-                width: plateView.contentItem.width
-                height: plateView.contentItem.height
+                x: discLayer.x
+                y: discLayer.y
+                width: discLayer.width
+                height: discLayer.height
                 z: -0.5
-                source: plateView.contentItem
+                source: discLayer
                 radius: 16
                 samples: 33
-                transparentBorder: true
             }
 
             // The wells render once, multisampled, for smooth disc edges and

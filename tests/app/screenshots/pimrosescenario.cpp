@@ -1,5 +1,7 @@
 #include "pimrosescenario.h"
 
+#include "componentpages.h"
+
 #include "readoutcontroller.h"
 #include "tools/readersim/readersimulator.h"
 
@@ -142,6 +144,8 @@ Scenario pimrose_scenario()
         QString::fromLatin1(simulated_reader_serial), QStringLiteral("screenshot-reader"), 7311};
     scenario.steps = shell_steps();
     for (Step& step : readout_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : component_page_steps())
         scenario.steps.push_back(std::move(step));
     return scenario;
 }
