@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Plattenbelegung</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replikation</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Nächster zu vergebender Index</translation>
+    </message>
 </context>
 </TS>

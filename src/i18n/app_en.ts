@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Plate Layout</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Next index to be assigned</translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Distribución de la placa</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replicación</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Siguiente índice a asignar</translation>
+    </message>
 </context>
 </TS>

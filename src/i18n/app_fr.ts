@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Plan de plaque</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Réplication</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Prochain index à attribuer</translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>プレートレイアウト</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>反復</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>次に割り当てる番号</translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>플레이트 레이아웃</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>반복</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>다음에 지정할 번호</translation>
+    </message>
 </context>
 </TS>

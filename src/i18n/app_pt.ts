@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Layout da placa</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replicação</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Próximo índice a atribuir</translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,21 @@
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>板布局</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>重复</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>下一个要分配的编号</translation>
+    </message>
 </context>
 </TS>

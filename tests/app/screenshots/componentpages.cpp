@@ -3,7 +3,10 @@
 #include "data/assay/kelvant/kelvantassay.h"
 #include "data/assay/plateevaluationgraph.h"
 #include "data/assay/plateresultmodel.h"
+#include "data/protocol/fendrix/fendrixprotocol.h"
 #include "data/protocol/kelvant/kelvantprotocol.h"
+#include "defaultplatecomponents.h"
+#include "foundation/data/record/uuidtext.h"
 #include "readoutcontroller.h"
 #include "scenarioplayer.h"
 
@@ -253,6 +256,84 @@ Rectangle {
 }
 )";
 
+const QByteArray plate_layout_page = R"(
+import QtQuick
+import Orvane.App
+import Orvane.Lumivo as L
+
+Rectangle {
+    objectName: "componentPage"
+    anchors.fill: parent
+    z: 1000
+    color: L.Theme.background
+
+    required property PlateProtocol layoutProtocol
+
+    PlateLayoutEditor {
+        objectName: "componentPlateLayout"
+        x: 60
+        // High enough that the replication popup opens below its box.
+        y: 20
+        protocol: parent.layoutProtocol
+    }
+}
+)";
+
+// A new 96-well fluorescence protocol with its default sample and blank and
+// the standard of a regression analysis; its layout starts empty.
+data::protocol::fendrix::FendrixProtocol& plate_layout_protocol()
+{
+    static std::shared_ptr<data::protocol::fendrix::FendrixProtocol> protocol;
+    if (!protocol) {
+        protocol = std::make_shared<data::protocol::fendrix::FendrixProtocol>();
+        detail::ensure_default_plate_components(protocol);
+        detail::add_regression_components(protocol);
+    }
+    return *protocol;
+}
+
+// The name of the editor's button of the first component in a list.
+QString component_button(const data::protocol::PlateProtocol::Components& components)
+{
+    if (components.empty())
+        throw StepFailure(QStringLiteral("the plate layout protocol lacks a component"));
+    return QStringLiteral("plateLayoutComponent-")
+           + QString::fromStdString(orv::foundation::data::record::uuid_text(components.front()->id));
+}
+
+QString layout_well(int number)
+{
+    return QStringLiteral("plateWell-") + QString::number(number);
+}
+
+QPoint well_centre(int number)
+{
+    return point_of(layout_well(number), 0.5, 0.5);
+}
+
+// Presses on the first well and moves through the others with the button held.
+void drag_over_wells(const std::vector<int>& wells)
+{
+    move_to(well_centre(wells.front()));
+    press_at(well_centre(wells.front()));
+    for (const int well : wells)
+        move_to(well_centre(well));
+}
+
+// A click on one well: moved onto it from outside the plate, pressed, released.
+void click_well(int well)
+{
+    move_to(point_of(QStringLiteral("componentPage"), 0.98, 0.98));
+    move_to(well_centre(well));
+    press_at(well_centre(well));
+    release_at(well_centre(well));
+}
+
+Condition well_state(int number, const char* property, bool value)
+{
+    return waitFor(layout_well(number), property, value);
+}
+
 Condition shown(const QString& name)
 {
     return waitFor(name, "visible", true);
@@ -379,6 +460,75 @@ std::vector<Step> component_page_steps()
          .until = allOf({shown(QStringLiteral("stepCard3/subStepList")),
                          shown(QStringLiteral("stepCard0/stepDoneMark")),
                          waitFor(QStringLiteral("stepCard3/stepProgress"), "opacity", 1)})},
+    };
+}
+
+std::vector<Step> plate_layout_page_steps()
+{
+    const auto& protocol = plate_layout_protocol();
+    const QString standard = component_button(protocol.known_components());
+    const QString sample = component_button(protocol.unknown_components());
+    const QString blank = component_button(protocol.control_components());
+    return {
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("plate-layout-assign-drag"),
+         .act =
+             [sample] {
+                 show_page(plate_layout_page,
+                           {{QStringLiteral("layoutProtocol"), QVariant::fromValue(&plate_layout_protocol())}});
+                 (void)QTest::qWaitFor([] { return object(layout_well(95)) != nullptr; }, 5000);
+                 click(sample);
+                 // Blocks of 2 x 2 wells, picked in the replication popup.
+                 click(QStringLiteral("replicationSelector"));
+                 (void)QTest::qWaitFor(
+                     [] { return object(QStringLiteral("replicationPopup"))->property("opened").toBool(); }, 5000);
+                 click(QStringLiteral("replicationCell-1-1"));
+                 (void)QTest::qWaitFor(
+                     [] { return !object(QStringLiteral("replicationPopup"))->property("visible").toBool(); },
+                     5000);
+                 drag_over_wells({0, 1, 2, 3, 15, 27});
+             },
+         .until = allOf({well_state(27, "isOverlayed", true), well_state(0, "isOverlayed", true)})},
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("plate-layout-groups"),
+         .act =
+             [standard, blank] {
+                 release_at(well_centre(27));
+                 click(standard);
+                 drag_over_wells({6, 7, 19, 31, 43});
+                 release_at(well_centre(43));
+                 click(blank);
+                 click_well(84);
+                 click_well(86);
+                 move_to(point_of(QStringLiteral("componentPage"), 0.98, 0.98));
+             },
+         .until = allOf({well_state(43, "hasContent", true), well_state(87, "hasContent", true),
+                         well_state(43, "isOverlayed", false)})},
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("plate-layout-delete-preview"),
+         .act =
+             [] {
+                 click(QStringLiteral("plateLayoutDelete"));
+                 drag_over_wells({13, 14, 15, 16, 17, 18, 19});
+             },
+         .until = allOf({well_state(19, "markedForDeletion", true), well_state(13, "markedForDeletion", true)})},
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("plate-layout-replication-popup"),
+         .act =
+             [sample] {
+                 // Released outside the plate: the deletion is dropped.
+                 const QPoint outside = point_of(QStringLiteral("componentPage"), 0.98, 0.98);
+                 move_to(outside);
+                 release_at(outside);
+                 click(sample);
+                 click(QStringLiteral("replicationSelector"));
+                 (void)QTest::qWaitFor(
+                     [] { return object(QStringLiteral("replicationPopup"))->property("opened").toBool(); }, 5000);
+                 move_to(point_of(QStringLiteral("replicationCell-2-1"), 0.5, 0.5));
+             },
+         .until = allOf({waitFor(QStringLiteral("replicationPopup"), "opened", true),
+                         waitFor(QStringLiteral("replicationSelector"), "displayText", QStringLiteral("3x2")),
+                         well_state(19, "markedForDeletion", false), well_state(19, "hasContent", true)})},
     };
 }
 

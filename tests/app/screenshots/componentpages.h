@@ -13,4 +13,9 @@ namespace screenshots {
 // the values a running workflow sets.
 std::vector<Step> component_page_steps();
 
+// The plate layout editor over a new 96-well fluorescence protocol: an
+// assignment drag in progress, joined groups of three components, a delete
+// preview and the open replication popup.
+std::vector<Step> plate_layout_page_steps();
+
 } // namespace screenshots

@@ -164,6 +164,8 @@ Scenario pimrose_scenario()
         scenario.steps.push_back(std::move(step));
     for (Step& step : component_page_steps())
         scenario.steps.push_back(std::move(step));
+    for (Step& step : plate_layout_page_steps())
+        scenario.steps.push_back(std::move(step));
     return scenario;
 }
 
