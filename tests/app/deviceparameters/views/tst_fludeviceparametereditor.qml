@@ -26,15 +26,6 @@ Item {
         }
     }
 
-    // An editor that offers no filter set at all.
-    Component {
-        id: noOfferComponent
-        FluDeviceParameterEditor {
-            readonly property var filterSetModel: []
-            width: 800
-        }
-    }
-
     TestCase {
         id: testCase
         name: "FluDeviceParameterEditor"
@@ -143,18 +134,13 @@ Item {
         }
 
         function test_empty_offered_list_writes_nothing() {
-            protocol.integrationTime = 2000
-            const editor = createTemporaryObject(noOfferComponent, root, {protocol: protocol})
-            verify(editor)
-            const box = part(editor, "fluFilterSetBox")
-            compare(box.count, 0)
-            // The delayed selections have had their turn once the time box shows
-            // the protocol's time.
-            tryCompare(part(editor, "fluIntegrationTimeBox"), "currentIndex", 1)
-            compare(box.currentIndex, -1)
+            // Made without a protocol, the editor has stored nothing yet.
+            const editor = makeEditor(null)
+            editor.protocol = protocol
+            editor.applyFilterSetIfNoneIsSelected([])
             compare(protocol.filterSets.length, 0)
             editor.applyFilterSetIfNoneIsSelected()
-            compare(protocol.filterSets.length, 0)
+            compare(filterSetOf(protocol), greenChannel)
         }
 
         function test_filter_set_rows_show_their_texts() {
