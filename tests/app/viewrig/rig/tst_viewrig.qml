@@ -125,8 +125,9 @@ TestCase {
 
         const spy = createTemporaryObject(spyComponent, testCase, {target: device})
         verify(simulator.changeWavelengths("ORV-1006", [450, 620, 690]))
-        tryCompare(spy, "count", 1, readerTimeout)
-        compare(spy.signalArguments[0][0], absorbance)
+        // Other features' descriptors change on their own (status replies).
+        tryVerify(() => spy.signalArguments.some(args => args[0] === absorbance), readerTimeout,
+                  "the absorbance descriptor changed")
         compare(device.descriptor(absorbance), [450, 620, 690])
 
         // A reader off the bus has no host to tell.
