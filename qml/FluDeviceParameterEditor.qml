@@ -105,11 +105,12 @@ Item {
     }
 
     // A protocol without a filter set gets the first one offered, whether or
-    // not the lock lets the user see or change it.
-    function applyFilterSetIfNoneIsSelected() {
-        if (!protocol || filterSetModel.length === 0 || protocol.filterSets.length > 0)
+    // not the lock lets the user see or change it. `offered` is the editor's
+    // own list unless the caller names another one.
+    function applyFilterSetIfNoneIsSelected(offered = filterSetModel) {
+        if (!protocol || offered.length === 0 || protocol.filterSets.length > 0)
             return
-        storeFilterSet(filterSetModel[0])
+        storeFilterSet(offered[0])
     }
 
     function selectedFilterSetIndex() {

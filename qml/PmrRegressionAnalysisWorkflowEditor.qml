@@ -109,6 +109,9 @@ ColumnLayout {
                 id: standardsEditor
                 objectName: "standardsEditor"
                 Layout.maximumWidth: implicitWidth
+                // Every row shows: a card still growing to the page clips the
+                // table rather than squeezing it.
+                Layout.minimumHeight: standardStack.currentIndex === 0 ? implicitHeight : 0
                 Layout.preferredHeight: standardStack.currentIndex === 0 ? implicitHeight : 0
                 model: page.active ? page.protocol.standardsModel : null
                 delegate: StandardsInputTableDelegate {}

@@ -23,10 +23,19 @@ ColumnLayout {
     spacing: L.Theme.padding
 
     Rectangle {
+        id: frame
         objectName: "tableFrame"
+
+        readonly property int headerHeight: 30
+
+        // As wide as the table's columns inside the padding.
+        implicitWidth: tableView.contentWidth + 2 * L.Theme.padding
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.preferredHeight: 30 + tableView.contentHeight + 2 * L.Theme.padding
+        // Never lower than the header: an editor given less than it asks for
+        // scrolls its rows and never lays the add button over the header.
+        Layout.minimumHeight: headerHeight + 2 * L.Theme.padding
+        Layout.preferredHeight: headerHeight + tableView.contentHeight + 2 * L.Theme.padding
         radius: 10
         color: "transparent"
         border.width: 1
@@ -43,7 +52,7 @@ ColumnLayout {
                 // A fixed height, so the table's height does not change once
                 // the header cells exist.
                 Layout.fillWidth: true
-                Layout.preferredHeight: 30
+                Layout.preferredHeight: frame.headerHeight
                 syncView: tableView
                 clip: true
                 delegate: Label {

@@ -129,6 +129,16 @@ void ReaderSimulator::setWavelengths(const QList<std::int16_t>& wavelengths)
     d->wavelengths = wavelengths;
 }
 
+void ReaderSimulator::announceWavelengths(const QList<std::int16_t>& wavelengths)
+{
+    d->wavelengths = wavelengths;
+    Frame frame = d->wavelengthsReply();
+    // Sent by the reader itself: it travels as legacy readers send it, like
+    // the readings of a measurement no request asked for.
+    frame.setRequestInfo(wire::RequesterLegacy);
+    d->emitFrames({frame});
+}
+
 void ReaderSimulator::setPmrReadings(std::vector<PmrReading> readings)
 {
     d->pmrReadings = std::move(readings);

@@ -160,6 +160,10 @@ public:
     // ---- Measurements ----
     // Wavelengths the reader offers (at most 30; nm).
     void setWavelengths(const QList<std::int16_t>& wavelengths);
+    // The reader's filters were changed while it runs: it offers these
+    // wavelengths from now on and sends its wavelength report unasked, so
+    // that a connected host learns the new list without asking.
+    void announceWavelengths(const QList<std::int16_t>& wavelengths);
     // Readings sent for every single-sample measurement, in order; by default
     // one transient and one final reading. A calibration is answered with the
     // status reply.

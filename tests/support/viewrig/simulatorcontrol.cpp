@@ -49,6 +49,15 @@ std::optional<Fault> fault_named(const QString& name)
     return std::nullopt;
 }
 
+// Wavelengths as the reader reports them: signed 16-bit nanometres.
+QList<std::int16_t> nanometres(const QList<int>& wavelengths)
+{
+    QList<std::int16_t> values;
+    for (const int wavelength : wavelengths)
+        values.append(static_cast<std::int16_t>(wavelength));
+    return values;
+}
+
 // A single-sample absorbance reader as the reader simulator program makes
 // one: the reader's data fields, its serial number, and the reports with
 // which it offers wavelengths and measures single samples.
@@ -159,10 +168,20 @@ bool SimulatorControl::setWavelengths(const QString& serial, const QList<int>& w
     auto* found = reader(serial);
     if (!found)
         return false;
-    QList<std::int16_t> nanometres;
-    for (const int wavelength : wavelengths)
-        nanometres.append(static_cast<std::int16_t>(wavelength));
-    found->simulator().setWavelengths(nanometres);
+    found->simulator().setWavelengths(simulator_control_detail::nanometres(wavelengths));
+    return true;
+}
+
+bool SimulatorControl::changeWavelengths(const QString& serial, const QList<int>& wavelengths)
+{
+    auto* found = reader(serial);
+    if (!found)
+        return false;
+    if (!found->isAttached()) {
+        qWarning().noquote() << "simulator: the reader" << serial << "is not on the bus";
+        return false;
+    }
+    found->simulator().announceWavelengths(simulator_control_detail::nanometres(wavelengths));
     return true;
 }
 

@@ -21,7 +21,15 @@
 //   plug(serial)                     plugs a new reader, or plugs one back
 //   unplug(serial)                   pulls it off the bus (its device closes
 //                                    with "disconnected"; the list keeps its row)
-//   setWavelengths(serial, [nm...])  the wavelengths the reader offers
+//   setWavelengths(serial, [nm...])  the wavelengths the reader offers when
+//                                    its host asks (at the reader's start-up)
+//   changeWavelengths(serial, [nm...])
+//                                    the filters of a reader on the bus change:
+//                                    it offers these wavelengths and sends its
+//                                    wavelength report unasked, so its device's
+//                                    absorbance descriptor follows at once
+//                                    (descriptorChanged); false, with a warning,
+//                                    for a reader off the bus
 //   setStatus(serial, {initialized, occupied, error, uptime, measuring,
 //             bootCompleted})        its status reply; keys left out keep
 //                                    their value (occupied: 0 empty, 1
@@ -92,6 +100,7 @@ public:
     Q_INVOKABLE bool unplug(const QString& serial);
 
     Q_INVOKABLE bool setWavelengths(const QString& serial, const QList<int>& wavelengths);
+    Q_INVOKABLE bool changeWavelengths(const QString& serial, const QList<int>& wavelengths);
     Q_INVOKABLE bool setStatus(const QString& serial, const QVariantMap& values);
     Q_INVOKABLE bool insertCuvette(const QString& serial);
     Q_INVOKABLE bool removeCuvette(const QString& serial);

@@ -223,6 +223,27 @@ TEST_F(ReaderSimulatorTest, PushedFramesCarryTheConfiguredRequester)
     EXPECT_EQ(out[0].requestInfo() & wire::RequesterMask, wire::RequesterNetwork);
 }
 
+TEST_F(ReaderSimulatorTest, ChangedFiltersAreAnnouncedUnaskedAndAnsweredFromThenOn)
+{
+    sim.setSupportedReports(sim.supportedReports() << wire::AbsWavelengths);
+    sim.setWavelengths({405, 450});
+    sim.announceWavelengths({450, 620, 690});
+    auto out = collect(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].reportId(), wire::AbsWavelengths);
+    EXPECT_EQ(out[0].requestInfo(), wire::RequesterLegacy) << "nobody asked for it";
+    EXPECT_EQ(out[0].u16(2), 450);
+    EXPECT_EQ(out[0].u16(4), 620);
+    EXPECT_EQ(out[0].u16(6), 690);
+    EXPECT_EQ(out[0].u16(8), 0) << "the places after the list stay empty";
+
+    out = exchange(request(wire::AbsWavelengths), 2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].reportId(), wire::AbsWavelengths);
+    EXPECT_EQ(out[1].u16(2), 450);
+    EXPECT_EQ(out[1].u16(6), 690);
+}
+
 TEST_F(ReaderSimulatorTest, PausedRequestsWaitUntilResumed)
 {
     sim.setPaused(true);

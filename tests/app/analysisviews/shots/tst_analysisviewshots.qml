@@ -81,9 +81,17 @@ Item {
             verify(model.setData(model.index(row, 1), value, valueRole))
         }
 
-        // Waits until every parameter table has reached its width and, for a
-        // card that fits its content, until the card has grown to it.
+        // Waits until every parameter table has reached its width, the
+        // standards table shows its rows and, for a card that fits its
+        // content, until the card has grown to it.
         function settled(item, fitsContent) {
+            const standards = findChild(item, "standardsEditor")
+            if (standards && standards.visible)
+                tryVerify(() => {
+                    const view = standards.tableView
+                    return view.rows === view.model.rowCount() && view.height >= view.contentHeight
+                            && Math.abs(standards.width - standards.implicitWidth) < 1
+                }, 5000, "the standards table shows its rows")
             const table = findChild(item, "fittingParameter")
             if (table && table.visible)
                 tryVerify(() => {
@@ -94,7 +102,8 @@ Item {
             tryVerify(() => !isPolishScheduled(item))
             const holder = findChild(item, "contentHolder")
             if (holder && fitsContent)
-                tryVerify(() => holder.implicitHeight === holder.contentItem.implicitHeight
+                tryVerify(() => !isPolishScheduled(holder.contentItem)
+                          && holder.implicitHeight === holder.contentItem.implicitHeight
                           && holder.height === holder.implicitHeight, 5000, "the card has grown")
         }
 
@@ -133,6 +142,7 @@ Item {
                 { tag: "pmr-analysis-direct", evaluation: Protocol.Quantitative, analysis: Protocol.Direct, standard: true },
                 { tag: "pmr-analysis-regression-measured", evaluation: Protocol.Quantitative, analysis: Protocol.Regression, standard: true },
                 { tag: "pmr-analysis-regression-predefined", evaluation: Protocol.Quantitative, analysis: Protocol.Regression, standard: false },
+                { tag: "pmr-analysis-regression-standards", evaluation: Protocol.Quantitative, analysis: Protocol.Regression, standard: true, standards: [0.5, 2] },
             ]
         }
 
@@ -143,9 +153,18 @@ Item {
             protocol.withStandard = data.standard
             if (data.analysis === Protocol.Regression)
                 protocol.fittingMode = Protocol.LinearRegression
+            for (const concentration of data.standards ?? []) {
+                const standards = protocol.standardsModel
+                standards.append()
+                verify(standards.setData(standards.index(standards.rowCount() - 1, 1), concentration, valueRole))
+            }
             protocol.isNew = false
             const editor = createTemporaryObject(editorComponent, root)
             shoot(editor, data.tag)
+            // The table lets go of the standards before the protocol goes.
+            const table = findChild(editor, "standardsEditor")
+            if (table)
+                table.model = null
         }
 
         function test_screenshot_formula_picture_data() {

@@ -221,6 +221,52 @@ Item {
             compare(warning.text, "The fitting method is missing")
         }
 
+        // Top and bottom of `item` in the editor's coordinates.
+        function span(editor, item) {
+            const top = item.mapToItem(editor, 0, 0).y
+            return {top: top, bottom: top + item.height}
+        }
+
+        function test_standards_table_shows_header_rows_and_add_button_data() {
+            return [
+                {tag: "laid out freely", height: undefined, fittingMode: Protocol.NoFitting},
+                {tag: "laid out freely with a method", height: undefined, fittingMode: Protocol.LinearRegression},
+                // Less than it asks for, as a card still growing gives it.
+                {tag: "given less height", height: 300, fittingMode: Protocol.LinearRegression}
+            ]
+        }
+
+        function test_standards_table_shows_header_rows_and_add_button(data) {
+            protocol.evaluation = Protocol.Quantitative
+            protocol.analysis = Protocol.Regression
+            protocol.withStandard = true
+            protocol.fittingMode = data.fittingMode
+            const editor = makeEditor()
+            if (data.height !== undefined)
+                editor.height = data.height
+            const standards = part(editor, "standardsEditor")
+            const add = part(standards, "addRowButton")
+            clickLaidOut(editor, add)
+            clickLaidOut(editor, add)
+            compare(protocol.standardsModel.rowCount(), 2)
+
+            const view = standards.tableView
+            tryVerify(() => view.rows === 2 && !isPolishScheduled(editor) && !isPolishScheduled(view))
+            verify(view.itemAtCell(Qt.point(0, 1)) !== null, "the last row is shown")
+            const header = span(editor, part(standards, "headerView"))
+            const frame = span(editor, part(standards, "tableFrame"))
+            const firstRow = span(editor, view.itemAtCell(Qt.point(0, 0)))
+            const lastRow = span(editor, view.itemAtCell(Qt.point(0, 1)))
+            const button = span(editor, add)
+            verify(header.bottom > header.top, "the header has its height")
+            verify(header.bottom <= firstRow.top, "the header sits above the first row")
+            verify(lastRow.bottom <= frame.bottom, "the frame holds every row")
+            verify(frame.bottom <= button.top, "the add button lies below the frame")
+            verify(view.height >= view.contentHeight, "the table is as high as its rows")
+            verify(standards.height >= standards.implicitHeight, "the editor has the height it asks for")
+            standards.model = null
+        }
+
         function test_lock_disables_or_hides_the_editor() {
             const editor = makeEditor()
             const selector = part(editor, "pmrAnalysisSelector")

@@ -133,6 +133,16 @@ Item {
             tryCompare(part(editor, "fluFilterSetBox"), "currentIndex", -1)
         }
 
+        function test_empty_offered_list_writes_nothing() {
+            // Made without a protocol, the editor has stored nothing yet.
+            const editor = makeEditor(null)
+            editor.protocol = protocol
+            editor.applyFilterSetIfNoneIsSelected([])
+            compare(protocol.filterSets.length, 0)
+            editor.applyFilterSetIfNoneIsSelected()
+            compare(filterSetOf(protocol), greenChannel)
+        }
+
         function test_filter_set_rows_show_their_texts() {
             const editor = makeEditor()
             const row = openRow(part(editor, "fluFilterSetBox"), 0)

@@ -13,7 +13,6 @@ Item {
     readonly property int kelvant: 1
     readonly property int absorbance: 2 // Device.DF_AbsorbanceMeasurement
     readonly property int readerTimeout: 15000
-    readonly property int deviceDisconnected: 0x8009
 
     Component {
         id: setupComponent
@@ -235,25 +234,26 @@ Item {
         }
 
         function test_changed_descriptor_refreshes_the_bars() {
+            protocol.reference_wavelength = 405
             startReader("ORV-3004", [405, 450])
-            const device = startedDevice("ORV-3004", [405, 450])
+            startedDevice("ORV-3004", [405, 450])
             const setup = makeSetup("ORV-3004")
             const signal = part(setup, "kvtSignalBar")
+            const reference = part(setup, "kvtReferenceBar")
             compare(texts(signal), ["405", "450"])
+            compare(reference.currentIndex, 0)
 
-            // The reader offers other wavelengths after it started anew.
-            verify(simulator.setWavelengths("ORV-3004", [450, 620, 690]))
-            ignoreWarning("Error while reading from USB device: device disconnected")
-            ignoreWarning(/Device error: 0x8009/)
-            verify(simulator.unplug("ORV-3004"))
-            // Plugged back only once the device has closed, so that it starts
-            // up anew and asks for the wavelengths again.
-            tryCompare(device, "errorCode", deviceDisconnected, readerTimeout)
-            verify(simulator.plug("ORV-3004"))
+            // The connected reader's filters change; it tells its host at once.
+            verify(simulator.changeWavelengths("ORV-3004", [450, 620, 690]))
             tryVerify(() => texts(signal).join() === "450,620,690", readerTimeout, "the bars show the new list")
+            compare(texts(reference), ["450", "620", "690"])
             compare(signal.currentIndex, 0)
-            compare(texts(part(setup, "kvtReferenceBar")), ["450", "620", "690"])
+            // The reference left the list: "None" shows, and nothing was written.
+            compare(reference.currentIndex, -1)
+            compare(part(setup, "kvtNoReferenceBar").currentIndex, 0)
             compare(protocol.wavelengths, [450])
+            compare(protocol.reference_wavelength, 405)
+            compare(protocol.name, "Absorbance 450nm - 405nm Endpoint")
         }
     }
 }

@@ -12,6 +12,7 @@ TestCase {
 
     readonly property int occupiedSlot: 1
     readonly property int plateDetection: 6 // Device.DF_PlateDetection
+    readonly property int absorbance: 2 // Device.DF_AbsorbanceMeasurement
     readonly property int deviceDisconnected: 0x8009
     // Opening a reader runs its whole start-up through the driver.
     readonly property int readerTimeout: 15000
@@ -26,6 +27,13 @@ TestCase {
                 required property var open
                 required property var occupied
             }
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {
+            signalName: "descriptorChanged"
         }
     }
 
@@ -106,6 +114,29 @@ TestCase {
 
         verify(simulator.setStatus("ORV-1002", {occupied: occupiedSlot}))
         tryCompare(row, "occupied", occupiedSlot, readerTimeout)
+    }
+
+    function test_filterKnobChangesTheWavelengthsOfAConnectedReader() {
+        const rows = rowsOf(HomeController.devices)
+        verify(simulator.plug("ORV-1006"))
+        verify(simulator.setWavelengths("ORV-1006", [405, 450]))
+        const device = startedRow(rows, "ORV-1006").device
+        tryVerify(() => String(device.descriptor(absorbance)) === "405,450", readerTimeout)
+
+        const spy = createTemporaryObject(spyComponent, testCase, {target: device})
+        verify(simulator.changeWavelengths("ORV-1006", [450, 620, 690]))
+        // Other features' descriptors change on their own (status replies).
+        tryVerify(() => spy.signalArguments.some(args => args[0] === absorbance), readerTimeout,
+                  "the absorbance descriptor changed")
+        compare(device.descriptor(absorbance), [450, 620, 690])
+
+        // A reader off the bus has no host to tell.
+        ignoreWarning("Error while reading from USB device: device disconnected")
+        ignoreWarning(/Device error: 0x8009/)
+        verify(simulator.unplug("ORV-1006"))
+        tryCompare(device, "errorCode", deviceDisconnected, readerTimeout)
+        ignoreWarning(/the reader ORV-1006 is not on the bus/)
+        compare(simulator.changeWavelengths("ORV-1006", [405]), false)
     }
 
     function test_twoReadersAreListedApart() {

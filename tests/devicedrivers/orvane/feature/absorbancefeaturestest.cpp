@@ -115,6 +115,31 @@ TEST_F(AbsorbanceFeaturesTest, OfferedWavelengthsAreTheMeasurementDescriptor)
     EXPECT_TRUE(device.hasFeature(Device::DF_AbsorbanceMeasurement));
 }
 
+TEST_F(AbsorbanceFeaturesTest, WavelengthsTheReaderAnnouncesReplaceTheDescriptor)
+{
+    QSignalSpy changed(&device, &Device::descriptorChanged);
+    simulator.announceWavelengths({450, 620, 690});
+    ASSERT_TRUE(wait_for([&] { return changed.count() > 0; }));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().front().value<Device::DeviceFeature>(), Device::DF_AbsorbanceMeasurement);
+    EXPECT_EQ(device.descriptor(Device::DF_AbsorbanceMeasurement), QVariant::fromValue(QList<int>{450, 620, 690}));
+    EXPECT_EQ(logs.qt_count(QtWarningMsg, "Unhandled report received"), 0);
+
+    // A wavelength only the new list offers is a valid configuration now.
+    configure({690, 450});
+    const auto pair = AbsMeasurement::configuredWavelengths(device);
+    ASSERT_TRUE(pair.has_value());
+    EXPECT_EQ(*pair, (AbsMeasurement::Wavelengths{690, 450}));
+
+    // An empty list takes the measurement away until wavelengths return.
+    simulator.announceWavelengths({});
+    ASSERT_TRUE(wait_for([&] { return !device.hasFeature(Device::DF_AbsorbanceMeasurement); }));
+    EXPECT_EQ(device.descriptor(Device::DF_AbsorbanceMeasurement), QVariant::fromValue(QList<int>{}));
+    simulator.announceWavelengths({405});
+    ASSERT_TRUE(wait_for([&] { return device.hasFeature(Device::DF_AbsorbanceMeasurement); }));
+    EXPECT_EQ(device.descriptor(Device::DF_AbsorbanceMeasurement), QVariant::fromValue(QList<int>{405}));
+}
+
 TEST_F(AbsorbanceFeaturesTest, MeasurementIsRefusedWithoutCalibrationOrValidWavelengths)
 {
     configure({450, 620});
