@@ -273,7 +273,7 @@ Item {
                         font: L.Theme.font.small
                         color: L.Theme.shadedForeground
                         horizontalAlignment: Text.AlignRight
-                        Layout.alignment: Qt.AlignRight
+                        Layout.fillWidth: true
                     }
                 }
             }
