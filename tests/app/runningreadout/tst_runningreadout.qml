@@ -356,6 +356,65 @@ Item {
             compare(ResultController.current_assay, assay)
         }
 
+        // A kinetic run of 3 s at 1 s intervals, started by the user.
+        function test_3_kinetic_readout() {
+            // The page loads the plot viewer by file, which this tree does not hold yet.
+            skip("PlotViewer.qml is not in this tree yet")
+            readyReader()
+            const protocol = newProtocol({ measurementMethod: Protocol.Kinetic })
+            protocol.kineticIntervalUnit = Protocol.Seconds
+            protocol.kineticIntervalValue = 1
+            protocol.kineticDurationUnit = Protocol.Seconds
+            protocol.kineticDurationValue = 3
+            const workflow = run(protocol)
+            const instruction = item("readoutInstruction", page())
+            tryCompare(instruction, "visible", true, readerTimeout)
+            compare(instruction.text,
+                    "Insert the cuvette and press the run button to start the kinetic measurement.")
+            verify(!entryList().visible)
+            const runIndefinitely = item("readoutRunIndefinitely", page())
+            verify(runIndefinitely.visible)
+            const abort = item("readoutAbort", page())
+            verify(abort.visible)
+
+            for (let k = 0; k < 30; ++k)
+                verify(simulator.queueReadings(serial, [0.1 + k / 100]))
+            const runButton = item("readoutRun", page())
+            verify(runButton.visible)
+            settled(item("protocolWorkflow", page()))
+            settled(item("kineticSampleContainer", page()))
+            mouseClick(runButton)
+            // The plot takes the instruction's place once the run has started.
+            tryCompare(item("kineticPlotLoader", page()), "visible", true, readerTimeout)
+            verify(!instruction.visible)
+            verify(!runButton.visible)
+            verify(!abort.visible)
+            tryVerify(() => findChild(page(), "kineticPlotViewer") !== null, readerTimeout, "the plot shows")
+
+            mouseClick(runIndefinitely)
+            tryCompare(workflow, "isTimerInfinite", true)
+            verify(!runIndefinitely.visible)
+
+            const pause = item("readoutPause", page())
+            tryCompare(pause, "visible", true)
+            compare(pause.text, "Pause Measurements")
+            compare(pause.icon.name, "pause")
+            mouseClick(pause)
+            compare(workflow.skipMeasurements, true)
+            compare(pause.text, "Continue Measurements")
+            compare(pause.icon.name, "play")
+            mouseClick(pause)
+            compare(workflow.skipMeasurements, false)
+
+            const next = item("readoutNext", page())
+            tryCompare(next, "visible", true)
+            compare(next.text, "Stop Kinetic")
+            const assay = workflow.assay
+            mouseClick(next)
+            tryCompare(item("mainViewStack"), "currentIndex", 2, readerTimeout)
+            compare(ResultController.current_assay, assay)
+        }
+
         // A refused trigger is recoverable: Retry goes on. A reader that lost
         // its calibration is not: only Abort is offered.
         function test_4_reader_errors_data() {

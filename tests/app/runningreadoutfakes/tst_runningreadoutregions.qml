@@ -191,6 +191,47 @@ Item {
             compare(workflow.measureCount, 1)
         }
 
+        // Once the kinetic timer runs on the last sub-step, the plot takes the
+        // instruction's place and Abort hides, unless an error shows.
+        function test_kinetic_plot_replaces_the_instruction() {
+            // The page loads the plot viewer by file, which this tree does not hold yet.
+            skip("PlotViewer.qml is not in this tree yet")
+            const workflow = start({ kinetic: true }, { step: 0, subSteps: ["405 nm", "450 nm"], currentSubStep: 0,
+                                                        timerStartTime: new Date() })
+            const loader = item("kineticPlotLoader", page())
+            verify(!loader.visible)
+            verify(ReadoutController.currentKineticPlot !== null)
+            workflow.set("currentSubStep", 1)
+            verify(loader.visible)
+            tryVerify(() => findChild(page(), "kineticPlotViewer") !== null, 5000, "the plot viewer is made")
+            const viewer = findChild(page(), "kineticPlotViewer")
+            compare(viewer.plot, ReadoutController.currentKineticPlot)
+            compare(viewer.showCurveList, false)
+            verify(!item("readoutInstruction", page()).visible)
+            verify(!item("readoutAbort", page()).visible)
+            workflow.set("error", true)
+            verify(item("readoutAbort", page()).visible)
+            workflow.set("timerStartTime", new Date(NaN))
+            verify(!loader.visible)
+            tryCompare(loader, "item", null)
+        }
+
+        // The heat map shows for a plate assay only, over the controller's model.
+        function test_plate_heat_map_only_with_a_plate_model() {
+            // The page loads the heat map by file, which this tree does not hold yet.
+            skip("PlateResultViewer.qml is not in this tree yet")
+            start({}, { step: 0 })
+            compare(ReadoutController.plate_result_model, null)
+            verify(!item("plateResultLoader", page()).visible)
+            ReadoutController.abort_current_workflow()
+            start({ plate: true }, { step: 0 })
+            verify(ReadoutController.plate_result_model !== null)
+            const loader = item("plateResultLoader", page())
+            verify(loader.visible)
+            tryVerify(() => findChild(page(), "readoutPlateResult") !== null, 5000, "the heat map is made")
+            compare(findChild(page(), "readoutPlateResult").plateResultModel, ReadoutController.plate_result_model)
+        }
+
         // The synopsis names the running assay, and falls back to the
         // untitled name without a workflow.
         function test_synopsis_follows_the_workflow_assay() {
