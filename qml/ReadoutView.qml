@@ -346,9 +346,421 @@ RowLayout {
             }
         }
 
+        // The chosen reader's running job: the workflow's steps, the current
+        // instruction, the measurements, the kinetic plot and the plate heat
+        // map, an error with its description, and the actions that move the
+        // workflow on. Every region follows the current workflow; without one
+        // each binding takes its neutral value and the regions hide.
         Item {
             id: runningReadout
             objectName: "runningReadout"
+
+            readonly property BaseWorkflow workflow: ReadoutController.current_workflow
+
+            function isValidDate(value) {
+                return value instanceof Date && !isNaN(value.getTime())
+            }
+
+            ScrollView {
+                id: readoutScroll
+                objectName: "readoutScroll"
+                anchors.fill: parent
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                ScrollBar.vertical: L.ScrollBar {
+                    view: readoutScroll
+                }
+                contentWidth: availableWidth
+                contentHeight: readoutContent.implicitHeight + 2 * L.Theme.spacing + readoutActionPane.height
+                               + readoutActionPane.anchors.bottomMargin + L.Theme.padding
+
+                ColumnLayout {
+                    id: readoutContent
+                    objectName: "readoutContent"
+                    x: L.Theme.spacing
+                    y: L.Theme.spacing
+                    width: readoutScroll.availableWidth - 2 * L.Theme.spacing
+                    spacing: L.Theme.spacing
+
+                    AssaySynopsis {
+                        assay: runningReadout.workflow?.assay ?? null
+                    }
+
+                    ViewContainer {
+                        objectName: "protocolWorkflow"
+                        //% "Protocol Workflow"
+                        title: qsTrId("protocol-workflow-title")
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        ColumnLayout {
+                            id: measurementsLayout
+                            objectName: "measurementsLayout"
+                            spacing: L.Theme.verticalMargin
+
+                            readonly property var workflow: runningReadout.workflow
+                            readonly property StepsModel stepsModel: workflow?.stepsModel ?? null
+                            readonly property var stepIndex: stepsModel ? stepsModel.index(workflow.step, 0)
+                                                                        : undefined
+                            readonly property int stepType: stepData(StepsModel.Type) ?? StepsModel.ReadoutStep
+                            // A copy: a list read straight from the workflow
+                            // would still refer to it once the job has gone.
+                            readonly property var subSteps: workflow ? Array.from(workflow.subSteps) : []
+                            readonly property string subStepDescription: workflow?.currentSubStepDescription ?? ""
+                            readonly property string description: stepData(StepsModel.Description) ?? ""
+                            readonly property string fullDescription: [description, subStepDescription]
+                                                                      .join("\n\n").trim()
+                            readonly property bool customImageEnabled: stepData(StepsModel.ImageEnabled) === true
+                            readonly property var protocol: workflow?.assay?.protocol ?? null
+                            readonly property bool isAutoMeasurement: protocol?.automaticMeasurement ?? true
+                            readonly property bool withBlank: protocol?.withBlank === true
+                            readonly property bool isKinetic: (workflow?.isKinetic ?? false)
+                                                              && stepType === StepsModel.ReadoutStep
+                            readonly property bool showKineticBlank: isKinetic && withBlank
+                            readonly property bool showKineticStartMessage: workflow?.isKineticStartable ?? false
+                            readonly property bool isLastSubStep: subSteps.length === 0
+                                                                  || (workflow?.currentSubStep ?? 0) >= subSteps.length - 1
+                            readonly property bool showKineticGraph: isKinetic && isLastSubStep
+                                                                     && runningReadout.isValidDate(workflow?.timerStartTime)
+
+                            readonly property bool error: workflow?.error ?? false
+                            readonly property bool needsConfirmation: workflow?.needsConfirmation ?? false
+
+                            // The current step's value of a steps-model role;
+                            // nothing for a step outside the model.
+                            function stepData(role) {
+                                return stepIndex ? stepsModel.data(stepIndex, role) : undefined
+                            }
+
+                            ScrollView {
+                                id: stepScroll
+                                objectName: "stepStrip"
+                                visible: (measurementsLayout.stepsModel ? measurementsLayout.stepsModel.rowCount() : 0) > 1
+                                         || measurementsLayout.isKinetic
+                                         || (measurementsLayout.stepType === StepsModel.ReadoutStep
+                                             && measurementsLayout.subSteps.length > 0)
+                                clip: true
+                                contentWidth: readoutProgress.width + 2 * L.Theme.spacing
+                                contentHeight: readoutProgress.height + 2 * L.Theme.spacing
+                                ScrollBar.vertical.policy: ScrollBar.AlwaysOff
+                                ScrollBar.horizontal: L.ScrollBar {
+                                    view: stepScroll
+                                    orientation: Qt.Horizontal
+                                }
+                                Layout.alignment: Qt.AlignHCenter
+                                Layout.preferredWidth: contentWidth
+                                Layout.maximumWidth: measurementsLayout.width
+                                Layout.fillHeight: true
+                                Layout.preferredHeight: readoutProgress.implicitHeight + 2 * L.Theme.spacing
+
+                                ReadoutProgress {
+                                    id: readoutProgress
+                                    objectName: "readoutProgress"
+                                    x: L.Theme.spacing
+                                    y: L.Theme.spacing
+                                    width: implicitWidth
+                                    height: implicitHeight
+                                    step: measurementsLayout.workflow?.step ?? -1
+                                    subStep: measurementsLayout.workflow?.currentSubStep ?? -1
+                                    subSteps: measurementsLayout.subSteps
+                                    progress: measurementsLayout.workflow?.progress ?? 0
+                                    timerStartTime: measurementsLayout.workflow?.timerStartTime ?? new Date()
+                                    timerEndTime: measurementsLayout.workflow?.timerEndTime ?? new Date()
+                                    timerTotalSeconds: measurementsLayout.workflow?.timerTotalSeconds ?? 0
+                                    subTimerStartTime: measurementsLayout.workflow?.subTimerStartTime ?? new Date()
+                                    subTimerEndTime: measurementsLayout.workflow?.subTimerEndTime ?? new Date()
+                                    subTimerTotalSeconds: measurementsLayout.workflow?.subTimerTotalSeconds ?? 0
+                                    isKinetic: measurementsLayout.isKinetic
+                                    model: measurementsLayout.stepsModel
+                                }
+                            }
+
+                            Pane {
+                                objectName: "readoutErrorPane"
+                                visible: measurementsLayout.error
+                                Material.background: L.Theme.warningBackground
+                                Material.foreground: L.Theme.warningForeground
+                                Layout.preferredWidth: 425
+                                Layout.alignment: Qt.AlignHCenter
+                                background: Rectangle {
+                                    radius: L.Theme.radiusMedium
+                                    color: L.Theme.warningBackground
+                                }
+
+                                RowLayout {
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    spacing: L.Theme.spacing
+
+                                    L.Icon {
+                                        name: "warning"
+                                        weight: L.Icon.Fill
+                                        size: 36
+                                        color: L.Theme.warningForeground
+                                    }
+                                    ColumnLayout {
+                                        spacing: L.Theme.spacing
+                                        Layout.fillWidth: true
+
+                                        // The workflow composes both texts from its
+                                        // own translations, escaping the device's
+                                        // words, so markup here is its own.
+                                        Label {
+                                            objectName: "readoutErrorTitle"
+                                            text: measurementsLayout.workflow?.errorTitle ?? ""
+                                            wrapMode: Text.Wrap
+                                            Layout.fillWidth: true
+                                        }
+                                        Label {
+                                            objectName: "readoutErrorDescription"
+                                            text: measurementsLayout.workflow?.errorDescription ?? ""
+                                            wrapMode: Text.Wrap
+                                            Layout.fillWidth: true
+                                        }
+                                    }
+                                }
+                            }
+
+                            L.ImageItem {
+                                id: stepImage
+                                objectName: "readoutStepImage"
+                                visible: measurementsLayout.customImageEnabled && has_image
+                                Layout.preferredWidth: 425
+                                Layout.preferredHeight: 425
+                                Layout.alignment: Qt.AlignHCenter
+                                // A step without a picture leaves the item empty.
+                                Binding on image {
+                                    when: measurementsLayout.stepData(StepsModel.Image) !== undefined
+                                    value: measurementsLayout.stepData(StepsModel.Image)
+                                }
+                            }
+
+                            ViewContainer {
+                                id: kineticSampleContainer
+                                objectName: "kineticSampleContainer"
+                                visible: measurementsLayout.showKineticStartMessage || measurementsLayout.showKineticGraph
+                                         || measurementsLayout.needsConfirmation
+                                         || measurementsLayout.fullDescription !== ""
+                                leftPadding: L.Theme.spacing
+                                rightPadding: L.Theme.spacing
+                                topPadding: L.Theme.spacing
+                                bottomPadding: L.Theme.spacing
+                                shadow.blurRadius: 10
+                                shadow.opacity: 0.1
+                                // No fill of its own; its content keeps the page's colour.
+                                Material.background: "transparent"
+                                Layout.preferredWidth: 625
+                                Layout.alignment: Qt.AlignHCenter
+
+                                RowLayout {
+                                    spacing: L.Theme.spacing
+                                    Material.background: L.Theme.background
+
+                                    Label {
+                                        objectName: "readoutInstruction"
+                                        visible: (measurementsLayout.showKineticStartMessage
+                                                  || measurementsLayout.needsConfirmation
+                                                  || measurementsLayout.fullDescription !== "")
+                                                 && !measurementsLayout.showKineticGraph
+                                        text: measurementsLayout.fullDescription !== ""
+                                              ? measurementsLayout.fullDescription
+                                              : measurementsLayout.isAutoMeasurement
+                                                //% "Insert the cuvette to start the kinetic measurement."
+                                                ? qsTrId("instruction-kinetic-auto-start")
+                                                //% "Insert the cuvette and press the run button to start the kinetic measurement."
+                                                : qsTrId("instruction-kinetic-manual-start")
+                                        textFormat: Text.PlainText
+                                        wrapMode: Text.Wrap
+                                        horizontalAlignment: Text.AlignHCenter
+                                        Layout.fillWidth: true
+                                    }
+
+                                    L.Button {
+                                        objectName: "readoutRun"
+                                        visible: (measurementsLayout.showKineticStartMessage
+                                                  && !measurementsLayout.isAutoMeasurement)
+                                                 || measurementsLayout.needsConfirmation
+                                        highlighted: true
+                                        //% "Run"
+                                        text: qsTrId("action-run")
+                                        onClicked: {
+                                            measurementsLayout.workflow?.confirm()
+                                            measurementsLayout.workflow?.measure()
+                                        }
+                                    }
+
+                                    Loader {
+                                        id: kineticPlotLoader
+                                        objectName: "kineticPlotLoader"
+                                        visible: measurementsLayout.showKineticGraph
+                                        active: visible && ReadoutController.currentKineticPlot !== null
+                                        source: "PlotViewer.qml"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        onLoaded: {
+                                            item.objectName = "kineticPlotViewer"
+                                            item.implicitWidth = 400
+                                            item.implicitHeight = 300
+                                            item.showCurveList = false
+                                            item.showLogXOption = false
+                                            item.showLogYOption = false
+                                            item.plot = Qt.binding(() => ReadoutController.currentKineticPlot)
+                                        }
+                                    }
+                                }
+                            }
+
+                            ListView {
+                                id: measurementsView
+                                objectName: "measurementsView"
+                                visible: (measurementsLayout.stepType === StepsModel.ReadoutStep
+                                          && (!measurementsLayout.isKinetic || measurementsLayout.showKineticBlank))
+                                         || measurementsLayout.stepType === StepsModel.TimerStep
+                                model: measurementsLayout.workflow?.measurementModel ?? null
+                                spacing: L.Theme.spacing
+                                interactive: false
+                                Layout.preferredWidth: 425
+                                Layout.preferredHeight: contentHeight
+                                Layout.alignment: Qt.AlignHCenter
+
+                                delegate: ReadoutDataDelegate {
+                                    required property int index
+                                    required property int well_type
+                                    objectName: "readoutEntry" + index
+                                    width: measurementsView.width
+                                    type: well_type
+                                    timerMode: readoutProgress.timerRunning
+                                    onRemoveTriggered: measurementsLayout.workflow?.delete_last_measurement()
+                                    onMeasurementTriggered: measurementsLayout.workflow?.measure()
+                                }
+
+                                // A new row slides in from above and fades in,
+                                // then takes the keys; a removed row fades out
+                                // and slides up; the others move to their places.
+                                add: Transition {
+                                    id: addTransition
+                                    SequentialAnimation {
+                                        PropertyAction { property: "opacity"; value: 0 }
+                                        NumberAnimation { property: "y"; from: -addTransition.ViewTransition.item.height }
+                                        ScriptAction { script: addTransition.ViewTransition.item.forceActiveFocus() }
+                                        NumberAnimation { property: "opacity"; from: 0; to: 1 }
+                                    }
+                                }
+                                remove: Transition {
+                                    id: removeTransition
+                                    SequentialAnimation {
+                                        NumberAnimation { property: "opacity"; from: 1; to: 0 }
+                                        NumberAnimation { property: "y"; to: -removeTransition.ViewTransition.item.height }
+                                    }
+                                }
+                                // Also ends the fade-in of a row whose addition
+                                // this move interrupted.
+                                displaced: Transition {
+                                    NumberAnimation { property: "y" }
+                                    NumberAnimation { property: "opacity"; to: 1 }
+                                }
+                            }
+
+                            Loader {
+                                id: plateResultLoader
+                                objectName: "plateResultLoader"
+                                visible: ReadoutController.plate_result_model !== null
+                                active: visible
+                                source: "PlateResultViewer.qml"
+                                Layout.alignment: Qt.AlignHCenter
+                                onLoaded: {
+                                    item.objectName = "readoutPlateResult"
+                                    item.plateResultModel = Qt.binding(() => ReadoutController.plate_result_model)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            L.GlassPane {
+                id: readoutActionPane
+                objectName: "readoutActionPane"
+                backdropSource: readoutScroll
+                radius: height
+                Material.background: L.Theme.shadedBackground
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: L.Theme.spacing + L.Theme.padding
+                anchors.rightMargin: L.Theme.spacing + L.Theme.padding
+                anchors.bottomMargin: L.Theme.spacing
+
+                RowLayout {
+                    readonly property var workflow: runningReadout.workflow
+                    readonly property bool timerRunning: readoutProgress.timerRunning
+
+                    L.Button {
+                        objectName: "readoutAbort"
+                        visible: !measurementsLayout.showKineticGraph || measurementsLayout.error
+                        flat: true
+                        Material.accent: L.Theme.errorForeground
+                        icon.name: "hand"
+                        //% "Abort"
+                        text: qsTrId("action-abort")
+                        onClicked: {
+                            ReadoutController.abort_current_workflow()
+                            view.quickProtocolNeedsSetup = false
+                        }
+                    }
+                    L.Button {
+                        objectName: "readoutRetry"
+                        visible: measurementsLayout.error && (parent.workflow?.errorRecoverable ?? false)
+                        //% "Retry"
+                        text: qsTrId("action-retry")
+                        onClicked: parent.workflow?.retry()
+                    }
+                    L.Button {
+                        objectName: "readoutRunIndefinitely"
+                        visible: measurementsLayout.isKinetic && !(parent.workflow?.isTimerInfinite ?? false)
+                        highlighted: true
+                        Material.accent: L.Theme.shadedForeground
+                        Material.background: Material.primaryTextColor
+                        icon.name: "infinity"
+                        //% "Run Indefinitely"
+                        text: qsTrId("action-run-indefinitely")
+                        onClicked: parent.workflow?.run_infinitly()
+                    }
+                    L.Spacer {}
+                    L.Button {
+                        readonly property bool skipping: parent.workflow?.skipMeasurements ?? false
+                        objectName: "readoutPause"
+                        visible: measurementsLayout.isKinetic && parent.timerRunning
+                        icon.name: skipping ? "play" : "pause"
+                        iconWeight: skipping ? L.Icon.Bold : L.Icon.Fill
+                        text: skipping
+                              //% "Continue Measurements"
+                              ? qsTrId("action-continue-measurements")
+                              //% "Pause Measurements"
+                              : qsTrId("action-pause-measurements")
+                        onClicked: {
+                            if (parent.workflow)
+                                parent.workflow.skipMeasurements = !skipping
+                        }
+                    }
+                    L.Button {
+                        objectName: "readoutNext"
+                        visible: (parent.workflow?.nextStepAvailable ?? false) && !measurementsLayout.error
+                        icon.name: parent.timerRunning && !measurementsLayout.isKinetic ? "clock-clockwise" : "check"
+                        text: measurementsLayout.isKinetic && parent.timerRunning
+                              //% "Stop Kinetic"
+                              ? qsTrId("action-stop-kinetic")
+                              : parent.timerRunning
+                                //% "Skip Timer"
+                                ? qsTrId("action-skip-timer")
+                                : readoutProgress.currentStep?.type === StepsModel.CustomStep
+                                  //% "Next"
+                                  ? qsTrId("action-next")
+                                  //% "Finish Readout"
+                                  : qsTrId("action-finish-readout")
+                        onClicked: parent.workflow?.next_step()
+                    }
+                }
+            }
         }
     }
 }

@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>Nächster zu vergebender Index</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Warten auf</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Messung starten</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Messung löschen</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Protokollablauf</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Setzen Sie die Küvette ein, um die kinetische Messung zu starten.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Setzen Sie die Küvette ein und drücken Sie die Start-Taste, um die kinetische Messung zu starten.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Unbegrenzt laufen</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Messungen fortsetzen</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Messungen pausieren</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Kinetik beenden</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Timer überspringen</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Messung abschließen</translation>
+    </message>
 </context>
 </TS>

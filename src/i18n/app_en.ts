@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>Next index to be assigned</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Waiting for</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Start measurement</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Delete measurement</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Protocol Workflow</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Insert the cuvette to start the kinetic measurement.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Insert the cuvette and press the run button to start the kinetic measurement.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Run Indefinitely</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Continue Measurements</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Pause Measurements</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Stop Kinetic</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Skip Timer</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Finish Readout</translation>
+    </message>
 </context>
 </TS>

@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>Siguiente índice a asignar</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Esperando</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Iniciar medición</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Eliminar medición</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Flujo del protocolo</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Inserte la cubeta para iniciar la medición cinética.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Inserte la cubeta y pulse el botón de ejecutar para iniciar la medición cinética.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Ejecutar indefinidamente</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Continuar mediciones</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Pausar mediciones</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Detener cinética</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Omitir temporizador</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Finalizar lectura</translation>
+    </message>
 </context>
 </TS>

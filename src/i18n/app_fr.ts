@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>Prochain index à attribuer</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>En attente de</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Démarrer la mesure</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Supprimer la mesure</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Déroulement du protocole</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Insérez la cuvette pour démarrer la mesure cinétique.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Insérez la cuvette et appuyez sur le bouton d'exécution pour démarrer la mesure cinétique.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Exécuter indéfiniment</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Reprendre les mesures</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Suspendre les mesures</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Arrêter la cinétique</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Passer le minuteur</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Terminer la lecture</translation>
+    </message>
 </context>
 </TS>

@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>次に割り当てる番号</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>測定</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>待機中</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>測定を開始</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>測定を削除</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>プロトコルのワークフロー</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>キュベットを挿入すると速度論測定が始まります。</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>キュベットを挿入し、実行ボタンを押して速度論測定を開始してください。</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>無期限に実行</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>測定を再開</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>測定を一時停止</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>速度論測定を停止</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>タイマーをスキップ</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>測定を終了</translation>
+    </message>
 </context>
 </TS>

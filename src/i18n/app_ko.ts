@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>다음에 지정할 번호</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>측정</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>대기 중</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>측정 시작</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>측정 삭제</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>프로토콜 워크플로</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>큐벳을 넣으면 동역학 측정이 시작됩니다.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>큐벳을 넣고 실행 버튼을 눌러 동역학 측정을 시작하십시오.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>무기한 실행</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>측정 계속</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>측정 일시 중지</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>동역학 중지</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>타이머 건너뛰기</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>판독 완료</translation>
+    </message>
 </context>
 </TS>

@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>Próximo índice a atribuir</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Iniciar medição</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Excluir medição</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Fluxo do protocolo</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Insira a cubeta para iniciar a medição cinética.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Insira a cubeta e pressione o botão executar para iniciar a medição cinética.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Abortar</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Executar indefinidamente</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Continuar medições</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Pausar medições</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Parar cinética</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Pular temporizador</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Concluir leitura</translation>
+    </message>
 </context>
 </TS>

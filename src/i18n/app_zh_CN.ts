@@ -1107,5 +1107,73 @@
         <source>Next index to be assigned</source>
         <translation>下一个要分配的编号</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>等待</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>开始测量</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>删除测量</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>协议流程</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>插入比色皿以开始动力学测量。</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>插入比色皿并按运行按钮以开始动力学测量。</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>无限运行</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>继续测量</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>暂停测量</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>停止动力学</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>跳过计时器</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>完成读数</translation>
+    </message>
 </context>
 </TS>

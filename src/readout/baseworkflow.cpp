@@ -153,6 +153,11 @@ const data::protocol::StepsModel* BaseWorkflow::steps_model_ptr() const
     return d->steps_model.get();
 }
 
+data::protocol::StepsModel* BaseWorkflow::q_steps_model() const
+{
+    return const_cast<data::protocol::StepsModel*>(steps_model_ptr());
+}
+
 int BaseWorkflow::step() const
 {
     return d->step;

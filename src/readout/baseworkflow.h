@@ -33,7 +33,7 @@ class BaseWorkflow : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(const data::protocol::StepsModel* stepsModel READ steps_model_ptr CONSTANT FINAL)
+    Q_PROPERTY(data::protocol::StepsModel* stepsModel READ q_steps_model CONSTANT FINAL)
     Q_PROPERTY(int step READ step NOTIFY step_changed FINAL)
     Q_PROPERTY(int currentSubStep READ current_sub_step NOTIFY current_sub_step_changed FINAL)
     Q_PROPERTY(QStringList subSteps READ sub_steps NOTIFY sub_steps_changed FINAL)
@@ -70,6 +70,9 @@ public:
     ~BaseWorkflow() override;
 
     const data::protocol::StepsModel* steps_model_ptr() const;
+    // The same model for the views, which take no const model: it is built
+    // over the assay's const protocol and refuses every edit itself.
+    data::protocol::StepsModel* q_steps_model() const;
     int step() const;
     int current_sub_step() const;
     QStringList sub_steps() const;

@@ -172,13 +172,14 @@ void BaseWorkflow::update_error_message()
     const QString pattern = QStringLiteral("<i>%1</i><br>%2");
     const QString heading = qtTrId("device-error-additional-information");
     // Additional information may be an id or the device's own text; as UTF-8
-    // an untranslated text comes back unchanged, also beyond ASCII.
+    // an untranslated text comes back unchanged, also beyond ASCII. The view
+    // renders the description as rich text, so the device's words are escaped.
     const QString additional = d->device->errorAdditionalInfoTrId();
     const QString error_id = d->device->errorTrId();
     if (!additional.isEmpty())
-        set_error_description(pattern.arg(heading, qtTrId(additional.toUtf8().constData())));
+        set_error_description(pattern.arg(heading, qtTrId(additional.toUtf8().constData()).toHtmlEscaped()));
     else if (!error_id.isEmpty())
-        set_error_description(pattern.arg(heading, qtTrId(error_id.toUtf8().constData())));
+        set_error_description(pattern.arg(heading, qtTrId(error_id.toUtf8().constData()).toHtmlEscaped()));
     set_error_recoverable(code == detail::workflow_recoverable_device_error);
 }
 

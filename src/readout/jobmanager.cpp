@@ -178,6 +178,13 @@ public:
             remove_job_assay_row(data::find_fendrix_assay_data_manager(*registry), assay);
     }
 
+    // The job leaves the manager when its assay finishes.
+    void watch_finished(const std::shared_ptr<orv::devices::Device>& device, const Job& job)
+    {
+        QObject::connect(job.assay(), &data::assay::BaseAssay::finished, q,
+                         [this, device, assay = job.assay()] { clean_up_finished(device, assay); });
+    }
+
     // The assay's finished signal no longer reaches the manager.
     void stop_watching(const Job& job) const
     {
@@ -211,6 +218,18 @@ public:
     std::shared_ptr<orv::foundation::data::DataManagerRegistry> registry;
     JobMap jobs;
 };
+
+void adopt_job_for_tests(JobManager& manager, std::shared_ptr<Job> job)
+{
+    if (!job || !job->device())
+        return;
+    const auto device = job->device()->shared_from_this();
+    if (const auto existing = manager.job(*device))
+        manager.abort(*existing);
+    manager.d->jobs.emplace(device, job);
+    manager.d->watch_finished(device, *job);
+    emit manager.job_created(device.get());
+}
 
 } // namespace detail
 
@@ -274,8 +293,7 @@ std::shared_ptr<Job> JobManager::create(const data::protocol::BaseProtocol& prot
     Job* const job_object = made.get();
     connect(made->assay(), &data::assay::BaseAssay::evaluable_data_changed, job_object,
             [job_object] { job_object->evaluation()->update(); });
-    connect(made->assay(), &data::assay::BaseAssay::finished, this,
-            [this, device, assay = made->assay()] { d->clean_up_finished(device, assay); });
+    d->watch_finished(device, *made);
     emit job_created(device.get());
     return made;
 }

@@ -12,9 +12,16 @@ class DataManagerRegistry;
 
 namespace readout {
 
+class JobManager;
+
 namespace detail {
 class JobManagerPrivate;
-}
+
+// Makes `job` the job of its device, replacing the device's job, and watches
+// its assay as create() does with the jobs it builds: for tests whose
+// workflow no protocol gives.
+void adopt_job_for_tests(JobManager& manager, std::shared_ptr<Job> job);
+} // namespace detail
 
 // The owner of the running readouts: at most one job per device. It builds a
 // job from a protocol (assay, workflow and evaluation graph chosen by the
@@ -51,6 +58,7 @@ signals:
 
 private:
     friend class detail::JobManagerPrivate;
+    friend void detail::adopt_job_for_tests(JobManager&, std::shared_ptr<Job>);
     std::unique_ptr<detail::JobManagerPrivate> d;
 };
 

@@ -189,6 +189,9 @@ TEST_F(WorkflowErrorStateTest, TheBannerTextFollowsTheDeviceError)
          QStringLiteral("device-error-lid"), false},
         // A device's own text beyond ASCII comes back unchanged.
         {"plain text", 0x8007, QStringLiteral("Temperatur 37 °C"), QStringLiteral("Temperatur 37 °C"), false},
+        // Markup in a device's own text shows as text, never as markup.
+        {"markup", 0x8007, QStringLiteral("<img src=\"x\">Lid & <b>open</b>"),
+         QStringLiteral("&lt;img src=&quot;x&quot;&gt;Lid &amp; &lt;b&gt;open&lt;/b&gt;"), false},
     };
     TestWorkflow workflow(device, assay);
     for (const auto& c : cases) {

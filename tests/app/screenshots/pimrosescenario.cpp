@@ -1,11 +1,16 @@
 #include "pimrosescenario.h"
 
 #include "componentpages.h"
+#include "data/protocol/stepsmodel.h"
 #include "protocolcontroller.h"
 #include "readoutcontroller.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace screenshots {
 namespace {
@@ -152,6 +157,170 @@ std::vector<Step> readout_steps()
     };
 }
 
+// The reader's default protocol with the given properties, set in order,
+// and, when asked, a step that waits ten minutes after the readout, run on
+// the simulated reader as the readout page starts it.
+using Properties = std::vector<std::pair<const char*, QVariant>>;
+void run_protocol(const Properties& properties, bool timed_step = false)
+{
+    auto* readout = ReadoutController::create(nullptr, nullptr);
+    readout->set_default_device_protocol();
+    data::protocol::BaseProtocol* protocol = readout->current_protocol_ptr();
+    if (protocol == nullptr)
+        throw StepFailure(QStringLiteral("the reader offers no default protocol"));
+    for (const auto& [name, value] : properties)
+        protocol->setProperty(name, value);
+    if (timed_step) {
+        using data::protocol::StepsModel;
+        StepsModel steps(protocol->shared_ptr());
+        const int row = steps.rowCount();
+        steps.add_step(StepsModel::CustomStep, static_cast<size_t>(row));
+        steps.setData(steps.index(row, 0), QStringLiteral("Incubate"), StepsModel::Name);
+        steps.setData(steps.index(row, 0), true, StepsModel::WaitTimeEnabled);
+        steps.setData(steps.index(row, 0), 600, StepsModel::WaitTimeInSec);
+    }
+    readout->start_workflow();
+    if (readout->current_workflow() == nullptr)
+        throw StepFailure(QStringLiteral("the readout did not start: ")
+                          + readout->current_protocol_errors_list().join(QStringLiteral("; ")));
+}
+
+// The status of the entry in row `row` of the running readout's list.
+Condition entry_status(int row, int status)
+{
+    return waitFor(QStringLiteral("readoutEntry%1").arg(row), "status", status);
+}
+
+// A cuvette goes in and the reader measures it by itself: a live reading of
+// half the value, then the value.
+void measure_cuvette(double od)
+{
+    using orv::tools::readersim::ReaderSimulator;
+    reader().queuePmrReadings({ReaderSimulator::readingOfOd(od / 2, false), ReaderSimulator::readingOfOd(od, true)});
+    reader().insertCuvette();
+}
+
+std::vector<Step> running_readout_steps()
+{
+    constexpr int waiting_for_cuvette = 1;
+    constexpr int waiting_for_removal = 4;
+    const QString next = QStringLiteral("readoutNext");
+    return {
+        // A readout without protocol: the first sample waits for its cuvette.
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("direct-waiting"),
+         .act = [] { click(QStringLiteral("topButton")); },
+         .until = allOf({waitFor(QStringLiteral("readoutStack"), "currentIndex", 3),
+                         entry_status(0, waiting_for_cuvette),
+                         waitFor(QStringLiteral("readoutEntry0"), "opacity", 1)})},
+        // The reader sends its live reading and holds the final one back.
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("direct-measuring"),
+         .act =
+             [] {
+                 using orv::tools::readersim::ReaderSimulator;
+                 reader().queuePmrReadings({ReaderSimulator::readingOfOd(0.21, false)});
+                 reader().insertCuvette();
+             },
+         .until = allOf({entry_status(0, 3), waitFor(QStringLiteral("readoutEntry0/readoutValue"), "text",
+                                                     QStringLiteral("0.210 OD"))})},
+        // The reader reports an error: the pane, Abort and Retry.
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("reader-error"),
+         .act =
+             [] {
+                 auto status = reader().status();
+                 status.error = 1;
+                 reader().setStatus(status);
+             },
+         .until = allOf({waitFor(QStringLiteral("readoutErrorPane"), "visible", true),
+                         waitFor(QStringLiteral("readoutRetry"), "visible", true),
+                         waitFor(next, "visible", false)})},
+        // The error is gone and the cuvette out; Retry waits for it again.
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("reader-error-cleared"),
+         .act =
+             [] {
+                 auto status = reader().status();
+                 status.error = 0;
+                 reader().setStatus(status);
+                 reader().removeCuvette();
+             },
+         .until = allOf({waitFor(reader_entry(QStringLiteral("occupiedMark")), "checked", false),
+                         waitFor(reader_entry(QStringLiteral("deviceErrorPane")), "visible", false)}),
+         .timeout = reader_timeout},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("direct-retried"),
+         .act = [] { click(QStringLiteral("readoutRetry")); },
+         .until = allOf({waitFor(QStringLiteral("readoutErrorPane"), "visible", false),
+                         entry_status(0, waiting_for_cuvette)}),
+         .timeout = reader_timeout},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("direct-measured"),
+         .act = [] { measure_cuvette(0.5); },
+         .until = allOf({entry_status(0, waiting_for_removal),
+                         waitFor(QStringLiteral("readoutEntry0/readoutValue"), "text", QStringLiteral("0.500 OD")),
+                         waitFor(next, "text", QStringLiteral("Finish Readout"))})},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("direct-next-sample"),
+         .act = [] { reader().removeCuvette(); },
+         .until = allOf({entry_status(0, waiting_for_cuvette), waitFor(QStringLiteral("readoutEntry1"), "opacity", 1),
+                         waitFor(QStringLiteral("readoutEntry1/readoutDelete"), "visible", true)})},
+        // Finishing shows the results; a protocol with a timed step comes next.
+        {.page = QStringLiteral("results"),
+         .state = QStringLiteral("direct-finished"),
+         .act = [next] { click(next); },
+         .until = page_shown(2)},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("timer-step"),
+         .act =
+             [] {
+                 click(QStringLiteral("navReadout"));
+                 run_protocol({{"automaticMeasurement", true}}, true);
+                 reader().removeCuvette();
+             },
+         .until = allOf({page_shown(1), entry_status(0, waiting_for_cuvette)})},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("timed-readout-measured"),
+         .act = [] { measure_cuvette(0.3); },
+         .until = allOf({entry_status(0, waiting_for_removal), waitFor(next, "visible", true)})},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("timer-countdown"),
+         .act = [next] { click(next); },
+         .until = allOf({waitFor(QStringLiteral("readoutProgress"), "timerRunning", true),
+                         waitFor(next, "text", QStringLiteral("Skip Timer"))})},
+        // A kinetic run of a minute at 1 s intervals, started by the user.
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("kinetic-start"),
+         .act =
+             [] {
+                 reader().removeCuvette();
+                 click(QStringLiteral("readoutAbort"));
+                 // Kinetic first: the method brings its own interval and duration.
+                 run_protocol({{"measurementMethod", 1},
+                               {"automaticMeasurement", false},
+                               {"kineticIntervalUnit", 0},
+                               {"kineticIntervalValue", 1},
+                               {"kineticDurationUnit", 1},
+                               {"kineticDurationValue", 1}});
+             },
+         .until = allOf({waitFor(QStringLiteral("readoutRun"), "visible", true),
+                         waitFor(QStringLiteral("readoutInstruction"), "visible", true)})},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("kinetic-running"),
+         .act = [] { click(QStringLiteral("readoutRun")); },
+         .until = allOf({waitFor(QStringLiteral("kineticPlotLoader"), "visible", true),
+                         waitFor(QStringLiteral("readoutPause"), "visible", true),
+                         waitFor(next, "text", QStringLiteral("Stop Kinetic"))}),
+         .timeout = reader_timeout},
+        {.page = QStringLiteral("results"),
+         .state = QStringLiteral("kinetic-stopped"),
+         .act = [next] { click(next); },
+         .until = page_shown(2),
+         .timeout = reader_timeout},
+    };
+}
+
 } // namespace
 
 Scenario pimrose_scenario()
@@ -161,6 +330,8 @@ Scenario pimrose_scenario()
         QString::fromLatin1(simulated_reader_serial), QStringLiteral("screenshot-reader"), 7311};
     scenario.steps = shell_steps();
     for (Step& step : readout_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : running_readout_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : component_page_steps())
         scenario.steps.push_back(std::move(step));

@@ -15,6 +15,17 @@
 //   setWelcomeDeviceOptions([{name, protocolType}, ...])
 //                                        HomeController.welcome_device_options
 //   setPreviewApp(preview)               AppController.settings.previewApp
+//   startWorkflow(serial, {plate, kinetic, automatic, withBlank, steps})
+//                                        a FakeWorkflow (fakeworkflow.h) as the
+//                                        job of the simulated reader `serial`,
+//                                        over a new single-sample assay (a 96-well
+//                                        absorbance one with plate: true) whose
+//                                        protocol measures kinetically, starts by
+//                                        itself and reads a blank as the options
+//                                        say, with the extra workflow steps
+//                                        [{type, name, description}, ...]
+//                                        after its own; null, with a warning,
+//                                        for an unlisted reader
 //   reset()                              the build's answers again, no notifications
 // hasFeature, welcome_device_options and previewApp announce no change, as
 // in the application: a test sets them before it creates the view that reads
@@ -36,6 +47,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace orv::test {
 
@@ -52,6 +64,7 @@ public:
     Q_INVOKABLE void addNotification(int type, const QString& title, const QString& message);
     Q_INVOKABLE void setWelcomeDeviceOptions(const QVariantList& options);
     Q_INVOKABLE void setPreviewApp(bool preview);
+    Q_INVOKABLE QObject* startWorkflow(const QString& serial, const QVariantMap& options);
     Q_INVOKABLE void reset();
 
 private:
