@@ -1,9 +1,14 @@
 #include "pimrosescenario.h"
 
 #include "readoutcontroller.h"
+#include "tools/readersim/fault.h"
 #include "tools/readersim/readersimulator.h"
+#include "tools/readersim/wire.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace screenshots {
 namespace {
@@ -133,6 +138,86 @@ std::vector<Step> readout_steps()
     };
 }
 
+// The simulated reader's entry in the home page's device manager, or an item
+// inside it.
+QString manager_entry(const QString& inner = {})
+{
+    const QString entry = QStringLiteral("deviceManagerEntry-") + QLatin1String(simulated_reader_serial);
+    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
+}
+
+// Accepts the entry's report dialog with a file in a temporary folder, as a
+// person choosing a place would.
+void accept_report_dialog()
+{
+    static const QTemporaryDir folder;
+    QObject* dialog = object(manager_entry(QStringLiteral("diagnosticsFileDialog")));
+    if (!dialog)
+        throw StepFailure(QStringLiteral("no report dialog"));
+    dialog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("report.txt"))));
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+void set_reader_state(bool initialized, std::uint8_t error)
+{
+    auto status = reader().status();
+    status.initialized = initialized;
+    status.error = error;
+    reader().setStatus(status);
+}
+
+std::vector<Step> home_steps()
+{
+    namespace readersim = orv::tools::readersim;
+    return {
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("one-reader"),
+         .act = [] { click(QStringLiteral("navHome")); },
+         .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
+                         waitFor(manager_entry(QStringLiteral("deviceInitialize")), "visible", true)}),
+         .look = cardShadowVisible(QStringLiteral("deviceManagerContainer"))},
+        // The reader answers its first field late, so the bar rests on the
+        // first of its steps for a while.
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("diagnostics-running"),
+         .act =
+             [] {
+                 click(manager_entry(QStringLiteral("deviceDiagnostics")));
+                 reader().setDataDelay(4s);
+                 reader().injectFault(readersim::Fault::DataLate, readersim::wire::DataRead);
+                 click(manager_entry(QStringLiteral("diagnosticsRun")));
+                 accept_report_dialog();
+             },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsProgress")), "visible", true),
+                         waitFor(manager_entry(QStringLiteral("diagnosticsProgress")), "value", 1)})},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("reader-warnings"),
+         .act = [] { set_reader_state(false, 8); },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsPanel")), "visible", false),
+                         waitFor(manager_entry(QStringLiteral("notInitializedWarning")), "visible", true),
+                         waitFor(manager_entry(QStringLiteral("deviceErrorWarning")), "visible", true)}),
+         .timeout = 15s},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("reader-needs-device-manager"),
+         .act =
+             [] {
+                 set_reader_state(false, 0);
+                 click(QStringLiteral("navReadout"));
+             },
+         .until = allOf({page_shown(1), waitFor(reader_entry(QStringLiteral("readoutDeviceManager")), "visible", true),
+                         waitFor(reader_entry(QStringLiteral("deviceErrorPane")), "visible", false)})},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("reader-pointed-out"),
+         .act = [] { click(reader_entry(QStringLiteral("readoutDeviceManager"))); },
+         .until = allOf({page_shown(3), waitFor(manager_entry(QStringLiteral("borderFlash")), "running", true)})},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("reader-ready"),
+         .act = [] { set_reader_state(true, 0); },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("borderFlash")), "running", false),
+                         waitFor(manager_entry(QStringLiteral("notInitializedWarning")), "visible", false)})},
+    };
+}
+
 } // namespace
 
 Scenario pimrose_scenario()
@@ -142,6 +227,8 @@ Scenario pimrose_scenario()
         QString::fromLatin1(simulated_reader_serial), QStringLiteral("screenshot-reader"), 7311};
     scenario.steps = shell_steps();
     for (Step& step : readout_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : home_steps())
         scenario.steps.push_back(std::move(step));
     return scenario;
 }
