@@ -94,7 +94,10 @@ Item {
         function onExecuted(feature, ok, result) {
             if (!delegate.diagnosticsState.inProgress || feature !== Device.DF_Diagnostics)
                 return
-            // A failed run ends like a good one: the report file holds the error.
+            // A failed run ends like a good one: the report file holds the
+            // error. A bar that never learnt its total fills all the same.
+            if (diagnosticsProgress.to <= diagnosticsProgress.from)
+                diagnosticsProgress.to = 1
             diagnosticsProgress.value = diagnosticsProgress.to
             diagnosticsProgress.indeterminate = false
             diagnosticsResetTimer.restart()
@@ -160,6 +163,8 @@ Item {
                 TypedDeviceImage {
                     id: deviceImage
                     objectName: "deviceManagerImage"
+                    // Nothing, not even a gap, for a type without pictures.
+                    visible: implicitWidth > 0
                     type: delegate.type
                     occupied: delegate.occupied
                     initialized: delegate.initialized === true

@@ -1,14 +1,15 @@
 #include "pimrosescenario.h"
 
 #include "readoutcontroller.h"
-#include "tools/readersim/fault.h"
 #include "tools/readersim/readersimulator.h"
-#include "tools/readersim/wire.h"
 
 #include <QAbstractItemModel>
-#include <QDir>
+#include <QColor>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace screenshots {
 namespace {
@@ -146,16 +147,37 @@ QString manager_entry(const QString& inner = {})
     return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
 }
 
-// Accepts the entry's report dialog with a file in a temporary folder, as a
-// person choosing a place would.
-void accept_report_dialog()
+// Saves the report through the entry's own dialog into a temporary folder,
+// as a person would: the name typed, Return pressed, the dialog accepted.
+void save_report_through_dialog()
 {
     static const QTemporaryDir folder;
     QObject* dialog = object(manager_entry(QStringLiteral("diagnosticsFileDialog")));
     if (!dialog)
         throw StepFailure(QStringLiteral("no report dialog"));
-    dialog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("report.txt"))));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    type(QStringLiteral("fileNameTextField"), QStringLiteral("report"));
+    key(QStringLiteral("fileNameTextField"), Qt::Key_Return);
+    // The dialog's accepting button has no name to click it by.
     QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// Scrolls the home page so that the named item's lower edge is in the
+// window; true once it is.
+bool scrolled_into_view(const QString& name)
+{
+    auto* target = qobject_cast<QQuickItem*>(object(name));
+    auto* scroll = qobject_cast<QQuickItem*>(object(QStringLiteral("homeScrollView")));
+    auto* flickable = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!target || !flickable)
+        return false;
+    const qreal bottom = target->mapToItem(scroll, QPointF(0, target->height())).y();
+    if (bottom <= scroll->height())
+        return true;
+    const qreal most = flickable->property("contentHeight").toReal() - flickable->height();
+    const qreal wanted = flickable->property("contentY").toReal() + bottom - scroll->height() + 20;
+    flickable->setProperty("contentY", std::min(wanted, std::max<qreal>(0, most)));
+    return false;
 }
 
 void set_reader_state(bool initialized, std::uint8_t error)
@@ -168,7 +190,6 @@ void set_reader_state(bool initialized, std::uint8_t error)
 
 std::vector<Step> home_steps()
 {
-    namespace readersim = orv::tools::readersim;
     return {
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("one-reader"),
@@ -176,26 +197,36 @@ std::vector<Step> home_steps()
          .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
                          waitFor(manager_entry(QStringLiteral("deviceInitialize")), "visible", true)}),
          .look = cardShadowVisible(QStringLiteral("deviceManagerContainer"))},
-        // The reader answers its first field late, so the bar rests on the
-        // first of its steps for a while.
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("diagnostics-panel"),
+         .act = [] { click(manager_entry(QStringLiteral("deviceDiagnostics"))); },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsRun")), "visible", true),
+                         waitFor(QStringLiteral("deviceManagerContainer/contentHolder"), "clip", false),
+                         condition(QStringLiteral("the page is scrolled to the report button"), [] {
+                             return scrolled_into_view(manager_entry(QStringLiteral("diagnosticsRun")));
+                         })})},
+        // The reader's self-analysis answers late, so the bar rests on its
+        // third step for a while.
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("diagnostics-running"),
          .act =
              [] {
-                 click(manager_entry(QStringLiteral("deviceDiagnostics")));
                  reader().setDataDelay(4s);
-                 reader().injectFault(readersim::Fault::DataLate, readersim::wire::DataRead);
                  click(manager_entry(QStringLiteral("diagnosticsRun")));
-                 accept_report_dialog();
+                 save_report_through_dialog();
              },
          .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsProgress")), "visible", true),
-                         waitFor(manager_entry(QStringLiteral("diagnosticsProgress")), "value", 1)})},
+                         waitFor(manager_entry(QStringLiteral("diagnosticsProgress")), "value", 2)})},
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("reader-warnings"),
          .act = [] { set_reader_state(false, 8); },
          .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsPanel")), "visible", false),
                          waitFor(manager_entry(QStringLiteral("notInitializedWarning")), "visible", true),
-                         waitFor(manager_entry(QStringLiteral("deviceErrorWarning")), "visible", true)}),
+                         waitFor(manager_entry(QStringLiteral("deviceErrorWarning")), "visible", true),
+                         waitFor(QStringLiteral("deviceManagerContainer/contentHolder"), "clip", false),
+                         condition(QStringLiteral("the page is scrolled to the warnings"), [] {
+                             return scrolled_into_view(manager_entry(QStringLiteral("deviceErrorWarning")));
+                         })}),
          .timeout = 15s},
         {.page = QStringLiteral("readout"),
          .state = QStringLiteral("reader-needs-device-manager"),
@@ -209,7 +240,13 @@ std::vector<Step> home_steps()
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("reader-pointed-out"),
          .act = [] { click(reader_entry(QStringLiteral("readoutDeviceManager"))); },
-         .until = allOf({page_shown(3), waitFor(manager_entry(QStringLiteral("borderFlash")), "running", true)})},
+         .until = allOf({page_shown(3), waitFor(manager_entry(QStringLiteral("borderFlash")), "running", true),
+                         condition(QStringLiteral("the entry's border is near the accent colour"), [] {
+                             const QObject* frame = object(manager_entry(QStringLiteral("deviceFrame")));
+                             const QObject* border = frame ? frame->property("border").value<QObject*>() : nullptr;
+                             return border && border->property("color").value<QColor>().red() < 0x60;
+                         })}),
+         .pictureAtOnce = true},
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("reader-ready"),
          .act = [] { set_reader_state(true, 0); },

@@ -111,6 +111,7 @@ Item {
 
         function test_unknown_type_has_no_picture_and_no_warning() {
             const subject = entry({ type: -1, initialized: false })
+            verify(!item(subject, "deviceManagerImage").visible)
             compare(item(subject, "deviceManagerImage").width, 0)
             verify(!item(subject, "notInitializedWarning").visible)
         }
@@ -218,9 +219,10 @@ Item {
 
             device.executed(Device.DF_Calibration, true, "")
             verify(bar.indeterminate)
+            // The end fills the bar, also one whose total stayed unknown.
             device.executed(Device.DF_Diagnostics, false, "")
             verify(!bar.indeterminate)
-            compare(bar.value, bar.to)
+            compare(bar.position, 1)
             // Reset 2 s after the end.
             tryCompare(item(subject, "diagnosticsPanel"), "visible", false, 5000)
             compare(subject.diagnosticsState.inProgress, false)

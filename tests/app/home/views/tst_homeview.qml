@@ -45,7 +45,6 @@ Item {
         // The entry closes its diagnostics panel 2 s after the end.
         readonly property int resetTimeout: 5000
         readonly property int dataFieldsReport: 0x0220
-        readonly property int dataReadReport: 0x0200
         property var window: null
 
         function initTestCase() {
@@ -287,11 +286,11 @@ Item {
             verify(button.visible)
             verify(!bar.visible)
 
-            // The reader answers the field listing, the first field and its
-            // self-analysis late, so each of the first steps lasts a moment.
+            // The reader answers the field listing late, and its
+            // self-analysis after the same delay, so the first step and the
+            // third last a moment.
             verify(homeTest.setDataDelay("ORV-6001", 1000))
             verify(simulator.injectFault("ORV-6001", "DataLate", dataFieldsReport))
-            verify(simulator.injectFault("ORV-6001", "DataLate", dataReadReport))
             expectDiagnosticsWarnings()
             const dialog = openedDialog(button, "diagnosticsFileDialog", entry)
             compare(dialog.title, "Export Device Diagnostic Report")
@@ -305,7 +304,8 @@ Item {
             // Five steps with the reader's self-analysis.
             tryCompare(bar, "to", 5, readerTimeout)
             verify(!bar.indeterminate)
-            tryCompare(bar, "value", 1, readerTimeout)
+            compare(bar.value, 0)
+            tryCompare(bar, "value", 2, readerTimeout)
             tryCompare(bar, "value", 5, readerTimeout)
             verify(bar.visible)
             tryCompare(panel, "visible", false, resetTimeout)
