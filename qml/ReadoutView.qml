@@ -593,17 +593,16 @@ RowLayout {
                                         objectName: "kineticPlotLoader"
                                         visible: measurementsLayout.showKineticGraph
                                         active: visible && ReadoutController.currentKineticPlot !== null
-                                        source: "PlotViewer.qml"
                                         Layout.fillWidth: true
                                         Layout.fillHeight: true
-                                        onLoaded: {
-                                            item.objectName = "kineticPlotViewer"
-                                            item.implicitWidth = 400
-                                            item.implicitHeight = 300
-                                            item.showCurveList = false
-                                            item.showLogXOption = false
-                                            item.showLogYOption = false
-                                            item.plot = Qt.binding(() => ReadoutController.currentKineticPlot)
+                                        sourceComponent: PlotViewer {
+                                            objectName: "kineticPlotViewer"
+                                            implicitWidth: 400
+                                            implicitHeight: 300
+                                            showCurveList: false
+                                            showLogXOption: false
+                                            showLogYOption: false
+                                            plot: ReadoutController.currentKineticPlot
                                         }
                                     }
                                 }
@@ -665,11 +664,10 @@ RowLayout {
                                 objectName: "plateResultLoader"
                                 visible: ReadoutController.plate_result_model !== null
                                 active: visible
-                                source: "PlateResultViewer.qml"
                                 Layout.alignment: Qt.AlignHCenter
-                                onLoaded: {
-                                    item.objectName = "readoutPlateResult"
-                                    item.plateResultModel = Qt.binding(() => ReadoutController.plate_result_model)
+                                sourceComponent: PlateResultViewer {
+                                    objectName: "readoutPlateResult"
+                                    plateResultModel: ReadoutController.plate_result_model
                                 }
                             }
                         }
