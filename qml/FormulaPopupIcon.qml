@@ -21,7 +21,7 @@ L.Button {
 
     // Unpins every icon of the host's group, or this one without a group.
     function releaseGroup() {
-        const group = button.QQC.ButtonGroup.group
+        const group = QQC.ButtonGroup.group
         if (!group) {
             button.checked = false
             return
@@ -70,6 +70,8 @@ L.Button {
 
         x: button.x - width
         y: button.height + 5
+        // Takes the keys while shown, so that Escape closes it.
+        focus: true
         topPadding: L.Theme.padding / 2
         implicitHeight: Math.max(field.implicitHeight, 45)
 

@@ -163,10 +163,16 @@ RowLayout {
                     objectName: "contentLayout"
                     x: L.Theme.spacing
                     y: L.Theme.spacing
+                    spacing: L.Theme.spacing
+
                     // A table wider than the page widens the column, which
                     // then scrolls sideways instead of squeezing the table.
-                    width: Math.max(resultViewContent.width - 2 * L.Theme.spacing, tablesSection.implicitWidth)
-                    spacing: L.Theme.spacing
+                    // Delayed: the tables' sizes settle in the column's own
+                    // layout pass.
+                    Binding on width {
+                        value: Math.max(resultViewContent.width - 2 * L.Theme.spacing, tablesSection.implicitWidth)
+                        delayed: true
+                    }
 
                     AssaySynopsis {
                         objectName: "resultSynopsis"
@@ -366,6 +372,8 @@ RowLayout {
                         clip: true
                         modal: true
                         dim: false
+                        // Takes the keys, so that Escape closes it.
+                        focus: true
 
                         contentItem: ListView {
                             id: exportList

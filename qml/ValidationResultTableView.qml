@@ -146,7 +146,8 @@ Control {
                 required property bool isName
                 required property bool isFormula
 
-                implicitWidth: content.item ? content.item.implicitWidth : 0
+                // Never 0: the table refuses cells without width.
+                implicitWidth: Math.max(1, content.item ? content.item.implicitWidth : 0)
                 implicitHeight: control.rowHeight
 
                 Loader {

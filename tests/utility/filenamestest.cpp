@@ -49,7 +49,7 @@ TEST(ProposedBaseName, NamesOneFileInsideTheChosenFolder)
 TEST(ProposedBaseName, QmlCallGivesTheSameAnswer)
 {
     const FileNames names;
-    EXPECT_EQ(names.proposedBaseName(QStringLiteral("../x/y"), QStringLiteral("f")), QStringLiteral("_.._x_y"));
+    EXPECT_EQ(names.proposedBaseName(QStringLiteral("../x/y"), QStringLiteral("f")), QStringLiteral("_x_y"));
     EXPECT_EQ(names.proposedBaseName(QString(), QStringLiteral("f")), QStringLiteral("f"));
 }
 
