@@ -31,7 +31,7 @@ L.Button {
     }
 
     function syncPopup() {
-        popup.visible = button.checked || button.hovered
+        popup.visible = button.checked || pointer.hovered
     }
 
     width: 20
@@ -45,7 +45,13 @@ L.Button {
     Material.accent: L.Theme.shadedForeground
 
     onCheckedChanged: syncPopup()
-    onHoveredChanged: syncPopup()
+
+    // The pointer over the icon, whatever the button's own hover area takes.
+    HoverHandler {
+        id: pointer
+        objectName: "formulaIconHover"
+        onHoveredChanged: button.syncPopup()
+    }
 
     Rectangle {
         objectName: "formulaIconCircle"

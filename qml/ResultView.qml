@@ -63,6 +63,15 @@ RowLayout {
         }
     ]
 
+    // The dialogs' chosen file as a file URL: a name typed into the
+    // non-native save dialog comes back as a bare path.
+    function fileUrl(file) {
+        const text = file.toString()
+        if (!text.startsWith("/"))
+            return file
+        return "file://" + text.split("/").map(part => encodeURIComponent(part)).join("/")
+    }
+
     function hasRows(model) {
         return model !== null && model !== undefined && model.rowCount() > 0
     }
@@ -117,10 +126,11 @@ RowLayout {
             nameFilters: [qsTrId("file-dialog-filter-result") + " (*." + ResultController.assayFileExtension
                           + " *.orv1a)"]
             onAccepted: {
-                if (ResultController.import_assay(selectedFile))
+                const file = viewLayout.fileUrl(selectedFile)
+                if (ResultController.import_assay(file))
                     return
                 //% "Import from '%1' failed."
-                importError.text = qsTrId("file-dialog-title-import-failed").arg(selectedFile.toString())
+                importError.text = qsTrId("file-dialog-title-import-failed").arg(file.toString())
                 importError.open()
             }
         }
@@ -440,10 +450,11 @@ RowLayout {
             //% "Export Assay"
             title: qsTrId("file-dialog-title-export-assay")
             onAccepted: {
-                if (ResultController.export_current_assay(selectedFile, format))
+                const file = viewLayout.fileUrl(selectedFile)
+                if (ResultController.export_current_assay(file, format))
                     return
                 //% "Export to '%1' failed."
-                exportError.text = qsTrId("file-dialog-title-export-failed").arg(selectedFile.toString())
+                exportError.text = qsTrId("file-dialog-title-export-failed").arg(file.toString())
                 exportError.open()
             }
         }

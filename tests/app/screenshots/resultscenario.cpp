@@ -12,6 +12,7 @@
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QtCore/qtestsupport_core.h>
 
 #include <functional>
@@ -151,6 +152,12 @@ void kinetic_readout()
             reader().queuePmrReadings({ReaderSimulator::readingOfOd(od, true)});
         workflow.measure();
         wait_until([] { return reader().queuedPmrReadingSets() == 0; }, QStringLiteral("four kinetic readings"));
+        // Paused, the run moves on to its next interval once no measurement
+        // is under way: the reader is free for the next readout.
+        workflow.set_skip_measurements(true);
+        const QDateTime start = workflow.sub_timer_start_time();
+        wait_until([&workflow, start] { return workflow.sub_timer_start_time() != start; },
+                   QStringLiteral("the kinetic interval moves on"));
     });
 }
 

@@ -173,6 +173,15 @@ Item {
             })
         }
 
+        // Pauses a kinetic run and waits until its interval moves on: the
+        // run then waits for its next interval with no measurement under
+        // way, and a readout after it finds the reader free.
+        function stopMeasuring(workflow) {
+            workflow.skipMeasurements = true
+            const start = workflow.subTimerStartTime.getTime()
+            tryVerify(() => workflow.subTimerStartTime.getTime() !== start, readerTimeout, "the interval moves on")
+        }
+
         // A kinetic run at one reading a second, stopped after three.
         function kineticReadout(name, withBlank) {
             const protocol = newProtocol(name)
@@ -191,6 +200,7 @@ Item {
                 verify(simulator.queueReadings(serial, [0.3]))
                 workflow.measure()
                 tryVerify(() => simulator.queuedReadings(serial) === 0, readerTimeout, "three kinetic readings")
+                stopMeasuring(workflow)
             })
         }
 
@@ -206,7 +216,9 @@ Item {
         function allShown(parent, name) {
             const found = []
             const visit = node => {
-                for (const child of (node.children ?? [])) {
+                const children = node.children ?? []
+                for (let i = 0; i < children.length; ++i) {
+                    const child = children[i]
                     if (child.objectName === name && child.visible)
                         found.push(child)
                     visit(child)
@@ -219,7 +231,16 @@ Item {
         function show(assay) {
             ResultController.current_assay = assay
             compare(ResultController.current_assay, assay)
-            tryCompare(item("resultArea"), "visible", true)
+            settle()
+        }
+
+        // Waits until the page shows an assay, laid out: its column and its
+        // floating bar in place.
+        function settle() {
+            const area = item("resultArea")
+            tryCompare(area, "visible", true)
+            tryVerify(() => area.height > 0 && item("actionPane").y > 0)
+            waitForRendering(view)
         }
 
         function resultTable(index) {
@@ -246,7 +267,9 @@ Item {
             let box = null
             for (let node = anchor; node && !box; node = node.parent) {
                 const search = n => {
-                    for (const child of n.children) {
+                    const children = n.children ?? []
+                    for (let i = 0; i < children.length; ++i) {
+                        const child = children[i]
                         if (child instanceof DialogButtonBox)
                             return child
                         const inner = search(child)
@@ -258,7 +281,9 @@ Item {
                 box = search(node)
             }
             verify(box, "the dialog's buttons")
-            for (const button of box.contentChildren) {
+            const buttons = box.contentChildren
+            for (let i = 0; i < buttons.length; ++i) {
+                const button = buttons[i]
                 if (button.DialogButtonBox.buttonRole === role)
                     return button
             }
@@ -291,7 +316,7 @@ Item {
             mouseClick(item("resultSaveAs"))
             const popup = item("exportPopup")
             tryCompare(popup, "opened", true)
-            const list = item("exportList", popup.contentItem)
+            const list = popup.contentItem
             const entry = list.itemAtIndex(index)
             verify(entry)
             mouseClick(entry)
@@ -506,7 +531,8 @@ Item {
             tryCompare(table, "rows", 3)
             tryCompare(allShown(table, "validationRowDivider"), "length", 2)
             const tableView = item("validationTable", table)
-            tableView.forceLayout()
+            // Columns load as the table grows to its content's width.
+            tryVerify(() => tableView.itemAtCell(2, 2) !== null)
             const expected = [
                 { fill: L.Theme.goodForeground, icon: "check", text: "Pass" },
                 { fill: L.Theme.errorForeground, icon: "minus", text: "Fail" },
@@ -520,8 +546,8 @@ Item {
                 verify(Qt.colorEqual(item("validationStatusFill", pill).color, expected[row].fill))
                 compare(item("validationStatusIcon", pill).name, expected[row].icon)
                 compare(pill.color, L.Theme.textColor(expected[row].fill))
-                compare(item("validationName", tableView.itemAtCell(1, row)).text,
-                        ["Positive", "Too high", "Other"][row])
+                const nameCell = tableView.itemAtCell(1, row)
+                compare(item("validationName", nameCell).text, ["Positive", "Too high", "Other"][row])
                 verify(findChild(tableView.itemAtCell(2, row), "validationFormulaIcon"))
             }
             const titles = allShown(item("validationTableHeader", table), "validationTableTitle")
@@ -539,8 +565,14 @@ Item {
             const first = icons[0]
             const second = icons[1]
             const away = item("resultSynopsis")
+            // The icons in view, well above the floating bar.
+            const flickable = item("resultViewContent").contentItem
+            flickable.contentY = Math.max(0, first.mapToItem(flickable.contentItem, 0, 0).y - 200)
+            tryVerify(() => first.mapToItem(view, 0, 0).y > 100 && first.mapToItem(view, 0, 0).y < 400)
+            waitForRendering(view)
 
             mouseMove(first, 10, 10)
+            console.log("DBG6", JSON.stringify(first.mapToItem(null, 0, 0)), first.visible, first.width, findChild(first, "formulaIconHover").hovered, first.popup.visible, first.checked)
             tryCompare(first.popup, "visible", true)
             const field = item("formulaPopupField", first.popup.contentItem.parent)
             const tokens = field.tokenRow
@@ -588,7 +620,7 @@ Item {
             mouseClick(item("resultSaveAs"))
             const popup = item("exportPopup")
             tryCompare(popup, "opened", true)
-            const list = item("exportList", popup.contentItem)
+            const list = popup.contentItem
             compare(list.count, 2)
             const entries = [list.itemAtIndex(0), list.itemAtIndex(1)]
             compare(entries.map(entry => entry.primaryLabel.text), ["Export to CSV", "Save in App Format"])
@@ -609,10 +641,12 @@ Item {
         }
 
         function test_8_proposed_file_name(data) {
-            if (data.plate)
+            if (data.plate) {
                 verify(resultFixtures.make_plate_assay_current("", false))
-            else
+                settle()
+            } else {
                 show(assays.direct)
+            }
             const assay = ResultController.current_assay
             assay.name = data.assayName
             const dialog = item("fileExportDialog")
@@ -639,9 +673,11 @@ Item {
 
             openExportEntry(0)
             typeFileName("typed")
-            mouseClick(dialogButton("fileNameTextField", DialogButtonBox.AcceptRole))
+            const acceptButton = dialogButton("fileNameTextField", DialogButtonBox.AcceptRole)
+            mouseClick(acceptButton)
             tryCompare(dialog, "visible", false)
-            tryVerify(() => resultFixtures.exists(resultFixtures.url("typed.csv")))
+            tryVerify(() => resultFixtures.exists(resultFixtures.url("typed.csv")), 5000,
+                      JSON.stringify(resultFixtures.files()))
 
             openExportEntry(1)
             compare(dialog.format, ResultController.ORVX)
