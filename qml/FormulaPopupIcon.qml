@@ -26,8 +26,9 @@ L.Button {
             button.checked = false
             return
         }
-        for (const member of group.buttons)
-            member.checked = false
+        const members = group.buttons
+        for (let i = 0; i < members.length; ++i)
+            members[i].checked = false
     }
 
     function syncPopup() {

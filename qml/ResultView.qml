@@ -314,6 +314,8 @@ RowLayout {
                                     required property int index
                                     objectName: "resultTable" + index
                                     Layout.minimumWidth: implicitWidth
+                                    // Its rows' height, also while they grow.
+                                    Layout.minimumHeight: implicitHeight
                                     Layout.fillWidth: true
                                     Layout.fillHeight: true
                                     visible: rows > 0

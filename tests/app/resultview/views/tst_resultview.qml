@@ -240,6 +240,10 @@ Item {
             const area = item("resultArea")
             tryCompare(area, "visible", true)
             tryVerify(() => area.height > 0 && item("actionPane").y > 0)
+            // The cards grown to their content.
+            const holder = findChild(item("tablesSection"), "contentHolder")
+            tryVerify(() => Math.abs(holder.implicitHeight - holder.contentItem.implicitHeight) < 0.5, 5000,
+                      "the tables' card has grown")
             waitForRendering(view)
         }
 
@@ -564,7 +568,7 @@ Item {
                                                                             - b.mapToItem(view, 0, 0).y)
             const first = icons[0]
             const second = icons[1]
-            const away = item("resultSynopsis")
+            const away = item("assaySelector")
             // The icons in view, well above the floating bar.
             const flickable = item("resultViewContent").contentItem
             flickable.contentY = Math.max(0, first.mapToItem(flickable.contentItem, 0, 0).y - 200)
@@ -572,7 +576,6 @@ Item {
             waitForRendering(view)
 
             mouseMove(first, 10, 10)
-            console.log("DBG6", JSON.stringify(first.mapToItem(null, 0, 0)), first.visible, first.width, findChild(first, "formulaIconHover").hovered, first.popup.visible, first.checked)
             tryCompare(first.popup, "visible", true)
             const field = item("formulaPopupField", first.popup.contentItem.parent)
             const tokens = field.tokenRow
