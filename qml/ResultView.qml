@@ -395,7 +395,8 @@ RowLayout {
                             property int currentHoveredIndex: -1
 
                             interactive: false
-                            implicitWidth: Math.max(maxDelegateWidth, headerItem ? headerItem.implicitWidth : 0)
+                            // Whole pixels: a fraction less elides the widest entry.
+                            implicitWidth: Math.ceil(Math.max(maxDelegateWidth, headerItem ? headerItem.implicitWidth : 0))
                             implicitHeight: contentHeight
                             model: viewLayout.exportFormats
 

@@ -83,8 +83,7 @@ void measure(readout::pimrose::PimroseWorkflow& workflow, double od)
     const int rows = workflow.measurement_model()->rowCount();
     reader().queuePmrReadings({ReaderSimulator::readingOfOd(od, true)});
     workflow.measure();
-    wait_until([&] { return workflow.measurement_model()->rowCount() > rows || workflow.next_step_available(); },
-               QStringLiteral("the reading is stored"));
+    wait_until([&] { return workflow.measurement_model()->rowCount() > rows; }, QStringLiteral("the reading is stored"));
 }
 
 // Runs the current protocol on the simulated reader; `measurements` takes

@@ -629,6 +629,9 @@ Item {
             compare(entries.map(entry => entry.primaryLabel.text), ["Export to CSV", "Save in App Format"])
             compare(entries.map(entry => entry.secondaryLabel.text), [".CSV", ".ORV1A"])
             compare(item("exportFormatsTitle", list).text, "Formats")
+            // Every entry at its full width.
+            for (const entry of entries)
+                tryCompare(entry.primaryLabel, "truncated", false)
             verify(popup.y < 0)
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
