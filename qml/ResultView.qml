@@ -468,4 +468,12 @@ RowLayout {
             buttons: MessageDialog.Ok
         }
     }
+
+    // Holds the page's full width while the right side is hidden.
+    Item {
+        objectName: "resultAreaPlaceholder"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: !resultArea.visible
+    }
 }
