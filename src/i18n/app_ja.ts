@@ -1235,5 +1235,53 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>デバイスは初期化されていません。通常の動作を再開するには、右側のボタンでデバイスを初期化してください。</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>形式</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>CSVにエクスポート</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>アプリ形式で保存</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>アッセイをインポート</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>アッセイをエクスポート</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>「%1」からのインポートに失敗しました。</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>「%1」へのエクスポートに失敗しました。</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>プレート結果</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>グラフ結果</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>表形式の結果</translation>
+    </message>
 </context>
 </TS>

@@ -1235,5 +1235,53 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>장치가 더 이상 초기화되어 있지 않습니다. 정상 작동을 재개하려면 오른쪽 버튼으로 장치를 초기화하십시오.</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>형식</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>CSV로 내보내기</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>앱 형식으로 저장</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>분석 가져오기</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>분석 내보내기</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>'%1'에서 가져오지 못했습니다.</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>'%1'(으)로 내보내지 못했습니다.</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>플레이트 결과</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>그래프 결과</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>표 형식 결과</translation>
+    </message>
 </context>
 </TS>

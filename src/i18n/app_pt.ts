@@ -1235,5 +1235,53 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>O dispositivo não está mais inicializado. Inicialize o dispositivo com o botão à direita para retomar a operação normal.</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formatos</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Exportar para CSV</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>Salvar no formato do aplicativo</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Importar ensaio</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Exportar ensaio</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>A importação de '%1' falhou.</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>A exportação para '%1' falhou.</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Resultados da placa</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Resultados em gráfico</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Resultados em tabela</translation>
+    </message>
 </context>
 </TS>

@@ -1235,5 +1235,53 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>设备已不再处于初始化状态。请使用右侧按钮初始化设备以恢复正常运行。</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>格式</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>以应用格式保存</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>导入检测</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>导出检测</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>从“%1”导入失败。</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>导出到“%1”失败。</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>板结果</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>图表结果</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>表格结果</translation>
+    </message>
 </context>
 </TS>

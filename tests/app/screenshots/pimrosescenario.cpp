@@ -4,6 +4,7 @@
 #include "data/protocol/stepsmodel.h"
 #include "protocolcontroller.h"
 #include "readoutcontroller.h"
+#include "resultscenario.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
@@ -453,6 +454,8 @@ Scenario pimrose_scenario()
     for (Step& step : readout_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : running_readout_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : result_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : home_steps())
         scenario.steps.push_back(std::move(step));
