@@ -381,7 +381,13 @@ std::vector<Step> home_steps()
     return {
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("one-reader"),
-         .act = [] { click(QStringLiteral("navHome")); },
+         .act =
+             [] {
+                 // The results page's last state leaves its export popup open.
+                 if (QObject* popup = object(QStringLiteral("exportPopup")); popup && popup->property("opened").toBool())
+                     QMetaObject::invokeMethod(popup, "close");
+                 click(QStringLiteral("navHome"));
+             },
          .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
                          waitFor(manager_entry(QStringLiteral("deviceInitialize")), "visible", true)}),
          .look = cardShadowVisible(QStringLiteral("deviceManagerContainer"))},
