@@ -1127,5 +1127,57 @@
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Schützen Sie einzelne Protokolleinstellungen vor Änderungen oder blenden Sie sie ganz aus. Ausgeblendete Einstellungen behalten ihre Werte. Zusätzlich können Sie ein Passwort festlegen, das die Einstellungen in diesem Dialog schützt.</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formate</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>Im App-Format speichern</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Assay importieren</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Assay exportieren</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>Import aus „%1“ fehlgeschlagen.</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>Export nach „%1“ fehlgeschlagen.</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Plattenergebnisse</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Grafische Ergebnisse</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Tabellarische Ergebnisse</translation>
+    </message>
 </context>
 </TS>

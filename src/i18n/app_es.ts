@@ -1127,5 +1127,57 @@
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Proteja ajustes concretos del protocolo contra cambios u ocúltelos por completo. Los ajustes ocultos conservan sus valores. Además, puede establecer una contraseña para proteger los ajustes de este diálogo.</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formatos</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>Guardar en formato de la aplicación</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Importar ensayo</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Exportar ensayo</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>La importación desde '%1' ha fallado.</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>La exportación a '%1' ha fallado.</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Resultados de la placa</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Resultados gráficos</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Resultados en tabla</translation>
+    </message>
 </context>
 </TS>

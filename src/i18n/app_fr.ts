@@ -1127,5 +1127,57 @@
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Protégez certains réglages du protocole contre toute modification ou masquez-les entièrement. Les réglages masqués conservent leurs valeurs. Vous pouvez en outre définir un mot de passe pour protéger les réglages de cette boîte de dialogue.</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formats</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>Enregistrer au format de l'application</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Importer un essai</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Exporter l'essai</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>L'importation depuis « %1 » a échoué.</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>L'exportation vers « %1 » a échoué.</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Résultats de la plaque</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Résultats graphiques</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Résultats sous forme de tableau</translation>
+    </message>
 </context>
 </TS>

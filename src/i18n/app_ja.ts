@@ -1127,5 +1127,57 @@
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>個々のプロトコル設定を変更から保護するか、まとめて非表示にします。非表示の設定はそれぞれの値を保持します。さらに、このダイアログの設定を保護するパスワードを設定できます。</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>形式</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>CSVにエクスポート</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>アプリ形式で保存</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>アッセイをインポート</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>アッセイをエクスポート</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>「%1」からのインポートに失敗しました。</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>「%1」へのエクスポートに失敗しました。</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>プレート結果</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>グラフ結果</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>表形式の結果</translation>
+    </message>
 </context>
 </TS>

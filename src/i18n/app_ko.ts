@@ -1127,5 +1127,57 @@
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>개별 프로토콜 설정을 변경으로부터 보호하거나 모두 숨깁니다. 숨겨진 설정은 각자의 값을 유지합니다. 또한 이 대화 상자의 설정을 보호하는 비밀번호를 설정할 수 있습니다.</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>형식</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>CSV로 내보내기</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>앱 형식으로 저장</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>분석 가져오기</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>분석 내보내기</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>'%1'에서 가져오지 못했습니다.</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>'%1'(으)로 내보내지 못했습니다.</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>플레이트 결과</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>그래프 결과</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>표 형식 결과</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,57 @@
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Proteja definições individuais do protocolo contra alterações ou oculte-as por completo. As definições ocultas mantêm os seus valores. Além disso, pode definir uma palavra-passe para proteger as definições desta caixa de diálogo.</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formatos</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Exportar para CSV</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>Salvar no formato do aplicativo</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Importar ensaio</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Exportar ensaio</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>A importação de '%1' falhou.</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>A exportação para '%1' falhou.</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Resultados da placa</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Resultados em gráfico</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Resultados em tabela</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,57 @@
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>保护单个协议设置不被更改，或将其全部隐藏。隐藏的设置保留各自的值。此外，您可以设置密码来保护此对话框中的设置。</translation>
     </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>格式</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message id="action-save-app-format">
+        <source>Save in App Format</source>
+        <translation>以应用格式保存</translation>
+    </message>
+    <message id="file-dialog-filter-result">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>导入检测</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>导出检测</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from '%1' failed.</source>
+        <translation>从“%1”导入失败。</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to '%1' failed.</source>
+        <translation>导出到“%1”失败。</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>板结果</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>图表结果</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>表格结果</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "pimrosescenario.h"
 
 #include "readoutcontroller.h"
+#include "resultscenario.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
@@ -142,6 +143,8 @@ Scenario pimrose_scenario()
         QString::fromLatin1(simulated_reader_serial), QStringLiteral("screenshot-reader"), 7311};
     scenario.steps = shell_steps();
     for (Step& step : readout_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : result_steps())
         scenario.steps.push_back(std::move(step));
     return scenario;
 }
