@@ -1,10 +1,13 @@
 #include "data/platelayoutoverlaymodel.h"
 
+#include "data/abstractwelldatatablemodel.h"
 #include "data/dataenums.h"
 #include "data/platelayoutmodel.h"
 #include "data/protocol/plateprotocol.h"
 #include "data/resulttablehelpers.h"
 #include "foundation/data/record/uuidtext.h"
+#include "foundation/logging/logger.h"
+#include "logcategories.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -298,10 +301,42 @@ struct PlateLayoutOverlayModelPrivate
         }
     }
 
+    // The highest component row the covered wells ask for, counted in 64
+    // bits: a block numbered past the int range carries no row but still
+    // asks for one; -1 without covered wells.
+    qint64 highest_asked_row() const
+    {
+        qint64 highest = -1;
+        for (const int well : covered_wells()) {
+            const int row = targets[static_cast<std::size_t>(well)];
+            highest = std::max<qint64>(highest, row < 0 ? qint64{std::numeric_limits<int>::max()} : row);
+        }
+        return highest;
+    }
+
+    // The tables stop growing at max_rows, so wells numbered past it would
+    // point at rows that do not exist: such a commit is refused whole.
+    bool refuse_beyond_table_cap() const
+    {
+        const qint64 highest = highest_asked_row();
+        if (highest + 1 <= AbstractWellDataTableModel::max_rows)
+            return false;
+        const auto component = component_of({true, component_id, 0});
+        const std::string name = component ? component->name : component_id.toStdString();
+        orv::foundation::logging::detail::logger(log_c_app())
+            ->warn("Plate layout not changed: component \"{}\" would need rows {} to {}, but its table holds at "
+                   "most {} rows.",
+                   name, qint64{first_row} + 1, highest + 1, AbstractWellDataTableModel::max_rows);
+        return true;
+    }
+
     // Grows the component's table for the targets, then assigns them; the
-    // component row after the last target, or -1 without targets.
+    // component row after the last target, or -1 without targets or when
+    // the rows asked for pass the tables' row cap.
     int commit_assignment(PlateLayoutModel& layout_model) const
     {
+        if (refuse_beyond_table_cap())
+            return -1;
         std::vector<std::pair<int, int>> pairs;
         int last_row = -1;
         for (const int well : covered_wells()) {

@@ -46,7 +46,9 @@ public:
     // Stretches the showing overlay from its first block to the well.
     Q_INVOKABLE void update_overlay(int row);
     // Writes the overlay into the layout and ends it. Assign mode: answers
-    // the component row after the last one placed; otherwise -1.
+    // the component row after the last one placed; otherwise -1. An
+    // assignment asking for rows beyond the tables' row cap is refused whole
+    // (logged, ended as a discard, -1).
     Q_INVOKABLE int commit_overlay();
     // Ends the overlay without writing.
     Q_INVOKABLE void discard_overlay();

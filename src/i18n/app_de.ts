@@ -1099,6 +1099,62 @@
         <source>Device Parameters</source>
         <translation>Geräteparameter</translation>
     </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Weitere Einstellungen anzeigen</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Zoommodus aktivieren. Klicken und ziehen Sie im Diagramm, um in den gewählten Bereich zu zoomen.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
+        <translation>Verschiebemodus aktivieren. Klicken und ziehen Sie im Diagramm, um den sichtbaren Bereich zu verschieben.</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarithmisch</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Heatmap-Einstellungen anzeigen</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
         <translation>Plattenbelegung</translation>
@@ -1178,6 +1234,14 @@
     <message id="result-table-title">
         <source>Tabular Results</source>
         <translation>Tabellarische Ergebnisse</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replikation</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Nächster zu vergebender Index</translation>
     </message>
 </context>
 </TS>

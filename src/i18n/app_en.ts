@@ -1099,6 +1099,62 @@
         <source>Device Parameters</source>
         <translation>Device Parameters</translation>
     </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Show additional settings</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Reset zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
+        <translation>Activate pan mode. Click and drag on the plot to move the plot's visible area.</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X-Axis</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y-Axis</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Show heatmap settings</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
         <translation>Plate Layout</translation>
@@ -1178,6 +1234,14 @@
     <message id="result-table-title">
         <source>Tabular Results</source>
         <translation>Tabular Results</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Next index to be assigned</translation>
     </message>
 </context>
 </TS>

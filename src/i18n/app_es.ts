@@ -1099,6 +1099,62 @@
         <source>Device Parameters</source>
         <translation>Parámetros del dispositivo</translation>
     </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Mostrar más ajustes</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Activar el modo de zoom. Haga clic y arrastre sobre el gráfico para ampliar la región seleccionada.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
+        <translation>Activar el modo de desplazamiento. Haga clic y arrastre sobre el gráfico para mover su área visible.</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>Eje X</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Eje Y</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarítmico</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Mostrar ajustes del mapa de calor</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
         <translation>Distribución de la placa</translation>
@@ -1178,6 +1234,14 @@
     <message id="result-table-title">
         <source>Tabular Results</source>
         <translation>Resultados en tabla</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replicación</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Siguiente índice a asignar</translation>
     </message>
 </context>
 </TS>

@@ -1099,6 +1099,62 @@
         <source>Device Parameters</source>
         <translation>装置パラメーター</translation>
     </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>その他の設定を表示</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>ズームモードを有効にします。グラフ上でクリックしてドラッグすると、選択した領域を拡大します。</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
+        <translation>移動モードを有効にします。グラフ上でクリックしてドラッグすると、表示領域を移動します。</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X 軸</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y 軸</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>最小値</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>最大値</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>対数</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>ヒートマップの設定を表示</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>最大値</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>最小値</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
         <translation>プレートレイアウト</translation>
@@ -1178,6 +1234,14 @@
     <message id="result-table-title">
         <source>Tabular Results</source>
         <translation>表形式の結果</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>反復</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>次に割り当てる番号</translation>
     </message>
 </context>
 </TS>

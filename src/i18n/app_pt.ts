@@ -1131,6 +1131,62 @@
         <source>Save As</source>
         <translation>Salvar como</translation>
     </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Mostrar configurações adicionais</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Ativar o modo de zoom. Clique e arraste no gráfico para ampliar a região selecionada.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Redefinir zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
+        <translation>Ativar o modo de deslocamento. Clique e arraste no gráfico para mover a sua área visível.</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>Eixo X</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Eixo Y</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarítmico</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Mostrar configurações do mapa de calor</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
     <message id="action-delete">
         <source>Delete</source>
         <translation>Excluir</translation>
@@ -1178,6 +1234,14 @@
     <message id="result-table-title">
         <source>Tabular Results</source>
         <translation>Resultados em tabela</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replicação</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Próximo índice a atribuir</translation>
     </message>
 </context>
 </TS>

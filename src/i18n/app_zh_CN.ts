@@ -1099,6 +1099,62 @@
         <source>Device Parameters</source>
         <translation>设备参数</translation>
     </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>显示更多设置</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>启用缩放模式。在图上单击并拖动以放大所选区域。</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>重置缩放</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
+        <translation>启用平移模式。在图上单击并拖动以移动图的可见区域。</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X 轴</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y 轴</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>对数</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>显示热图设置</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>刻度</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
         <translation>板布局</translation>
@@ -1178,6 +1234,14 @@
     <message id="result-table-title">
         <source>Tabular Results</source>
         <translation>表格结果</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>重复</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>下一个要分配的编号</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,9 @@
 // pointer moves, starting conditions, commits in both modes, and the source's
 // changes underneath.
 
+#include "data/abstractwelldatatablemodel.h"
 #include "data/platelayoutoverlaymodel.h"
+#include "logcapture.h"
 #include "platelayouttestsupport.h"
 
 #include <QSignalSpy>
@@ -208,6 +210,63 @@ TEST_F(OverlayCommit, AssigningGrowsTheTableAndAnswersTheNextRow)
     overlay.begin_overlay(0, id_of(unknown), 0, false, INT_MAX, 2);
     EXPECT_EQ(overlay.commit_overlay(), -1);
     EXPECT_EQ(mutated.count(), 1);
+}
+
+// The tables stop growing at their row cap: a commit asking for rows beyond
+// it changes nothing at all, one ending exactly at the cap commits.
+TEST_F(OverlayCommit, AssigningBeyondTheRowCapIsRefusedWhole)
+{
+    constexpr int cap = data::AbstractWellDataTableModel::max_rows;
+    place(30, unknown, 2);
+    struct Case
+    {
+        const char* name;
+        int first_row;
+        std::vector<int> moves;
+        // Refused: the rows the warning names; committed: the wells written.
+        const char* rows_named;
+        std::map<int, int> written;
+    };
+    const std::vector<Case> cases = {
+        {"a drag from the last row", cap - 1, {41, 42}, "rows 10000 to 10002", {}},
+        {"one well past the cap", cap, {}, "rows 10001 to 10001", {}},
+        {"rows past the int range", INT_MAX - 1, {41}, "rows 2147483647 to 2147483648", {}},
+        {"one well at the last row", cap - 1, {}, nullptr, {{40, cap - 1}}},
+        {"a drag ending at the last row", cap - 3, {41, 42}, nullptr, {{40, cap - 3}, {41, cap - 2}, {42, cap - 1}}},
+    };
+    auto& layout = layout_model();
+    for (const auto& c : cases) {
+        const std::map<int, int> before = assigned_rows(layout);
+        const std::size_t table_rows = unknown->table.items.size();
+        QSignalSpy mutated(&layout, &Layout::layout_mutated);
+        orv::test::LogCapture log;
+        overlay.begin_overlay(40, id_of(unknown), c.first_row, false, 1, 1);
+        for (const int move : c.moves)
+            overlay.update_overlay(move);
+        QSignalSpy refreshed(&overlay, &QAbstractItemModel::dataChanged);
+
+        const int answer = overlay.commit_overlay();
+        // Either way the overlay ends and its wells are announced.
+        EXPECT_TRUE(covered().empty()) << c.name;
+        EXPECT_FALSE(refreshed.isEmpty()) << c.name;
+        if (c.rows_named) {
+            EXPECT_EQ(answer, -1) << c.name;
+            EXPECT_EQ(assigned_rows(layout), before) << c.name;
+            EXPECT_EQ(unknown->table.items.size(), table_rows) << c.name;
+            EXPECT_EQ(mutated.count(), 0) << c.name;
+            EXPECT_EQ(log.count(spdlog::level::warn, "Plate layout not changed"), 1) << c.name;
+            EXPECT_EQ(log.count(spdlog::level::warn, "\"Samples\""), 1) << c.name;
+            EXPECT_EQ(log.count(spdlog::level::warn, c.rows_named), 1) << c.name;
+        } else {
+            std::map<int, int> expected = before;
+            for (const auto& [well, row] : c.written)
+                expected[well] = row;
+            EXPECT_EQ(answer, cap) << c.name;
+            EXPECT_EQ(assigned_rows(layout), expected) << c.name;
+            EXPECT_EQ(unknown->table.items.size(), static_cast<std::size_t>(cap)) << c.name;
+            EXPECT_EQ(log.count("Plate layout not changed"), 0) << c.name;
+        }
+    }
 }
 
 TEST_F(OverlayCommit, DeletingPrunesOnlyUnusedDefaultRows)

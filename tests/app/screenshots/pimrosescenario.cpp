@@ -1,5 +1,7 @@
 #include "pimrosescenario.h"
 
+#include "componentpages.h"
+
 #include "readoutcontroller.h"
 #include "resultscenario.h"
 #include "tools/readersim/readersimulator.h"
@@ -145,6 +147,10 @@ Scenario pimrose_scenario()
     for (Step& step : readout_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : result_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : component_page_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : plate_layout_page_steps())
         scenario.steps.push_back(std::move(step));
     return scenario;
 }
