@@ -65,21 +65,21 @@ Item {
     implicitHeight: container.implicitHeight
     Layout.fillWidth: true
 
+    // The logo rises beside the title; a verified protocol's line needs
+    // a small gap.
+    Binding {
+        target: container
+        property: "topContentPadding"
+        value: logoSelector.visible ? -45 : 10
+        when: logoSelector.visible || control.verified
+    }
+
     ViewContainer {
         id: container
         objectName: "protocolDetailsContainer"
         anchors.fill: parent
         //% "Protocol Details"
         title: qsTrId("protocol-details")
-
-        // The logo rises beside the title; a verified protocol's line needs
-        // a small gap.
-        Binding {
-            target: container
-            property: "topContentPadding"
-            value: logoSelector.visible ? -45 : 10
-            when: logoSelector.visible || control.verified
-        }
 
         ColumnLayout {
             objectName: "protocolDetailsContent"

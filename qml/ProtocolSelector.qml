@@ -19,6 +19,8 @@ ColumnLayout {
     readonly property bool undecided: protocol instanceof UndecidedProtocol
     readonly property bool typed: protocol !== null && !undecided
 
+    // The measurement type chosen for an undecided protocol, -1 before.
+    property int chosenMethod: -1
     // The bars take plain arrays; these follow the models' rows.
     property int methodRevision: 0
     property int containerRevision: 0
@@ -49,32 +51,40 @@ ColumnLayout {
         return hits.length > 0 ? hits[0].row : -1
     }
 
-    function showProtocolTypes() {
-        methodBar.currentIndex = Qt.binding(() => {
-            methodRevision
-            return typed ? rowMatching(methodModel, ProtocolTypeModel.MeasurementTypeRole, protocol.protocolMethod) : -1
-        })
-        containerBar.currentIndex = Qt.binding(() => {
-            containerRevision
-            return typed ? rowMatching(containerModel, ProtocolTypeModel.ContainerTypeRole,
-                                       protocol.protocolContainer) : -1
-        })
-        if (containerModel)
-            containerModel.method = typed ? protocol.protocolMethod : ""
-    }
-
-    function chooseMethod(index) {
-        if (!undecided || index < 0 || !containerModel)
-            return
-        containerModel.method = methodRows[index].measurementType
-        if (containerModel.count === 1) {
-            containerBar.currentIndex = 0
-            ProtocolController.set_current_protocol_type(containerRows[0].protocolType)
+    // Typed protocols show their own types; an undecided one shows the
+    // user's choice of measurement type and no container yet.
+    function syncIndexes() {
+        const typed = protocol !== null && !(protocol instanceof UndecidedProtocol)
+        if (typed) {
+            methodBar.currentIndex = rowMatching(methodModel, ProtocolTypeModel.MeasurementTypeRole,
+                                                 protocol.protocolMethod)
+            containerBar.currentIndex = rowMatching(containerModel, ProtocolTypeModel.ContainerTypeRole,
+                                                    protocol.protocolContainer)
+        } else {
+            methodBar.currentIndex = chosenMethod
+            containerBar.currentIndex = -1
         }
     }
 
+    function showProtocolTypes() {
+        const typed = protocol !== null && !(protocol instanceof UndecidedProtocol)
+        chosenMethod = -1
+        if (containerModel)
+            containerModel.method = typed ? protocol.protocolMethod : ""
+        syncIndexes()
+    }
+
+    function chooseMethod(index) {
+        if (!(protocol instanceof UndecidedProtocol) || index < 0 || !containerModel)
+            return
+        chosenMethod = index
+        containerModel.method = methodRows[index].measurementType
+        if (containerModel.count === 1)
+            ProtocolController.set_current_protocol_type(containerRows[0].protocolType)
+    }
+
     function chooseContainer(index) {
-        if (!undecided || index < 0)
+        if (!(protocol instanceof UndecidedProtocol) || index < 0)
             return
         ProtocolController.set_current_protocol_type(containerRows[index].protocolType)
     }
@@ -84,6 +94,9 @@ ColumnLayout {
 
     onProtocolChanged: showProtocolTypes()
     Component.onCompleted: showProtocolTypes()
+    // A bar given new rows resets its index: shown again once the rows are in.
+    onMethodRowsChanged: Qt.callLater(syncIndexes)
+    onContainerRowsChanged: Qt.callLater(syncIndexes)
 
     Connections {
         target: protocolSelector.methodModel
@@ -120,6 +133,8 @@ ColumnLayout {
             valueRole: "measurementType"
             model: protocolSelector.methodRows
             onActivated: index => protocolSelector.chooseMethod(index)
+            // The list moves its index by itself when its rows change.
+            onCurrentIndexChanged: Qt.callLater(protocolSelector.syncIndexes)
         }
     }
 
@@ -140,6 +155,7 @@ ColumnLayout {
             valueRole: "protocolType"
             model: protocolSelector.containerRows
             onActivated: index => protocolSelector.chooseContainer(index)
+            onCurrentIndexChanged: Qt.callLater(protocolSelector.syncIndexes)
         }
     }
 }

@@ -1243,5 +1243,41 @@
         <source>Next index to be assigned</source>
         <translation>Nächster zu vergebender Index</translation>
     </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Protokoll sperren</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Protokoll importieren</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Protokoll exportieren</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filter nicht unterstützt</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>Gerät ist beschäftigt</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Verfügbare Geräte</translation>
+    </message>
 </context>
 </TS>

@@ -1243,5 +1243,41 @@
         <source>Next index to be assigned</source>
         <translation>Next index to be assigned</translation>
     </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Lock Protocol</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Import Protocol</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Export Protocol</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filter not supported</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>Device is busy</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Available Devices</translation>
+    </message>
 </context>
 </TS>

@@ -1243,5 +1243,41 @@
         <source>Next index to be assigned</source>
         <translation>Siguiente índice a asignar</translation>
     </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Bloquear protocolo</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Importar protocolo</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Exportar protocolo</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filtro no compatible</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>El dispositivo está ocupado</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Dispositivos disponibles</translation>
+    </message>
 </context>
 </TS>

@@ -1243,5 +1243,41 @@
         <source>Next index to be assigned</source>
         <translation>Prochain index à attribuer</translation>
     </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Verrouiller le protocole</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Importer un protocole</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Exporter le protocole</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filtre non pris en charge</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>L’appareil est occupé</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Appareils disponibles</translation>
+    </message>
 </context>
 </TS>

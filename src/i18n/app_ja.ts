@@ -1243,5 +1243,41 @@
         <source>Next index to be assigned</source>
         <translation>次に割り当てる番号</translation>
     </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>プロトコルをロック</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>プロトコルのインポート</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>プロトコルのエクスポート</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>エクスポート...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>フィルターは非対応です</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>装置は使用中です</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>利用可能な装置</translation>
+    </message>
 </context>
 </TS>

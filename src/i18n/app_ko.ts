@@ -1243,5 +1243,41 @@
         <source>Next index to be assigned</source>
         <translation>다음에 지정할 번호</translation>
     </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>프로토콜 잠금</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>프로토콜 가져오기</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>프로토콜 내보내기</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>복제</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>필터가 지원되지 않습니다</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>장치가 사용 중입니다</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>사용 가능한 장치</translation>
+    </message>
 </context>
 </TS>

@@ -1243,5 +1243,41 @@
         <source>Next index to be assigned</source>
         <translation>下一个要分配的编号</translation>
     </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>锁定协议</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>导入协议</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>导出协议</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>不支持该滤光片</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>设备忙</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>可用设备</translation>
+    </message>
 </context>
 </TS>

@@ -44,16 +44,22 @@ Item {
             return found
         }
 
-        // The segment of `bar` whose text is `text`.
-        function segmentOf(bar, text) {
+        function findSegment(bar, text) {
             for (let index = 0; ; ++index) {
                 const segment = findChild(bar, "segment" + index)
                 if (!segment)
-                    break
+                    return null
                 if (segment.text === text)
                     return segment
             }
-            fail("no segment " + text)
+        }
+
+        // The segment of `bar` whose text is `text`, once laid out.
+        function segmentOf(bar, text) {
+            tryVerify(() => findSegment(bar, text) !== null, 5000, "a segment " + text)
+            const segment = findSegment(bar, text)
+            tryVerify(() => segment.width > 0)
+            return segment
         }
 
         function test_a_typed_protocol_shows_its_types_disabled_data() {
@@ -106,7 +112,7 @@ Item {
             const containerRow = part(selector, "protocolContainerRow")
             tryVerify(() => containerRow.visible)
             const containerBar = part(selector, "protocolContainerBar")
-            compare(containerBar.currentIndex, -1)
+            tryCompare(containerBar, "currentIndex", -1)
             verify(ProtocolController.current_protocol === undecided)
             mouseClick(segmentOf(containerBar, "96-well plate"))
             tryVerify(() => ProtocolController.current_protocol instanceof KelvantProtocol)

@@ -221,7 +221,11 @@ Item {
             mouseClick(lockButton)
             verify(wrong.visible)
             verify(protocol.locked)
+            const field = part(editor, "passwordField")
+            field.forceActiveFocus()
+            field.cursorPosition = field.length
             typeText("x")
+            compare(field.text, "guessx")
             verify(!wrong.visible)
 
             // Right: unlocked.
@@ -240,8 +244,9 @@ Item {
 
         function test_locking_hides_rows_and_help_while_the_flags_keep_acting() {
             const protocol = protocolOf(pimrose)
-            const editor = makeEditor(protocol)
             const details = createTemporaryObject(detailsComponent, root, {protocol: protocol})
+            const editor = createTemporaryObject(editorComponent, root, {protocol: protocol, y: 300})
+            tryVerify(() => !isPolishScheduled(editor))
             moveTo(sliderOf(editor, "restrictionSupplier"), 2)
             tryVerify(() => protocol.restriction_policy(Protocol.Supplier).hidden)
             typePassword(editor, "pw")

@@ -80,7 +80,7 @@ Item {
                 focusSink.forceActiveFocus()
         }
 
-        function test_one_line_fields_write_their_text_when_editing_finishes_data() {
+        function test_one_line_fields_write_their_text_when_editing_finished_data() {
             return [
                 {tag: "name by Return", field: "detailsNameField", member: "name", leave: "return"},
                 {tag: "name by focus loss", field: "detailsNameField", member: "name", leave: "focus"},
