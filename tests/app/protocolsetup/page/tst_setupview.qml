@@ -301,11 +301,16 @@ Item {
 
         // --- Leaving the page and running --------------------------------
 
-        function test_leaving_the_page_clears_is_new() {
+        function test_leaving_the_page_clears_is_new_and_the_warnings_show() {
             const protocol = newProtocol("Fresh")
             verify(protocol.isNew)
+            // A new protocol lacks its wavelength; the warning waits.
+            const warning = item("pmrNoWavelengthWarning")
+            verify(!warning.visible)
             showPage(3)
             tryCompare(protocol, "isNew", false)
+            showPage(0)
+            tryCompare(warning, "visible", true)
         }
 
         function test_without_compatible_reader_run_names_the_incompatibility() {
