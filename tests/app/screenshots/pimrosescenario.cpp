@@ -4,6 +4,7 @@
 
 #include "readoutcontroller.h"
 #include "resultscenario.h"
+#include "setupscenario.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
@@ -147,6 +148,8 @@ Scenario pimrose_scenario()
     for (Step& step : readout_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : result_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : setup_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : component_page_steps())
         scenario.steps.push_back(std::move(step));
