@@ -15,6 +15,9 @@ RowLayout {
     objectName: "setupView"
 
     spacing: 0
+    // Fills the page stack also while only the list shows: a row layout
+    // without a filling child is otherwise no wider than that child.
+    Layout.maximumWidth: Number.POSITIVE_INFINITY
 
     // The chosen file as a file URL: a name typed into the non-native save
     // dialog comes back as a bare path.
