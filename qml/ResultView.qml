@@ -15,6 +15,8 @@ import Orvane.App
 RowLayout {
     id: viewLayout
     objectName: "resultView"
+    // Fills the page stack also while only the list shows.
+    Layout.maximumWidth: Number.POSITIVE_INFINITY
 
     readonly property BaseAssay assay: ResultController.current_assay
     readonly property var protocol: assay ? assay.protocol : null

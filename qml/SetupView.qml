@@ -1,7 +1,418 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import Orvane.Lumivo as L
+import Orvane.App
 
-// The workspace's protocol setup page; the page stack sizes it.
-Item {
+// The workspace's protocol setup page: the stored protocols on the left; on
+// the right the current protocol's sections, chosen by its reader model, the
+// editing-lock popup and a floating bar that exports, duplicates, deletes or
+// runs the protocol. Every edit is written to the protocol at once.
+RowLayout {
     id: page
     objectName: "setupView"
+
+    spacing: 0
+    // Fills the page stack also while only the list shows: a row layout
+    // without a filling child is otherwise no wider than that child.
+    Layout.maximumWidth: Number.POSITIVE_INFINITY
+
+    // The chosen file as a file URL: a name typed into the non-native save
+    // dialog comes back as a bare path.
+    function fileUrl(file) {
+        const text = file.toString()
+        if (!text.startsWith("/"))
+            return file
+        return "file://" + text.split("/").map(part => encodeURIComponent(part)).join("/")
+    }
+
+    // Opens the save dialog on a file named after the protocol in the
+    // dialog's current folder; the protocol keeps its name.
+    function exportProtocol() {
+        const protocol = ProtocolController.current_protocol
+        //% "Untitled Protocol"
+        const name = FileNames.proposedBaseName(protocol ? protocol.name : "", qsTrId("untitled-protocol-name"))
+        const folder = fileExportDialog.currentFolder.toString().replace(/\/+$/, "")
+        fileExportDialog.currentFile = folder + "/" + encodeURIComponent(name + "."
+                                                                          + ProtocolController.protocolFileExtension)
+        fileExportDialog.open()
+    }
+
+    function runProtocol() {
+        const entry = runButton.currentIndex >= 0 ? runButton.currentValue : null
+        ProtocolController.run_current_protocol(entry && entry.device ? entry.device : null)
+    }
+
+    // A protocol the user has left once shows its editors' warnings.
+    onVisibleChanged: {
+        if (!visible && ProtocolController.current_protocol)
+            ProtocolController.current_protocol.isNew = false
+    }
+
+    FocusScope {
+        id: sacrificialAnode
+        objectName: "sacrificialAnode"
+        Layout.preferredWidth: 0
+        Layout.preferredHeight: 0
+    }
+
+    DocumentSelector {
+        id: protocolSelector
+        objectName: "protocolList"
+        Layout.fillHeight: true
+        Layout.minimumWidth: 300
+        Layout.preferredWidth: 300
+        //% "Protocols"
+        title: qsTrId("protocols-title")
+        //% "Untitled Protocol"
+        defaultName: qsTrId("untitled-protocol-name")
+        model: ProtocolController.protocols
+        documentFromModelData: modelData => modelData.protocol
+        currentDocument: ProtocolController.current_protocol
+        onFilterTextChanged: ProtocolController.protocols.filter = filterText
+        onSortingValueChanged: ProtocolController.protocols.sorting = sortingValue
+        onItemClicked: modelData => ProtocolController.current_protocol = modelData.protocol
+        onNewClicked: ProtocolController.create_protocol()
+        onImportClicked: fileImportDialog.open()
+
+        Binding {
+            target: protocolSelector
+            property: "filterText"
+            value: ProtocolController.protocols.filter
+        }
+        Binding {
+            target: protocolSelector
+            property: "sortingValue"
+            value: ProtocolController.protocols.sorting
+        }
+
+        FileDialog {
+            id: fileImportDialog
+            objectName: "fileImportDialog"
+            //% "Import Protocol"
+            title: qsTrId("file-dialog-title-import-protocol")
+            //% "Protocol"
+            nameFilters: [qsTrId("file-dialog-filter-protocol") + " (*." + ProtocolController.protocolFileExtension
+                          + ")"]
+            onAccepted: {
+                const file = page.fileUrl(selectedFile)
+                if (ProtocolController.import_protocol(file))
+                    return
+                //% "Import from '%1' failed."
+                importError.text = qsTrId("file-dialog-title-import-failed").arg(file.toString())
+                importError.open()
+            }
+        }
+
+        MessageDialog {
+            id: importError
+            objectName: "importError"
+            buttons: MessageDialog.Ok
+        }
+    }
+
+    Item {
+        id: setupViewContent
+        objectName: "setupViewContent"
+
+        readonly property BaseProtocol protocol: ProtocolController.current_protocol
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: protocol !== null
+
+        ScrollView {
+            id: setupScroll
+            objectName: "setupScroll"
+            anchors.fill: parent
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+            ScrollBar.vertical: L.ScrollBar {
+                view: setupScroll
+            }
+            contentWidth: availableWidth
+            contentHeight: contentColumn.implicitHeight + 2 * L.Theme.spacing + protocolActionPane.height
+                           + protocolActionPane.anchors.bottomMargin + L.Theme.padding
+
+            ColumnLayout {
+                id: contentColumn
+                objectName: "setupContentColumn"
+                x: L.Theme.spacing
+                y: L.Theme.spacing
+                width: setupScroll.width - 2 * L.Theme.spacing
+                spacing: L.Theme.spacing
+
+                ProtocolDetailsSetup {
+                    objectName: "protocolDetails"
+                    Layout.fillWidth: true
+                    protocol: setupViewContent.protocol
+                }
+
+                ViewContainer {
+                    objectName: "deviceParametersContainer"
+                    Layout.fillWidth: true
+                    //% "Device Parameters"
+                    title: qsTrId("device-parameters")
+
+                    Loader {
+                        id: deviceParametersLoader
+                        objectName: "deviceParametersLoader"
+                        Layout.fillWidth: true
+                        sourceComponent: {
+                            const protocol = setupViewContent.protocol
+                            if (protocol instanceof PimroseProtocol)
+                                return pmrDeviceParameters
+                            if (protocol instanceof KelvantProtocol)
+                                return emptySection
+                            if (protocol instanceof FendrixProtocol)
+                                return fluDeviceParameters
+                            return emptySection
+                        }
+                    }
+                }
+
+                Loader {
+                    id: sectionsLoader
+                    objectName: "sectionsLoader"
+                    Layout.fillWidth: true
+                    sourceComponent: {
+                        const protocol = setupViewContent.protocol
+                        if (protocol instanceof PimroseProtocol)
+                            return pmrSections
+                        if (protocol instanceof KelvantProtocol)
+                            return plateSections
+                        if (protocol instanceof FendrixProtocol)
+                            return plateSections
+                        return emptySection
+                    }
+                }
+
+                Item {
+                    objectName: "lockRow"
+                    Layout.fillWidth: true
+                    implicitHeight: Math.max(lockRow.implicitHeight, 1)
+
+                    RowLayout {
+                        id: lockRow
+                        anchors.left: parent.left
+
+                        L.Button {
+                            id: lockButton
+                            objectName: "setupLockButton"
+                            flat: true
+                            //% "Lock Protocol"
+                            text: qsTrId("action-protocol-lock")
+                            icon.name: "lock"
+                            onClicked: restrictionPolicyPopup.visible = !restrictionPolicyPopup.visible
+                        }
+                    }
+                }
+            }
+        }
+
+        L.GlassPopup {
+            id: restrictionPolicyPopup
+            objectName: "restrictionPolicyPopup"
+            // The viewport: the popup stays put while the content scrolls.
+            parent: setupScroll.contentItem
+            readonly property real anchorX: {
+                // Follows the button while the content moves or grows.
+                setupScroll.contentItem.contentY
+                contentColumn.width
+                const viewport = parent
+                return viewport ? lockButton.mapToItem(viewport, lockButton.width, 0).x + 32 : 0
+            }
+            x: anchorX
+            y: L.Theme.verticalMargin
+            width: Math.min(480, (parent ? parent.width : 0) - x - L.Theme.spacing)
+            height: Math.min(implicitHeight, (parent ? parent.height : 0) - 2 * L.Theme.verticalMargin)
+            padding: L.Theme.spacing
+            modal: true
+            dim: false
+            clip: true
+            focus: true
+
+            Behavior on height { NumberAnimation {} }
+
+            contentItem: RestrictionPolicyEditor {
+                objectName: "restrictionPolicyEditor"
+                protocol: setupViewContent.protocol
+            }
+        }
+
+        L.GlassPane {
+            id: protocolActionPane
+            objectName: "protocolActionPane"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: L.Theme.spacing + L.Theme.padding
+            anchors.rightMargin: L.Theme.spacing + L.Theme.padding
+            anchors.bottomMargin: L.Theme.spacing
+            Material.background: L.Theme.shadedBackground
+            backdropSource: setupScroll
+            radius: height
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 20
+
+                L.Button {
+                    objectName: "setupExport"
+                    icon.name: "export"
+                    //% "Export..."
+                    text: qsTrId("action-export")
+                    onClicked: page.exportProtocol()
+                }
+                L.Button {
+                    objectName: "setupDuplicate"
+                    icon.name: "copy"
+                    //% "Duplicate"
+                    text: qsTrId("action-duplicate")
+                    onClicked: ProtocolController.duplicate_current_protocol()
+                }
+                L.Button {
+                    objectName: "setupDelete"
+                    flat: true
+                    Material.accent: L.Theme.errorForeground
+                    icon.name: "trash"
+                    //% "Delete"
+                    text: qsTrId("action-delete")
+                    onClicked: ProtocolController.delete_current_protocol()
+                }
+                L.Spacer {}
+                L.RunButton {
+                    id: runButton
+                    objectName: "runButton"
+                    //% "Run"
+                    actionText: qsTrId("action-run")
+                    //% "Filter not supported"
+                    incompatibleMessage: qsTrId("warning-incompatible-device")
+                    //% "Device is busy"
+                    busyMessage: qsTrId("warning-busy-device")
+                    //% "Available Devices"
+                    listHeaderText: qsTrId("available-devices")
+                    model: ProtocolController.current_compatible_devices
+                    onActionClicked: page.runProtocol()
+
+                    Connections {
+                        target: ProtocolController.current_compatible_devices
+                        function onFirst_compatible_row_index_changed(index) { runButton.currentIndex = index }
+                    }
+                }
+            }
+        }
+
+        FileDialog {
+            id: fileExportDialog
+            objectName: "fileExportDialog"
+            fileMode: FileDialog.SaveFile
+            //% "Export Protocol"
+            title: qsTrId("file-dialog-title-export-protocol")
+            //% "Protocol"
+            nameFilters: [qsTrId("file-dialog-filter-protocol") + " (*." + ProtocolController.protocolFileExtension
+                          + ")"]
+            onAccepted: {
+                const file = page.fileUrl(selectedFile)
+                if (ProtocolController.export_current_protocol(file))
+                    return
+                //% "Export to '%1' failed."
+                exportError.text = qsTrId("file-dialog-title-export-failed").arg(file.toString())
+                exportError.open()
+            }
+        }
+
+        MessageDialog {
+            id: exportError
+            objectName: "exportError"
+            buttons: MessageDialog.Ok
+        }
+    }
+
+    Component {
+        id: emptySection
+        Item {
+            objectName: "emptySection"
+        }
+    }
+
+    Component {
+        id: pmrDeviceParameters
+        PmrDeviceParametersEditor {
+            protocol: setupViewContent.protocol instanceof PimroseProtocol ? setupViewContent.protocol : null
+            focusTarget: sacrificialAnode
+        }
+    }
+
+    Component {
+        id: fluDeviceParameters
+        FluDeviceParameterEditor {
+            protocol: setupViewContent.protocol instanceof FendrixProtocol ? setupViewContent.protocol : null
+            focusTarget: sacrificialAnode
+        }
+    }
+
+    Component {
+        id: pmrSections
+        ColumnLayout {
+            objectName: "pmrSections"
+            spacing: L.Theme.spacing
+
+            readonly property BaseProtocol protocol: setupViewContent.protocol instanceof PimroseProtocol
+                                                     ? setupViewContent.protocol : null
+            readonly property RestrictionPolicy evaluationPolicy: protocol
+                ? protocol.restriction_policy(Protocol.EvaluationMethod) : null
+
+            ViewContainer {
+                objectName: "pmrAnalysisContainer"
+                Layout.fillWidth: true
+                visible: parent.protocol !== null && parent.protocol.measurementMethod === Protocol.Endpoint
+                         && !(parent.evaluationPolicy !== null && parent.evaluationPolicy.hidden)
+                //% "Analysis Parameters"
+                title: qsTrId("analysis-parameters")
+
+                PmrAnalysisEditor {
+                    protocol: setupViewContent.protocol instanceof PimroseProtocol ? setupViewContent.protocol : null
+                }
+            }
+            CustomWorkflowSetup {
+                Layout.fillWidth: true
+                protocol: setupViewContent.protocol
+            }
+            AssayValidationSetup {
+                Layout.fillWidth: true
+                protocol: setupViewContent.protocol
+            }
+        }
+    }
+
+    Component {
+        id: plateSections
+        ColumnLayout {
+            objectName: "plateSections"
+            spacing: L.Theme.spacing
+
+            AnalysisSetup {
+                Layout.fillWidth: true
+                protocol: setupViewContent.protocol
+            }
+            AssayComponentsSetup {
+                id: componentsSetup
+                Layout.fillWidth: true
+                protocol: setupViewContent.protocol
+                onCurrentComponentUuidChanged: plateLayoutSetup.selectComponent(currentComponentUuid)
+            }
+            PlateLayoutSetup {
+                id: plateLayoutSetup
+                Layout.fillWidth: true
+                protocol: setupViewContent.protocol
+                onSelectedComponentUuidChanged: componentsSetup.selectComponentByUuid(selectedComponentUuid)
+            }
+            AssayValidationSetup {
+                Layout.fillWidth: true
+                protocol: setupViewContent.protocol
+            }
+        }
+    }
 }

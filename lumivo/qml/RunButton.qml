@@ -315,7 +315,9 @@ QQC.Control {
         background: L.GlassPane {
             id: popupGlass
             objectName: "runButtonPopupGlass"
-            backdropSource: control
+            // Captured only while the list shows: a captured subtree stays
+            // drawn (effectively visible) even when hidden, also at teardown.
+            backdropSource: popup.visible ? control : null
         }
 
         onGeometryChanged: popupGlass.updateEffect()

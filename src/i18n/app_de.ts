@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>Tabellarische Ergebnisse</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Protokolldetails</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Verifiziert von</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Protokollname</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Als Favorit markieren</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Herstellerlogo</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Herstellername</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Protokollbeschreibung</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Link zur Anleitung</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Anleitung im Browser öffnen</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Messart</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Gefäßart</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Bearbeitbar</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Geräteparameter</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Passwort falsch</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>Das Passwort darf nicht leer sein</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Schützen Sie einzelne Protokolleinstellungen vor Änderungen oder blenden Sie sie ganz aus. Ausgeblendete Einstellungen behalten ihre Werte. Zusätzlich können Sie ein Passwort festlegen, das die Einstellungen in diesem Dialog schützt.</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Protokoll sperren</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Protokoll importieren</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Protokoll exportieren</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filter nicht unterstützt</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>Gerät ist beschäftigt</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Verfügbare Geräte</translation>
+    </message>
 </context>
 </TS>

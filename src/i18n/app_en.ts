@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>Tabular Results</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Protocol Details</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Verified by</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Protocol Name</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Mark as Favorite</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Supplier logo</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Supplier Name</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Protocol Description</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Manual Link</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Open Manual Link in Browser</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Last changed</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Measurement Type</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Container Type</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Editable</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Read-only</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Device Parameters</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Password incorrect</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>Password must not be empty</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Lock Protocol</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Import Protocol</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Export Protocol</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filter not supported</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>Device is busy</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Available Devices</translation>
+    </message>
 </context>
 </TS>

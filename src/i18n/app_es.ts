@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>Resultados en tabla</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Detalles del protocolo</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Verificado por</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Nombre del protocolo</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Marcar como favorito</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Logotipo del proveedor</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Nombre del proveedor</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Descripción del protocolo</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Enlace al manual</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Abrir el enlace del manual en el navegador</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Tipo de medición</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Tipo de recipiente</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Editable</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Oculto</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Parámetros del dispositivo</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>La contraseña no puede estar vacía</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Proteja ajustes concretos del protocolo contra cambios u ocúltelos por completo. Los ajustes ocultos conservan sus valores. Además, puede establecer una contraseña para proteger los ajustes de este diálogo.</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Bloquear protocolo</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Importar protocolo</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Exportar protocolo</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filtro no compatible</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>El dispositivo está ocupado</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Dispositivos disponibles</translation>
+    </message>
 </context>
 </TS>

@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>Résultats sous forme de tableau</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Détails du protocole</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Vérifié par</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Nom du protocole</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Marquer comme favori</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Logo du fournisseur</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Nom du fournisseur</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Description du protocole</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Lien vers le manuel</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Ouvrir le lien du manuel dans le navigateur</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Type de mesure</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Type de contenant</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Modifiable</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Masqué</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Paramètres de l’appareil</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>Le mot de passe ne doit pas être vide</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Protégez certains réglages du protocole contre toute modification ou masquez-les entièrement. Les réglages masqués conservent leurs valeurs. Vous pouvez en outre définir un mot de passe pour protéger les réglages de cette boîte de dialogue.</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Verrouiller le protocole</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Importer un protocole</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Exporter le protocole</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filtre non pris en charge</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>L’appareil est occupé</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Appareils disponibles</translation>
+    </message>
 </context>
 </TS>

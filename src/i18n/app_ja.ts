@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>表形式の結果</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>プロトコルの詳細</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>検証元</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>プロトコル名</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>サプライヤーのロゴ</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>サプライヤー名</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>プロトコルの説明</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>マニュアルのリンク</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>マニュアルのリンクをブラウザーで開く</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>最終更新</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>測定タイプ</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>容器タイプ</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>編集可能</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>非表示</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>装置パラメーター</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>パスワードを空にすることはできません</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>個々のプロトコル設定を変更から保護するか、まとめて非表示にします。非表示の設定はそれぞれの値を保持します。さらに、このダイアログの設定を保護するパスワードを設定できます。</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>プロトコルをロック</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>プロトコルのインポート</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>プロトコルのエクスポート</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>エクスポート...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>フィルターは非対応です</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>装置は使用中です</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>利用可能な装置</translation>
+    </message>
 </context>
 </TS>

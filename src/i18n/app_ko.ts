@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>표 형식 결과</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>프로토콜 세부 정보</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>검증 기관</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>프로토콜 이름</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>즐겨찾기로 표시</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>공급업체 로고</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>공급업체 이름</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>프로토콜 설명</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>매뉴얼 링크</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>브라우저에서 매뉴얼 링크 열기</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>마지막 변경</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>측정 유형</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>용기 유형</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>편집 가능</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>읽기 전용</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>숨김</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>장치 매개변수</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>잠금 해제</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>잠금</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>비밀번호는 비워 둘 수 없습니다</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>개별 프로토콜 설정을 변경으로부터 보호하거나 모두 숨깁니다. 숨겨진 설정은 각자의 값을 유지합니다. 또한 이 대화 상자의 설정을 보호하는 비밀번호를 설정할 수 있습니다.</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>프로토콜 잠금</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>프로토콜 가져오기</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>프로토콜 내보내기</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>복제</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>필터가 지원되지 않습니다</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>장치가 사용 중입니다</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>사용 가능한 장치</translation>
+    </message>
 </context>
 </TS>

@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>Resultados em tabela</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Detalhes do protocolo</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Verificado por</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Nome do protocolo</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Marcar como favorito</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Logótipo do fornecedor</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Nome do fornecedor</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Descrição do protocolo</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Ligação do manual</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Abrir a ligação do manual no navegador</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Última alteração</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Tipo de medição</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Tipo de recipiente</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Editável</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Só de leitura</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Oculto</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Parâmetros do dispositivo</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Palavra-passe incorreta</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>A palavra-passe não pode estar vazia</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Proteja definições individuais do protocolo contra alterações ou oculte-as por completo. As definições ocultas mantêm os seus valores. Além disso, pode definir uma palavra-passe para proteger as definições desta caixa de diálogo.</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Bloquear protocolo</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Importar protocolo</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Exportar protocolo</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filtro não suportado</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>O dispositivo está ocupado</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Dispositivos disponíveis</translation>
+    </message>
 </context>
 </TS>

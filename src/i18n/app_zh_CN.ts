@@ -1283,5 +1283,129 @@
         <source>Tabular Results</source>
         <translation>表格结果</translation>
     </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>协议详情</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>验证方</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>协议名称</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>标记为收藏</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>供应商徽标</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>供应商名称</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>协议说明</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>手册链接</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>在浏览器中打开手册链接</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>上次更改</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>测量类型</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>容器类型</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>可编辑</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>只读</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>隐藏</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>设备参数</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>密码错误</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>密码不能为空</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>保护单个协议设置不被更改，或将其全部隐藏。隐藏的设置保留各自的值。此外，您可以设置密码来保护此对话框中的设置。</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>锁定协议</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>导入协议</translation>
+    </message>
+    <message id="file-dialog-filter-protocol">
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>导出协议</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>不支持该滤光片</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>设备忙</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>可用设备</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "protocolcontroller.h"
 #include "readoutcontroller.h"
 #include "resultscenario.h"
+#include "setupscenario.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
@@ -464,6 +465,8 @@ Scenario pimrose_scenario()
     for (Step& step : result_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : home_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : setup_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : component_page_steps())
         scenario.steps.push_back(std::move(step));

@@ -1,0 +1,347 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtTest
+import Orvane.App
+import Orvane.Lumivo as L
+
+// The protocol setup page in the workspace over the real protocol
+// controller, with the single-sample type only: sections of a new protocol,
+// the analysis card's rule, the editing-lock popup, export, import,
+// duplicate, delete, run on a simulated reader and leaving the page.
+Item {
+    id: root
+    width: 1600
+    height: 800
+
+    // Made once the window exists: the dialogs find their window when
+    // they are created.
+    Component {
+        id: workspaceComponent
+        Workspace {
+            anchors.fill: parent
+        }
+    }
+
+    SignalSpy {
+        id: runSpy
+        signalName: "actionClicked"
+    }
+
+    TestCase {
+        id: testCase
+        name: "SetupView"
+        when: windowShown
+
+        readonly property int readerTimeout: 15000
+        readonly property int calibration: 5 // Device.DF_Calibration
+        property Item workspace: null
+        property Item view: null
+
+        function initTestCase() {
+            failOnWarning(/.*/)
+            workspace = workspaceComponent.createObject(root)
+            verify(workspace)
+            view = item("setupView", workspace)
+            waitForRendering(workspace)
+        }
+
+        function cleanupTestCase() {
+            workspace.destroy()
+        }
+
+        function init() {
+            failOnWarning(/.*/)
+            showPage(0)
+        }
+
+        function cleanup() {
+            const popup = findChild(view, "restrictionPolicyPopup")
+            if (popup && popup.visible)
+                popup.close()
+        }
+
+        function item(name, parent) {
+            const found = findChild(parent ?? view, name)
+            verify(found, name)
+            return found
+        }
+
+        function stack() {
+            return item("mainViewStack", workspace)
+        }
+
+        function showPage(index) {
+            stack().currentIndex = index
+            tryCompare(stack(), "currentIndex", index)
+        }
+
+        function overlay() {
+            return view.Overlay.overlay
+        }
+
+        function newProtocol(name) {
+            mouseClick(item("newButton", item("protocolList")))
+            tryVerify(() => ProtocolController.current_protocol !== null)
+            const protocol = ProtocolController.current_protocol
+            if (name !== undefined)
+                protocol.name = name
+            waitForRendering(view)
+            return protocol
+        }
+
+        // The button of the open dialog's button box in `role`.
+        function dialogButton(anchorName, role) {
+            const anchor = item(anchorName, overlay())
+            let box = null
+            for (let node = anchor; node && !box; node = node.parent) {
+                const search = n => {
+                    const children = n.children ?? []
+                    for (let i = 0; i < children.length; ++i) {
+                        const child = children[i]
+                        if (child instanceof DialogButtonBox)
+                            return child
+                        const inner = search(child)
+                        if (inner)
+                            return inner
+                    }
+                    return null
+                }
+                box = search(node)
+            }
+            verify(box, "the dialog's buttons")
+            const buttons = box.contentChildren
+            for (let i = 0; i < buttons.length; ++i) {
+                const button = buttons[i]
+                if (button.DialogButtonBox.buttonRole === role)
+                    return button
+            }
+            fail("no button in role " + role)
+        }
+
+        function messageText() {
+            return item("textLabel", overlay()).text
+        }
+
+        function acknowledgeMessage() {
+            const box = item("buttonBox", overlay())
+            compare(box.contentChildren.length, 1)
+            mouseClick(box.contentChildren[0])
+        }
+
+        // --- Sections -----------------------------------------------------
+
+        function test_1_without_protocol_only_the_list_shows() {
+            ProtocolController.current_protocol = null
+            verify(item("protocolList").visible)
+            verify(!item("setupViewContent").visible)
+        }
+
+        function test_2_new_gives_a_single_sample_protocol_with_its_sections() {
+            const protocol = newProtocol("Sections")
+            verify(protocol instanceof PimroseProtocol)
+            verify(item("setupViewContent").visible)
+            verify(item("protocolDetails").visible)
+            const deviceLoader = item("deviceParametersLoader")
+            tryVerify(() => deviceLoader.item !== null && deviceLoader.item instanceof PmrDeviceParametersEditor)
+            verify(item("pmrAnalysisContainer").visible)
+            verify(item("customWorkflowSetup").visible)
+            verify(item("assayValidationSetup").visible)
+            verify(item("setupLockButton").visible)
+            verify(item("protocolActionPane").visible)
+            for (const name of ["setupExport", "setupDuplicate", "setupDelete", "runButton"])
+                verify(item(name).visible, name)
+        }
+
+        function test_3_the_analysis_card_follows_method_and_lock() {
+            const protocol = newProtocol("Analysis rule")
+            const card = item("pmrAnalysisContainer")
+            verify(card.visible)
+            protocol.measurementMethod = Protocol.Kinetic
+            verify(!card.visible)
+            protocol.measurementMethod = Protocol.Endpoint
+            verify(card.visible)
+            protocol.restriction_policy(Protocol.EvaluationMethod).hidden = true
+            verify(!card.visible)
+            protocol.restriction_policy(Protocol.EvaluationMethod).hidden = false
+            verify(card.visible)
+        }
+
+        // --- The editing-lock popup --------------------------------------
+
+        function test_4_the_lock_popup_stays_within_the_page_while_content_scrolls() {
+            const protocol = newProtocol("Lock popup")
+            const popup = item("restrictionPolicyPopup")
+            const flick = item("setupScroll").contentItem
+            const lockButton = item("setupLockButton")
+            flick.contentY = Math.max(0, lockButton.mapToItem(flick.contentItem, 0, 0).y - 200)
+            waitForRendering(view)
+            mouseClick(lockButton)
+            tryCompare(popup, "opened", true)
+            const viewport = popup.parent
+            verify(popup.width <= 480)
+            tryVerify(() => popup.height <= viewport.height - 2 * L.Theme.verticalMargin)
+            compare(popup.y, L.Theme.verticalMargin)
+            const x = popup.x
+            flick.contentY = flick.contentY / 2
+            compare(popup.x, x)
+            compare(popup.y, L.Theme.verticalMargin)
+            flick.contentY = 0
+
+            // A hidden name field vanishes at once, with no password set.
+            const nameField = item("detailsNameField")
+            verify(nameField.visible)
+            const slider = item("restrictionSlider", item("restrictionProtocolName", popup.contentItem))
+            mouseClick(slider, 7.5 + 64, slider.height / 2)
+            tryVerify(() => !nameField.visible)
+            verify(!protocol.locked)
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+        }
+
+        // --- Export, import, duplicate, delete ---------------------------
+
+        function test_5_export_proposes_the_sanitised_name_and_writes_the_file() {
+            const protocol = newProtocol("Assay/Plate 1")
+            const dialog = item("fileExportDialog")
+            dialog.currentFolder = setupFiles.folder
+            mouseClick(item("setupExport"))
+            tryCompare(dialog, "visible", true)
+            const proposed = setupFiles.url("Assay_Plate 1.orv1p")
+            compare(String(dialog.currentFile), String(proposed))
+            compare(dialog.nameFilters, ["Protocol (*.orv1p)"])
+            compare(protocol.name, "Assay/Plate 1")
+            mouseClick(dialogButton("fileNameTextField", DialogButtonBox.AcceptRole))
+            tryCompare(dialog, "visible", false)
+            tryVerify(() => setupFiles.exists(proposed))
+            verify(!item("exportError").visible)
+        }
+
+        function test_6_an_unwritable_path_shows_the_export_failure() {
+            newProtocol("Blocked")
+            verify(setupFiles.write_file("blocker", "a file, not a folder").toString() !== "")
+            const dialog = item("fileExportDialog")
+            dialog.currentFolder = setupFiles.url("blocker")
+            mouseClick(item("setupExport"))
+            tryCompare(dialog, "visible", true)
+            const target = String(dialog.currentFile)
+            verify(target.startsWith("file://"))
+            mouseClick(dialogButton("fileNameTextField", DialogButtonBox.AcceptRole))
+            tryCompare(item("exportError"), "visible", true)
+            compare(messageText(), "Export to '" + target + "' failed.")
+            acknowledgeMessage()
+            tryCompare(item("exportError"), "visible", false)
+        }
+
+        function test_7_a_cancelled_export_does_nothing() {
+            newProtocol("Cancelled")
+            const dialog = item("fileExportDialog")
+            dialog.currentFolder = setupFiles.folder
+            mouseClick(item("setupExport"))
+            tryCompare(dialog, "visible", true)
+            mouseClick(dialogButton("fileNameTextField", DialogButtonBox.RejectRole))
+            tryCompare(dialog, "visible", false)
+            verify(!setupFiles.exists(setupFiles.url("Cancelled.orv1p")))
+            verify(!item("exportError").visible)
+        }
+
+        function test_8_importing_a_protocol_makes_it_current_and_shows_this_page() {
+            const protocol = newProtocol("Imported one")
+            const file = setupFiles.url("Imported one.orv1p")
+            verify(ProtocolController.export_current_protocol(file))
+            showPage(3)
+            verify(ProtocolController.import_protocol(file))
+            tryCompare(stack(), "currentIndex", 0)
+            verify(ProtocolController.current_protocol !== protocol)
+            compare(ProtocolController.current_protocol.name, "Imported one")
+            verify(item("setupViewContent").visible)
+        }
+
+        function test_9_a_non_protocol_file_shows_the_import_failure() {
+            const protocol = newProtocol("Stays")
+            const file = setupFiles.write_file("notes.orv1p", "not a protocol")
+            const dialog = item("fileImportDialog")
+            dialog.currentFolder = setupFiles.folder
+            mouseClick(item("importButton", item("protocolList")))
+            tryCompare(dialog, "visible", true)
+            compare(dialog.nameFilters, ["Protocol (*.orv1p)"])
+            dialog.currentFolder = setupFiles.folder
+            let entry = null
+            tryVerify(() => {
+                const list = findChild(overlay(), "fileDialogListView")
+                if (!list)
+                    return false
+                for (let i = 0; i < list.count; ++i) {
+                    const candidate = list.itemAtIndex(i)
+                    if (candidate && String(candidate.file).endsWith("/notes.orv1p"))
+                        entry = candidate
+                }
+                return entry !== null
+            }, 5000, "notes.orv1p is listed")
+            mouseClick(entry)
+            mouseClick(dialogButton("fileDialogListView", DialogButtonBox.AcceptRole))
+            tryCompare(dialog, "visible", false)
+            tryCompare(item("importError"), "visible", true)
+            compare(messageText(), "Import from '" + String(file) + "' failed.")
+            acknowledgeMessage()
+            tryCompare(item("importError"), "visible", false)
+            verify(ProtocolController.current_protocol === protocol)
+        }
+
+        function test_a_duplicate_becomes_current_and_delete_leaves_the_list() {
+            const protocol = newProtocol("Original")
+            mouseClick(item("setupDuplicate"))
+            tryVerify(() => ProtocolController.current_protocol !== protocol)
+            verify(ProtocolController.current_protocol instanceof PimroseProtocol)
+            mouseClick(item("setupDelete"))
+            tryCompare(ProtocolController, "current_protocol", null)
+            verify(!item("setupViewContent").visible)
+            verify(item("protocolList").visible)
+        }
+
+        // --- Leaving the page and running --------------------------------
+
+        function test_leaving_the_page_clears_is_new_and_the_warnings_show() {
+            const protocol = newProtocol("Fresh")
+            verify(protocol.isNew)
+            // A new protocol lacks its wavelength; the warning waits.
+            const warning = item("pmrNoWavelengthWarning")
+            verify(!warning.visible)
+            showPage(3)
+            tryCompare(protocol, "isNew", false)
+            showPage(0)
+            tryCompare(warning, "visible", true)
+        }
+
+        function test_without_compatible_reader_run_names_the_incompatibility() {
+            newProtocol("No reader")
+            const run = item("runButton")
+            compare(run.currentIndex, -1)
+            verify(run.primaryText === "Filter not supported" || run.empty)
+            runSpy.target = run
+            runSpy.clear()
+            mouseClick(item("runButton", run))
+            compare(runSpy.count, 0)
+            compare(stack().currentIndex, 0)
+        }
+
+        function test_z_run_on_the_simulated_reader_opens_the_readout_page() {
+            const serial = "ORV-6001"
+            verify(simulator.plug(serial))
+            tryVerify(() => {
+                const device = simulator.device(serial)
+                return device !== null && device.name === "Pimrose" && device.descriptor(calibration) === true
+            }, readerTimeout, "the reader is ready")
+            const protocol = newProtocol("Run me")
+            protocol.wavelength = 405
+            const run = item("runButton")
+            tryVerify(() => run.currentIndex >= 0, readerTimeout, "a compatible reader is current")
+            mouseClick(item("runButton", run))
+            tryCompare(stack(), "currentIndex", 1, readerTimeout)
+            tryVerify(() => ReadoutController.current_workflow !== null, readerTimeout)
+            verify(!protocol.isNew)
+            ReadoutController.abort_current_workflow()
+            tryCompare(ReadoutController, "current_workflow", null, readerTimeout)
+        }
+    }
+}
