@@ -1,7 +1,186 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import Orvane.Lumivo as L
+import Orvane.App
 
-// The workspace's home page; the page stack sizes it.
+// The workspace's home page: a scrolling column of two cards, the
+// application settings (version, update check at launch, language, CSV
+// options, log export, software update check) and the device manager with
+// one entry per reader found since the start. When a reader is pointed out,
+// the page scrolls so that its entry is wholly in view.
 Item {
-    id: page
+    id: view
     objectName: "homeView"
+
+    // Scrolls the page so that the entry of `device` lies wholly inside the
+    // viewport (its top edge wins when the entry is taller than the viewport).
+    function revealDevice(device) {
+        const entry = entryOf(device)
+        if (!entry)
+            return
+        const flickable = homeScrollView.contentItem
+        const top = entry.mapToItem(homeLayout, 0, 0).y + homeLayout.y
+        const bottom = top + entry.height
+        let contentY = flickable.contentY
+        if (bottom > contentY + flickable.height)
+            contentY = bottom - flickable.height
+        if (top < contentY)
+            contentY = top
+        const maximum = Math.max(0, flickable.contentHeight - flickable.height)
+        flickable.contentY = Math.max(0, Math.min(contentY, maximum))
+    }
+
+    // The chosen file as a file URL: Qt's own save dialog may name it by
+    // its bare path.
+    function chosenFileUrl(url) {
+        const text = url.toString()
+        return text.startsWith("/") ? "file://" + text : url
+    }
+
+    function entryOf(device) {
+        for (let row = 0; row < deviceListView.count; ++row) {
+            const entry = deviceListView.itemAtIndex(row)
+            if (entry && entry.device === device)
+                return entry
+        }
+        return null
+    }
+
+    Connections {
+        target: HomeController
+        // After the entries and the page have laid themselves out for the
+        // switch to this page.
+        function onDevice_highlight_requested(device) { Qt.callLater(view.revealDevice, device) }
+    }
+
+    ScrollView {
+        id: homeScrollView
+        objectName: "homeScrollView"
+        anchors.fill: parent
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        ScrollBar.vertical: L.ScrollBar {
+            view: homeScrollView
+        }
+        contentWidth: availableWidth
+        contentHeight: homeLayout.implicitHeight + 2 * L.Theme.spacing
+
+        ColumnLayout {
+            id: homeLayout
+            objectName: "homeLayout"
+            x: L.Theme.spacing
+            y: L.Theme.spacing
+            width: homeScrollView.availableWidth - 2 * L.Theme.spacing
+            spacing: L.Theme.spacing
+
+            ViewContainer {
+                objectName: "appSettingsContainer"
+                //% "App Settings"
+                title: qsTrId("app-settings")
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    spacing: 20
+
+                    Label {
+                        objectName: "appVersionLabel"
+                        //% "Current App Version %1"
+                        text: qsTrId("current-app-version-label").arg(HomeController.app_version)
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                    }
+
+                    AppAutoUpdateSettingControl {
+                        Layout.fillWidth: true
+                    }
+
+                    L.Divider {
+                        objectName: "homeSettingsDivider"
+                        gradiated: true
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: 600
+                    }
+
+                    AppLanguageSettingsControl {
+                        Layout.fillWidth: true
+                    }
+
+                    AppCsvOptionsSettingsControl {
+                        Layout.fillWidth: true
+                    }
+
+                    AppThemeSettingsControl {
+                        Layout.fillWidth: true
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 20
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        L.Button {
+                            objectName: "homeExportLog"
+                            //% "Export App Log"
+                            text: qsTrId("action-export-log")
+                            icon.name: "export"
+                            onClicked: logFileExportDialog.open()
+                        }
+
+                        L.Spacer {}
+
+                        L.Button {
+                            objectName: "homeCheckForUpdate"
+                            //% "Check for Software Update"
+                            text: qsTrId("action-check-for-update")
+                            icon.name: "arrows-clockwise"
+                            Material.accent: L.Theme.goodForeground
+                            onClicked: HomeController.update_handler.refresh()
+                        }
+                    }
+                }
+            }
+
+            ViewContainer {
+                id: deviceManagerContainer
+                objectName: "deviceManagerContainer"
+                //% "Device Manager"
+                title: qsTrId("device-manager")
+                topContentPadding: 25
+                leftContentPadding: -10
+                rightContentPadding: -10
+                bottomContentPadding: 15
+                Layout.fillWidth: true
+
+                // As high as all its entries: the page scrolls, the list never does.
+                ListView {
+                    id: deviceListView
+                    objectName: "deviceListView"
+                    interactive: false
+                    implicitHeight: contentHeight
+                    spacing: L.Theme.spacing
+                    model: HomeController.devices
+                    delegate: DeviceManagerDelegate {
+                        width: ListView.view.width
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: logFileExportDialog
+        objectName: "logFileExportDialog"
+        fileMode: FileDialog.SaveFile
+        title: qsTrId("action-export-log")
+        //% "Compressed Log File"
+        nameFilters: [qsTrId("file-dialog-filter-export-log-file") + " (*.zip)"]
+        defaultSuffix: "zip"
+        onAccepted: HomeController.export_log_file(view.chosenFileUrl(selectedFile))
+    }
 }

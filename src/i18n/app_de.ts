@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>App-Einstellungen</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Geräteverwaltung</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Aktuelle App-Version %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>App-Protokoll exportieren</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Komprimierte Protokolldatei</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Produkt-Referenznummer</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Gerät initialisieren</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Gerätediagnose</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Bitte stellen Sie sicher, dass das Gerät leer und geschlossen ist, bevor Sie die Diagnose starten. Der Vorgang kann bis zu einer Minute dauern.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Diagnosebericht erstellen</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Gerätediagnosebericht exportieren</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>Die Firmware des Geräts ist beschädigt. Bitte aktualisieren Sie das Gerät.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>Das Gerät ist nicht mehr initialisiert. Bitte initialisieren Sie das Gerät mit der Schaltfläche rechts, um den normalen Betrieb fortzusetzen.</translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>App Settings</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Device Manager</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Current App Version %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>Export App Log</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Compressed Log File</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Product Reference Number</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Initialize Device</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Device Diagnostics</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Generate Device Diagnostics Report</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Export Device Diagnostic Report</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Text files</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>The firmware of the the device is corrupted. Please update the device.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>Ajustes de la aplicación</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Administrador de dispositivos</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Versión actual de la aplicación %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>Exportar registro de la aplicación</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Archivo de registro comprimido</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Número de referencia del producto</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Inicializar dispositivo</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Diagnóstico del dispositivo</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Asegúrese de que el dispositivo esté vacío y cerrado antes de ejecutar el diagnóstico. El proceso puede tardar hasta un minuto.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Generar informe de diagnóstico del dispositivo</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Exportar informe de diagnóstico del dispositivo</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Archivos de texto</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>El firmware del dispositivo está dañado. Actualice el dispositivo.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>El dispositivo ya no está inicializado. Inicialícelo con el botón de la derecha para reanudar el funcionamiento normal.</translation>
+    </message>
 </context>
 </TS>

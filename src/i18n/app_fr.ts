@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>Paramètres de l'application</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Gestionnaire d'appareils</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Version actuelle de l'application %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>Exporter le journal de l'application</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Fichier journal compressé</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Référence du produit</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Initialiser l'appareil</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Diagnostic de l'appareil</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Assurez-vous que l'appareil est vide et fermé avant de lancer le diagnostic. L'opération peut durer jusqu'à une minute.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Générer le rapport de diagnostic de l'appareil</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Exporter le rapport de diagnostic de l'appareil</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>Le micrologiciel de l'appareil est corrompu. Veuillez mettre à jour l'appareil.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>L'appareil n'est plus initialisé. Veuillez l'initialiser avec le bouton à droite pour reprendre le fonctionnement normal.</translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>アプリ設定</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>デバイスマネージャー</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>現在のアプリのバージョン %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>アプリのログをエクスポート</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>圧縮ログファイル</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>製品参照番号</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>デバイスを初期化</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>デバイス診断</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>診断を実行する前に、デバイスが空で閉じていることを確認してください。処理には最大 1 分かかることがあります。</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>デバイス診断レポートを作成</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>デバイス診断レポートをエクスポート</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>テキストファイル</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>デバイスのファームウェアが破損しています。デバイスを更新してください。</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>デバイスは初期化されていません。通常の動作を再開するには、右側のボタンでデバイスを初期化してください。</translation>
+    </message>
 </context>
 </TS>

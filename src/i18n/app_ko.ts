@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>앱 설정</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>장치 관리자</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>현재 앱 버전 %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>앱 로그 내보내기</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>압축된 로그 파일</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>제품 참조 번호</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>장치 초기화</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>장치 진단</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>진단을 실행하기 전에 장치가 비어 있고 닫혀 있는지 확인하십시오. 이 과정은 최대 1분이 걸릴 수 있습니다.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>장치 진단 보고서 생성</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>장치 진단 보고서 내보내기</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>텍스트 파일</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>장치의 펌웨어가 손상되었습니다. 장치를 업데이트하십시오.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>장치가 더 이상 초기화되어 있지 않습니다. 정상 작동을 재개하려면 오른쪽 버튼으로 장치를 초기화하십시오.</translation>
+    </message>
 </context>
 </TS>

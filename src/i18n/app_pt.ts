@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>Configurações do aplicativo</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Gerenciador de dispositivos</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Versão atual do aplicativo %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>Exportar registro do aplicativo</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Arquivo de registro compactado</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Número de referência do produto</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Inicializar dispositivo</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Diagnóstico do dispositivo</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Certifique-se de que o dispositivo está vazio e fechado antes de executar o diagnóstico. O processo pode levar até um minuto.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Gerar relatório de diagnóstico do dispositivo</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Exportar relatório de diagnóstico do dispositivo</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Arquivos de texto</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>O firmware do dispositivo está corrompido. Atualize o dispositivo.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>O dispositivo não está mais inicializado. Inicialize o dispositivo com o botão à direita para retomar a operação normal.</translation>
+    </message>
 </context>
 </TS>

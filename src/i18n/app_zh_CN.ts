@@ -1091,5 +1091,65 @@
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>应用设置</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>设备管理器</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>当前应用版本 %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>导出应用日志</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>压缩日志文件</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>产品参考编号</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>初始化设备</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>设备诊断</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>运行诊断功能前，请确保设备为空且已关闭。该过程最多可能需要一分钟。</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>生成设备诊断报告</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>导出设备诊断报告</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>文本文件</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>设备固件已损坏。请更新设备。</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>设备已不再处于初始化状态。请使用右侧按钮初始化设备以恢复正常运行。</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,12 @@
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
+#include <QColor>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace screenshots {
 namespace {
@@ -135,6 +141,122 @@ std::vector<Step> readout_steps()
     };
 }
 
+// The simulated reader's entry in the home page's device manager, or an item
+// inside it.
+QString manager_entry(const QString& inner = {})
+{
+    const QString entry = QStringLiteral("deviceManagerEntry-") + QLatin1String(simulated_reader_serial);
+    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
+}
+
+// Saves the report through the entry's own dialog into a temporary folder,
+// as a person would: the name typed, Return pressed, the dialog accepted.
+void save_report_through_dialog()
+{
+    static const QTemporaryDir folder;
+    QObject* dialog = object(manager_entry(QStringLiteral("diagnosticsFileDialog")));
+    if (!dialog)
+        throw StepFailure(QStringLiteral("no report dialog"));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    type(QStringLiteral("fileNameTextField"), QStringLiteral("report"));
+    key(QStringLiteral("fileNameTextField"), Qt::Key_Return);
+    // The dialog's accepting button has no name to click it by.
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// Scrolls the home page so that the named item's lower edge is in the
+// window; true once it is.
+bool scrolled_into_view(const QString& name)
+{
+    auto* target = qobject_cast<QQuickItem*>(object(name));
+    auto* scroll = qobject_cast<QQuickItem*>(object(QStringLiteral("homeScrollView")));
+    auto* flickable = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!target || !flickable)
+        return false;
+    const qreal bottom = target->mapToItem(scroll, QPointF(0, target->height())).y();
+    if (bottom <= scroll->height())
+        return true;
+    const qreal most = flickable->property("contentHeight").toReal() - flickable->height();
+    const qreal wanted = flickable->property("contentY").toReal() + bottom - scroll->height() + 20;
+    flickable->setProperty("contentY", std::min(wanted, std::max<qreal>(0, most)));
+    return false;
+}
+
+void set_reader_state(bool initialized, std::uint8_t error)
+{
+    auto status = reader().status();
+    status.initialized = initialized;
+    status.error = error;
+    reader().setStatus(status);
+}
+
+std::vector<Step> home_steps()
+{
+    return {
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("one-reader"),
+         .act = [] { click(QStringLiteral("navHome")); },
+         .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
+                         waitFor(manager_entry(QStringLiteral("deviceInitialize")), "visible", true)}),
+         .look = cardShadowVisible(QStringLiteral("deviceManagerContainer"))},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("diagnostics-panel"),
+         .act = [] { click(manager_entry(QStringLiteral("deviceDiagnostics"))); },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsRun")), "visible", true),
+                         waitFor(QStringLiteral("deviceManagerContainer/contentHolder"), "clip", false),
+                         condition(QStringLiteral("the page is scrolled to the report button"), [] {
+                             return scrolled_into_view(manager_entry(QStringLiteral("diagnosticsRun")));
+                         })})},
+        // The reader's self-analysis answers late, so the bar rests on its
+        // third step for a while.
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("diagnostics-running"),
+         .act =
+             [] {
+                 reader().setDataDelay(4s);
+                 click(manager_entry(QStringLiteral("diagnosticsRun")));
+                 save_report_through_dialog();
+             },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsProgress")), "visible", true),
+                         waitFor(manager_entry(QStringLiteral("diagnosticsProgress")), "value", 2)})},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("reader-warnings"),
+         .act = [] { set_reader_state(false, 8); },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("diagnosticsPanel")), "visible", false),
+                         waitFor(manager_entry(QStringLiteral("notInitializedWarning")), "visible", true),
+                         waitFor(manager_entry(QStringLiteral("deviceErrorWarning")), "visible", true),
+                         waitFor(QStringLiteral("deviceManagerContainer/contentHolder"), "clip", false),
+                         condition(QStringLiteral("the page is scrolled to the warnings"), [] {
+                             return scrolled_into_view(manager_entry(QStringLiteral("deviceErrorWarning")));
+                         })}),
+         .timeout = 15s},
+        {.page = QStringLiteral("readout"),
+         .state = QStringLiteral("reader-needs-device-manager"),
+         .act =
+             [] {
+                 set_reader_state(false, 0);
+                 click(QStringLiteral("navReadout"));
+             },
+         .until = allOf({page_shown(1), waitFor(reader_entry(QStringLiteral("readoutDeviceManager")), "visible", true),
+                         waitFor(reader_entry(QStringLiteral("deviceErrorPane")), "visible", false)})},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("reader-pointed-out"),
+         .act = [] { click(reader_entry(QStringLiteral("readoutDeviceManager"))); },
+         .until = allOf({page_shown(3), waitFor(manager_entry(QStringLiteral("borderFlash")), "running", true),
+                         condition(QStringLiteral("the entry's border is near the accent colour"), [] {
+                             const QObject* frame = object(manager_entry(QStringLiteral("deviceFrame")));
+                             const QObject* border = frame ? frame->property("border").value<QObject*>() : nullptr;
+                             return border && border->property("color").value<QColor>().red() < 0x60;
+                         })}),
+         .pictureAtOnce = true},
+        {.page = QStringLiteral("home"),
+         .state = QStringLiteral("reader-ready"),
+         .act = [] { set_reader_state(true, 0); },
+         .until = allOf({waitFor(manager_entry(QStringLiteral("borderFlash")), "running", false),
+                         waitFor(manager_entry(QStringLiteral("notInitializedWarning")), "visible", false)})},
+    };
+}
+
 } // namespace
 
 Scenario pimrose_scenario()
@@ -146,6 +268,8 @@ Scenario pimrose_scenario()
     for (Step& step : readout_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : component_page_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : home_steps())
         scenario.steps.push_back(std::move(step));
     return scenario;
 }

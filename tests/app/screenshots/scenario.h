@@ -60,6 +60,9 @@ struct Step
     std::chrono::milliseconds timeout = state_timeout;
     // Checks on the picture of the reached state (see cardShadowVisible).
     std::function<void(const QImage& picture)> look;
+    // Pictured as soon as the state is reached, without waiting for the
+    // window to settle: for a state that is itself an animation.
+    bool pictureAtOnce = false;
 };
 
 struct Scenario

@@ -157,7 +157,8 @@ void ScenarioPlayer::play_step(int number, const Step& step)
                               .arg(step.timeout.count())
                               .arg(step.until.description, seen));
     }
-    await_settled(m_window);
+    if (!step.pictureAtOnce)
+        await_settled(m_window);
     const QImage picture = m_window.grabWindow();
     if (picture.isNull())
         throw StepFailure(QStringLiteral("the main window gave no picture"));

@@ -144,6 +144,25 @@ bool SimulatorControl::plug(const QString& serial)
     return true;
 }
 
+bool SimulatorControl::plugInBootloader(const QString& serial)
+{
+    if (serial.isEmpty() || m_readers.contains(serial)) {
+        qWarning().noquote() << "simulator: a new reader needs a serial number of its own, not" << serial;
+        return false;
+    }
+    const QByteArray path = QByteArrayLiteral("/dev/hidraw-view-") + QByteArray::number(++m_plugged);
+    auto entry = orvane::SimulatedHidReader::entry(path, serial, orvane::SimulatedHidReader::BOOTLOADER_VID,
+                                                   orvane::SimulatedHidReader::BOOTLOADER_PID);
+    auto reader = std::make_unique<orvane::SimulatedHidReader>(*m_backend, std::move(entry));
+    simulator_control_detail::configure_pimrose_reader(reader->simulator(), serial);
+    // Into the bootloader before the host asks anything: answers come from
+    // the event loop only.
+    reader->simulator().reboot();
+    m_readers.emplace(serial, std::move(reader));
+    emit readers_changed();
+    return true;
+}
+
 bool SimulatorControl::unplug(const QString& serial)
 {
     auto* found = reader(serial);

@@ -19,6 +19,11 @@
 //   device(serial)                   the Device that the device list holds for
 //                                    the reader, once listed (else null)
 //   plug(serial)                     plugs a new reader, or plugs one back
+//   plugInBootloader(serial)         plugs a new reader that runs its bootloader
+//                                    and stays there, under the bootloader's USB
+//                                    ids and with `serial` as its USB serial
+//                                    number (a real bootloader reports
+//                                    "000000000001")
 //   unplug(serial)                   pulls it off the bus (its device closes
 //                                    with "disconnected"; the list keeps its row)
 //   setWavelengths(serial, [nm...])  the wavelengths the reader offers
@@ -89,6 +94,7 @@ public:
     Q_INVOKABLE orv::devices::Device* device(const QString& serial) const;
 
     Q_INVOKABLE bool plug(const QString& serial);
+    Q_INVOKABLE bool plugInBootloader(const QString& serial);
     Q_INVOKABLE bool unplug(const QString& serial);
 
     Q_INVOKABLE bool setWavelengths(const QString& serial, const QList<int>& wavelengths);
