@@ -478,6 +478,7 @@ Item {
 
                         Repeater {
                             id: stepRepeater
+                            objectName: "updateStepRepeater"
                             model: delegate.updater?.stepsModel ?? null
                             delegate: UpdateStepRow {
                                 Layout.fillWidth: true
