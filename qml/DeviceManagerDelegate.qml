@@ -109,11 +109,19 @@ Item {
 
     // A check that finds the newest firmware on the reader shows the chip and
     // returns the updater to Idle at once.
-    onCheckDoneChanged: {
-        if (checkDone && !updateAvailable) {
+    function takeUpdaterStatus() {
+        if (updater?.status === F.FirmwareUpdater.CheckDone && !(updater?.newVersionAvailable ?? false)) {
             upToDateAnimation.start()
             updater.acknowledge()
         }
+    }
+
+    Connections {
+        target: delegate.updater
+        ignoreUnknownSignals: true
+        function onStatus_changed() { delegate.takeUpdaterStatus() }
+        // The notification's name on updaters made in QML.
+        function onStatusChanged() { delegate.takeUpdaterStatus() }
     }
 
     Connections {
@@ -481,6 +489,7 @@ Item {
                             objectName: "updateStepRepeater"
                             model: delegate.updater?.stepsModel ?? null
                             delegate: UpdateStepRow {
+                                updateFailed: delegate.updateError
                                 Layout.fillWidth: true
                             }
                         }
@@ -671,7 +680,9 @@ Item {
         // A number, or nothing while no progress is known.
         required property var currentProgress
         required property real maxProgress
-        readonly property bool error: !done && delegate.updateError
+        // The update ended in failure.
+        property bool updateFailed: false
+        readonly property bool error: !done && updateFailed
 
         objectName: "updateStep-" + index
 

@@ -1,6 +1,7 @@
 #include "updateservicecontrol.h"
 
 #include "httpsserver.h"
+#include "simulatedhidreader.h"
 #include "simulatorcontrol.h"
 
 #include "foundation/device/firmwareupdatecache.h"
@@ -113,11 +114,13 @@ void UpdateServiceControl::fetchCatalogue()
 
 bool UpdateServiceControl::makeUpdatable(const QString& serial)
 {
-    auto* reader = m_simulator.simulator(serial);
-    if (!reader) {
-        qWarning().noquote() << "updateService: no reader with the serial number" << serial;
+    auto* hid = m_simulator.hid_reader(serial);
+    if (!hid)
         return false;
-    }
+    auto* reader = &hid->simulator();
+    // Its bootloader comes back under the reader's own USB identity, where
+    // the driver looks for it after the reboot request.
+    hid->setRebootEntry(hid->device()->entry());
     auto reports = reader->supportedReports();
     if (!reports.contains(tools::readersim::wire::Reboot))
         reports << tools::readersim::wire::Reboot;

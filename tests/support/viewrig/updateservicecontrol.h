@@ -5,7 +5,7 @@
 // manager's update-service address and whose certificate the process trusts
 // (the catalogue's requests check it in full). At start its index
 // "/device-updates/info.json" offers the simulated reader's firmware
-// version 2 (a reader reports 1) in a package of the package writer.
+// version 7 (a reader reports 1, its main controller 2) in a package of the package writer.
 //
 // QML API:
 //   running                          whether the service listens
@@ -18,7 +18,9 @@
 //   fetchCatalogue()                 the catalogue reads the index, as the
 //                                    application's start-up has it do
 //   makeUpdatable(serial)            the reader accepts the reboot request and
-//                                    so offers the firmware update; call it
+//                                    so offers the firmware update, and comes
+//                                    back from each reboot under its own USB
+//                                    identity (bootloader included); call it
 //                                    right after simulator.plug(), before
 //                                    the device manager opens the reader
 #include <QObject>
@@ -46,7 +48,7 @@ public:
     // The version the simulated reader reports before any update.
     static constexpr int reader_firmware_version = 1;
     // What the index offers at start.
-    static constexpr int offered_version = 2;
+    static constexpr int offered_version = 7;
 
     UpdateServiceControl(SimulatorControl& simulator, QObject* parent);
     ~UpdateServiceControl() override;
