@@ -355,6 +355,12 @@ Step firmware_update_step(const QString& state, const char* property, const QVar
 
 } // namespace
 
+void hide_component_page()
+{
+    if (shown_page)
+        delete shown_page.data();
+}
+
 std::vector<Step> component_page_steps()
 {
     return {

@@ -12,4 +12,8 @@ namespace screenshots {
 // map of an evaluated 96-well absorbance assay.
 std::vector<Step> component_page_steps();
 
+// Removes the component page laid over the main window last, so that the
+// story goes on in the main window itself.
+void hide_component_page();
+
 } // namespace screenshots

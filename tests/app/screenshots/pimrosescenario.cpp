@@ -195,7 +195,11 @@ std::vector<Step> home_steps()
     return {
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("one-reader"),
-         .act = [] { click(QStringLiteral("navHome")); },
+         .act =
+             [] {
+                 hide_component_page();
+                 click(QStringLiteral("navHome"));
+             },
          .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
                          waitFor(manager_entry(QStringLiteral("deviceInitialize")), "visible", true)}),
          .look = cardShadowVisible(QStringLiteral("deviceManagerContainer"))},
