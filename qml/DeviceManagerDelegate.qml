@@ -11,7 +11,10 @@ import Orvane.App
 // One reader in the home page's device manager: its picture, name and
 // identity, re-initialisation, a diagnostics report written to a text file,
 // its warnings and its connection kind. Asked to point its reader out, the
-// entry flashes its border.
+// entry flashes its border. The firmware update of the reader is followed
+// through its updater: the check button with its badge, the "Up-to-date" chip,
+// the update panel with the release note and the steps, the update warnings
+// and the success pane.
 Item {
     id: delegate
 
@@ -32,13 +35,24 @@ Item {
     required property int type
     required property bool partsAligned
 
+    readonly property bool updateAvailable: updater?.newVersionAvailable ?? false
+    readonly property bool showUpdater: updateAvailable
+        && (updater?.status ?? F.FirmwareUpdater.Idle) !== F.FirmwareUpdater.Idle
+    readonly property bool checkDone: updater?.status === F.FirmwareUpdater.CheckDone
+    readonly property bool updateInProgress: updater?.status === F.FirmwareUpdater.UpdateInProgress
+    readonly property bool updateDone: updater?.status === F.FirmwareUpdater.Success
+    readonly property bool updateError: updater?.status === F.FirmwareUpdater.Error
+    readonly property bool updateCheckError: updater?.status === F.FirmwareUpdater.CheckError
+    readonly property bool showUpdateError: updateError || updateCheckError
+    readonly property bool showTooManyDevicesWarning: showUpdater && similarOpenDevices > 0
+        && (updater?.needsUniqueDevice ?? false)
+
     property bool diagnosticsPanelVisible: false
     readonly property bool diagnosticsReady: !!device
         && (device.availableFeatures ?? []).indexOf(Device.DF_Diagnostics) >= 0
     // Replaced as a whole, so that bindings follow it.
     property var diagnosticsState: ({ inProgress: false })
 
-    readonly property bool firmwareUpdateRunning: updater?.status === F.FirmwareUpdater.UpdateInProgress
     readonly property bool hasDeviceError: (device?.errorCode ?? 0) !== 0
 
     // Brings the entry into its list's view and flashes its border; a flash
@@ -55,6 +69,19 @@ Item {
     function chosenFileUrl(url) {
         const text = url.toString()
         return text.startsWith("/") ? "file://" + text : url
+    }
+
+    // A check starts afresh from Idle, dropping what the last check or
+    // update left; while an update runs the button only points at it.
+    function checkForUpdate() {
+        if (!updater)
+            return
+        if (updateInProgress) {
+            attentionAnimation.start()
+            return
+        }
+        updater.acknowledge()
+        updater.check()
     }
 
     function setDiagnosticsInProgress(inProgress) {
@@ -78,6 +105,23 @@ Item {
             if (device === delegate.device)
                 delegate.highlight()
         }
+    }
+
+    // A check that finds the newest firmware on the reader shows the chip and
+    // returns the updater to Idle at once.
+    function takeUpdaterStatus() {
+        if (updater?.status === F.FirmwareUpdater.CheckDone && !(updater?.newVersionAvailable ?? false)) {
+            upToDateAnimation.start()
+            updater.acknowledge()
+        }
+    }
+
+    Connections {
+        target: delegate.updater
+        ignoreUnknownSignals: true
+        function onStatus_changed() { delegate.takeUpdaterStatus() }
+        // The notification's name on updaters made in QML.
+        function onStatusChanged() { delegate.takeUpdaterStatus() }
     }
 
     Connections {
@@ -216,10 +260,34 @@ Item {
                         value: delegate.firmware
                         valueName: "deviceFirmwareValue"
 
-                        // The firmware state's chip goes here.
-                        Item {
-                            id: upToDateChipPlace
-                            visible: false
+                        Label {
+                            id: upToDateChip
+                            objectName: "upToDateChip"
+                            //% "Up-to-date"
+                            text: qsTrId("device-fw-up-to-date")
+                            font: L.Theme.font.small
+                            color: L.Theme.goodForeground
+                            verticalAlignment: Text.AlignVCenter
+                            leftPadding: 5 + upToDateIcon.width + L.Theme.padding
+                            rightPadding: L.Theme.padding
+                            opacity: 0
+                            Layout.preferredHeight: 18
+                            Layout.alignment: Qt.AlignVCenter
+
+                            background: Rectangle {
+                                radius: height
+                                color: L.Theme.goodBackground
+                            }
+
+                            L.Icon {
+                                id: upToDateIcon
+                                x: 5
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "check"
+                                weight: L.Icon.Bold
+                                size: 12
+                                color: L.Theme.goodForeground
+                            }
                         }
                     }
                 }
@@ -250,10 +318,28 @@ Item {
                         onClicked: delegate.diagnosticsPanelVisible = true
                     }
 
-                    // The firmware update check's button goes here.
-                    Item {
-                        id: firmwareUpdateButtonPlace
-                        visible: false
+                    L.Button {
+                        objectName: "deviceCheckForUpdate"
+                        visible: delegate.open
+                        //% "Check for Firmware Update"
+                        text: qsTrId("action-check-for-fw-update")
+                        icon.name: "arrows-clockwise"
+                        Material.accent: L.Theme.goodForeground
+                        onClicked: delegate.checkForUpdate()
+
+                        Rectangle {
+                            objectName: "deviceUpdateBadge"
+                            visible: delegate.updateAvailable
+                            width: 17
+                            height: 17
+                            radius: height
+                            color: L.Theme.goodForeground
+                            border.width: 2
+                            border.color: L.Theme.background
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            anchors.topMargin: -2
+                        }
                     }
                 }
             }
@@ -320,10 +406,95 @@ Item {
                 }
             }
 
-            // The firmware update panel goes here.
             Item {
-                id: firmwareUpdatePanelPlace
-                visible: false
+                id: firmwareUpdatePanel
+                objectName: "firmwareUpdatePanel"
+                visible: delegate.showUpdater
+                implicitHeight: updateColumn.implicitHeight
+                Layout.fillWidth: true
+
+                // Pulses when a check is asked for while the update runs.
+                Rectangle {
+                    id: attentionBox
+                    objectName: "updateAttentionBox"
+                    anchors.fill: parent
+                    anchors.leftMargin: -5
+                    anchors.rightMargin: -5
+                    anchors.bottomMargin: -5
+                    anchors.topMargin: 20
+                    radius: 10
+                    color: L.Theme.warningBackground
+                    border.width: 2
+                    border.color: L.Theme.warningForeground
+                    opacity: 0
+                }
+
+                ColumnLayout {
+                    id: updateColumn
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    spacing: L.Theme.verticalMargin
+
+                    L.Divider {
+                        objectName: "firmwareUpdateDivider"
+                        visible: delegate.updateAvailable
+                        gradiated: true
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: 600
+                    }
+
+                    Label {
+                        objectName: "firmwareUpdateHeading"
+                        //% "Firmware Update"
+                        text: qsTrId("device-fw-update")
+                    }
+
+                    RowLayout {
+                        spacing: 60
+
+                        // The update service's text, shown as it comes.
+                        Label {
+                            objectName: "firmwareReleaseNote"
+                            text: delegate.updater?.releaseNote ?? ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: L.Theme.shadedForeground
+                            Layout.preferredWidth: 455
+                        }
+
+                        L.Button {
+                            objectName: "deviceApplyUpdate"
+                            visible: delegate.open && delegate.updateAvailable
+                                     && (delegate.checkDone || delegate.updateError)
+                                     && !delegate.showTooManyDevicesWarning
+                            //% "Apply Update"
+                            text: qsTrId("action-device-apply-fw-update")
+                            icon.name: "play"
+                            Material.accent: L.Theme.goodForeground
+                            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                            onClicked: delegate.updater.execute()
+                        }
+                    }
+
+                    ColumnLayout {
+                        objectName: "updateStepList"
+                        visible: stepRepeater.count > 0
+                        spacing: L.Theme.padding
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: 455
+
+                        Repeater {
+                            id: stepRepeater
+                            objectName: "updateStepRepeater"
+                            model: delegate.updater?.stepsModel ?? null
+                            delegate: UpdateStepRow {
+                                updateFailed: delegate.updateError
+                                Layout.fillWidth: true
+                            }
+                        }
+                    }
+                }
             }
 
             L.WarningPane {
@@ -345,24 +516,62 @@ Item {
 
             L.WarningPane {
                 objectName: "deviceErrorWarning"
-                visible: delegate.hasDeviceError && !delegate.firmwareUpdateRunning
+                visible: delegate.hasDeviceError && !delegate.updateInProgress
                 text: delegate.deviceErrorText()
                 Layout.preferredWidth: deviceLayout.warningWidth
             }
 
-            // The warnings of too many readers and of a failed update, and
-            // the pane of a successful update, go here.
-            Item {
-                id: tooManyDevicesWarningPlace
-                visible: false
+            L.WarningPane {
+                objectName: "tooManyDevicesWarning"
+                visible: delegate.showUpdater && delegate.showTooManyDevicesWarning
+                //% "The update can only work if this is the only connected device. Please disconnect other %1 devices."
+                text: qsTrId("device-update-too-many-devices").arg(delegate.name)
+                Layout.preferredWidth: deviceLayout.warningWidth
             }
-            Item {
-                id: updateErrorWarningPlace
-                visible: false
+
+            L.WarningPane {
+                objectName: "updateErrorWarning"
+                visible: delegate.showUpdateError
+                text: delegate.updateError
+                      //% "Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices."
+                      ? qsTrId("device-fw-update-error")
+                      //% "Checking for firmware update failed. Please try again later."
+                      : qsTrId("device-fw-update-check-error")
+                Layout.preferredWidth: deviceLayout.warningWidth
             }
-            Item {
-                id: updateSuccessPanePlace
-                visible: false
+
+            Pane {
+                id: successPane
+                objectName: "updateSuccessPane"
+                visible: delegate.updateDone
+                Material.background: L.Theme.goodBackground
+                Material.foreground: L.Theme.goodForeground
+                Material.elevation: 0
+                Layout.fillWidth: true
+
+                background: Rectangle {
+                    color: successPane.Material.background
+                    radius: L.Theme.radiusMedium
+                }
+
+                RowLayout {
+                    width: successPane.availableWidth
+                    spacing: 15
+
+                    L.Icon {
+                        name: "check"
+                        size: 36
+                    }
+
+                    Label {
+                        objectName: "updateSuccessLabel"
+                        //% "The firmware was successfully updated."
+                        text: qsTrId("device-fw-update-success")
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                }
             }
         }
     }
@@ -408,6 +617,108 @@ Item {
             }
         }
         PropertyAction { target: container.border; property: "width"; value: 0 }
+    }
+
+    // The chip pops up, rests a while and fades.
+    SequentialAnimation {
+        id: upToDateAnimation
+        objectName: "upToDateAnimation"
+        alwaysRunToEnd: true
+
+        ParallelAnimation {
+            NumberAnimation { target: upToDateChip; property: "opacity"; to: 1; duration: 250 }
+            NumberAnimation { target: upToDateChip; property: "scale"; to: 1.2; duration: 250 }
+        }
+        NumberAnimation { target: upToDateChip; property: "scale"; to: 1; duration: 250 }
+        PauseAnimation { duration: 5000 }
+        NumberAnimation { target: upToDateChip; property: "opacity"; to: 0; duration: 250; easing.type: Easing.Linear }
+    }
+
+    // One pulse of the box behind the update panel.
+    ParallelAnimation {
+        id: attentionAnimation
+        objectName: "attentionAnimation"
+        alwaysRunToEnd: true
+
+        NumberAnimation {
+            target: attentionBox
+            property: "scale"
+            from: 0.8
+            to: 1
+            duration: 250
+            easing.type: Easing.OutBack
+        }
+        SequentialAnimation {
+            NumberAnimation {
+                target: attentionBox
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 250
+                easing.type: Easing.OutQuad
+            }
+            PauseAnimation { duration: 500 }
+            NumberAnimation {
+                target: attentionBox
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 250
+                easing.type: Easing.InQuad
+            }
+        }
+    }
+
+    // One step of the update: its name in the driver's words, then a check
+    // when done, a cross when the update failed before it finished, or its
+    // progress while it runs.
+    component UpdateStepRow: RowLayout {
+        id: step
+        required property int index
+        required property string name
+        required property bool done
+        // A number, or nothing while no progress is known.
+        required property var currentProgress
+        required property real maxProgress
+        // The update ended in failure.
+        property bool updateFailed: false
+        readonly property bool error: !done && updateFailed
+
+        objectName: "updateStep-" + index
+
+        Label {
+            objectName: "updateStepLabel"
+            text: qsTrId(step.name)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+
+        Item {
+            Layout.preferredWidth: 50
+            Layout.preferredHeight: 18
+
+            L.Icon {
+                objectName: "updateStepIcon"
+                anchors.centerIn: parent
+                visible: step.done || step.error
+                name: step.done ? "check-circle" : "x-circle"
+                color: step.done ? L.Theme.goodForeground : L.Theme.errorForeground
+                weight: L.Icon.Fill
+                size: 18
+            }
+        }
+
+        L.ProgressBar {
+            objectName: "updateStepProgress"
+            visible: !step.done && !step.error
+            from: 0
+            to: step.maxProgress
+            value: step.currentProgress ?? 0
+            indeterminate: step.maxProgress === -1
+            Layout.preferredWidth: 50
+            Layout.alignment: Qt.AlignVCenter
+        }
     }
 
     // A heading over its value; a device's texts are shown as they are.

@@ -1407,5 +1407,37 @@
         <source>Available Devices</source>
         <translation>Verfügbare Geräte</translation>
     </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Nach Firmware-Update suchen</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Update anwenden</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>Das Update funktioniert nur, wenn dies das einzige angeschlossene Gerät ist. Bitte trennen Sie die anderen %1-Geräte.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>Das Firmware-Update ist fehlgeschlagen. Bitte versuchen Sie es erneut. Lassen Sie das Gerät während des gesamten Vorgangs angeschlossen und schließen Sie keine anderen Geräte an oder trennen Sie sie.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>Die Suche nach einem Firmware-Update ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>Die Firmware wurde erfolgreich aktualisiert.</translation>
+    </message>
 </context>
 </TS>

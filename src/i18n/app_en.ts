@@ -1407,5 +1407,37 @@
         <source>Available Devices</source>
         <translation>Available Devices</translation>
     </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Check for Firmware Update</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>Up-to-date</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Apply Update</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>The update can only work if this is the only connected device. Please disconnect other %1 devices.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>Checking for firmware update failed. Please try again later.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>The firmware was successfully updated.</translation>
+    </message>
 </context>
 </TS>

@@ -1407,5 +1407,37 @@
         <source>Available Devices</source>
         <translation>Dispositivos disponibles</translation>
     </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Buscar actualización de firmware</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Aplicar actualización</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>La actualización solo funciona si este es el único dispositivo conectado. Desconecte los demás dispositivos %1.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>La actualización del firmware ha fallado. Inténtelo de nuevo. Mantenga el dispositivo conectado durante todo el proceso y no conecte ni desconecte ningún otro dispositivo.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>No se pudo buscar una actualización de firmware. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>El firmware se ha actualizado correctamente.</translation>
+    </message>
 </context>
 </TS>

@@ -1407,5 +1407,37 @@
         <source>Available Devices</source>
         <translation>Appareils disponibles</translation>
     </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Rechercher une mise à jour du firmware</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>À jour</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Appliquer la mise à jour</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>La mise à jour ne fonctionne que si cet appareil est le seul connecté. Veuillez déconnecter les autres appareils %1.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>La mise à jour du firmware a échoué. Veuillez réessayer. Gardez l’appareil connecté pendant toute l’opération et ne connectez ni ne déconnectez aucun autre appareil.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>La recherche de mise à jour du firmware a échoué. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>Le firmware a été mis à jour avec succès.</translation>
+    </message>
 </context>
 </TS>

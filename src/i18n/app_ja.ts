@@ -1407,5 +1407,37 @@
         <source>Available Devices</source>
         <translation>利用可能な装置</translation>
     </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>ファームウェアの更新を確認</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>最新</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>更新を適用</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>この更新は、接続されているデバイスがこのデバイスだけの場合にのみ動作します。他の %1 デバイスを取り外してください。</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>ファームウェアの更新に失敗しました。もう一度お試しください。処理中はデバイスを接続したままにし、他のデバイスを接続したり取り外したりしないでください。</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>ファームウェア更新の確認に失敗しました。後でもう一度お試しください。</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>ファームウェアは正常に更新されました。</translation>
+    </message>
 </context>
 </TS>

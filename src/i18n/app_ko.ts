@@ -1407,5 +1407,37 @@
         <source>Available Devices</source>
         <translation>사용 가능한 장치</translation>
     </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>펌웨어 업데이트 확인</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>최신</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>업데이트 적용</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>이 장치가 유일하게 연결된 장치일 때만 업데이트가 가능합니다. 다른 %1 장치의 연결을 해제하십시오.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>펌웨어 업데이트에 실패했습니다. 다시 시도하십시오. 진행 중에는 장치를 연결된 상태로 유지하고 다른 장치를 연결하거나 분리하지 마십시오.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>펌웨어 업데이트 확인에 실패했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>펌웨어가 업데이트되었습니다.</translation>
+    </message>
 </context>
 </TS>

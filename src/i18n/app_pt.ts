@@ -1407,5 +1407,37 @@
         <source>Available Devices</source>
         <translation>Dispositivos disponíveis</translation>
     </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Procurar atualização de firmware</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Aplicar atualização</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>A atualização só funciona se este for o único dispositivo conectado. Desconecte os outros dispositivos %1.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>A atualização do firmware falhou. Tente novamente. Mantenha o dispositivo conectado durante todo o processo e não conecte nem desconecte outros dispositivos.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>A procura de atualização de firmware falhou. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>O firmware foi atualizado com sucesso.</translation>
+    </message>
 </context>
 </TS>

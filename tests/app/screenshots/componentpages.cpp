@@ -375,7 +375,118 @@ void hover_plot_sample(double x, double y)
     move_to(layer.mapToScene(at).toPoint());
 }
 
+// The device manager entry over an updater of its own, put into each state
+// of a firmware update by the page's showState().
+const QByteArray firmware_update_page = R"(
+import QtQuick
+import Orvane.App
+import Orvane.Foundation as F
+
+Rectangle {
+    id: page
+    objectName: "componentPage"
+    anchors.fill: parent
+    z: 1000
+    color: "white"
+
+    property int similarOpenDevices: 0
+
+    function showState(state) {
+        // From Idle, so that each status is a change the entry sees.
+        updater.status = F.FirmwareUpdater.Idle
+        const steps = ["Prepare Update", "Transfer Data To Device", "Restart", "Initialize device"]
+        stepList.clear()
+        similarOpenDevices = state === "too-many-devices" ? 1 : 0
+        updater.newVersionAvailable = state !== "check-error" && state !== "up-to-date"
+        updater.releaseNote = state === "check-in-progress" || state === "check-error" ? ""
+            : "Steadier readings and a faster start. The lamp warms up in half the time."
+        const shownSteps = { "update-in-progress": 2, "update-error": 2, "update-success": 4 }[state] ?? 0
+        for (let i = 0; i < shownSteps; ++i) {
+            const last = i === shownSteps - 1
+            const running = state === "update-in-progress" && last
+            stepList.append({ name: steps[i], done: !running && !(state === "update-error" && last),
+                              currentProgress: running ? 40 : 1, maxProgress: running ? 100 : 1 })
+        }
+        updater.status = {
+            "idle": F.FirmwareUpdater.Idle,
+            "check-in-progress": F.FirmwareUpdater.CheckInProgress,
+            "check-done": F.FirmwareUpdater.CheckDone,
+            "too-many-devices": F.FirmwareUpdater.CheckDone,
+            "check-error": F.FirmwareUpdater.CheckError,
+            "update-in-progress": F.FirmwareUpdater.UpdateInProgress,
+            "update-success": F.FirmwareUpdater.Success,
+            "update-error": F.FirmwareUpdater.Error,
+            "up-to-date": F.FirmwareUpdater.CheckDone,
+        }[state]
+    }
+
+    QtObject {
+        id: updater
+        property int status: F.FirmwareUpdater.Idle
+        property bool newVersionAvailable: true
+        property string releaseNote: ""
+        property bool needsUniqueDevice: true
+        property var stepsModel: stepList
+        function check() {}
+        function execute() {}
+        function acknowledge() { status = F.FirmwareUpdater.Idle }
+    }
+
+    ListModel {
+        id: stepList
+    }
+
+    DeviceManagerDelegate {
+        objectName: "componentDeviceEntry"
+        x: 40
+        y: 40
+        width: page.width - 80
+        index: 0
+        name: "Pimrose"
+        serial: "ORV-0042"
+        firmware: "1"
+        refNo: "PMR-100-200"
+        initialized: true
+        occupied: 0
+        device: null
+        updater: updater
+        similarOpenDevices: page.similarOpenDevices
+        corruptedFirmware: false
+        open: true
+        connectionIcon: "usb"
+        type: TypedDeviceModel.Pimrose
+        partsAligned: false
+    }
+}
+)";
+
+// Shows the firmware update page in `state`.
+void show_firmware_update_state(const QString& state)
+{
+    if (!shown_page || shown_page->objectName() != QLatin1String("componentPage")
+        || !shown_page->findChild<QObject*>(QStringLiteral("componentDeviceEntry")))
+        show_page(firmware_update_page);
+    QMetaObject::invokeMethod(shown_page.data(), "showState", Q_ARG(QVariant, state));
+}
+
+// A step that shows the firmware update page in `state`, pictured once the
+// entry's `property` is `value`.
+Step firmware_update_step(const QString& state, const char* property, const QVariant& value, bool at_once = false)
+{
+    return {.page = QStringLiteral("components"),
+            .state = QStringLiteral("firmware-") + state,
+            .act = [state] { show_firmware_update_state(state); },
+            .until = waitFor(QStringLiteral("componentDeviceEntry"), property, value),
+            .pictureAtOnce = at_once};
+}
+
 } // namespace
+
+void hide_component_page()
+{
+    if (shown_page)
+        delete shown_page.data();
+}
 
 std::vector<Step> component_page_steps()
 {
@@ -460,6 +571,20 @@ std::vector<Step> component_page_steps()
          .until = allOf({shown(QStringLiteral("stepCard3/subStepList")),
                          shown(QStringLiteral("stepCard0/stepDoneMark")),
                          waitFor(QStringLiteral("stepCard3/stepProgress"), "opacity", 1)})},
+        firmware_update_step(QStringLiteral("idle"), "updateAvailable", true),
+        firmware_update_step(QStringLiteral("check-in-progress"), "showUpdater", true),
+        firmware_update_step(QStringLiteral("check-done"), "checkDone", true),
+        firmware_update_step(QStringLiteral("check-error"), "updateCheckError", true),
+        firmware_update_step(QStringLiteral("update-in-progress"), "updateInProgress", true),
+        firmware_update_step(QStringLiteral("update-error"), "updateError", true),
+        firmware_update_step(QStringLiteral("update-success"), "updateDone", true),
+        firmware_update_step(QStringLiteral("too-many-devices"), "showTooManyDevicesWarning", true),
+        // The chip while it shows: the check found the newest firmware.
+        {.page = QStringLiteral("components"),
+         .state = QStringLiteral("firmware-up-to-date"),
+         .act = [] { show_firmware_update_state(QStringLiteral("up-to-date")); },
+         .until = waitFor(QStringLiteral("componentDeviceEntry/upToDateChip"), "opacity", 1),
+         .pictureAtOnce = true},
     };
 }
 

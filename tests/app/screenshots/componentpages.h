@@ -18,4 +18,8 @@ std::vector<Step> component_page_steps();
 // preview and the open replication popup.
 std::vector<Step> plate_layout_page_steps();
 
+// Removes the component page laid over the main window last, so that the
+// story goes on in the main window itself.
+void hide_component_page();
+
 } // namespace screenshots

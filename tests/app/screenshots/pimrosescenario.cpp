@@ -384,6 +384,7 @@ std::vector<Step> home_steps()
          .state = QStringLiteral("one-reader"),
          .act =
              [] {
+                 hide_component_page();
                  // The results page's last state leaves its export popup open.
                  if (QObject* popup = object(QStringLiteral("exportPopup")); popup && popup->property("opened").toBool())
                      QMetaObject::invokeMethod(popup, "close");

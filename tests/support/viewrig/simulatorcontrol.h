@@ -96,6 +96,9 @@ public:
     QStringList readers() const;
     // The reader's simulator, for C++ set-ups; null for an unknown serial.
     tools::readersim::ReaderSimulator* simulator(const QString& serial) const;
+    // The simulated USB device of the reader, for C++ set-ups; null (with a
+    // warning) for an unknown serial.
+    orvane::SimulatedHidReader* hid_reader(const QString& serial) const { return reader(serial); }
     // The device list in which device() looks the readers up.
     void set_device_model(foundation::device::DeviceModel* model);
 

@@ -2,6 +2,7 @@
 
 #include "fakehidbackend.h"
 #include "simulatorcontrol.h"
+#include "updateservicecontrol.h"
 
 #include "data/applicationsettings.h"
 #include "devicedrivers/orvane/hidbackend.h"
@@ -11,6 +12,7 @@
 #include "devices/devicebroker.h"
 #include "devices/languagewatcher.h"
 #include "foundation/device/devicemanager.h"
+#include "foundation/device/devicemodel.h"
 #include "translation.h"
 
 #include <QCoreApplication>
@@ -76,6 +78,7 @@ ViewRig::ViewRig(QQmlEngine& engine)
     : QObject(&engine)
     , m_backend(std::make_shared<FakeHidBackend>())
     , m_simulator(new SimulatorControl(m_backend, this))
+    , m_update_service(new UpdateServiceControl(*m_simulator, this))
 {
     view_rig_detail::prepare_process();
     // The language of a fresh profile, installed before the controllers
@@ -84,8 +87,14 @@ ViewRig::ViewRig(QQmlEngine& engine)
     // Every search of the driver from now on, the device manager's first
     // poll among them, goes to this engine's bus.
     devices::orvane::setHidBackend(m_backend);
-    m_services = std::make_unique<AppServices>(view_rig_detail::profile_from_environment());
+    // The update service listens before the device manager is built: its
+    // origin is the manager's update-service address.
+    auto profile = view_rig_detail::profile_from_environment();
+    if (const QUrl origin = m_update_service->origin(); !origin.isEmpty())
+        profile.update_service_url = origin;
+    m_services = std::make_unique<AppServices>(profile);
     m_simulator->set_device_model(m_services->devices->device_model());
+    m_update_service->set_catalogue(&m_services->devices->device_model()->firmware_update_cache());
     m_services->devices->set_poll_interval(PollInterval);
     m_services->devices->start_polling();
 
@@ -95,6 +104,7 @@ ViewRig::ViewRig(QQmlEngine& engine)
     });
 
     engine.rootContext()->setContextProperty(QStringLiteral("simulator"), m_simulator);
+    engine.rootContext()->setContextProperty(QStringLiteral("updateService"), m_update_service);
 }
 
 ViewRig::~ViewRig()

@@ -13,7 +13,7 @@
 //   raises the application controller's warning); the controllers
 //   registered as the singletons of "Orvane.App".
 // - The start-up's device manager (Pimrose drivers only, serial prefix
-//   "ORV", a loopback update-service origin), polling every 500 ms, and the
+//   "ORV", the rig's update service as its update-service origin), polling every 500 ms, and the
 //   real Pimrose driver over a fake HID back end of the engine's own.
 //   Network discovery sends nothing unless ORV_DISCOVERY_TARGETS is set.
 // - The English catalogues of the application, the device library and the
@@ -21,6 +21,10 @@
 //   application does. The UI kit's fonts come from the Qt Quick Test main.
 // - The context property `simulator` (SimulatorControl): simulated readers
 //   to plug and unplug, and their reader simulators' knobs.
+// - The firmware update service on 127.0.0.1 behind the context property
+//   `updateService` (UpdateServiceControl): its origin is the device
+//   manager's update-service address, its certificate trusted by the
+//   process; it offers a newer firmware for the simulated readers.
 //
 // A test program is declared with
 //   orv_add_qml_test(<name> QML_DIR <dir> LINK pimrose_viewrig)
@@ -41,6 +45,7 @@ namespace orv::test {
 
 class FakeHidBackend;
 class SimulatorControl;
+class UpdateServiceControl;
 
 class ViewRig : public QObject
 {
@@ -63,6 +68,7 @@ public:
 private:
     std::shared_ptr<FakeHidBackend> m_backend;
     SimulatorControl* m_simulator; // a child of this object
+    UpdateServiceControl* m_update_service; // a child of this object
     // Declared last: the controllers and the device manager go first.
     std::unique_ptr<AppServices> m_services;
 };
