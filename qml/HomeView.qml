@@ -21,6 +21,12 @@ Item {
         const entry = entryOf(device)
         if (!entry)
             return
+        revealedEntry = entry
+        revealHold.restart()
+        revealEntry(entry)
+    }
+
+    function revealEntry(entry) {
         const flickable = homeScrollView.contentItem
         const top = entry.mapToItem(homeLayout, 0, 0).y + homeLayout.y
         const bottom = top + entry.height
@@ -47,6 +53,31 @@ Item {
                 return entry
         }
         return null
+    }
+
+    // The entry revealed last stays wholly in view for a moment while the
+    // page and its entries finish laying out after the switch (a warning
+    // that appears may still grow the entry or the page).
+    property Item revealedEntry: null
+
+    Timer {
+        id: revealHold
+        interval: 1500
+        onTriggered: view.revealedEntry = null
+    }
+
+    Connections {
+        target: view.revealedEntry
+        function onHeightChanged() { view.revealEntry(view.revealedEntry) }
+        function onYChanged() { view.revealEntry(view.revealedEntry) }
+    }
+
+    Connections {
+        target: homeLayout
+        function onHeightChanged() {
+            if (view.revealedEntry)
+                view.revealEntry(view.revealedEntry)
+        }
     }
 
     Connections {

@@ -545,14 +545,23 @@ std::vector<Step> component_page_steps()
          .state = QStringLiteral("heat-map-log"),
          .act =
              [] {
-                 click(QStringLiteral("heatmapSettingsButton"));
+                 // The results page holds a heat map of its own: names
+                 // start at the component page's. The well popup of the
+                 // state before closes first, so that the click reaches the
+                 // settings button.
+                 if (QObject* popup = object(QStringLiteral("plateResultWell17/wellPopup"));
+                     popup && popup->property("visible").toBool()) {
+                     QMetaObject::invokeMethod(popup, "close");
+                     (void)QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 5000);
+                 }
+                 click(QStringLiteral("componentHeatMap/heatmapSettingsButton"));
                  (void)QTest::qWaitFor(
-                     [] { return object(QStringLiteral("heatmapSettingsPopup"))->property("opened").toBool(); },
+                     [] { return object(QStringLiteral("componentHeatMap/heatmapSettingsPopup"))->property("opened").toBool(); },
                      5000);
                  click(QStringLiteral("scaleSelector"));
              },
          .until = allOf({waitFor(QStringLiteral("scaleSelector"), "checked", true),
-                         waitFor(QStringLiteral("heatmapSettingsPopup"), "opened", true)})},
+                         waitFor(QStringLiteral("componentHeatMap/heatmapSettingsPopup"), "opened", true)})},
         {.page = QStringLiteral("components"),
          .state = QStringLiteral("readout-progress-timer"),
          .act = [] { show_page(progress_page, {{QStringLiteral("kind"), QStringLiteral("timer")}}); },

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QVariant>
 
@@ -386,8 +387,10 @@ std::vector<Step> home_steps()
              [] {
                  hide_component_page();
                  // The results page's last state leaves its export popup open.
-                 if (QObject* popup = object(QStringLiteral("exportPopup")); popup && popup->property("opened").toBool())
+                 if (QObject* popup = object(QStringLiteral("exportPopup")); popup && popup->property("visible").toBool()) {
                      QMetaObject::invokeMethod(popup, "close");
+                     (void)QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 5000);
+                 }
                  click(QStringLiteral("navHome"));
              },
          .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
