@@ -64,13 +64,6 @@ Item {
             borderFlash.start()
     }
 
-    // The chosen file as a file URL: Qt's own save dialog may name it by
-    // its bare path.
-    function chosenFileUrl(url) {
-        const text = url.toString()
-        return text.startsWith("/") ? "file://" + text : url
-    }
-
     // A check starts afresh from Idle, dropping what the last check or
     // update left; while an update runs the button only points at it.
     function checkForUpdate() {
@@ -172,7 +165,7 @@ Item {
         nameFilters: [qsTrId("file-dialog-filter-text-file") + " (*.txt)"]
         onAccepted: {
             // Refused (no file to write): the button returns, nothing is shown.
-            if (!HomeController.run_device_diagnostics(delegate.device, delegate.chosenFileUrl(selectedFile)))
+            if (!HomeController.run_device_diagnostics(delegate.device, FileNames.chosenFileUrl(selectedFile)))
                 delegate.setDiagnosticsInProgress(false)
         }
         onRejected: {

@@ -39,13 +39,6 @@ Item {
         flickable.contentY = Math.max(0, Math.min(contentY, maximum))
     }
 
-    // The chosen file as a file URL: Qt's own save dialog may name it by
-    // its bare path.
-    function chosenFileUrl(url) {
-        const text = url.toString()
-        return text.startsWith("/") ? "file://" + text : url
-    }
-
     function entryOf(device) {
         for (let row = 0; row < deviceListView.count; ++row) {
             const entry = deviceListView.itemAtIndex(row)
@@ -212,6 +205,6 @@ Item {
         //% "Compressed Log File"
         nameFilters: [qsTrId("file-dialog-filter-export-log-file") + " (*.zip)"]
         defaultSuffix: "zip"
-        onAccepted: HomeController.export_log_file(view.chosenFileUrl(selectedFile))
+        onAccepted: HomeController.export_log_file(FileNames.chosenFileUrl(selectedFile))
     }
 }

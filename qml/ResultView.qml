@@ -65,15 +65,6 @@ RowLayout {
         }
     ]
 
-    // The dialogs' chosen file as a file URL: a name typed into the
-    // non-native save dialog comes back as a bare path.
-    function fileUrl(file) {
-        const text = file.toString()
-        if (!text.startsWith("/"))
-            return file
-        return "file://" + text.split("/").map(part => encodeURIComponent(part)).join("/")
-    }
-
     function hasRows(model) {
         return model !== null && model !== undefined && model.rowCount() > 0
     }
@@ -128,7 +119,7 @@ RowLayout {
             nameFilters: [qsTrId("file-dialog-filter-result") + " (*." + ResultController.assayFileExtension
                           + " *.orv1a)"]
             onAccepted: {
-                const file = viewLayout.fileUrl(selectedFile)
+                const file = FileNames.chosenFileUrl(selectedFile)
                 if (ResultController.import_assay(file))
                     return
                 //% "Import from '%1' failed."
@@ -455,7 +446,7 @@ RowLayout {
             //% "Export Assay"
             title: qsTrId("file-dialog-title-export-assay")
             onAccepted: {
-                const file = viewLayout.fileUrl(selectedFile)
+                const file = FileNames.chosenFileUrl(selectedFile)
                 if (ResultController.export_current_assay(file, format))
                     return
                 //% "Export to '%1' failed."

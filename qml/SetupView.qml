@@ -19,15 +19,6 @@ RowLayout {
     // without a filling child is otherwise no wider than that child.
     Layout.maximumWidth: Number.POSITIVE_INFINITY
 
-    // The chosen file as a file URL: a name typed into the non-native save
-    // dialog comes back as a bare path.
-    function fileUrl(file) {
-        const text = file.toString()
-        if (!text.startsWith("/"))
-            return file
-        return "file://" + text.split("/").map(part => encodeURIComponent(part)).join("/")
-    }
-
     // Opens the save dialog on a file named after the protocol in the
     // dialog's current folder; the protocol keeps its name.
     function exportProtocol() {
@@ -97,7 +88,7 @@ RowLayout {
             nameFilters: [qsTrId("file-dialog-filter-protocol") + " (*." + ProtocolController.protocolFileExtension
                           + ")"]
             onAccepted: {
-                const file = page.fileUrl(selectedFile)
+                const file = FileNames.chosenFileUrl(selectedFile)
                 if (ProtocolController.import_protocol(file))
                     return
                 //% "Import from '%1' failed."
@@ -314,7 +305,7 @@ RowLayout {
             nameFilters: [qsTrId("file-dialog-filter-protocol") + " (*." + ProtocolController.protocolFileExtension
                           + ")"]
             onAccepted: {
-                const file = page.fileUrl(selectedFile)
+                const file = FileNames.chosenFileUrl(selectedFile)
                 if (ProtocolController.export_current_protocol(file))
                     return
                 //% "Export to '%1' failed."

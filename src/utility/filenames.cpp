@@ -38,4 +38,18 @@ QString FileNames::proposedBaseName(const QString& name, const QString& fallback
     return proposed_base_name(name, fallback);
 }
 
+QUrl FileNames::chosenFileUrl(const QUrl& chosen) const
+{
+    if (!chosen.scheme().isEmpty() || !chosen.path().startsWith(QLatin1Char('/')))
+        return chosen;
+    // A bare path read as a URL took "?" and "#" of the file name as its query
+    // and fragment: they belong to the name.
+    QString path = chosen.path(QUrl::FullyDecoded);
+    if (chosen.hasQuery())
+        path += QLatin1Char('?') + chosen.query(QUrl::FullyDecoded);
+    if (chosen.hasFragment())
+        path += QLatin1Char('#') + chosen.fragment(QUrl::FullyDecoded);
+    return QUrl::fromLocalFile(path);
+}
+
 } // namespace utility

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace utility {
@@ -23,6 +24,11 @@ public:
     static QString proposed_base_name(const QString& name, const QString& fallback);
 
     Q_INVOKABLE QString proposedBaseName(const QString& name, const QString& fallback) const;
+
+    // The file a file dialog chose, as a file URL: Qt's own dialog gives a
+    // name typed into it as a bare path, which the controllers refuse as not
+    // a local file. Anything that is not an absolute path stays as it is.
+    Q_INVOKABLE QUrl chosenFileUrl(const QUrl& chosen) const;
 };
 
 } // namespace utility

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,35 @@ TEST(ProposedBaseName, QmlCallGivesTheSameAnswer)
     const FileNames names;
     EXPECT_EQ(names.proposedBaseName(QStringLiteral("../x/y"), QStringLiteral("f")), QStringLiteral("_x_y"));
     EXPECT_EQ(names.proposedBaseName(QString(), QStringLiteral("f")), QStringLiteral("f"));
+}
+
+} // namespace
+
+namespace {
+
+// The file URL of a dialog's choice, whether the dialog gave a URL or a bare
+// path read as one (which takes "?" and "#" of the name apart).
+TEST(ChosenFileUrl, BarePathsBecomeFileUrlsOfTheSameFile)
+{
+    struct Case
+    {
+        QUrl chosen;
+        QUrl expected;
+    };
+    const std::vector<Case> cases{
+        {QUrl(QStringLiteral("/tmp/out/result.csv")), QUrl::fromLocalFile(QStringLiteral("/tmp/out/result.csv"))},
+        {QUrl(QStringLiteral("/tmp/out/a b #1?.csv")), QUrl::fromLocalFile(QStringLiteral("/tmp/out/a b #1?.csv"))},
+        {QUrl(QStringLiteral("/tmp/out/50%.csv")), QUrl::fromLocalFile(QStringLiteral("/tmp/out/50%.csv"))},
+        {QUrl::fromLocalFile(QStringLiteral("/tmp/out/x#y.csv")), QUrl::fromLocalFile(QStringLiteral("/tmp/out/x#y.csv"))},
+        {QUrl(QStringLiteral("relative.csv")), QUrl(QStringLiteral("relative.csv"))},
+        {QUrl(), QUrl()},
+    };
+    const FileNames names;
+    for (const Case& c : cases) {
+        EXPECT_EQ(names.chosenFileUrl(c.chosen), c.expected) << c.chosen.toString().toStdString();
+        if (!c.expected.isEmpty() && c.expected.isLocalFile())
+            EXPECT_EQ(names.chosenFileUrl(c.chosen).toLocalFile(), c.expected.toLocalFile());
+    }
 }
 
 } // namespace

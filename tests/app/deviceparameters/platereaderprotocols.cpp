@@ -1,7 +1,8 @@
-// Every engine of the device parameter tests stores and offers the 96-well
-// absorbance and fluorescence protocols besides the single-sample ones, so
-// that a new protocol starts undecided and takes the reader model a test
-// chooses.
+// Every engine of the test programs that compile this file stores and
+// offers the 96-well absorbance and fluorescence protocols besides the
+// single-sample ones: a new protocol starts undecided and takes the reader
+// model a test chooses, and the real protocol controller creates the plate
+// protocols that the plate editors work on.
 #include "data/applicationsettings.h"
 #include "platereadertypes.h"
 #include "viewrig.h"
