@@ -247,7 +247,7 @@ Item {
         function test_z_readout_without_protocol_starts_at_once_and_an_abort_returns() {
             expandedEntry("ORV-3001")
             tryCompare(stack(), "currentIndex", 1)
-            mouseClick(item("topButton"))
+            mouseClick(item("topButton", item("readoutView")))
             verify(ReadoutController.current_protocol !== null)
             compare(ReadoutController.currentProtocolErrorsList, [])
             tryVerify(() => ReadoutController.current_workflow !== null, readerTimeout)
@@ -278,7 +278,7 @@ Item {
             const errors = ReadoutController.currentProtocolErrorsList
             verify(errors.length > 0, "the new protocol lacks settings")
 
-            mouseClick(item("topButton"))
+            mouseClick(item("topButton", item("readoutView")))
             compare(ReadoutController.current_protocol, protocol)
             compare(ReadoutController.currentProtocolErrorsList, errors)
             const view = item("readoutView")

@@ -76,6 +76,21 @@ Item {
             return item("readoutDevice-" + serial)
         }
 
+        // Clicks the entry's select button once the entry holds still: the
+        // entries resize and move while one of them expands or collapses.
+        function clickEntry(serial) {
+            const button = item("readoutDeviceSelect", entry(serial))
+            let last = ""
+            tryVerify(() => {
+                const at = button.mapToItem(null, 0, 0)
+                const now = [at.x, at.y, button.width, button.height].join()
+                const still = now === last
+                last = now
+                return still && button.visible
+            }, 5000, "the entry holds still")
+            mouseClick(button)
+        }
+
         function choose(serial) {
             ReadoutController.current_device = simulator.device(serial)
             const entry = testCase.entry(serial)
@@ -98,7 +113,7 @@ Item {
         function openQuickSetup(protocol) {
             ReadoutController.set_current_protocol(protocol)
             verify(ReadoutController.currentProtocolErrorsList.indexOf("The wavelength is missing") >= 0)
-            mouseClick(item("topButton"))
+            mouseClick(item("topButton", item("readoutView")))
             compare(ReadoutController.current_protocol, protocol)
             compare(item("readoutView").quickProtocolNeedsSetup, true)
             tryCompare(stack(), "currentIndex", 2)
@@ -158,7 +173,7 @@ Item {
             compare(item("readoutView").quickProtocolNeedsSetup, true)
 
             // Choosing another reader goes back to the protocol list.
-            mouseClick(item("readoutDeviceSelect", entry(offering)))
+            clickEntry(offering)
             compare(ReadoutController.current_device, simulator.device(offering))
             compare(item("readoutView").quickProtocolNeedsSetup, false)
             tryCompare(stack(), "currentIndex", 1)
@@ -178,7 +193,7 @@ Item {
             ReadoutController.set_current_protocol(protocol)
             const errors = ReadoutController.currentProtocolErrorsList
             verify(errors.length > 0)
-            mouseClick(item("topButton"))
+            mouseClick(item("topButton", item("readoutView")))
             compare(item("readoutView").quickProtocolNeedsSetup, false)
             compare(stack().currentIndex, 1)
             compare(item("quickProtocolSetup").item, null)

@@ -227,7 +227,8 @@ Item {
             compare(item("deviceImage", entry).device, "pmr")
             compare(item("deviceManagerName", entry).text, "Pimrose")
             compare(item("deviceSerialValue", entry).text, "ORV-6001")
-            verify(entry.refNo !== "")
+            // The reference number arrives with a read of its own after the start.
+            tryVerify(() => entry.refNo !== "", readerTimeout)
             compare(item("deviceRefNoValue", entry).text, entry.refNo)
             tryVerify(() => entry.firmware !== "", readerTimeout)
             compare(item("deviceFirmwareValue", entry).text, entry.firmware)
