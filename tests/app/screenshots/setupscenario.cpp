@@ -1,12 +1,21 @@
 #include "setupscenario.h"
 
+#include "appcontroller.h"
+#include "data/applicationsettings.h"
 #include "data/protocol/baseprotocol.h"
 #include "data/protocol/protocolenums.h"
+#include "data/protocol/undecided/undecidedprotocol.h"
 #include "protocolcontroller.h"
+#include "protocolsigner.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <QtCore/qtestsupport_core.h>
 
 namespace screenshots {
@@ -29,6 +38,65 @@ bool setup_item_shown(const QString& name)
 {
     auto* item = qobject_cast<QQuickItem*>(object(name));
     return item != nullptr && item->isVisible();
+}
+
+// Scrolls the setup page back to its top, where the details show.
+void scroll_setup_page_to_top()
+{
+    QObject* scroll = object(QStringLiteral("setupScroll"));
+    if (auto* flick = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr)
+        flick->setProperty("contentY", 0.0);
+}
+
+// A supplier's logo: a blue plate with a white well pattern.
+QImage supplier_logo()
+{
+    QImage logo(240, 96, QImage::Format_ARGB32);
+    logo.fill(QColor(QStringLiteral("#1565c0")));
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 8; ++col)
+            painter.drawEllipse(QPointF(30 + 26 * col, 22 + 26 * row), 9, 9);
+    return logo;
+}
+
+// Exports the current protocol with `supplier` and a logo, signs the file with
+// the test key (trusted while the scenario plays) and imports the signed copy,
+// which becomes the current, verified protocol.
+void import_verified_copy(const QString& supplier)
+{
+    static QTemporaryDir folder;
+    static orv::test::ProtocolSigner signer;
+    data::protocol::BaseProtocol& protocol = setup_current_protocol();
+    protocol.q_set_supplier(supplier);
+    protocol.q_set_logo(supplier_logo());
+    const QUrl exported = QUrl::fromLocalFile(folder.filePath(QStringLiteral("supplied.")
+                                                              + setup_protocols().protocol_file_extension()));
+    if (!folder.isValid() || !setup_protocols().export_current_protocol(exported))
+        throw StepFailure(QStringLiteral("the protocol was not exported"));
+    const QUrl signed_file = signer.signed_copy(exported, QStringLiteral("#2e7d32"), folder.path());
+    if (signed_file.isEmpty() || !setup_protocols().import_protocol(signed_file))
+        throw StepFailure(QStringLiteral("the signed protocol was not imported"));
+    scroll_setup_page_to_top();
+}
+
+// Offers the 96-well absorbance reader's type besides the single-sample one,
+// as if that reader had been met: New then gives an undecided protocol.
+void offer_a_second_protocol_type()
+{
+    using Type = data::ApplicationSettings::ProtocolType;
+    data::ApplicationSettings* settings = AppController::create(nullptr, nullptr)->settings_ptr();
+    data::detail::use_available_protocol_types_for_tests(*settings, {Type::Pimrose, Type::Kelvant});
+    settings->register_protocol_type(static_cast<int>(Type::Kelvant));
+}
+
+bool loader_shows(const QString& loader, const QString& item)
+{
+    QObject* shown = object(loader) ? object(loader)->property("item").value<QObject*>() : nullptr;
+    return shown != nullptr && shown->objectName() == item;
 }
 
 } // namespace
@@ -88,6 +156,31 @@ std::vector<Step> setup_steps()
                          key(QStringLiteral("passwordField"), Qt::Key_Escape);
                      },
                      waitFor(QStringLiteral("restrictionPolicyPopup"), "visible", false)});
+    steps.push_back({QStringLiteral("setup"), QStringLiteral("verified-protocol-with-logo"),
+                     [] { import_verified_copy(QStringLiteral("Acme Diagnostics")); },
+                     allOf({condition(QStringLiteral("the current protocol is verified"),
+                                      [] { return setup_current_protocol().q_verified(); }),
+                            condition(QStringLiteral("the verified line and the logo show"),
+                                      [] {
+                                          return setup_item_shown(QStringLiteral("verifiedLine"))
+                                                 && setup_item_shown(QStringLiteral("detailsLogoSelector"));
+                                      })})});
+    steps.push_back({QStringLiteral("setup"), QStringLiteral("undecided-protocol"),
+                     [] {
+                         offer_a_second_protocol_type();
+                         click(QStringLiteral("protocolList/newButton"));
+                     },
+                     allOf({condition(QStringLiteral("an undecided protocol is current"),
+                                      [] {
+                                          return qobject_cast<data::protocol::undecided::UndecidedProtocol*>(
+                                                     setup_protocols().current_protocol())
+                                                 != nullptr;
+                                      }),
+                            condition(QStringLiteral("its device parameters are an empty card"),
+                                      [] {
+                                          return loader_shows(QStringLiteral("deviceParametersLoader"),
+                                                              QStringLiteral("emptySection"));
+                                      })})});
     return steps;
 }
 

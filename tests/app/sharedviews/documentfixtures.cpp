@@ -4,17 +4,12 @@
 #include "data/documentdatamanagers.h"
 #include "foundation/data/datamanager.h"
 #include "foundation/data/datamanagerregistry.h"
-#include "foundation/data/persistence/protocolsignature.h"
 #include "foundation/data/persistence/zipbasepersistor.h"
 #include "foundation/util/ziphelper.h"
 #include "platereadertypes.h"
+#include "protocolsigner.h"
 #include "viewrig.h"
 
-#include <botan/auto_rng.h>
-#include <botan/base64.h>
-#include <botan/ed25519.h>
-#include <botan/pubkey.h>
-#include <botan/x509_key.h>
 #include <nlohmann/json.hpp>
 
 #include <QColor>
@@ -66,25 +61,8 @@ const ViewRigExtension document_fixtures_extension([](QQmlEngine& engine, ViewRi
 
 } // namespace
 
-// A throwaway Ed25519 key pair whose public key the signature check trusts
-// while it lives.
-struct DocumentFixtures::Signer
-{
-    Botan::AutoSeeded_RNG rng;
-    Botan::Ed25519_PrivateKey key{rng};
-    orv::foundation::data::persistence::ProtocolSignature::detail::ScopedVerificationKey trusted{
-        Botan::X509::PEM_encode(key)};
-
-    std::string sign(const QByteArray& bytes)
-    {
-        Botan::PK_Signer signer(key, rng, "Pure");
-        return Botan::base64_encode(signer.sign_message(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                         static_cast<std::size_t>(bytes.size()), rng));
-    }
-};
-
 DocumentFixtures::DocumentFixtures(QObject* parent)
-    : QObject(parent), m_signer(std::make_unique<Signer>())
+    : QObject(parent), m_signer(std::make_unique<ProtocolSigner>())
 {
 }
 
@@ -97,21 +75,7 @@ QUrl DocumentFixtures::file_url(const QString& name) const
 
 QUrl DocumentFixtures::signed_copy(const QUrl& file, const QString& color)
 {
-    const QFileInfo source(file.toLocalFile());
-    const QString folder = fresh_folder(m_folder.path(), QStringLiteral("signing-") + source.fileName());
-    if (!orv::foundation::util::ZipHelper(folder.toStdString()).inflate(source.filePath().toStdString()))
-        return {};
-    const QByteArray content = read_bytes(folder + QStringLiteral("/content.json"));
-    nlohmann::json meta = nlohmann::json::parse(read_bytes(folder + QStringLiteral("/meta.json")).toStdString(),
-                                                nullptr, false);
-    if (content.isEmpty() || meta.is_discarded())
-        return {};
-    meta["signature"] = m_signer->sign(content);
-    meta["verification_color"] = color.toStdString();
-    if (!write_bytes(folder + QStringLiteral("/meta.json"), QByteArray::fromStdString(meta.dump())))
-        return {};
-    const QString archive = m_folder.filePath(QStringLiteral("signed-") + source.fileName());
-    return pack(folder, archive) ? QUrl::fromLocalFile(archive) : QUrl();
+    return m_signer->signed_copy(file, color, m_folder.path());
 }
 
 QUrl DocumentFixtures::logo_file(const QString& name, const QString& color) const

@@ -9,6 +9,8 @@
 
 namespace orv::test {
 
+class ProtocolSigner;
+
 // What the shared-view tests need of documents beyond what QML reaches, as
 // the context object "documentFixtures" of every engine: signed copies of
 // exported protocol files (trusted while the fixtures live), logo pictures
@@ -34,10 +36,8 @@ public:
     Q_INVOKABLE QUrl assay_file(const QString& name) const;
 
 private:
-    struct Signer;
-
     QTemporaryDir m_folder;
-    std::unique_ptr<Signer> m_signer;
+    std::unique_ptr<ProtocolSigner> m_signer;
 };
 
 } // namespace orv::test

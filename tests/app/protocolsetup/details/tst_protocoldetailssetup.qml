@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Orvane.App
 import Orvane.Lumivo as L
@@ -61,6 +62,31 @@ Item {
             const found = findChild(item, name)
             verify(found, name)
             return found
+        }
+
+        // The accept button of the open dialog that holds `inside`.
+        function acceptButton(inside) {
+            const search = node => {
+                const children = node.children ?? []
+                for (let i = 0; i < children.length; ++i) {
+                    const child = children[i]
+                    if (child instanceof DialogButtonBox)
+                        return child
+                    const inner = search(child)
+                    if (inner)
+                        return inner
+                }
+                return null
+            }
+            let box = null
+            for (let node = inside; node && !box; node = node.parent)
+                box = search(node)
+            verify(box, "the dialog's buttons")
+            const buttons = box.contentChildren
+            for (let i = 0; i < buttons.length; ++i)
+                if (buttons[i].DialogButtonBox.buttonRole === DialogButtonBox.AcceptRole)
+                    return buttons[i]
+            fail("no accept button")
         }
 
         function typeText(text) {
@@ -157,7 +183,30 @@ Item {
             const selector = part(details, "detailsLogoSelector")
             const image = part(selector, "imageItem")
             verify(!image.has_image)
-            selector.selectedFile = documentFixtures.logo_file("chosen", "#20a040").toString()
+            const logo = String(documentFixtures.logo_file("chosen", "#20a040"))
+            const folder = logo.substring(0, logo.lastIndexOf("/"))
+            const dialog = part(selector, "imageFileDialog")
+            dialog.currentFolder = folder
+            mouseClick(selector)
+            tryCompare(dialog, "visible", true)
+            dialog.currentFolder = folder
+            const overlay = selector.Overlay.overlay
+            let entry = null
+            tryVerify(() => {
+                const list = findChild(overlay, "fileDialogListView")
+                if (!list)
+                    return false
+                for (let i = 0; i < list.count; ++i) {
+                    const candidate = list.itemAtIndex(i)
+                    if (candidate && String(candidate.file) === logo)
+                        entry = candidate
+                }
+                return entry !== null
+            }, 5000, "the picture is listed")
+            mouseClick(entry)
+            mouseClick(acceptButton(part(overlay, "fileDialogListView")))
+            tryCompare(dialog, "visible", false)
+            compare(selector.selectedFile, logo)
             tryVerify(() => image.has_image)
             verify(!part(selector, "imagePlaceholder").visible)
         }

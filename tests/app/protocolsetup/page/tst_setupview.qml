@@ -37,6 +37,7 @@ Item {
         readonly property int calibration: 5 // Device.DF_Calibration
         property Item workspace: null
         property Item view: null
+        property bool readerPlugged: false
 
         function initTestCase() {
             failOnWarning(/.*/)
@@ -90,6 +91,18 @@ Item {
             return protocol
         }
 
+        // Plugs the simulated reader once and waits until it is ready.
+        function plugReader() {
+            const serial = "ORV-6001"
+            if (!readerPlugged)
+                verify(simulator.plug(serial))
+            readerPlugged = true
+            tryVerify(() => {
+                const device = simulator.device(serial)
+                return device !== null && device.name === "Pimrose" && device.descriptor(calibration) === true
+            }, readerTimeout, "the reader is ready")
+        }
+
         // The button of the open dialog's button box in `role`.
         function dialogButton(anchorName, role) {
             const anchor = item(anchorName, overlay())
@@ -117,6 +130,32 @@ Item {
                     return button
             }
             fail("no button in role " + role)
+        }
+
+        // Opens the import dialog from the protocol list, picks `fileName` in
+        // the test's folder among the listed files and accepts.
+        function importThroughDialog(fileName) {
+            const dialog = item("fileImportDialog")
+            dialog.currentFolder = setupFiles.folder
+            mouseClick(item("importButton", item("protocolList")))
+            tryCompare(dialog, "visible", true)
+            compare(dialog.nameFilters, ["Protocol (*.orv1p)"])
+            dialog.currentFolder = setupFiles.folder
+            let entry = null
+            tryVerify(() => {
+                const list = findChild(overlay(), "fileDialogListView")
+                if (!list)
+                    return false
+                for (let i = 0; i < list.count; ++i) {
+                    const candidate = list.itemAtIndex(i)
+                    if (candidate && String(candidate.file).endsWith("/" + fileName))
+                        entry = candidate
+                }
+                return entry !== null
+            }, 5000, fileName + " is listed")
+            mouseClick(entry)
+            mouseClick(dialogButton("fileDialogListView", DialogButtonBox.AcceptRole))
+            tryCompare(dialog, "visible", false)
         }
 
         function messageText() {
@@ -245,13 +284,13 @@ Item {
             verify(!item("exportError").visible)
         }
 
-        function test_8_importing_a_protocol_makes_it_current_and_shows_this_page() {
+        function test_8_a_protocol_imported_through_the_dialog_becomes_current() {
             const protocol = newProtocol("Imported one")
             const file = setupFiles.url("Imported one.orv1p")
             verify(ProtocolController.export_current_protocol(file))
-            showPage(3)
-            verify(ProtocolController.import_protocol(file))
-            tryCompare(stack(), "currentIndex", 0)
+            importThroughDialog("Imported one.orv1p")
+            tryVerify(() => ProtocolController.current_protocol !== protocol)
+            compare(stack().currentIndex, 0)
             verify(ProtocolController.current_protocol !== protocol)
             compare(ProtocolController.current_protocol.name, "Imported one")
             verify(item("setupViewContent").visible)
@@ -260,27 +299,7 @@ Item {
         function test_9_a_non_protocol_file_shows_the_import_failure() {
             const protocol = newProtocol("Stays")
             const file = setupFiles.write_file("notes.orv1p", "not a protocol")
-            const dialog = item("fileImportDialog")
-            dialog.currentFolder = setupFiles.folder
-            mouseClick(item("importButton", item("protocolList")))
-            tryCompare(dialog, "visible", true)
-            compare(dialog.nameFilters, ["Protocol (*.orv1p)"])
-            dialog.currentFolder = setupFiles.folder
-            let entry = null
-            tryVerify(() => {
-                const list = findChild(overlay(), "fileDialogListView")
-                if (!list)
-                    return false
-                for (let i = 0; i < list.count; ++i) {
-                    const candidate = list.itemAtIndex(i)
-                    if (candidate && String(candidate.file).endsWith("/notes.orv1p"))
-                        entry = candidate
-                }
-                return entry !== null
-            }, 5000, "notes.orv1p is listed")
-            mouseClick(entry)
-            mouseClick(dialogButton("fileDialogListView", DialogButtonBox.AcceptRole))
-            tryCompare(dialog, "visible", false)
+            importThroughDialog("notes.orv1p")
             tryCompare(item("importError"), "visible", true)
             compare(messageText(), "Import from '" + String(file) + "' failed.")
             acknowledgeMessage()
@@ -313,25 +332,26 @@ Item {
             tryCompare(warning, "visible", true)
         }
 
-        function test_without_compatible_reader_run_names_the_incompatibility() {
+        function test_y_without_compatible_reader_run_names_the_incompatibility() {
+            // A reader is listed, but a new protocol lacks its wavelength.
+            plugReader()
             newProtocol("No reader")
             const run = item("runButton")
+            tryVerify(() => !run.empty, readerTimeout, "the reader is listed")
             compare(run.currentIndex, -1)
-            verify(run.primaryText === "Filter not supported" || run.empty)
+            verify(item("noSelectionLine", run).visible)
+            verify(!item("currentTextLayout", run).visible)
+            compare(item("incompatibleMessageLabel", run).text, "Filter not supported")
             runSpy.target = run
             runSpy.clear()
             mouseClick(item("runButton", run))
+            tryCompare(item("attentionAnimation", run), "running", true)
             compare(runSpy.count, 0)
             compare(stack().currentIndex, 0)
         }
 
         function test_z_run_on_the_simulated_reader_opens_the_readout_page() {
-            const serial = "ORV-6001"
-            verify(simulator.plug(serial))
-            tryVerify(() => {
-                const device = simulator.device(serial)
-                return device !== null && device.name === "Pimrose" && device.descriptor(calibration) === true
-            }, readerTimeout, "the reader is ready")
+            plugReader()
             const protocol = newProtocol("Run me")
             protocol.wavelength = 405
             const run = item("runButton")
