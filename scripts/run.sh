@@ -4,25 +4,48 @@
 #   scripts/run.sh --isolated        start it inside a fresh network namespace
 #                                    that has only loopback, so it cannot reach
 #                                    beyond this machine
-#   scripts/run.sh --with-simulator  start orv-reader-sim and Pimrose together
-#                                    in one fresh network namespace: Pimrose
-#                                    finds the simulated reader through its
-#                                    normal discovery on 127.0.0.1; the
-#                                    simulator stops when Pimrose ends
+#   scripts/run.sh --with-simulator  start a simulated Pimrose reader on a
+#                                    virtual USB bus, a local firmware update
+#                                    service offering a newer firmware, and
+#                                    Pimrose, all in one fresh network
+#                                    namespace; Pimrose finds the reader as a
+#                                    USB reader and can update its firmware
+#   scripts/run.sh --with-simulator --network
+#                                    start the simulated reader as a network
+#                                    reader instead, found by the normal
+#                                    discovery on 127.0.0.1 (no update service)
+# With the simulator, the first line is the simulator's; it names the socket
+# that takes the reader's commands from another terminal
+# (build/bin/orv-reader-sim --send SOCKET insert). Everything ends when
+# Pimrose ends, and Pimrose gives the exit status.
 # Further arguments go to Pimrose (for example a document file to open).
 # ORV_READER_SIM_ARGS holds extra options for orv-reader-sim (for example
-# "--serial PMR-000777"; see orv-reader-sim --help).
+# "--serial PMR-000777"; see orv-reader-sim --help). ORV_FIRMWARE_PACKAGE names
+# a firmware update package for the service to offer instead of the one it
+# writes, ORV_FIRMWARE_VERSION the version the service names (default 2, one
+# above the simulated reader's firmware). ORV_SKIP_BUILD=1 starts the programs
+# already built in ORV_BUILD_DIR without installing or building anything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=desktop
+road=usb
 case "${1:-}" in
     --isolated) mode=isolated; shift ;;
-    --with-simulator) mode=simulator; shift ;;
+    --with-simulator)
+        mode=simulator
+        shift
+        if [[ ${1:-} == --network ]]; then
+            road=network
+            shift
+        fi
+        ;;
 esac
 
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-bin="${ORV_BUILD_DIR:-$root/build}/bin"
+if [[ ${ORV_SKIP_BUILD:-} != 1 ]]; then
+    "$root/scripts/install-deps.sh"
+    "$root/scripts/build.sh"
+fi
+bin=$(cd "${ORV_BUILD_DIR:-$root/build}/bin" && pwd)
 pimrose="$bin/Pimrose"
 
 case "$mode" in
@@ -30,29 +53,7 @@ isolated)
     exec unshare -rn sh -c 'ip link set lo up && exec "$0" "$@"' "$pimrose" "$@"
     ;;
 simulator)
-    # Inside the namespace: the simulator starts first and reports its
-    # address on its first output line; Pimrose then sends its discovery
-    # queries to 127.0.0.1 only. The simulator goes when Pimrose ends, however
-    # it ends, and Pimrose gives the exit status.
-    # shellcheck disable=SC2016
-    exec unshare -rn bash -c '
-        set -u
-        ip link set lo up || exit 1
-        simulator=$1 pimrose=$2
-        shift 2
-        read -r -a simulator_args <<< "${ORV_READER_SIM_ARGS:-}"
-        exec 3< <(exec "$simulator" "${simulator_args[@]}")
-        simulator_pid=$!
-        trap "kill -TERM $simulator_pid 2>/dev/null; wait $simulator_pid 2>/dev/null" EXIT
-        if ! read -r started <&3; then
-            wait "$simulator_pid"
-            status=$?
-            echo "run.sh: orv-reader-sim did not start (exit status $status)" >&2
-            exit 1
-        fi
-        echo "$started"
-        ORV_DISCOVERY_TARGETS=127.0.0.1 "$pimrose" "$@"
-    ' run-with-simulator "$bin/orv-reader-sim" "$pimrose" "$@"
+    exec unshare -rn "$root/scripts/simulator-session.sh" "$bin" "$road" "$@"
     ;;
 esac
 exec "$pimrose" "$@"
