@@ -104,7 +104,12 @@ class Session:
 
 
 def check_session(args, session):
-    first = session.wait_for_line("the simulator's start", lambda line: line.strip() != "", args.start_timeout)
+    # After a build the build's output comes first; the session's first line
+    # is the simulator's.
+    built_first = os.environ.get("ORV_SKIP_BUILD") != "1"
+    starts_session = (lambda line: line.startswith("Simulated Pimrose reader ")) if built_first else (
+        lambda line: line.strip() != "")
+    first = session.wait_for_line("the simulator's start", starts_session, args.start_timeout)
     match = SIMULATOR_LINE.match(first)
     if match is None:
         raise Failure(f"the first line is not the simulator's: {first!r}")
