@@ -1,10 +1,11 @@
 #pragma once
 
 // A scenario played on the running application: a table of steps, each a
-// state of the application that a person reaches by acting on it. The step
-// helpers below act on the main window of the scenario being played and
-// report a failure by throwing StepFailure, which ends the scenario at that
-// step.
+// state of the application that a person reaches by acting on it, and what
+// the application meets besides its window (a simulated reader on the network
+// or on the virtual USB bus, a firmware update service). The step helpers
+// below act on the main window of the scenario being played and report a
+// failure by throwing StepFailure, which ends the scenario at that step.
 #include "tools/readersim/program/simulatedreader.h"
 
 #include <QImage>

@@ -1,11 +1,12 @@
 #pragma once
 
-// Plays a scenario on the running application, started by its own start-up:
-// for each step its actions, then the wait for its state, then a picture of
-// the main window saved as "<NN>-<page>-<state>.png" (only while
-// ORV_SCREENSHOT_DIR names a folder). A step that cannot be played ends the
-// scenario with a line on standard error naming the step. Either way the
-// player then closes the main window, the application's own way to quit.
+// Plays a scenario on the running application, started by its own start-up
+// with the scenario's services (ScenarioServices): for each step its
+// actions, then the wait for its state, then a picture of the main window
+// saved as "<NN>-<page>-<state>.png" (only while ORV_SCREENSHOT_DIR names a
+// folder). A step that cannot be played ends the scenario with a line on
+// standard error naming the step. Either way the player then closes the main
+// window, the application's own way to quit.
 #include "scenario.h"
 #include "scenarioservices.h"
 

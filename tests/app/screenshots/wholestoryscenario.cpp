@@ -403,8 +403,7 @@ std::vector<Step> firmware_steps()
 Scenario whole_story_scenario()
 {
     Scenario scenario;
-    scenario.reader = orv::tools::readersim::SimulatedReader::Identity{
-        QString::fromLatin1(story_reader_serial), QStringLiteral("story-reader"), 7311};
+    scenario.reader = orv::tools::readersim::SimulatedReader::Identity{QString::fromLatin1(story_reader_serial)};
     scenario.readerRoad = ReaderRoad::VirtualUsb;
     scenario.updateService = UpdateOffer{story_offered_firmware, release_note};
     for (auto* part : {&first_start_steps, &protocol_steps, &readout_steps, &export_steps, &firmware_steps}) {
