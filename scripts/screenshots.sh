@@ -2,9 +2,11 @@
 # Builds and runs the screenshot test cases (GoogleTest cases and the QML
 # screenshot programs), as scripts/test.sh builds and runs tests, with
 # ORV_SCREENSHOT_DIR set so that they save their PNGs; then plays the
-# application's screenshot scenario (pimrose-screenshots) under Xvfb, inside a
-# fresh network namespace with only loopback up, which saves one PNG per state
-# as "<NN>-<page>-<state>.png".
+# application's screenshot scenarios under Xvfb, each inside a fresh network
+# namespace with only loopback up, each saving one PNG per state as
+# "<NN>-<page>-<state>.png": the pages (pimrose-screenshots) into the folder,
+# the whole story with a USB reader and its firmware update
+# (pimrose-whole-story) into its "whole-story" subfolder.
 # Usage: scripts/screenshots.sh [folder]   (default: build/screenshots/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,10 +15,13 @@ folder=${1:-$root/build/screenshots}
 mkdir -p "$folder"
 ORV_SCREENSHOT_DIR=$(cd "$folder" && pwd)
 export ORV_SCREENSHOT_DIR
-# The scenario's CTest case is the program below, run once.
+# The scenarios' CTest cases are the programs below, run once each.
 "$root/scripts/test.sh" -R "[Ss]creenshot" -E "^pimrose_screenshots$"
 
-player="$build/testbin/pimrose_screenshots/pimrose-screenshots"
-unshare -rn sh -c 'ip link set lo up && exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-    env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 "$0"' "$player"
+play() {
+    unshare -rn sh -c 'ip link set lo up && exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+        env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 "$0"' "$1"
+}
+play "$build/testbin/pimrose_screenshots/pimrose-screenshots"
+ORV_SCREENSHOT_DIR="$ORV_SCREENSHOT_DIR/whole-story" play "$build/testbin/pimrose_whole_story/pimrose-whole-story"
 echo "Screenshots in $ORV_SCREENSHOT_DIR"

@@ -3,6 +3,7 @@
 // family, with its version and release note, and that package, over HTTPS
 // with the certificate and key given as PEM files. Its first output line is
 // its origin; SIGINT and SIGTERM end it.
+#include "firmwareindex.h"
 #include "httpsserver.h"
 
 #include "tools/readersim/program/quitsignals.h"
@@ -10,8 +11,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 
 #include <optional>
@@ -103,14 +102,6 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
     return options;
 }
 
-QByteArray indexDocument(const Options& options)
-{
-    const QJsonObject entry{{QStringLiteral("version"), options.version},
-                            {QStringLiteral("file"), PackageFile},
-                            {QStringLiteral("release_notes"), options.releaseNote}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("pimRose"), entry}}).toJson();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -139,7 +130,8 @@ int main(int argc, char* argv[])
         printError(QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(options->port).arg(server.errorString()));
         return 1;
     }
-    server.route(QStringLiteral("/device-updates/info.json"), indexDocument(*options));
+    server.route(orv::test::firmwareIndexPath(),
+                 orv::test::firmwareIndexDocument(options->version, PackageFile, options->releaseNote));
     server.route(QStringLiteral("/device-updates/") + PackageFile, packageFile.readAll());
 
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&server] {

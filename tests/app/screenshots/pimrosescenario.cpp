@@ -356,18 +356,7 @@ void save_report_through_dialog()
 // window; true once it is.
 bool scrolled_into_view(const QString& name)
 {
-    auto* target = qobject_cast<QQuickItem*>(object(name));
-    auto* scroll = qobject_cast<QQuickItem*>(object(QStringLiteral("homeScrollView")));
-    auto* flickable = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
-    if (!target || !flickable)
-        return false;
-    const qreal bottom = target->mapToItem(scroll, QPointF(0, target->height())).y();
-    if (bottom <= scroll->height())
-        return true;
-    const qreal most = flickable->property("contentHeight").toReal() - flickable->height();
-    const qreal wanted = flickable->property("contentY").toReal() + bottom - scroll->height() + 20;
-    flickable->setProperty("contentY", std::min(wanted, std::max<qreal>(0, most)));
-    return false;
+    return scrolledIntoView(QStringLiteral("homeScrollView"), name);
 }
 
 void set_reader_state(bool initialized, std::uint8_t error)

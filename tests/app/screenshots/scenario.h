@@ -1,10 +1,11 @@
 #pragma once
 
 // A scenario played on the running application: a table of steps, each a
-// state of the application that a person reaches by acting on it. The step
-// helpers below act on the main window of the scenario being played and
-// report a failure by throwing StepFailure, which ends the scenario at that
-// step.
+// state of the application that a person reaches by acting on it, and what
+// the application meets besides its window (a simulated reader on the network
+// or on the virtual USB bus, a firmware update service). The step helpers
+// below act on the main window of the scenario being played and report a
+// failure by throwing StepFailure, which ends the scenario at that step.
 #include "tools/readersim/program/simulatedreader.h"
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -65,13 +67,37 @@ struct Step
     bool pictureAtOnce = false;
 };
 
+// How the scenario's simulated reader reaches the application.
+enum class ReaderRoad {
+    // Discovery and TCP on 127.0.0.1, as `orv-reader-sim` serves it.
+    Network,
+    // A USB HID device on a virtual bus, a socket in a temporary folder that
+    // the driver plug-in reaches through ORV_VIRTUAL_HID_SOCKET, as
+    // `orv-reader-sim --usb` serves it: the reader reboots into its
+    // bootloader and back, so its firmware can be updated.
+    VirtualUsb,
+};
+
+// A firmware update service on 127.0.0.1 with a throwaway certificate,
+// reached through ORV_FIRMWARE_UPDATE_URL and trusted through
+// ORV_FIRMWARE_UPDATE_CA: its index offers one package for the simulated
+// reader (which starts at firmware version 1) whose image names `version`.
+struct UpdateOffer
+{
+    std::uint32_t version = 0;
+    QString releaseNote;
+};
+
 struct Scenario
 {
     std::vector<Step> steps;
-    // A simulated network reader started on loopback inside the running
-    // application; none when unset. It keeps one state for every connection,
-    // so commands given before the application connects still count.
+    // A simulated reader started inside the running application; none when
+    // unset. It keeps one state for every connection, so commands given
+    // before the application connects still count.
     std::optional<orv::tools::readersim::SimulatedReader::Identity> reader;
+    ReaderRoad readerRoad = ReaderRoad::Network;
+    // The firmware update service; none when unset.
+    std::optional<UpdateOffer> updateService;
 };
 
 // --- Step helpers, for the scenario being played ---
@@ -93,11 +119,25 @@ Condition waitFor(const QString& name, const char* property, const QVariant& val
 Condition condition(const QString& description, std::function<bool()> holds);
 // Every one of the conditions.
 Condition allOf(std::vector<Condition> conditions);
-// The simulated reader's simulator (its knobs: readings, cuvette, status).
+// The condition, once it has held across a rendered frame: what it tells of
+// positions and sizes is then what the window shows (layouts are settled
+// before each frame). For states pictured at once.
+Condition acrossFrame(Condition inner);
+// The simulated network reader's simulator (its knobs: readings, cuvette,
+// status); a reader on the virtual USB bus takes commands only.
 orv::tools::readersim::ReaderSimulator& reader();
+// Gives the simulated reader one command of its control socket ("insert",
+// "remove", "queue 0.42", "state"...), as `orv-reader-sim --send SOCKET`
+// does, on either road; a refused command fails the step. Returns the answer.
+QStringList readerCommand(const QString& line);
 // The object named `name` (a shown one first), or null: for conditions of a
 // step's own.
 QObject* object(const QString& name);
+
+// Scrolls the ScrollView named `scroll_view` so that the lower edge of the
+// item named `name` comes into its view, as a person scrolls to what they
+// look for; true once it is there. For the conditions of steps.
+bool scrolledIntoView(const QString& scroll_view, const QString& name);
 
 // A check of the picture: the named card (a ViewContainer) casts its shadow,
 // so the pixels just outside its edge are darker than the page a little

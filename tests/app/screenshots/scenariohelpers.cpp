@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace screenshots {
 namespace {
@@ -199,6 +201,37 @@ Condition condition(const QString& description, std::function<bool()> holds)
             }};
 }
 
+Condition acrossFrame(Condition inner)
+{
+    struct Watch
+    {
+        QMetaObject::Connection connection;
+        int frames = 0;
+        std::optional<int> held_since;
+    };
+    auto watch = std::make_shared<Watch>();
+    return {inner.description + QStringLiteral(", across a rendered frame"),
+            [inner = std::move(inner), watch](QString& seen) {
+                QQuickWindow& shown = window();
+                if (!watch->connection)
+                    watch->connection = QObject::connect(&shown, &QQuickWindow::frameSwapped,
+                                                         [watch] { ++watch->frames; });
+                if (!inner.holds(seen)) {
+                    watch->held_since.reset();
+                    return false;
+                }
+                if (!watch->held_since) {
+                    watch->held_since = watch->frames;
+                    shown.update();
+                    return false;
+                }
+                if (watch->frames == *watch->held_since)
+                    return false;
+                QObject::disconnect(watch->connection);
+                return true;
+            }};
+}
+
 Condition allOf(std::vector<Condition> conditions)
 {
     QStringList descriptions;
@@ -218,9 +251,33 @@ orv::tools::readersim::ReaderSimulator& reader()
     return player->reader();
 }
 
+QStringList readerCommand(const QString& line)
+{
+    ScenarioPlayer* player = ScenarioPlayer::current();
+    if (player == nullptr)
+        throw StepFailure(QStringLiteral("no scenario is being played"));
+    return player->reader_command(line);
+}
+
 QObject* object(const QString& name)
 {
     return find_named(name);
+}
+
+bool scrolledIntoView(const QString& scroll_view, const QString& name)
+{
+    auto* target = qobject_cast<QQuickItem*>(find_named(name));
+    auto* scroll = qobject_cast<QQuickItem*>(find_named(scroll_view));
+    auto* flickable = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!target || !flickable)
+        return false;
+    const qreal bottom = target->mapToItem(scroll, QPointF(0, target->height())).y();
+    if (bottom <= scroll->height())
+        return true;
+    const qreal most = flickable->property("contentHeight").toReal() - flickable->height();
+    const qreal wanted = flickable->property("contentY").toReal() + bottom - scroll->height() + 20;
+    flickable->setProperty("contentY", std::min(wanted, std::max<qreal>(0, most)));
+    return false;
 }
 
 std::function<void(const QImage& picture)> cardShadowVisible(const QString& name)

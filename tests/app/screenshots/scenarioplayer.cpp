@@ -64,22 +64,19 @@ QString picture_name(int number, const Step& step)
     return QStringLiteral("%1-%2-%3").arg(number, 2, 10, QLatin1Char('0')).arg(step.page, step.state);
 }
 
-ScenarioPlayer::ScenarioPlayer(const Scenario& scenario, QQmlApplicationEngine& engine, QQuickWindow& main_window,
-                               ScenarioOutcome& outcome)
+ScenarioPlayer::ScenarioPlayer(const Scenario& scenario, ScenarioServices& services, QQmlApplicationEngine& engine,
+                               QQuickWindow& main_window, ScenarioOutcome& outcome)
     : QObject(&main_window)
     , m_scenario(scenario)
+    , m_services(services)
     , m_engine(engine)
     , m_window(main_window)
     , m_outcome(outcome)
 {
-    if (scenario.reader) {
-        m_reader = std::make_unique<orv::tools::readersim::SimulatedReader>(*scenario.reader);
-        m_reader->setLastingState(true);
-        if (!m_reader->start())
-            m_reader_error = m_reader->errorString();
-    }
-    // The reader's sockets go while the event loop still runs.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_reader.reset(); });
+    if (!m_services.start())
+        m_services_error = m_services.errorString();
+    // The services' sockets go while the event loop still runs.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_services.stop(); });
 }
 
 ScenarioPlayer::~ScenarioPlayer()
@@ -105,12 +102,25 @@ QQmlApplicationEngine& ScenarioPlayer::engine() const
 
 orv::tools::readersim::ReaderSimulator& ScenarioPlayer::reader() const
 {
-    if (!m_reader)
+    if (!m_services.hasReader())
         throw StepFailure(QStringLiteral("the scenario has no simulated reader"));
-    auto* simulator = m_reader->currentSimulator();
+    auto* simulator = m_services.networkSimulator();
     if (simulator == nullptr)
-        throw StepFailure(QStringLiteral("the simulated reader has no simulator"));
+        throw StepFailure(QStringLiteral("the reader on the virtual USB bus runs in a thread of its own: give it "
+                                         "commands (readerCommand)"));
     return *simulator;
+}
+
+QStringList ScenarioPlayer::reader_command(const QString& line) const
+{
+    if (!m_services.hasReader())
+        throw StepFailure(QStringLiteral("the scenario has no simulated reader"));
+    const QStringList answer = m_services.command(line);
+    if (answer.isEmpty() || answer.constFirst().startsWith(QLatin1String("error")))
+        throw StepFailure(QStringLiteral("the simulated reader refused \"%1\": %2")
+                              .arg(line, answer.join(QLatin1Char(' '))));
+    print_line(stdout, QStringLiteral("Simulated reader, %1: %2").arg(line, answer.join(QStringLiteral("; "))));
+    return answer;
 }
 
 void ScenarioPlayer::play()
@@ -126,8 +136,8 @@ void ScenarioPlayer::play()
     for (const Step& step : m_scenario.steps) {
         ++number;
         try {
-            if (!m_reader_error.isEmpty())
-                throw StepFailure(QStringLiteral("the simulated reader did not start: ") + m_reader_error);
+            if (!m_services_error.isEmpty())
+                throw StepFailure(QStringLiteral("the scenario's services did not start: ") + m_services_error);
             play_step(number, step);
         } catch (const std::exception& error) {
             report_failure(picture_name(number, step), QString::fromStdString(error.what()));
@@ -178,8 +188,10 @@ void ScenarioPlayer::report_failure(const QString& step_name, const QString& rea
 int play_scenario(int argc, char* argv[], const Scenario& scenario)
 {
     ScenarioOutcome outcome;
+    // Before the start-up, which reads the variables that lead to them.
+    ScenarioServices services(scenario);
     const int status = run_program(argc, argv, [&](QQmlApplicationEngine& engine, QQuickWindow& main_window) {
-        auto* player = new ScenarioPlayer(scenario, engine, main_window, outcome);
+        auto* player = new ScenarioPlayer(scenario, services, engine, main_window, outcome);
         // Played once the event loop runs: the steps wait inside it.
         QTimer::singleShot(0, player, &ScenarioPlayer::play);
     });

@@ -1,17 +1,18 @@
 #pragma once
 
-// Plays a scenario on the running application, started by its own start-up:
-// for each step its actions, then the wait for its state, then a picture of
-// the main window saved as "<NN>-<page>-<state>.png" (only while
-// ORV_SCREENSHOT_DIR names a folder). A step that cannot be played ends the
-// scenario with a line on standard error naming the step. Either way the
-// player then closes the main window, the application's own way to quit.
+// Plays a scenario on the running application, started by its own start-up
+// with the scenario's services (ScenarioServices): for each step its
+// actions, then the wait for its state, then a picture of the main window
+// saved as "<NN>-<page>-<state>.png" (only while ORV_SCREENSHOT_DIR names a
+// folder). A step that cannot be played ends the scenario with a line on
+// standard error naming the step. Either way the player then closes the main
+// window, the application's own way to quit.
 #include "scenario.h"
+#include "scenarioservices.h"
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -31,10 +32,11 @@ class ScenarioPlayer : public QObject
     Q_OBJECT
 
 public:
-    // Starts the scenario's simulated reader at once, so that the
-    // application's discovery meets it early. Belongs to the main window.
-    ScenarioPlayer(const Scenario& scenario, QQmlApplicationEngine& engine, QQuickWindow& main_window,
-                   ScenarioOutcome& outcome);
+    // Starts the scenario's services (the simulated reader, the update
+    // service) at once, so that the application's device polling meets the
+    // reader early. Belongs to the main window.
+    ScenarioPlayer(const Scenario& scenario, ScenarioServices& services, QQmlApplicationEngine& engine,
+                   QQuickWindow& main_window, ScenarioOutcome& outcome);
     ~ScenarioPlayer() override;
 
     // The player of the scenario being played, or null.
@@ -42,8 +44,12 @@ public:
 
     QQuickWindow& main_window() const;
     QQmlApplicationEngine& engine() const;
-    // The simulated reader's simulator; throws StepFailure without one.
+    // The simulated network reader's simulator; throws StepFailure without
+    // one.
     orv::tools::readersim::ReaderSimulator& reader() const;
+    // The answer of the simulated reader's control command; throws
+    // StepFailure when the reader refuses it or there is none.
+    QStringList reader_command(const QString& line) const;
 
 public Q_SLOTS:
     // Plays every step in order inside the event loop, then closes the window.
@@ -54,16 +60,17 @@ private:
     void report_failure(const QString& step_name, const QString& reason);
 
     const Scenario& m_scenario;
+    ScenarioServices& m_services;
     QQmlApplicationEngine& m_engine;
     QQuickWindow& m_window;
     ScenarioOutcome& m_outcome;
-    std::unique_ptr<orv::tools::readersim::SimulatedReader> m_reader;
-    QString m_reader_error;
+    QString m_services_error;
 };
 
 // Runs the application's start-up with this scenario played on its main
 // window and returns the program's status: 0 only when every step was played
-// and the application then quit with 0.
+// and the application then quit with 0. The scenario's services are prepared
+// before the start-up and started when its main window has loaded.
 int play_scenario(int argc, char* argv[], const Scenario& scenario);
 
 // "<NN>-<page>-<state>": the picture name of step `number` (from 1).

@@ -1,5 +1,6 @@
 #include "updateservicecontrol.h"
 
+#include "firmwareindex.h"
 #include "httpsserver.h"
 #include "simulatedhidreader.h"
 #include "simulatorcontrol.h"
@@ -10,15 +11,11 @@
 #include "tools/readersim/wire.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtGlobal>
 
 namespace orv::test {
 
 namespace update_service_control_detail {
-
-const QString index_path = QStringLiteral("/device-updates/info.json");
 
 // What the rig's simulated readers report (the reader simulator's Pimrose
 // data fields): a package must name them to be taken.
@@ -79,10 +76,7 @@ bool UpdateServiceControl::offer(int version, const QString& releaseNote, const 
         return false;
     }
     m_server->route(QStringLiteral("/device-updates/") + file, detail::read_file(path));
-    const QJsonObject entry{{QStringLiteral("version"), QString::number(version)},
-                            {QStringLiteral("file"), file},
-                            {QStringLiteral("release_notes"), releaseNote}};
-    m_server->route(detail::index_path, QJsonDocument(QJsonObject{{QStringLiteral("pimRose"), entry}}).toJson());
+    m_server->route(firmwareIndexPath(), firmwareIndexDocument(QString::number(version), file, releaseNote));
     return true;
 }
 

@@ -2,13 +2,23 @@
 // start-up in this process on a fresh profile: steps act with real input on
 // named items, pictures are named in order, a card's shadow is seen in the
 // picture, and a step that cannot be played ends the program with a line
-// naming it.
+// naming it. The scenario's services: the reader on the virtual USB bus takes
+// the control socket's commands, and the update service answers at the origin
+// and with the certificate its variables name.
 #include "scenarioplayer.h"
 
 #include "scopedenv.h"
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -210,6 +220,86 @@ TEST_F(ScenarioPlayerTest, ReaderCommandsWithoutASimulatedReaderEndTheProgram)
     EXPECT_TRUE(errors.contains(
         QStringLiteral("Scenario step 01-welcome-cuvette failed: the scenario has no simulated reader")))
         << errors.toStdString();
+}
+
+// The reader on the virtual USB bus, in its own thread without any driver
+// looking at it: its bus socket is where the variable says, it takes the
+// control socket's commands, and a refused one names the step.
+TEST_F(ScenarioPlayerTest, TheReaderOnTheVirtualUsbBusTakesCommandsAndARefusedOneEndsTheProgram)
+{
+    Scenario scenario;
+    scenario.reader = orv::tools::readersim::SimulatedReader::Identity{QStringLiteral("ORV95009")};
+    scenario.readerRoad = ReaderRoad::VirtualUsb;
+    QString state;
+    QString knobs_refusal;
+    scenario.steps = {
+        {.page = QStringLiteral("welcome"),
+         .state = QStringLiteral("inserted"),
+         .act =
+             [&] {
+                 readerCommand(QStringLiteral("insert"));
+                 state = readerCommand(QStringLiteral("state")).join(QLatin1Char('\n'));
+                 try {
+                     reader();
+                 } catch (const StepFailure& failure) {
+                     knobs_refusal = QString::fromStdString(failure.what());
+                 }
+             },
+         .until = condition(QStringLiteral("the bus socket exists"),
+                            [] { return QFileInfo(qEnvironmentVariable("ORV_VIRTUAL_HID_SOCKET")).exists(); })},
+        {.page = QStringLiteral("welcome"),
+         .state = QStringLiteral("twice"),
+         .act = [] { readerCommand(QStringLiteral("insert")); },
+         .until = waitFor(QStringLiteral("welcomeStack"), "currentIndex", 0)},
+    };
+    EXPECT_NE(play(scenario), 0);
+    EXPECT_TRUE(state.contains(QStringLiteral("cuvette: inserted"))) << state.toStdString();
+    EXPECT_TRUE(state.contains(QStringLiteral("firmware version: 1"))) << state.toStdString();
+    EXPECT_TRUE(knobs_refusal.contains(QStringLiteral("thread of its own"))) << knobs_refusal.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Scenario step 02-welcome-twice failed: the simulated reader refused "
+                                               "\"insert\": error: a cuvette is already in the slot")))
+        << errors.toStdString();
+    EXPECT_EQ(saved_pictures(), QStringList{QStringLiteral("01-welcome-inserted.png")});
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ORV_VIRTUAL_HID_SOCKET"));
+}
+
+// The update service's index, fetched as the firmware catalogue fetches it:
+// from the origin of ORV_FIRMWARE_UPDATE_URL, trusting only the certificate
+// of ORV_FIRMWARE_UPDATE_CA, with full checks.
+TEST_F(ScenarioPlayerTest, TheUpdateServiceOffersItsPackageAtTheOriginItsVariablesName)
+{
+    Scenario scenario;
+    scenario.updateService = UpdateOffer{7, QStringLiteral("Faster start")};
+    QNetworkReply* reply = nullptr;
+    QJsonObject index;
+    scenario.steps = {{.page = QStringLiteral("welcome"),
+                       .state = QStringLiteral("index"),
+                       .act =
+                           [&] {
+                               QFile ca(qEnvironmentVariable("ORV_FIRMWARE_UPDATE_CA"));
+                               if (!ca.open(QIODevice::ReadOnly))
+                                   throw StepFailure(QStringLiteral("no certificate file"));
+                               QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+                               tls.setCaCertificates(QSslCertificate::fromData(ca.readAll(), QSsl::Pem));
+                               QNetworkRequest request(QUrl(qEnvironmentVariable("ORV_FIRMWARE_UPDATE_URL")
+                                                            + QStringLiteral("/device-updates/info.json")));
+                               request.setSslConfiguration(tls);
+                               auto* network = new QNetworkAccessManager(&ScenarioPlayer::current()->main_window());
+                               reply = network->get(request);
+                           },
+                       .until = condition(QStringLiteral("the index came"), [&] { return reply->isFinished(); })}};
+    scenario.steps.front().look = [&](const QImage&) {
+        if (reply->error() != QNetworkReply::NoError)
+            throw StepFailure(reply->errorString());
+        index = QJsonDocument::fromJson(reply->readAll()).object();
+    };
+    EXPECT_EQ(play(scenario), 0) << errors.toStdString();
+    const QJsonObject entry = index.value(QStringLiteral("pimRose")).toObject();
+    EXPECT_EQ(entry.value(QStringLiteral("version")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(entry.value(QStringLiteral("release_notes")).toString(), QStringLiteral("Faster start"));
+    EXPECT_FALSE(entry.value(QStringLiteral("file")).toString().isEmpty());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ORV_FIRMWARE_UPDATE_URL"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ORV_FIRMWARE_UPDATE_CA"));
 }
 
 } // namespace
