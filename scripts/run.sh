@@ -22,8 +22,9 @@
 # ORV_READER_SIM_ARGS holds extra options for orv-reader-sim (for example
 # "--serial PMR-000777"; see orv-reader-sim --help). ORV_FIRMWARE_PACKAGE names
 # a firmware update package for the service to offer instead of the one it
-# writes, ORV_FIRMWARE_VERSION the version the service names (default 2, one
-# above the simulated reader's firmware). ORV_SKIP_BUILD=1 starts the programs
+# writes, ORV_FIRMWARE_VERSION the version the service names (default 7: the
+# simulated reader runs firmware 1, and its images carry versions up to 4,
+# which a package must exceed to be written). ORV_SKIP_BUILD=1 starts the programs
 # already built in ORV_BUILD_DIR without installing or building anything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -86,7 +86,7 @@ if [[ $road == usb ]]; then
         -keyout "$folder/key.pem" -out "$folder/cert.pem" -days 2 \
         -subj /CN=localhost -addext subjectAltName=DNS:localhost 2>/dev/null \
         || fail "openssl could not make a certificate for localhost"
-    version=${ORV_FIRMWARE_VERSION:-2}
+    version=${ORV_FIRMWARE_VERSION:-7}
     package=${ORV_FIRMWARE_PACKAGE:-}
     if [[ -z $package ]]; then
         package="$folder/firmware-$version.zip"
@@ -95,7 +95,7 @@ if [[ $road == usb ]]; then
     fi
     start_helper orv-update-service "$bin/orv-update-service" --certificate "$folder/cert.pem" \
         --key "$folder/key.pem" --package "$package" --firmware-version "$version" \
-        --release-note "Firmware $version for the simulated reader"
+        --release-note "Steadier readings and a faster start."
     echo "The update service offers firmware version $version ($package)"
     export ORV_VIRTUAL_HID_SOCKET="$folder/reader.usb"
     export ORV_FIRMWARE_UPDATE_URL="$first_line"

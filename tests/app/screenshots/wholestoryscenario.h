@@ -5,7 +5,7 @@
 namespace screenshots {
 
 // The serial number of the whole story's simulated USB reader.
-inline constexpr char story_reader_serial[] = "ORV95002";
+inline constexpr char story_reader_serial[] = "ORV12345";
 // The firmware version the story's update service offers; the reader starts
 // at version 1.
 inline constexpr std::uint32_t story_offered_firmware = 7;
