@@ -4,7 +4,6 @@
 #include "httpsserver.h"
 #include "localhostcertificate.h"
 #include "tools/readersim/package/firmwarepackage.h"
-#include "tools/readersim/pimrosefields.h"
 #include "tools/readersim/program/controlserver.h"
 #include "tools/readersim/readersimulator.h"
 #include "usbreaderthread.h"
@@ -49,14 +48,8 @@ quint16 free_loopback_port()
 // writes it; empty when it could not be written.
 QByteArray reader_package(std::uint32_t version, const QString& path, QString& error)
 {
-    orv::tools::readersim::ReaderSimulator reader;
-    orv::tools::readersim::loadPimroseDataFields(reader);
-    namespace fields = orv::tools::readersim::pimrose;
-    orv::tools::readersim::ReaderPackage description;
-    description.version = version;
-    description.referenceNumber = reader.dataField(fields::ReferenceNumber)->value.toStdString();
-    description.revision = reader.dataField(fields::RevisionName)->value.toStdString();
-    const auto package = orv::tools::readersim::readerPackage(description);
+    const auto package =
+        orv::tools::readersim::readerPackage(orv::tools::readersim::simulatedReaderPackage(version));
     if (!package.write(path.toStdString())) {
         error = QStringLiteral("the firmware package could not be written: ")
             + QString::fromStdString(package.errorString());

@@ -1,6 +1,8 @@
 #include "tools/readersim/package/firmwarepackage.h"
 
 #include "tools/readersim/imageversion.h"
+#include "tools/readersim/pimrosefields.h"
+#include "tools/readersim/readersimulator.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -281,6 +283,17 @@ FirmwarePackage readerPackage(const ReaderPackage& reader)
     package.manifest(manifest);
     package.file("stm.bin", image);
     return package;
+}
+
+ReaderPackage simulatedReaderPackage(std::uint32_t version)
+{
+    ReaderSimulator reader;
+    loadPimroseDataFields(reader);
+    ReaderPackage description;
+    description.version = version;
+    description.referenceNumber = reader.dataField(pimrose::ReferenceNumber)->value.toStdString();
+    description.revision = reader.dataField(pimrose::RevisionName)->value.toStdString();
+    return description;
 }
 
 } // namespace orv::tools::readersim

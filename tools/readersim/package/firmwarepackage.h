@@ -104,6 +104,10 @@ struct ReaderPackage
 // CRC) of the reader's revision, for its reference number.
 FirmwarePackage readerPackage(const ReaderPackage& reader);
 
+// The package of the simulated Pimrose reader (the reference number and
+// revision of its data fields) whose image names `version`.
+ReaderPackage simulatedReaderPackage(std::uint32_t version);
+
 // ---- Hostile changes of a written package ----
 
 // Sets the uncompressed size of every entry named `entryName` to `size`, in

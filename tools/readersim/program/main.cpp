@@ -9,7 +9,6 @@
 #include "tools/readersim/program/quitsignals.h"
 #include "tools/readersim/program/simulatedreader.h"
 #include "tools/readersim/package/firmwarepackage.h"
-#include "tools/readersim/pimrosefields.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QCommandLineParser>
@@ -209,13 +208,7 @@ int sendCommand(const QString& path, const QString& command)
 // whose one image names `version`.
 int writeFirmwarePackage(const QString& path, std::uint32_t version)
 {
-    orv::tools::readersim::ReaderSimulator reader;
-    orv::tools::readersim::loadPimroseDataFields(reader);
-    namespace fields = orv::tools::readersim::pimrose;
-    orv::tools::readersim::ReaderPackage description;
-    description.version = version;
-    description.referenceNumber = reader.dataField(fields::ReferenceNumber)->value.toStdString();
-    description.revision = reader.dataField(fields::RevisionName)->value.toStdString();
+    const auto description = orv::tools::readersim::simulatedReaderPackage(version);
     const auto package = orv::tools::readersim::readerPackage(description);
     if (!package.write(path.toStdString())) {
         printError(QString::fromStdString(package.errorString()));

@@ -99,6 +99,15 @@ void VirtualUsbBus::setBootloaderIds(bool own)
     m_bootloaderIds = own;
 }
 
+// A reader that accepted a reboot request is as good as gone: it still
+// answers on its open device until it leaves the bus, but a search for it
+// (the host's reconnection after the reboot) never meets the program that is
+// shutting down.
+bool VirtualUsbBus::isListed() const
+{
+    return m_attached && !m_leaving;
+}
+
 bool VirtualUsbBus::inBootloader() const
 {
     return m_reader.currentSimulator()->mode() == ReaderMode::Bootloader;
@@ -167,14 +176,14 @@ void VirtualUsbBus::handleRequest(QLocalSocket* socket, const std::shared_ptr<Co
     const QList<QByteArray> words = socket->readLine().trimmed().split(' ');
     const QByteArray request = words.value(0);
     if (request == "enumerate" && words.size() == 1) {
-        socket->write((m_attached ? enumerationLine() : QByteArray()) + '\n');
+        socket->write((isListed() ? enumerationLine() : QByteArray()) + '\n');
         socket->disconnectFromServer();
         return;
     }
     bool found = false;
-    if (m_attached && request == "open-path" && words.size() == 2) {
+    if (isListed() && request == "open-path" && words.size() == 2) {
         found = QByteArray::fromPercentEncoding(words.at(1)) == devicePath();
-    } else if (m_attached && request == "open" && words.size() == 4) {
+    } else if (isListed() && request == "open" && words.size() == 4) {
         bool vidOk = false;
         bool pidOk = false;
         const uint vendorId = words.at(1).toUInt(&vidOk);

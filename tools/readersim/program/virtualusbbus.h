@@ -92,6 +92,7 @@ private:
     void comeBack();
     QByteArray enumerationLine() const;
     bool matchesIds(quint16 vendorId, quint16 productId, const QString& serial) const;
+    bool isListed() const;
     bool inBootloader() const;
     quint16 vendorId() const;
     quint16 productId() const;

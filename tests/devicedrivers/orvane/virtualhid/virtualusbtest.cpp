@@ -13,6 +13,8 @@
 #include "devicedrivers/orvane/nodediscoveryhelper.h"
 #include "devicedrivers/orvane/pimrosedriver.h"
 #include "devicedrivers/orvane/virtualhid/sockethidbackend.h"
+#include "tools/readersim/frame.h"
+#include "tools/readersim/wire.h"
 
 #include "logcapture.h"
 #include "scopedenv.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -165,6 +168,33 @@ TEST_F(VirtualUsb, DriverOpensMeasuresAndFollowsRebootsThroughTheBootloader)
     const std::optional<float> again = measure();
     ASSERT_TRUE(again.has_value());
     EXPECT_NEAR(*again, 1.25f, 0.01f);
+}
+
+TEST_F(VirtualUsb, ReaderThatAcceptedARebootIsNoLongerListedAndComesBackAsItsBootloader)
+{
+    ASSERT_TRUE(started);
+    SocketHidBackend bus(busPath);
+    auto handle = bus.open(0x0483, 0xAB12, QString::fromLatin1(USB_READER_SERIAL));
+    ASSERT_TRUE(handle);
+
+    // The reboot request as an output report: the report number, then the frame.
+    const QByteArray frame = orv::tools::readersim::Frame(orv::tools::readersim::wire::Reboot).toByteArray();
+    std::vector<std::uint8_t> report(1, 0);
+    report.insert(report.end(), frame.cbegin(), frame.cend());
+    ASSERT_EQ(handle->write(report), QString());
+    std::array<std::uint8_t, 64> answer{};
+    ASSERT_TRUE(wait_for([&] {
+        return handle->read(answer, 5ms).status == orv::devices::orvane::HidReadResult::Status::Data;
+    })) << "the reader did not acknowledge the reboot request";
+
+    // Acknowledged, and not yet off the bus: a search no longer finds it.
+    EXPECT_TRUE(bus.enumerate(0x0483, 0xAB12).empty());
+    EXPECT_FALSE(bus.open(0x0483, 0xAB12, QString::fromLatin1(USB_READER_SERIAL)));
+
+    EXPECT_TRUE(wait_for([&] {
+        const auto entries = bus.enumerate(0x0483, 0xAB12);
+        return entries.size() == 1 && entries.front().serialNumber == QStringLiteral("000000000001");
+    })) << "the reader did not come back running its bootloader";
 }
 
 TEST_F(VirtualUsb, BusThatGoesAwayIsAFailedReadAndADisconnectedDevice)
