@@ -8,7 +8,6 @@
 #include "setupscenario.h"
 #include "tools/readersim/readersimulator.h"
 
-#include <QAbstractItemModel>
 #include <QColor>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -28,35 +27,11 @@ namespace {
 // few exchanges more.
 constexpr auto reader_timeout = 30s;
 
-// Whether the readout page's device list holds the simulated reader, opened.
-bool simulated_reader_listed()
-{
-    const QAbstractItemModel* devices = ReadoutController::create(nullptr, nullptr)->devices();
-    const int serial_role = devices->roleNames().key("serial", -1);
-    const int open_role = devices->roleNames().key("open", -1);
-    for (int row = 0; row < devices->rowCount(); ++row) {
-        const QModelIndex index = devices->index(row, 0);
-        if (index.data(serial_role).toString() == QLatin1String(simulated_reader_serial)
-            && index.data(open_role).toBool())
-            return true;
-    }
-    return false;
-}
-
 // The simulated reader's entry in the readout page's device list, or an item
 // inside it.
 QString reader_entry(const QString& inner = {})
 {
-    const QString entry = QStringLiteral("readoutDevice-") + QLatin1String(simulated_reader_serial);
-    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
-}
-
-// The workspace shows page `index` of its stack: 0 protocols, 1 readout,
-// 2 results, 3 home.
-Condition page_shown(int index)
-{
-    return allOf({waitFor(QStringLiteral("workspace"), "visible", true),
-                  waitFor(QStringLiteral("mainViewStack"), "currentIndex", index)});
+    return readoutDeviceEntry(QLatin1String(simulated_reader_serial), inner);
 }
 
 std::vector<Step> shell_steps()
@@ -74,19 +49,19 @@ std::vector<Step> shell_steps()
         {.page = QStringLiteral("protocols"),
          .state = QStringLiteral("empty"),
          .act = [] { click(QStringLiteral("welcomeNext")); },
-         .until = page_shown(0)},
+         .until = pageShown(0)},
         {.page = QStringLiteral("readout"),
          .state = QStringLiteral("empty"),
          .act = [] { click(QStringLiteral("navReadout")); },
-         .until = page_shown(1)},
+         .until = pageShown(1)},
         {.page = QStringLiteral("results"),
          .state = QStringLiteral("empty"),
          .act = [] { click(QStringLiteral("navResults")); },
-         .until = page_shown(2)},
+         .until = pageShown(2)},
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("empty"),
          .act = [] { click(QStringLiteral("navHome")); },
-         .until = page_shown(3)},
+         .until = pageShown(3)},
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("navigation-collapsed"),
          .act = [] { click(QStringLiteral("navCollapse")); },
@@ -99,9 +74,9 @@ std::vector<Step> shell_steps()
                  click(QStringLiteral("navCollapse"));
                  click(QStringLiteral("navReadout"));
              },
-         .until = allOf({page_shown(1), waitFor(QStringLiteral("viewNavigationPane"), "width", 160),
+         .until = allOf({pageShown(1), waitFor(QStringLiteral("viewNavigationPane"), "width", 160),
                          condition(QStringLiteral("the readout page's device list holds the simulated reader"),
-                                   simulated_reader_listed),
+                                   [] { return readerOpened(QLatin1String(simulated_reader_serial)); }),
                          waitFor(reader_entry(), "current", true),
                          waitFor(reader_entry(QStringLiteral("deviceImageArea")), "opacity", 1),
                          waitFor(QStringLiteral("readoutStack"), "currentIndex", 1)}),
@@ -278,7 +253,7 @@ std::vector<Step> running_readout_steps()
         {.page = QStringLiteral("results"),
          .state = QStringLiteral("direct-finished"),
          .act = [next] { click(next); },
-         .until = page_shown(2)},
+         .until = pageShown(2)},
         {.page = QStringLiteral("readout"),
          .state = QStringLiteral("timer-step"),
          .act =
@@ -287,7 +262,7 @@ std::vector<Step> running_readout_steps()
                  run_protocol({{"automaticMeasurement", true}}, true);
                  reader().removeCuvette();
              },
-         .until = allOf({page_shown(1), entry_status(0, waiting_for_cuvette)})},
+         .until = allOf({pageShown(1), entry_status(0, waiting_for_cuvette)})},
         {.page = QStringLiteral("readout"),
          .state = QStringLiteral("timed-readout-measured"),
          .act = [] { measure_cuvette(0.3); },
@@ -324,7 +299,7 @@ std::vector<Step> running_readout_steps()
         {.page = QStringLiteral("results"),
          .state = QStringLiteral("kinetic-stopped"),
          .act = [next] { click(next); },
-         .until = page_shown(2),
+         .until = pageShown(2),
          .timeout = reader_timeout},
     };
 }
@@ -333,8 +308,7 @@ std::vector<Step> running_readout_steps()
 // inside it.
 QString manager_entry(const QString& inner = {})
 {
-    const QString entry = QStringLiteral("deviceManagerEntry-") + QLatin1String(simulated_reader_serial);
-    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
+    return deviceManagerEntry(QLatin1String(simulated_reader_serial), inner);
 }
 
 // Saves the report through the entry's own dialog into a temporary folder,
@@ -382,7 +356,7 @@ std::vector<Step> home_steps()
                  }
                  click(QStringLiteral("navHome"));
              },
-         .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
+         .until = allOf({pageShown(3), waitFor(manager_entry(), "open", true),
                          waitFor(manager_entry(QStringLiteral("deviceInitialize")), "visible", true)}),
          .look = cardShadowVisible(QStringLiteral("deviceManagerContainer"))},
         {.page = QStringLiteral("home"),
@@ -423,12 +397,12 @@ std::vector<Step> home_steps()
                  set_reader_state(false, 0);
                  click(QStringLiteral("navReadout"));
              },
-         .until = allOf({page_shown(1), waitFor(reader_entry(QStringLiteral("readoutDeviceManager")), "visible", true),
+         .until = allOf({pageShown(1), waitFor(reader_entry(QStringLiteral("readoutDeviceManager")), "visible", true),
                          waitFor(reader_entry(QStringLiteral("deviceErrorPane")), "visible", false)})},
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("reader-pointed-out"),
          .act = [] { click(reader_entry(QStringLiteral("readoutDeviceManager"))); },
-         .until = allOf({page_shown(3), waitFor(manager_entry(QStringLiteral("borderFlash")), "running", true),
+         .until = allOf({pageShown(3), waitFor(manager_entry(QStringLiteral("borderFlash")), "running", true),
                          condition(QStringLiteral("the entry's border is near the accent colour"), [] {
                              const QObject* frame = object(manager_entry(QStringLiteral("deviceFrame")));
                              const QObject* border = frame ? frame->property("border").value<QObject*>() : nullptr;

@@ -134,6 +134,21 @@ QStringList readerCommand(const QString& line);
 // step's own.
 QObject* object(const QString& name);
 
+// --- The application's pages, for the steps of every scenario ---
+
+// The workspace shows page `index` of its stack: 0 protocols, 1 readout,
+// 2 results, 3 home.
+Condition pageShown(int index);
+// Whether the readout page's device list holds the reader with `serial`,
+// opened.
+bool readerOpened(const QString& serial);
+// The entry of the reader with `serial` in the readout page's device list,
+// or an item inside it.
+QString readoutDeviceEntry(const QString& serial, const QString& inner = {});
+// The entry of the reader with `serial` in the home page's device manager,
+// or an item inside it.
+QString deviceManagerEntry(const QString& serial, const QString& inner = {});
+
 // Scrolls the ScrollView named `scroll_view` so that the lower edge of the
 // item named `name` comes into its view, as a person scrolls to what they
 // look for; true once it is there. For the conditions of steps.

@@ -1,7 +1,10 @@
 // The step helpers: named items of the scenario's main window, acted on with
 // the mouse and keyboard events that a person's input produces.
 #include "scenario.h"
+#include "readoutcontroller.h"
 #include "scenarioplayer.h"
+
+#include <QAbstractItemModel>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -262,6 +265,37 @@ QStringList readerCommand(const QString& line)
 QObject* object(const QString& name)
 {
     return find_named(name);
+}
+
+Condition pageShown(int index)
+{
+    return allOf({waitFor(QStringLiteral("workspace"), "visible", true),
+                  waitFor(QStringLiteral("mainViewStack"), "currentIndex", index)});
+}
+
+bool readerOpened(const QString& serial)
+{
+    const QAbstractItemModel* devices = ReadoutController::create(nullptr, nullptr)->devices();
+    const int serial_role = devices->roleNames().key("serial", -1);
+    const int open_role = devices->roleNames().key("open", -1);
+    for (int row = 0; row < devices->rowCount(); ++row) {
+        const QModelIndex index = devices->index(row, 0);
+        if (index.data(serial_role).toString() == serial && index.data(open_role).toBool())
+            return true;
+    }
+    return false;
+}
+
+QString readoutDeviceEntry(const QString& serial, const QString& inner)
+{
+    const QString entry = QStringLiteral("readoutDevice-") + serial;
+    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
+}
+
+QString deviceManagerEntry(const QString& serial, const QString& inner)
+{
+    const QString entry = QStringLiteral("deviceManagerEntry-") + serial;
+    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
 }
 
 bool scrolledIntoView(const QString& scroll_view, const QString& name)

@@ -1,10 +1,8 @@
 #include "wholestoryscenario.h"
 
 #include "protocolcontroller.h"
-#include "readoutcontroller.h"
 #include "resultcontroller.h"
 
-#include <QAbstractItemModel>
 #include <QFileInfo>
 #include <QProcess>
 #include <QQuickItem>
@@ -39,42 +37,18 @@ const QTemporaryDir& export_folder()
 
 QString reader_entry(const QString& inner = {})
 {
-    const QString entry = QStringLiteral("readoutDevice-") + QLatin1String(story_reader_serial);
-    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
+    return readoutDeviceEntry(QLatin1String(story_reader_serial), inner);
 }
 
 QString manager_entry(const QString& inner = {})
 {
-    const QString entry = QStringLiteral("deviceManagerEntry-") + QLatin1String(story_reader_serial);
-    return inner.isEmpty() ? entry : entry + QLatin1Char('/') + inner;
-}
-
-// The workspace shows page `index` of its stack: 0 protocols, 1 readout,
-// 2 results, 3 home.
-Condition page_shown(int index)
-{
-    return allOf({waitFor(QStringLiteral("workspace"), "visible", true),
-                  waitFor(QStringLiteral("mainViewStack"), "currentIndex", index)});
+    return deviceManagerEntry(QLatin1String(story_reader_serial), inner);
 }
 
 bool item_shown(const QString& name)
 {
     const auto* item = qobject_cast<QQuickItem*>(object(name));
     return item != nullptr && item->isVisible();
-}
-
-// Whether the readout page lists the reader on USB, opened.
-bool usb_reader_opened()
-{
-    const QAbstractItemModel* devices = ReadoutController::create(nullptr, nullptr)->devices();
-    const int serial_role = devices->roleNames().key("serial", -1);
-    const int open_role = devices->roleNames().key("open", -1);
-    for (int row = 0; row < devices->rowCount(); ++row) {
-        const QModelIndex index = devices->index(row, 0);
-        if (index.data(serial_role).toString() == QLatin1String(story_reader_serial) && index.data(open_role).toBool())
-            return true;
-    }
-    return false;
 }
 
 QVariant current_protocol_property(const char* name)
@@ -197,12 +171,13 @@ std::vector<Step> first_start_steps()
         {.page = QStringLiteral("protocols"),
          .state = QStringLiteral("workspace"),
          .act = [] { click(QStringLiteral("welcomeNext")); },
-         .until = page_shown(0)},
+         .until = pageShown(0)},
         {.page = QStringLiteral("readout"),
          .state = QStringLiteral("usb-reader-found"),
          .act = [] { click(QStringLiteral("navReadout")); },
-         .until = allOf({page_shown(1),
-                         condition(QStringLiteral("the readout page lists the USB reader, opened"), usb_reader_opened),
+         .until = allOf({pageShown(1),
+                         condition(QStringLiteral("the readout page lists the USB reader, opened"),
+                                   [] { return readerOpened(QLatin1String(story_reader_serial)); }),
                          waitFor(reader_entry(QStringLiteral("connectionIcon")), "name", QStringLiteral("usb")),
                          waitFor(reader_entry(), "current", true),
                          waitFor(reader_entry(QStringLiteral("deviceImageArea")), "opacity", 1),
@@ -227,7 +202,7 @@ std::vector<Step> protocol_steps()
                  type(QStringLiteral("detailsNameField"), protocol_name);
                  key(QStringLiteral("detailsNameField"), Qt::Key_Return);
              },
-         .until = allOf({page_shown(0), waitFor(QStringLiteral("detailsNameField"), "text", protocol_name),
+         .until = allOf({pageShown(0), waitFor(QStringLiteral("detailsNameField"), "text", protocol_name),
                          waitFor(QStringLiteral("pmrWavelengthField"), "visible", true),
                          condition(QStringLiteral("the new protocol has no wavelength yet"),
                                    [] { return current_protocol_property("wavelength").toInt() <= 0; })})},
@@ -252,7 +227,7 @@ std::vector<Step> readout_steps()
         {.page = QStringLiteral("readout"),
          .state = QStringLiteral("waiting-for-cuvette"),
          .act = [] { click(QStringLiteral("runButton/runButton")); },
-         .until = allOf({page_shown(1), waitFor(QStringLiteral("readoutStack"), "currentIndex", 3),
+         .until = allOf({pageShown(1), waitFor(QStringLiteral("readoutStack"), "currentIndex", 3),
                          waitFor(QStringLiteral("readoutEntry0"), "status", waiting_for_cuvette),
                          waitFor(QStringLiteral("readoutEntry0"), "opacity", 1)})},
         // The person queues the reading and puts the cuvette in, as
@@ -280,7 +255,7 @@ std::vector<Step> readout_steps()
                      throw StepFailure(QStringLiteral("the next sample did not come after the cuvette came out"));
                  click(next);
              },
-         .until = allOf({page_shown(2), waitFor(QStringLiteral("resultArea"), "visible", true),
+         .until = allOf({pageShown(2), waitFor(QStringLiteral("resultArea"), "visible", true),
                          condition(QStringLiteral("the result is the protocol's assay"),
                                    [] { return !current_assay_name().isEmpty(); })})},
     };
@@ -347,7 +322,7 @@ std::vector<Step> firmware_steps()
         {.page = QStringLiteral("home"),
          .state = QStringLiteral("usb-reader"),
          .act = [] { click(QStringLiteral("navHome")); },
-         .until = allOf({page_shown(3), waitFor(manager_entry(), "open", true),
+         .until = allOf({pageShown(3), waitFor(manager_entry(), "open", true),
                          waitFor(manager_entry(QStringLiteral("connectionIcon")), "name", QStringLiteral("usb")),
                          waitFor(manager_entry(QStringLiteral("deviceFirmwareValue")), "text", QStringLiteral("1")),
                          waitFor(manager_entry(QStringLiteral("deviceCheckForUpdate")), "visible", true)})},
