@@ -2,6 +2,7 @@
 
 #include "programentry.h"
 #include "screenshot.h"
+#include "tools/readersim/program/controlserver.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -116,7 +117,7 @@ QStringList ScenarioPlayer::reader_command(const QString& line) const
     if (!m_services.hasReader())
         throw StepFailure(QStringLiteral("the scenario has no simulated reader"));
     const QStringList answer = m_services.command(line);
-    if (answer.isEmpty() || answer.constFirst().startsWith(QLatin1String("error")))
+    if (orv::tools::readersim::isErrorAnswer(answer))
         throw StepFailure(QStringLiteral("the simulated reader refused \"%1\": %2")
                               .arg(line, answer.join(QLatin1Char(' '))));
     print_line(stdout, QStringLiteral("Simulated reader, %1: %2").arg(line, answer.join(QStringLiteral("; "))));
