@@ -3,6 +3,7 @@
 #include "firmwareindex.h"
 #include "httpsserver.h"
 #include "localhostcertificate.h"
+#include "scopedenv.h"
 #include "tools/readersim/package/firmwarepackage.h"
 #include "tools/readersim/program/controlserver.h"
 #include "tools/readersim/readersimulator.h"
@@ -77,18 +78,11 @@ ScenarioServices::ScenarioServices(const Scenario& scenario)
 ScenarioServices::~ScenarioServices()
 {
     stop();
-    for (auto saved = m_saved.rbegin(); saved != m_saved.rend(); ++saved) {
-        if (saved->value)
-            qputenv(saved->name.constData(), *saved->value);
-        else
-            qunsetenv(saved->name.constData());
-    }
 }
 
 void ScenarioServices::setVariable(const char* name, const QString& value)
 {
-    m_saved.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
-    qputenv(name, value.toUtf8());
+    m_variables.push_back(std::make_unique<orv::test::ScopedEnv>(name, value.toStdString()));
 }
 
 // The certificate and the origin exist before the start-up: the catalogue

@@ -9,17 +9,16 @@
 // runs, and gone before it quits.
 #include "scenario.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace orv::test {
 class HttpsServer;
+class ScopedEnv;
 }
 namespace orv::tools::readersim {
 class ControlServer;
@@ -57,18 +56,14 @@ public:
     QStringList command(const QString& line);
 
 private:
-    struct SavedVariable
-    {
-        QByteArray name;
-        std::optional<QByteArray> value;
-    };
     void setVariable(const char* name, const QString& value);
     bool prepareUpdateService();
     bool startUpdateService();
 
     const Scenario& m_scenario;
     QTemporaryDir m_folder;
-    std::vector<SavedVariable> m_saved;
+    // Set back as they were when the services go.
+    std::vector<std::unique_ptr<orv::test::ScopedEnv>> m_variables;
     QString m_error;
     quint16 m_servicePort = 0;
     std::unique_ptr<orv::tools::readersim::SimulatedReader> m_networkReader;
