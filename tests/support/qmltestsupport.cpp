@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
 #include <QVariantMap>
 
 namespace orv::test {
@@ -48,6 +50,15 @@ void QmlTestSupport::register_type()
 {
     qmlRegisterSingletonType<QmlTestSupport>("Orvane.TestSupport", 1, 0, "TestSupport",
                                              [](QQmlEngine*, QJSEngine*) { return new QmlTestSupport; });
+}
+
+void QmlTestSupport::fail_on_warnings_but_aborted_reader_traffic() const
+{
+    static const QRegularExpression all_but_aborted_reader_traffic(QStringLiteral(
+        "^(?!Got an ACK but wasn't expecting one |Heartbeat NACK|"
+        "Something weird happend\\. Processing a reply from another request|Unhandled report received: |"
+        "The replyId \\d+ is already acked|Weird we acknowlegde a request we already acknowledged)"));
+    QTest::failOnWarning(all_but_aborted_reader_traffic);
 }
 
 bool QmlTestSupport::saves_screenshots() const

@@ -13,8 +13,8 @@ namespace orv::test {
 class LogCapture;
 
 // What QML tests reach as the singleton `TestSupport` of "Orvane.TestSupport":
-// screenshots through save_screenshot, the default locale, and the log lines
-// captured while a capture runs.
+// screenshots through save_screenshot, the default locale, the warnings that
+// fail a test, and the log lines captured while a capture runs.
 class QmlTestSupport : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,12 @@ public:
     Q_INVOKABLE bool save_screenshot(QQuickItem* item, const QString& name) const;
     // Makes the named locale ("de_DE") the process's default locale.
     Q_INVOKABLE void set_default_locale(const QString& name);
+
+    // Fails the running test function on any warning except those the reader
+    // driver logs by design after a readout was aborted: the requests the abort
+    // dropped are reported when their answers come (an acknowledgement or reply
+    // nobody waits for, a heartbeat that failed), at whatever moment that is.
+    Q_INVOKABLE void fail_on_warnings_but_aborted_reader_traffic() const;
 
     // Captures log lines (spdlog loggers and Qt messages) until stopped;
     // messages still reach the handler that was installed before, so

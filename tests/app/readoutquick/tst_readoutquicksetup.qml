@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Orvane.TestSupport
 import Orvane.Lumivo as L
 import Orvane.App
 
@@ -42,11 +43,7 @@ Item {
         }
 
         function init() {
-            // An aborted readout resets the reader: the requests it dropped
-            // are reported by the driver when their answers come (an
-            // acknowledgement or reply nobody waits for, a heartbeat that
-            // failed); any other warning fails.
-            failOnWarning(/^(?!Got an ACK but wasn't expecting one |Heartbeat NACK|Something weird happend\. Processing a reply from another request|Unhandled report received: |The replyId \d+ is already acked|Weird we acknowlegde a request we already acknowledged)/)
+            TestSupport.fail_on_warnings_but_aborted_reader_traffic()
             window = createTemporaryObject(mainComponent, root)
             verify(window)
             waitForRendering(window.contentItem)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtTest
+import Orvane.TestSupport
 import Orvane.Lumivo as L
 import Orvane.App
 
@@ -65,7 +66,7 @@ Item {
         property var window: null
 
         function init() {
-            failOnWarning(/.*/)
+            TestSupport.fail_on_warnings_but_aborted_reader_traffic()
             window = createTemporaryObject(mainComponent, root)
             verify(window)
             waitForRendering(window.contentItem)
@@ -145,8 +146,13 @@ Item {
             }, readerTimeout, serial + " is listed and ready")
             verify(simulator.removeCuvette(serial))
             ReadoutController.current_device = simulator.device(serial)
-            const mark = item("occupiedMark", item("readoutDevice-" + serial))
-            tryCompare(mark, "checked", false, readerTimeout)
+            // The list builds the reader's entry and its status rows when it
+            // next lays out, which a busy machine may put off for a while.
+            tryVerify(() => {
+                const delegate = findChild(window.contentItem, "readoutDevice-" + serial)
+                const mark = delegate ? findChild(delegate, "occupiedMark") : null
+                return mark !== null && !mark.checked
+            }, readerTimeout, "the reader's entry shows no cuvette")
             return simulator.device(serial)
         }
 
