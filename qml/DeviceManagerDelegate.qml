@@ -516,7 +516,7 @@ Item {
 
             L.WarningPane {
                 objectName: "tooManyDevicesWarning"
-                visible: delegate.showUpdater && delegate.showTooManyDevicesWarning
+                visible: delegate.showTooManyDevicesWarning
                 //% "The update can only work if this is the only connected device. Please disconnect other %1 devices."
                 text: qsTrId("device-update-too-many-devices").arg(delegate.name)
                 Layout.preferredWidth: deviceLayout.warningWidth

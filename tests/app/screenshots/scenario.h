@@ -133,6 +133,9 @@ QStringList readerCommand(const QString& line);
 // The object named `name` (a shown one first), or null: for conditions of a
 // step's own.
 QObject* object(const QString& name);
+// Whether the item named `name` exists and is visible: for conditions of a
+// step's own.
+bool itemShown(const QString& name);
 
 // --- The application's pages, for the steps of every scenario ---
 

@@ -267,6 +267,12 @@ QObject* object(const QString& name)
     return find_named(name);
 }
 
+bool itemShown(const QString& name)
+{
+    const auto* item = qobject_cast<QQuickItem*>(find_named(name));
+    return item != nullptr && item->isVisible();
+}
+
 Condition pageShown(int index)
 {
     return allOf({waitFor(QStringLiteral("workspace"), "visible", true),

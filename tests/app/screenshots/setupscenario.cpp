@@ -34,12 +34,6 @@ data::protocol::BaseProtocol& setup_current_protocol()
     return *protocol;
 }
 
-bool setup_item_shown(const QString& name)
-{
-    auto* item = qobject_cast<QQuickItem*>(object(name));
-    return item != nullptr && item->isVisible();
-}
-
 // Scrolls the setup page back to its top, where the details show.
 void scroll_setup_page_to_top()
 {
@@ -114,7 +108,7 @@ std::vector<Step> setup_steps()
                          click(QStringLiteral("navProtocols"));
                      },
                      condition(QStringLiteral("the protocol list shows"),
-                               [] { return setup_item_shown(QStringLiteral("protocolList")); })});
+                               [] { return itemShown(QStringLiteral("protocolList")); })});
     steps.push_back({QStringLiteral("setup"), QStringLiteral("single-sample-endpoint"),
                      [] {
                          click(QStringLiteral("protocolList/newButton"));
@@ -123,11 +117,11 @@ std::vector<Step> setup_steps()
                      },
                      allOf({waitFor(QStringLiteral("detailsNameField"), "text", QStringLiteral("Nitrate endpoint")),
                             condition(QStringLiteral("the analysis card shows"),
-                                      [] { return setup_item_shown(QStringLiteral("pmrAnalysisContainer")); })})});
+                                      [] { return itemShown(QStringLiteral("pmrAnalysisContainer")); })})});
     steps.push_back({QStringLiteral("setup"), QStringLiteral("single-sample-kinetic"),
                      [] { setup_current_protocol().set_measurement_method(data::protocol::MeasurementMethod::Kinetic); },
                      condition(QStringLiteral("the analysis card is gone"),
-                               [] { return !setup_item_shown(QStringLiteral("pmrAnalysisContainer")); })});
+                               [] { return !itemShown(QStringLiteral("pmrAnalysisContainer")); })});
     steps.push_back({QStringLiteral("setup"), QStringLiteral("lock-popup-unlocked"),
                      [] {
                          // The lock row is the last row: scrolled into view.
@@ -137,7 +131,7 @@ std::vector<Step> setup_steps()
                              throw StepFailure(QStringLiteral("the setup page does not scroll"));
                          const double bottom = flick->property("contentHeight").toDouble() - flick->height();
                          flick->setProperty("contentY", std::max(0.0, bottom));
-                         QTest::qWaitFor([] { return !setup_item_shown(QStringLiteral("setupLockButton")) ||
+                         QTest::qWaitFor([] { return !itemShown(QStringLiteral("setupLockButton")) ||
                                                      qobject_cast<QQuickItem*>(object(QStringLiteral("setupLockButton")))
                                                              ->mapToScene(QPointF(0, 40)).y() < 1000; });
                          click(QStringLiteral("setupLockButton"));
@@ -162,8 +156,8 @@ std::vector<Step> setup_steps()
                                       [] { return setup_current_protocol().q_verified(); }),
                             condition(QStringLiteral("the verified line and the logo show"),
                                       [] {
-                                          return setup_item_shown(QStringLiteral("verifiedLine"))
-                                                 && setup_item_shown(QStringLiteral("detailsLogoSelector"));
+                                          return itemShown(QStringLiteral("verifiedLine"))
+                                                 && itemShown(QStringLiteral("detailsLogoSelector"));
                                       })})});
     steps.push_back({QStringLiteral("setup"), QStringLiteral("undecided-protocol"),
                      [] {

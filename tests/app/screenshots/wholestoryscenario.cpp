@@ -45,12 +45,6 @@ QString manager_entry(const QString& inner = {})
     return deviceManagerEntry(QLatin1String(story_reader_serial), inner);
 }
 
-bool item_shown(const QString& name)
-{
-    const auto* item = qobject_cast<QQuickItem*>(object(name));
-    return item != nullptr && item->isVisible();
-}
-
 QVariant current_protocol_property(const char* name)
 {
     const QObject* protocol = ProtocolController::create(nullptr, nullptr)->current_protocol();
@@ -250,7 +244,7 @@ std::vector<Step> readout_steps()
          .act =
              [next] {
                  readerCommand(QStringLiteral("remove"));
-                 if (!QTest::qWaitFor([] { return item_shown(QStringLiteral("readoutEntry1")); },
+                 if (!QTest::qWaitFor([] { return itemShown(QStringLiteral("readoutEntry1")); },
                                       static_cast<int>(state_timeout.count())))
                      throw StepFailure(QStringLiteral("the next sample did not come after the cuvette came out"));
                  click(next);

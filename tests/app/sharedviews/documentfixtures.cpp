@@ -2,10 +2,10 @@
 
 #include "app/appservices.h"
 #include "data/documentdatamanagers.h"
+#include "documentarchive.h"
 #include "foundation/data/datamanager.h"
 #include "foundation/data/datamanagerregistry.h"
 #include "foundation/data/persistence/zipbasepersistor.h"
-#include "foundation/util/ziphelper.h"
 #include "platereadertypes.h"
 #include "protocolsigner.h"
 #include "viewrig.h"
@@ -13,8 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -23,32 +21,6 @@
 namespace orv::test {
 
 namespace {
-
-QByteArray read_bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write_bytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A fresh folder under `parent` for packing or unpacking one archive.
-QString fresh_folder(const QString& parent, const QString& name)
-{
-    const QString folder = parent + QLatin1Char('/') + name;
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    return folder;
-}
-
-bool pack(const QString& folder, const QString& archive)
-{
-    return orv::foundation::util::ZipHelper(folder.toStdString()).deflate(archive.toStdString());
-}
 
 // The plate reader's protocols beside the single-sample ones, which this
 // build's start-up alone registers: their well tables are the tables the
@@ -88,6 +60,7 @@ QUrl DocumentFixtures::logo_file(const QString& name, const QString& color) cons
 
 QUrl DocumentFixtures::assay_file(const QString& name) const
 {
+    using namespace document_archive;
     nlohmann::json content = nlohmann::json::parse(
         read_bytes(QStringLiteral(ORV_SHAREDVIEWS_GOLDEN_DIR "/pimrose_assay_v9.json")).toStdString(), nullptr, false);
     if (content.is_discarded())

@@ -1,7 +1,7 @@
 #include "protocolsigner.h"
 
+#include "documentarchive.h"
 #include "foundation/data/persistence/protocolsignature.h"
-#include "foundation/util/ziphelper.h"
 
 #include <botan/auto_rng.h>
 #include <botan/base64.h>
@@ -10,27 +10,9 @@
 #include <botan/x509_key.h>
 #include <nlohmann/json.hpp>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace orv::test {
-
-namespace {
-
-QByteArray read_signed_part(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write_signed_part(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 struct ProtocolSigner::Key
 {
@@ -53,25 +35,22 @@ ProtocolSigner::~ProtocolSigner() = default;
 
 QUrl ProtocolSigner::signed_copy(const QUrl& file, const QString& color, const QString& folder)
 {
+    using namespace document_archive;
     const QFileInfo source(file.toLocalFile());
-    const QString unpacked = folder + QStringLiteral("/signing-") + source.fileName();
-    QDir(unpacked).removeRecursively();
-    QDir().mkpath(unpacked);
-    if (!orv::foundation::util::ZipHelper(unpacked.toStdString()).inflate(source.filePath().toStdString()))
+    const QString unpacked = fresh_folder(folder, QStringLiteral("signing-") + source.fileName());
+    if (!unpack(source.filePath(), unpacked))
         return {};
-    const QByteArray content = read_signed_part(unpacked + QStringLiteral("/content.json"));
-    nlohmann::json meta = nlohmann::json::parse(read_signed_part(unpacked + QStringLiteral("/meta.json")).toStdString(),
-                                                nullptr, false);
+    const QByteArray content = read_bytes(unpacked + QStringLiteral("/content.json"));
+    nlohmann::json meta =
+        nlohmann::json::parse(read_bytes(unpacked + QStringLiteral("/meta.json")).toStdString(), nullptr, false);
     if (content.isEmpty() || meta.is_discarded())
         return {};
     meta["signature"] = m_key->sign(content);
     meta["verification_color"] = color.toStdString();
-    if (!write_signed_part(unpacked + QStringLiteral("/meta.json"), QByteArray::fromStdString(meta.dump())))
+    if (!write_bytes(unpacked + QStringLiteral("/meta.json"), QByteArray::fromStdString(meta.dump())))
         return {};
     const QString archive = folder + QStringLiteral("/signed-") + source.fileName();
-    return orv::foundation::util::ZipHelper(unpacked.toStdString()).deflate(archive.toStdString())
-               ? QUrl::fromLocalFile(archive)
-               : QUrl();
+    return pack(unpacked, archive) ? QUrl::fromLocalFile(archive) : QUrl();
 }
 
 } // namespace orv::test

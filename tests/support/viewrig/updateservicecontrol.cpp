@@ -17,11 +17,6 @@ namespace orv::test {
 
 namespace update_service_control_detail {
 
-// What the rig's simulated readers report (the reader simulator's Pimrose
-// data fields): a package must name them to be taken.
-constexpr char reader_reference_number[] = "PMR-100-200";
-constexpr char reader_revision[] = "rev-C";
-
 QByteArray read_file(const QString& path)
 {
     QFile file(path);
@@ -61,10 +56,11 @@ bool UpdateServiceControl::offer(int version, const QString& releaseNote, const 
 {
     namespace detail = update_service_control_detail;
     namespace readersim = tools::readersim;
-    readersim::ReaderPackage reader;
-    reader.version = std::uint32_t(version);
-    reader.referenceNumber = referenceNumber.isEmpty() ? detail::reader_reference_number : referenceNumber.toStdString();
-    reader.revision = detail::reader_revision;
+    // Made for what the rig's simulated readers report, unless another
+    // reference number is asked for.
+    auto reader = readersim::simulatedReaderPackage(std::uint32_t(version));
+    if (!referenceNumber.isEmpty())
+        reader.referenceNumber = referenceNumber.toStdString();
     // A file of its own per offer: the catalogue keeps a package it fetched
     // while the index names the same file and version.
     const QString file = QStringLiteral("pimrose/fw-%1-%2.zip").arg(version).arg(++m_packages);
