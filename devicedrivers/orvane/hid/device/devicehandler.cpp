@@ -397,6 +397,15 @@ void DeviceHandlerPrivate::heartbeatAnswered(ReturnCode code, const char* failur
     // Not retried and no error of its own: a lost reader shows as time-outs
     // of the protocol handler or as a transport failure.
     qCWarning(LogCHidDevice) << failureText;
+    if (code == ReturnCode::Cancelled) {
+        // This host dropped it (traffic aborted, before a reboot for one):
+        // the reader refused nothing, and a frame telling it that the
+        // heartbeat stops would go out ahead of whatever the abort was for.
+        qCInfo(LogCHidDevice) << "Stopping heartbeat.";
+        heartbeatEnabled = false;
+        heartbeatTimer.stop();
+        return;
+    }
     setHeartbeatEnabled(false, false);
 }
 

@@ -186,5 +186,29 @@ TEST_F(DeviceHandlerTest, FailedWriteDuringARebootRaisesNoError)
     EXPECT_TRUE(errorCodes().isEmpty()) << errorCodes().first();
 }
 
+// The reboot first aborts all traffic, which cancels a heartbeat still on its
+// way. That heartbeat was never refused by the reader: stopping it must send
+// no frame of its own, or that frame would take the one slot the handler has
+// after an abort and hold the reboot request back behind an answer that a
+// reader about to reboot never gives.
+TEST_F(DeviceHandlerTest, HeartbeatCancelledByARebootSendsNothingAheadOfTheRebootRequest)
+{
+    simulator.setSupportedReports(simulator.supportedReports() << REP_BOOTLOADER_REBOOT_OUT);
+    openAndInitialize();
+    handler->setContinuousStatusEnabled(false);
+    setTimeouts(5s, 5s);
+    simulator.injectFault(sim::Fault::NoAcknowledge, REP_BOOTLOADER_REBOOT_OUT, -1);
+    // From now on the reader leaves heartbeats unanswered: the next one is
+    // still on its way when the reboot begins.
+    simulator.injectFault(sim::Fault::NoAcknowledge, REP_HEARTBEAT_IN, -1);
+    const auto answered = received(REP_HEARTBEAT_IN);
+    ASSERT_TRUE(receivedAtLeast(REP_HEARTBEAT_IN, answered + 1));
+    const auto heartbeats = received(REP_HEARTBEAT_IN);
+
+    reboot->reboot();
+    EXPECT_TRUE(receivedAtLeast(REP_BOOTLOADER_REBOOT_OUT, 1));
+    EXPECT_EQ(received(REP_HEARTBEAT_IN), heartbeats);
+}
+
 } // namespace
 } // namespace orv::test::orvane
