@@ -202,6 +202,7 @@ TEST_F(HomeControllerRigTest, StartingTwiceReportsTheEndOnce)
     controller->reinitialize_device(&device());
     controller->reinitialize_device(&device());
     ASSERT_TRUE(orv::test::wait_for_count(ended));
+    EXPECT_TRUE(ended.first().at(1).toBool());
     orv::test::settle_quietly();
     EXPECT_EQ(ended.size(), 1);
 }

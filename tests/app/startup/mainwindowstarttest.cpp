@@ -187,12 +187,13 @@ TEST_F(MainWindowStartTest, FirstWindowFitsTheScreen)
         const char* name;
         QSize screen;
         int scale;
-        QSize window;
+        // Else the window with its frame fills the screen's available area.
+        bool keeps_own_size;
     };
     const Case cases[] = {
-        {"roomy screen", QSize(1920, 1200), 1, QSize(1600, 800)},
-        {"scaled-up wide screen", QSize(2560, 1600), 2, QSize(1280, 800)},
-        {"small screen", QSize(1366, 768), 1, QSize(1366, 768)},
+        {"roomy screen", QSize(1920, 1200), 1, true},
+        {"scaled-up wide screen", QSize(2560, 1600), 2, false},
+        {"small screen", QSize(1366, 768), 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,8 +218,10 @@ TEST_F(MainWindowStartTest, FirstWindowFitsTheScreen)
             }
         });
         ASSERT_EQ(run(), 0);
-        EXPECT_EQ(size.width(), c.window.width());
-        EXPECT_EQ(size.height(), c.window.height());
+        const QSize expected = c.keeps_own_size ? QSize(1600, 800) : available.size();
+        const QSize measured = c.keeps_own_size ? size : frame.size();
+        EXPECT_EQ(measured.width(), expected.width());
+        EXPECT_EQ(measured.height(), expected.height());
         EXPECT_TRUE(available.contains(frame)) << frame.width() << "x" << frame.height();
         EXPECT_FALSE(next.isEmpty());
         EXPECT_TRUE(available.contains(next)) << next.x() << "," << next.y();
