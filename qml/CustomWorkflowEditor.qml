@@ -184,6 +184,7 @@ Item {
                             // A stored document's text: markup in it is shown as typed.
                             textFormat: TextEdit.PlainText
                             selectByMouse: true
+                            tabChangesFocus: true
                             //% "Description"
                             placeholderText: qsTrId("protocol-workflow-description")
                             onEditingFinished: step.model.description = text

@@ -52,6 +52,9 @@ Item {
         && (device.availableFeatures ?? []).indexOf(Device.DF_Diagnostics) >= 0
     // Replaced as a whole, so that bindings follow it.
     property var diagnosticsState: ({ inProgress: false })
+    // The last re-initialisation: running, then how it ended (`ok`, or the
+    // driver's request that stopped it). Replaced as a whole, like the above.
+    property var initializeState: ({ running: false, ended: false, ok: false, request: "" })
 
     readonly property bool hasDeviceError: (device?.errorCode ?? 0) !== 0
 
@@ -77,6 +80,11 @@ Item {
         updater.check()
     }
 
+    function reinitialize() {
+        initializeState = { running: true, ended: false, ok: false, request: "" }
+        HomeController.reinitialize_device(device)
+    }
+
     function setDiagnosticsInProgress(inProgress) {
         diagnosticsState = { inProgress: inProgress }
     }
@@ -97,6 +105,10 @@ Item {
         function onDevice_highlight_requested(device) {
             if (device === delegate.device)
                 delegate.highlight()
+        }
+        function onDevice_reinitialized(device, ok, request) {
+            if (device === delegate.device)
+                delegate.initializeState = { running: false, ended: true, ok: ok, request: request }
         }
     }
 
@@ -299,7 +311,8 @@ Item {
                         //% "Initialize Device"
                         text: qsTrId("action-device-initialize")
                         icon.name: "repeat"
-                        onClicked: HomeController.reinitialize_device(delegate.device)
+                        enabled: !delegate.initializeState.running
+                        onClicked: delegate.reinitialize()
                     }
 
                     L.Button {
@@ -335,6 +348,44 @@ Item {
                         }
                     }
                 }
+            }
+
+            // The re-initialisation while it runs, then how it ended.
+            L.ProgressBar {
+                objectName: "initializeProgress"
+                visible: delegate.open && delegate.initializeState.running
+                indeterminate: true
+                Layout.preferredWidth: 200
+            }
+
+            RowLayout {
+                objectName: "initializeDone"
+                visible: delegate.open && delegate.initializeState.ended && delegate.initializeState.ok
+                spacing: L.Theme.padding
+
+                L.Icon {
+                    name: "check-circle"
+                    weight: L.Icon.Fill
+                    size: 20
+                    color: L.Theme.goodForeground
+                }
+
+                Label {
+                    objectName: "initializeDoneLabel"
+                    //% "Device initialized"
+                    text: qsTrId("device-initialized")
+                    color: L.Theme.goodForeground
+                }
+            }
+
+            L.WarningPane {
+                objectName: "initializeFailedWarning"
+                visible: delegate.open && delegate.initializeState.ended && !delegate.initializeState.ok
+                text: delegate.initializeState.request !== ""
+                      ? qsTrId(delegate.initializeState.request)
+                      //% "The device could not be initialized."
+                      : qsTrId("device-initialize-failed")
+                Layout.preferredWidth: deviceLayout.warningWidth
             }
 
             ColumnLayout {

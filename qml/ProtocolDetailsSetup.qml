@@ -220,6 +220,7 @@ Item {
                 Layout.fillWidth: true
                 wrapMode: TextEdit.WordWrap
                 textFormat: TextEdit.PlainText
+                tabChangesFocus: true
                 //% "Protocol Description"
                 placeholderText: qsTrId("protocol-description")
                 text: control.protocol ? control.protocol.description : ""

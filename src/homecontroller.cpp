@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -208,6 +209,8 @@ public:
     device::TypedDeviceModel devices;
     // Set by tests only; the build's single reader otherwise.
     std::optional<QVariantList> welcome_options_for_tests;
+    // The devices whose re-initialisation runs: a second start waits for the end.
+    QSet<orv::devices::Device*> reinitializing;
     orv::foundation::util::ConnectionBundle pending_diagnostics;
 };
 
@@ -273,15 +276,40 @@ void HomeController::highlight_device(orv::devices::Device* device)
 
 void HomeController::reinitialize_device(orv::devices::Device* device)
 {
-    if (!device)
+    using orv::devices::Device;
+    if (!device || d->reinitializing.contains(device))
         return;
-    // One automatic confirmation per device: an earlier one is replaced.
-    disconnect(device, nullptr, this, nullptr);
+    d->reinitializing.insert(device);
+    const auto finish = [this, device](bool ok, const QString& request) {
+        disconnect(device, nullptr, this, nullptr);
+        d->reinitializing.remove(device);
+        emit device_reinitialized(device, ok, request);
+    };
+    // The driver asks for an empty slot when it finds a cuvette there: a
+    // reference taken through it would spoil every later reading, so the
+    // request is declined and the run ends with its text. Queued: the driver
+    // files the request only after announcing it.
+    auto request = std::make_shared<QString>();
     connect(
-        device, &orv::devices::Device::actionRequired, this,
-        [device](int action_id, const QString&) { device->confirmAction(action_id); }, Qt::QueuedConnection);
+        device, &Device::actionRequired, this,
+        [device, request](int action_id, const QString& action) {
+            *request = action;
+            device->abortAction(action_id);
+        },
+        Qt::QueuedConnection);
+    connect(device, &Device::executed, this,
+            [finish, request](Device::DeviceFeature feature, bool ok, const QVariant&) {
+                if (feature == Device::DF_Calibration)
+                    finish(ok, ok ? QString() : *request);
+            });
+    // A device that goes away ends its run unfinished.
+    connect(device, &Device::openChanged, this, [finish](bool open) {
+        if (!open)
+            finish(false, QString());
+    });
+    connect(device, &QObject::destroyed, this, [this, device] { d->reinitializing.remove(device); });
     detail::HomeControllerPrivate::ensure_absorbance_configuration(*device);
-    device->execute(orv::devices::Device::DF_Calibration);
+    device->execute(Device::DF_Calibration);
 }
 
 void HomeController::export_log_file(const QUrl& url)

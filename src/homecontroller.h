@@ -87,12 +87,18 @@ public:
 
 signals:
     void device_highlight_requested(orv::devices::Device* device);
+    // The calibration that reinitialize_device started has ended: `ok` when
+    // it succeeded; else `request` is the driver's request that stopped it
+    // (a translation id), or empty.
+    void device_reinitialized(orv::devices::Device* device, bool ok, const QString& request);
 
 public slots:
     void highlight_device(orv::devices::Device* device);
-    // Calibrates the device again, confirming every action it asks for by
-    // itself; a device without an absorbance configuration gets one with all
-    // its wavelengths in auto mode first.
+    // Calibrates the device again and reports the end with
+    // device_reinitialized; a start while a run goes on is ignored. A request
+    // of the driver (a cuvette left in the slot) is declined and ends the run,
+    // as does the device's closing. A device without an absorbance
+    // configuration gets one with all its wavelengths in auto mode first.
     void reinitialize_device(orv::devices::Device* device);
     // Packs the log files (logs, crash dumps, "last_crash") flat into the
     // ZIP archive at the local file of `url` (".zip" appended unless it ends so).

@@ -24,6 +24,7 @@
 #include "translation.h"
 #include "update/softwareupdatehandler.h"
 #include "utility/cliparser.h"
+#include "utility/screenfit.h"
 #include "appcontroller.h"
 #include "appversion.h"
 
@@ -193,6 +194,12 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
     engine.load(QUrl(main_window_url));
+    // The window's own size where the screen has room for it; on a smaller or
+    // scaled-up screen it fits the screen, so that no control lies off it.
+    if (const QList<QObject*> roots = engine.rootObjects(); !roots.isEmpty()) {
+        if (auto* main_window = qobject_cast<QWindow*>(roots.constFirst()))
+            utility::fit_to_available_screen(*main_window);
+    }
 
     QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &app,
                      [&translator, &engine, settings = settings.get()] {

@@ -36,6 +36,21 @@ QQC.Button {
                                                          : contentItem.baselineOffset) : 0
 
     Material.accent: flat ? L.Theme.foreground : L.Theme.accent
+
+    // Return and Enter press a focused button as Space does, as in every
+    // desktop dialog.
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return
+        event.accepted = true
+        if (event.isAutoRepeat)
+            return
+        if (control.checkable) {
+            control.toggle()
+            control.toggled()
+        }
+        control.clicked()
+    }
     icon.color: checked || !label ? Material.accent : label.color
     icon.width: 20
     icon.height: 20

@@ -8,6 +8,10 @@ import Orvane.Lumivo as L
 T.TextArea {
     id: control
 
+    // Tab and Shift+Tab move the focus on instead of typing a tab character,
+    // for areas that hold running text rather than tabulated lines.
+    property bool tabChangesFocus: false
+
     implicitWidth: Math.max(contentWidth + leftPadding + rightPadding,
                             implicitBackgroundWidth + leftInset + rightInset)
     implicitHeight: Math.max(contentHeight + topPadding + bottomPadding,
@@ -20,6 +24,16 @@ T.TextArea {
     verticalAlignment: TextEdit.AlignVCenter
     selectionColor: L.Theme.accent
     selectedTextColor: L.Theme.textColor(L.Theme.accent)
+
+    Keys.onPressed: event => {
+        if (!control.tabChangesFocus || (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab))
+            return
+        event.accepted = true
+        const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+        const next = control.nextItemInFocusChain(forward)
+        if (next && next !== control)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
 
     L.PlaceholderRectangle {
         id: placeholder

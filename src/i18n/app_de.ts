@@ -1235,6 +1235,10 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>Das Gerät ist nicht mehr initialisiert. Bitte initialisieren Sie das Gerät mit der Schaltfläche rechts, um den normalen Betrieb fortzusetzen.</translation>
     </message>
+    <message id="device-initialize-failed">
+        <source>The device could not be initialized.</source>
+        <translation>Das Gerät konnte nicht initialisiert werden.</translation>
+    </message>
     <message id="action-save-as">
         <source>Save As</source>
         <translation>Speichern unter</translation>

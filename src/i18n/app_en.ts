@@ -1235,6 +1235,10 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</translation>
     </message>
+    <message id="device-initialize-failed">
+        <source>The device could not be initialized.</source>
+        <translation>The device could not be initialized.</translation>
+    </message>
     <message id="action-save-as">
         <source>Save As</source>
         <translation>Save As</translation>

@@ -1235,6 +1235,10 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>El dispositivo ya no está inicializado. Inicialícelo con el botón de la derecha para reanudar el funcionamiento normal.</translation>
     </message>
+    <message id="device-initialize-failed">
+        <source>The device could not be initialized.</source>
+        <translation>No se pudo inicializar el dispositivo.</translation>
+    </message>
     <message id="action-save-as">
         <source>Save As</source>
         <translation>Guardar como</translation>

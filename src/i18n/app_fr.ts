@@ -1235,6 +1235,10 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>L'appareil n'est plus initialisé. Veuillez l'initialiser avec le bouton à droite pour reprendre le fonctionnement normal.</translation>
     </message>
+    <message id="device-initialize-failed">
+        <source>The device could not be initialized.</source>
+        <translation>L&apos;appareil n&apos;a pas pu être initialisé.</translation>
+    </message>
     <message id="action-save-as">
         <source>Save As</source>
         <translation>Enregistrer sous</translation>

@@ -1235,6 +1235,10 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>デバイスは初期化されていません。通常の動作を再開するには、右側のボタンでデバイスを初期化してください。</translation>
     </message>
+    <message id="device-initialize-failed">
+        <source>The device could not be initialized.</source>
+        <translation>デバイスを初期化できませんでした。</translation>
+    </message>
     <message id="action-save-as">
         <source>Save As</source>
         <translation>名前を付けて保存</translation>

@@ -1235,6 +1235,10 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>장치가 더 이상 초기화되어 있지 않습니다. 정상 작동을 재개하려면 오른쪽 버튼으로 장치를 초기화하십시오.</translation>
     </message>
+    <message id="device-initialize-failed">
+        <source>The device could not be initialized.</source>
+        <translation>장치를 초기화할 수 없습니다.</translation>
+    </message>
     <message id="action-save-as">
         <source>Save As</source>
         <translation>다른 이름으로 저장</translation>

@@ -1235,6 +1235,10 @@
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
         <translation>O dispositivo não está mais inicializado. Inicialize o dispositivo com o botão à direita para retomar a operação normal.</translation>
     </message>
+    <message id="device-initialize-failed">
+        <source>The device could not be initialized.</source>
+        <translation>Não foi possível inicializar o dispositivo.</translation>
+    </message>
     <message id="action-save-as">
         <source>Save As</source>
         <translation>Salvar como</translation>

@@ -152,27 +152,59 @@ TEST_F(HomeControllerRigTest, ReinitialisingWithoutConfigurationOffersEveryWavel
     EXPECT_TRUE(last_ok(executed, Device::DF_Calibration));
 }
 
-TEST_F(HomeControllerRigTest, CuvetteInsideIsConfirmedByItselfOncePerDevice)
+// A person starts the re-initialisation with a cuvette still in the slot: the
+// driver's request to empty the slot is declined, nothing is calibrated and
+// the run ends with the request's text. With the cuvette taken out, the next
+// run calibrates.
+TEST_F(HomeControllerRigTest, CuvetteInsideStopsTheRunWithTheDriversRequestEmptySlotCalibrates)
 {
+    const auto slot_is = [&](orv::devices::SlotStatus status) {
+        return orv::test::wait_for([&] {
+            return device().descriptor(Device::DF_PlateDetection).value<orv::devices::SlotStatus>() == status;
+        });
+    };
     rig.simulator.insertCuvette();
-    ASSERT_TRUE(orv::test::wait_for([&] {
-        return device().descriptor(Device::DF_PlateDetection).value<orv::devices::SlotStatus>()
-            == orv::devices::SlotStatus::Occupied;
-    }));
+    ASSERT_TRUE(slot_is(orv::devices::SlotStatus::Occupied));
     QSignalSpy asked(&device(), &Device::actionRequired);
     QSignalSpy confirmed(&device(), &Device::actionConfirmed);
     QSignalSpy executed(&device(), &Device::executed);
+    QSignalSpy ended(controller.get(), &HomeController::device_reinitialized);
+    const auto calibrations = rig.received(sim::wire::AbsTrigger);
 
-    // Twice in a row: the second replaces the first's automatic confirmation.
     controller->reinitialize_device(&device());
-    controller->reinitialize_device(&device());
-    ASSERT_TRUE(wait_for_execution(executed, Device::DF_Calibration));
-    ASSERT_GE(asked.size(), 1);
-    ASSERT_TRUE(orv::test::wait_for_count(confirmed, asked.size()));
+    ASSERT_TRUE(orv::test::wait_for_count(ended));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().at(1).toString(), QStringLiteral("com.orvane-action-ensure-empty-slot"));
+    EXPECT_EQ(ended.first().at(0).value<Device*>(), &device());
+    EXPECT_FALSE(ended.first().at(1).toBool());
+    EXPECT_EQ(ended.first().at(2).toString(), QStringLiteral("com.orvane-action-ensure-empty-slot"));
+    EXPECT_FALSE(last_ok(executed, Device::DF_Calibration));
     orv::test::settle_quietly();
-    EXPECT_EQ(confirmed.size(), asked.size());
-    EXPECT_EQ(confirmed.first().at(0).toInt(), asked.first().at(0).toInt());
+    EXPECT_TRUE(confirmed.isEmpty());
+    EXPECT_EQ(rig.received(sim::wire::AbsTrigger), calibrations);
+    EXPECT_EQ(ended.size(), 1);
+
+    rig.simulator.removeCuvette();
+    ASSERT_TRUE(slot_is(orv::devices::SlotStatus::Empty));
+    controller->reinitialize_device(&device());
+    ASSERT_TRUE(orv::test::wait_for_count(ended, 2));
+    EXPECT_TRUE(ended.at(1).at(1).toBool());
+    EXPECT_EQ(ended.at(1).at(2).toString(), QString());
     EXPECT_TRUE(last_ok(executed, Device::DF_Calibration));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_GT(rig.received(sim::wire::AbsTrigger), calibrations);
+}
+
+// A second start while one runs leaves one report of the end.
+TEST_F(HomeControllerRigTest, StartingTwiceReportsTheEndOnce)
+{
+    QSignalSpy ended(controller.get(), &HomeController::device_reinitialized);
+    controller->reinitialize_device(&device());
+    controller->reinitialize_device(&device());
+    ASSERT_TRUE(orv::test::wait_for_count(ended));
+    EXPECT_TRUE(ended.first().at(1).toBool());
+    orv::test::settle_quietly();
+    EXPECT_EQ(ended.size(), 1);
 }
 
 TEST_F(HomeControllerRigTest, ReinitialisingNoDeviceDoesNothing)

@@ -104,6 +104,21 @@ Item {
             verify(settings.knownProtocolTypes.indexOf(HomeController.welcome_device_options[0].protocolType) >= 0)
         }
 
+        // By keyboard alone: Tab brings the focus to "Next", and Return
+        // presses it as a click does.
+        function test_return_presses_next_reached_by_tab() {
+            const dismissed = welcomeSpy
+            dismissed.target = settings
+            const next = findChild(page, "welcomeNext")
+            for (let presses = 0; presses < 20 && !next.activeFocus; ++presses)
+                keyClick(Qt.Key_Tab)
+            verify(next.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(findChild(page, "welcomeStack").currentIndex, 1)
+            compare(dismissed.count, 1)
+            verify(!settings.showWelcomePage)
+        }
+
         function test_second_step_texts() {
             findChild(page, "welcomeStack").currentIndex = 1
             compare(findChild(page, "welcomeDeviceHeadline").text, "Connect Your Device")

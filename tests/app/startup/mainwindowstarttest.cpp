@@ -8,12 +8,16 @@
 
 #include "foundation/data/database.h"
 #include "foundation/util/locations.h"
+#include "scopedenv.h"
 #include "signalwait.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
 #include <QtQml/qqml.h>
@@ -22,6 +26,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace main_window_start_test {
 
@@ -75,6 +82,32 @@ bool click(QQuickWindow& window, const char* name)
     return true;
 }
 
+// The runs while it lives start on one offscreen screen of `size` device
+// pixels, scaled by `scale` as QT_SCALE_FACTOR scales a desktop.
+class ScreenForRuns
+{
+public:
+    ScreenForRuns(QSize size, int scale)
+    {
+        const QString path = folder.filePath(QStringLiteral("screen.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
+                                      "logicalDpi": 96}]})")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .toUtf8());
+        file.close();
+        platform.emplace("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toStdString());
+        factor.emplace("QT_SCALE_FACTOR", std::to_string(scale));
+    }
+
+private:
+    QTemporaryDir folder;
+    std::optional<orv::test::ScopedEnv> platform;
+    std::optional<orv::test::ScopedEnv> factor;
+};
+
 // The main window as a Qt Quick window, for its items.
 QQuickWindow& quick(QWindow& window)
 {
@@ -113,6 +146,8 @@ protected:
 
 TEST_F(MainWindowStartTest, FirstStartWelcomesAndNextLeadsIntoTheProtocolPage)
 {
+    // A screen with room for the window's own size.
+    const ScreenForRuns screen(QSize(1920, 1200), 1);
     QSize size;
     QString title;
     QString first_page;
@@ -140,6 +175,57 @@ TEST_F(MainWindowStartTest, FirstStartWelcomesAndNextLeadsIntoTheProtocolPage)
     EXPECT_EQ(page_index, QVariant(0));
     // The single device model of the welcome page is now a known protocol type.
     EXPECT_FALSE(settings().value(QStringLiteral("ApplicationSettings/known_protocol_types")).toStringList().isEmpty());
+}
+
+// The first window keeps its own size where the screen has room for it and
+// fits the screen's available area where it has not, so that the welcome
+// page's "Next" lies on the screen.
+TEST_F(MainWindowStartTest, FirstWindowFitsTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        QSize screen;
+        int scale;
+        // Else the window with its frame fills the screen's available area.
+        bool keeps_own_size;
+    };
+    const Case cases[] = {
+        {"roomy screen", QSize(1920, 1200), 1, true},
+        {"scaled-up wide screen", QSize(2560, 1600), 2, false},
+        {"small screen", QSize(1366, 768), 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings().clear();
+        const ScreenForRuns screen(c.screen, c.scale);
+        QSize size;
+        QRect available;
+        QRect frame;
+        QRect next;
+        when_main_window_shown([&](QWindow& shown) {
+            QQuickWindow& window = quick(shown);
+            size = window.size();
+            frame = window.frameGeometry();
+            available = window.screen()->availableGeometry();
+            QQuickItem* button = nullptr;
+            if (orv::test::wait_for([&] {
+                    button = find_item(window, "welcomeNext");
+                    return button != nullptr && button->width() > 0;
+                })) {
+                const QPointF corner = button->mapToGlobal(QPointF(0, 0));
+                next = QRectF(corner, button->size()).toAlignedRect();
+            }
+        });
+        ASSERT_EQ(run(), 0);
+        const QSize expected = c.keeps_own_size ? QSize(1600, 800) : available.size();
+        const QSize measured = c.keeps_own_size ? size : frame.size();
+        EXPECT_EQ(measured.width(), expected.width());
+        EXPECT_EQ(measured.height(), expected.height());
+        EXPECT_TRUE(available.contains(frame)) << frame.width() << "x" << frame.height();
+        EXPECT_FALSE(next.isEmpty());
+        EXPECT_TRUE(available.contains(next)) << next.x() << "," << next.y();
+    }
 }
 
 TEST_F(MainWindowStartTest, LaterStartOpensTheWorkspaceDirectly)

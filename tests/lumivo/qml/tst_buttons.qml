@@ -23,9 +23,19 @@ Item {
         L.DashedButton {}
     }
 
+    SignalSpy {
+        id: clickSpy
+        signalName: "clicked"
+    }
+
     Component {
         id: checkBoxComponent
         L.CheckBox {}
+    }
+
+    Component {
+        id: fieldComponent
+        TextField {}
     }
 
     Component {
@@ -163,6 +173,34 @@ Item {
             compare(tip.text, "Something else")
             mouseMove(root, root.width - 1, root.height - 1)
             tryCompare(tip, "visible", false)
+        }
+
+        // A button reached by Tab is pressed by Return and Enter as by Space,
+        // once per press; a checkable one toggles as a click does.
+        function test_return_and_enter_press_the_focused_button_data() {
+            return [
+                { tag: "Return", key: Qt.Key_Return, checkable: false },
+                { tag: "Enter", key: Qt.Key_Enter, checkable: false },
+                { tag: "Space", key: Qt.Key_Space, checkable: false },
+                { tag: "Return on a checkable button", key: Qt.Key_Return, checkable: true },
+                { tag: "dashed button", key: Qt.Key_Return, checkable: false, dashed: true }
+            ]
+        }
+
+        function test_return_and_enter_press_the_focused_button(data) {
+            const field = createTemporaryObject(fieldComponent, root, { x: 10, y: 10 })
+            const button = createTemporaryObject(data.dashed ? dashedComponent : buttonComponent, root,
+                                                 { text: "Go", x: 10, y: 80, checkable: data.checkable })
+            clickSpy.clear()
+            clickSpy.target = button
+            mouseClick(field)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(button.activeFocus)
+            keyClick(data.key)
+            compare(clickSpy.count, 1)
+            compare(button.checked, data.checkable)
+            clickSpy.target = null
         }
 
         function test_short_text_has_no_tool_tip() {

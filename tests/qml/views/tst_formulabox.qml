@@ -77,6 +77,32 @@ Item {
             compare(box.formula.text, "1+2+3")
         }
 
+        // Escape closes the editor wherever its focus is, the caret in the
+        // formula field included; what was typed stays.
+        function test_escape_closes_the_editor_from_anywhere_in_it_data() {
+            return [
+                { tag: "formula field", focus: "" },
+                { tag: "unit field", focus: "unitField" }
+            ]
+        }
+
+        function test_escape_closes_the_editor_from_anywhere_in_it(data) {
+            const box = makeBox("1+2", { withUnit: true })
+            mouseClick(box)
+            tryCompare(box.editor, "opened", true)
+            verify(box.editor.field.activeFocus)
+            keyClick(Qt.Key_Plus)
+            keyClick(Qt.Key_3)
+            if (data.focus !== "") {
+                const target = findChild(box.editor.contentItem, data.focus)
+                mouseClick(target)
+                verify(target.activeFocus)
+            }
+            keyClick(Qt.Key_Escape)
+            tryCompare(box.editor, "visible", false)
+            compare(box.formula.text, "1+2+3")
+        }
+
         function test_box_hands_its_settings_on() {
             const variables = formulaTest.variables(2, null)
             const box = makeBox("1", { expectedResultType: Formula.Numeric, withUnit: true, withBlank: true,

@@ -5,6 +5,7 @@
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 #include "foundation/math/formulalexer.h"
+#include "utility/languagechange.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +30,14 @@ constexpr const char* source_file = "src/data/protocol/formula/formulacontroller
 bool locale_uses_decimal_comma()
 {
     return QLocale().decimalPoint() == QStringLiteral(",");
+}
+
+// The characters a person may type: digits, operators, brackets and the
+// decimal separator of the language in use.
+QRegularExpression typed_input_pattern(bool decimal_comma)
+{
+    return QRegularExpression(decimal_comma ? QStringLiteral("^[0-9,+\\-*/\\^(\\)<>=&\\|]*$")
+                                            : QStringLiteral("^[0-9.+\\-*/\\^(\\)<>=&\\|]*$"));
 }
 
 const QRegularExpression& free_input_pattern()
@@ -86,10 +95,18 @@ struct FormulaControllerPrivate
 
     explicit FormulaControllerPrivate(FormulaController* owner)
         : q(owner)
-        , allowed_input_characters(formula_controller_detail::locale_uses_decimal_comma()
-                                       ? QStringLiteral("^[0-9,+\\-*/\\^(\\)<>=&\\|]*$")
-                                       : QStringLiteral("^[0-9.+\\-*/\\^(\\)<>=&\\|]*$"))
+        , decimal_comma(formula_controller_detail::locale_uses_decimal_comma())
+        , allowed_input_characters(formula_controller_detail::typed_input_pattern(decimal_comma))
     {
+    }
+
+    // A change of language may bring another decimal separator: typing
+    // follows it, and the numbers are shown with it.
+    void follow_language()
+    {
+        decimal_comma = formula_controller_detail::locale_uses_decimal_comma();
+        allowed_input_characters = formula_controller_detail::typed_input_pattern(decimal_comma);
+        q->update_model();
     }
 
     FormulaController* q;
@@ -100,6 +117,8 @@ struct FormulaControllerPrivate
     Cursor cursor;
     Cursor selection_start;
     QRegularExpression allowed_copy_formula;
+    // Whether typed numbers take a decimal comma, as allowed_input_characters says.
+    bool decimal_comma;
     QRegularExpression allowed_input_characters;
     QList<UndoState> undo_stack;
     int undo_index = 0;
@@ -239,7 +258,7 @@ struct FormulaControllerPrivate
             emit q->invalid_input(text);
             return;
         }
-        if (formula_controller_detail::locale_uses_decimal_comma())
+        if (decimal_comma)
             text.replace(QLatin1Char(','), QLatin1Char('.'));
         insert_at_cursor(text);
     }
@@ -511,6 +530,7 @@ FormulaController::FormulaController(QQuickItem* parent)
     , d(std::make_unique<detail::FormulaControllerPrivate>(this))
 {
     connect(d->model.get(), &FormulaModel::acceptable_changed, this, &FormulaController::acceptable_changed);
+    utility::on_language_change(this, [this] { d->follow_language(); });
 }
 
 FormulaController::~FormulaController() = default;
@@ -648,10 +668,14 @@ void FormulaController::keyPressEvent(QKeyEvent* event)
         return;
     if (d->apply_key_rule(event))
         return;
-    if (event->text().isEmpty())
+    // Keys that type nothing visible (Escape, Tab and the like) are no
+    // input: they go on to the field's parents, where Escape closes a
+    // dialog and Tab moves the focus.
+    const QString text = event->text();
+    if (std::ranges::none_of(text, [](QChar character) { return character.isPrint(); }))
         event->ignore();
     else
-        d->insert_external_input_at_cusor(event->text());
+        d->insert_external_input_at_cusor(text);
 }
 
 void FormulaController::set_cursor_index(int index)

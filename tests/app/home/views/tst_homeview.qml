@@ -256,11 +256,55 @@ Item {
             spy.target = entry.device
 
             clickInPage(item("deviceInitialize", entry))
+            // Running: the bar shows and the button waits for the end.
+            verify(item("initializeProgress", entry).visible)
+            verify(!item("deviceInitialize", entry).enabled)
+            verify(!item("initializeDone", entry).visible)
             tryVerify(() => spy.signalArguments.some(args => args[0] === Device.DF_Calibration), readerTimeout)
             verify(spy.signalArguments.find(args => args[0] === Device.DF_Calibration)[1])
             tryCompare(entry, "initialized", true, readerTimeout)
             verify(!warning.visible)
             verify(item("deviceInitialize", entry).visible)
+            tryCompare(item("initializeDone", entry), "visible", true, readerTimeout)
+            compare(item("initializeDoneLabel", entry).text, "Device initialized")
+            verify(!item("initializeProgress", entry).visible)
+            verify(!item("initializeFailedWarning", entry).visible)
+            verify(item("deviceInitialize", entry).enabled)
+        }
+
+        // A cuvette left in the slot: the driver's request to empty it is
+        // shown and nothing is calibrated; with the slot empty the next run
+        // calibrates.
+        function test_06b_cuvette_in_the_slot_stops_initialisation_with_the_request() {
+            const entry = startedEntry("ORV-6001")
+            verify(homeTest.calibrationInitializes("ORV-6001"))
+            verify(simulator.setStatus("ORV-6001", { initialized: false }))
+            tryCompare(entry, "initialized", false, readerTimeout)
+            verify(simulator.insertCuvette("ORV-6001"))
+            tryCompare(entry, "occupied", 1, readerTimeout)
+            const spy = executedSpy
+            spy.target = entry.device
+            const calibrations = () => spy.signalArguments.filter(args => args[0] === Device.DF_Calibration)
+
+            clickInPage(item("deviceInitialize", entry))
+            verify(item("initializeProgress", entry).visible)
+            const failed = item("initializeFailedWarning", entry)
+            tryCompare(failed, "visible", true, readerTimeout)
+            compare(failed.text, "Please ensure that the slot is empty for initialization.")
+            compare(calibrations().length, 1)
+            verify(!calibrations()[0][1])
+            verify(!item("initializeProgress", entry).visible)
+            verify(!item("initializeDone", entry).visible)
+            compare(entry.initialized, false)
+
+            verify(simulator.removeCuvette("ORV-6001"))
+            tryCompare(entry, "occupied", 0, readerTimeout)
+            clickInPage(item("deviceInitialize", entry))
+            verify(!failed.visible)
+            tryCompare(item("initializeDone", entry), "visible", true, readerTimeout)
+            compare(calibrations().length, 2)
+            verify(calibrations()[1][1])
+            tryCompare(entry, "initialized", true, readerTimeout)
         }
 
         function test_07_reader_error_shows_until_cleared() {

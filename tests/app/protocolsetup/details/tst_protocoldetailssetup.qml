@@ -155,6 +155,24 @@ Item {
             compare(area.text, "first\nsecond")
         }
 
+        // Tab leaves the description for the next field and Shift+Tab comes
+        // back; no tab character lands in the stored text.
+        function test_tab_moves_the_focus_out_of_the_description() {
+            const details = makeDetails()
+            const area = part(details, "detailsDescriptionArea")
+            const link = part(details, "detailsManualLinkField")
+            mouseClick(area)
+            tryVerify(() => area.activeFocus)
+            typeText("about")
+            keyClick(Qt.Key_Tab)
+            verify(link.activeFocus)
+            tryCompare(protocol, "description", "about")
+            compare(area.text, "about")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(area.activeFocus)
+            compare(area.text, "about")
+        }
+
         function test_a_name_changed_elsewhere_replaces_the_field() {
             const details = makeDetails()
             const field = part(details, "detailsNameField")

@@ -210,6 +210,24 @@ Item {
             compare(stepValue(0, StepsModel.Name), "Measure")
         }
 
+        // Tab leaves a custom step's description for the next control, which
+        // finishes the edit without a tab character; Shift+Tab comes back.
+        function test_tab_moves_the_focus_out_of_a_step_description() {
+            steps().add_step(StepsModel.CustomStep, 1)
+            const setup = makeSetup()
+            const description = part(setup, 1, "workflowStepDescription")
+            mouseClick(description)
+            verify(description.activeFocus)
+            typeText("Shake well")
+            keyClick(Qt.Key_Tab)
+            verify(!description.activeFocus)
+            verify(part(setup, 1, "workflowStepTimerCheck").activeFocus)
+            compare(stepValue(1, StepsModel.Description), "Shake well")
+            compare(description.text, "Shake well")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(description.activeFocus)
+        }
+
         function test_timer_check_box_shows_and_hides_the_time_and_keeps_it() {
             steps().add_step(StepsModel.CustomStep, 1)
             const setup = makeSetup()

@@ -4,6 +4,8 @@
 
 #include "../platefixture.h"
 #include "app/testprotocol.h"
+#include "signalwait.h"
+#include "tests/data/scopedlanguage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -125,6 +127,35 @@ TEST_F(FormulaControllerTest, TypedSeparatorFollowsTheLocaleAndIsStoredAsAPoint)
     EXPECT_EQ(formula->text(), "1.5");
     ASSERT_EQ(invalid.size(), 1);
     EXPECT_EQ(invalid.at(0).at(0).toString(), ",");
+}
+
+// The language is switched while the controller edits a formula: typed
+// numbers follow the new decimal separator at once, and the number already in
+// the formula is shown with it.
+TEST_F(FormulaControllerTest, LanguageSwitchWhileEditingChangesTheTypedSeparator)
+{
+    orv::test::ScopedLanguage language("en_US");
+    auto controller = editing("2.5");
+    QSignalSpy invalid(controller.get(), &FormulaController::invalid_input);
+    const auto shown = [&] { return controller->model_ptr()->index(0).data().toString(); };
+    ASSERT_EQ(shown(), "2.5");
+
+    language.use("de_DE");
+    ASSERT_TRUE(orv::test::wait_for([&] { return shown() == "2,5"; })) << shown().toStdString();
+    type(*controller, "*1,5");
+    EXPECT_EQ(formula->text(), "2.5*1.5");
+    type(*controller, ".");
+    EXPECT_EQ(formula->text(), "2.5*1.5");
+    ASSERT_EQ(invalid.size(), 1);
+    EXPECT_EQ(invalid.at(0).at(0).toString(), ".");
+
+    language.use("en_US");
+    ASSERT_TRUE(orv::test::wait_for([&] { return shown() == "2.5"; })) << shown().toStdString();
+    type(*controller, "+0,");
+    type(*controller, ".5");
+    EXPECT_EQ(formula->text(), "2.5*1.5+0.5");
+    ASSERT_EQ(invalid.size(), 2);
+    EXPECT_EQ(invalid.at(1).at(0).toString(), ",");
 }
 
 TEST_F(FormulaControllerTest, TypedLettersAreRefused)
@@ -304,6 +335,37 @@ TEST_F(FormulaControllerTest, ClipboardKeysAndSelectionKeys)
 
     EXPECT_FALSE(press(*controller, QKeyEvent(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier)));
     EXPECT_TRUE(press(*controller, typed("1")));
+}
+
+// Keys whose text is a control character type nothing: the controller lets
+// them pass unaccepted, so that the dialog around the field closes on Escape
+// and the focus moves on Tab.
+TEST_F(FormulaControllerTest, ControlCharacterKeysPassUnaccepted)
+{
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")},
+        {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")},
+        {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t")},
+        {Qt::Key_F5, Qt::NoModifier, QString()},
+    };
+    auto controller = editing("12");
+    QSignalSpy invalid(controller.get(), &FormulaController::invalid_input);
+    QSignalSpy changed(formula.get(), &Formula::text_changed);
+    for (const Case& c : cases) {
+        EXPECT_FALSE(press(*controller, QKeyEvent(QEvent::KeyPress, c.key, c.modifiers, c.text))) << c.key;
+    }
+    EXPECT_EQ(invalid.size(), 0);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(formula->text(), "12");
+    // A blank is typed text all the same: taken, and dropped as white space.
+    EXPECT_TRUE(press(*controller, typed(" ")));
+    EXPECT_EQ(formula->text(), "12");
 }
 
 TEST_F(FormulaControllerTest, RemovedNamesEmptyOnlyFormulasThatUseThem)
