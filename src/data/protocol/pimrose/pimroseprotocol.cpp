@@ -440,8 +440,12 @@ void PimroseProtocol::set_readout_count(int count)
 
 void PimroseProtocol::set_measurement_method(MeasurementMethod method)
 {
+    const MeasurementMethod before = measurement_method();
     BaseProtocol::set_measurement_method(method);
-    set_with_blank(false);
+    // A new method starts without blank measurement; the method it already
+    // has changes nothing.
+    if (measurement_method() != before)
+        set_with_blank(false);
 }
 
 bool PimroseProtocol::use_blank_correction() const
