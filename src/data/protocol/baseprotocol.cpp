@@ -223,6 +223,7 @@ void BaseProtocol::set_measurement_method(MeasurementMethod method)
 {
     if (method == measurement_method())
         return;
+    // A value outside the enumeration is no method: refused, not announced.
     if (method != MeasurementMethod::Kinetic && method != MeasurementMethod::Endpoint)
         return;
     if (method == MeasurementMethod::Kinetic) {

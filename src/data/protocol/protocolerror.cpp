@@ -344,7 +344,7 @@ std::vector<QMetaObject::Connection> connect_error_sources(BaseProtocol& protoco
         made.push_back(QObject::connect(single, &PimroseProtocol::wavelength_changed, context, refresh));
         made.push_back(QObject::connect(single, &PimroseProtocol::with_standard_changed, context, refresh));
         // A standard added or removed can make the standards complete or
-        // empty; edits of its cells reach the protocol through its table.
+        // empty; the edits of a standard's cells are announced by its table.
         made.push_back(QObject::connect(single, &PimroseProtocol::standard_added, context, refresh));
         made.push_back(QObject::connect(single, &PimroseProtocol::standard_removed, context, refresh));
         if (StandardsModel* model = single->q_standards_model_raw())

@@ -11,12 +11,14 @@
 #include "data/protocol/protocolerror.h"
 #include "data/protocol/standardsmodel.h"
 #include "fendrixfilterset.h"
-#include "foundation/math/fittingdispatch.h"
+#include "foundation/math/fittingalgorithm.h"
 
 #include <QAbstractItemModelTester>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>

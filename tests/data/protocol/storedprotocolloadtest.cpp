@@ -9,6 +9,7 @@
 #include "data/protocol/kelvant/kelvantprotocolserializer.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "data/protocol/pimrose/pimroseprotocolserializer.h"
+#include "data/protocol/standardsmodel.h"
 #include "data/protocol/undecided/undecidedprotocol.h"
 #include "data/protocol/undecided/undecidedprotocolserializer.h"
 #include "fendrixfilterset.h"
