@@ -3,6 +3,7 @@
 #include "data/resulttablehelpers.h"
 #include "utility/languagechange.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -65,12 +66,22 @@ bool AbstractWellDataTableModel::is_usable(const QModelIndex& index) const
     return index.isValid() && index.model() == this && index.row() < rowCount();
 }
 
-AbstractWellDataTableModel::Cell AbstractWellDataTableModel::number_cell(const QVariant& value)
+std::optional<double> AbstractWellDataTableModel::number_of(const QVariant& value)
 {
     bool converted = false;
+    if (value.metaType() == QMetaType::fromType<QString>()) {
+        const double number = QLocale().toDouble(value.toString(), &converted);
+        if (converted)
+            return number;
+    }
     const double number = value.toDouble(&converted);
-    return Table::Value{orv::foundation::data::v1::DoubleValue{
-        converted ? number : std::numeric_limits<double>::quiet_NaN()}};
+    return converted ? std::optional<double>(number) : std::nullopt;
+}
+
+AbstractWellDataTableModel::Cell AbstractWellDataTableModel::number_cell(const QVariant& value)
+{
+    return Table::Value{
+        orv::foundation::data::v1::DoubleValue{number_of(value).value_or(std::numeric_limits<double>::quiet_NaN())}};
 }
 
 int AbstractWellDataTableModel::rowCount(const QModelIndex& parent) const

@@ -125,8 +125,11 @@ protected:
     std::shared_ptr<Component> locked_component() const;
     // Valid, of a live component, and below the row count.
     bool is_usable(const QModelIndex& index) const;
-    // The value as a number cell, converted by the variant itself (so text
-    // in the C locale, whatever the default locale): NaN when it is no number.
+    // The value as a number: text is read as a person types it, in the
+    // default locale (a German "2,5"), else in the C locale ("2.5"); any
+    // other value is converted by the variant. None when it is no number.
+    static std::optional<double> number_of(const QVariant& value);
+    // number_of as a number cell, NaN when it is no number.
     static Cell number_cell(const QVariant& value);
 
 private:

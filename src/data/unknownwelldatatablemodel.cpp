@@ -57,11 +57,10 @@ bool UnknownWellDataTableModel::setData(const QModelIndex& index, const QVariant
                                Table::Value{values::StringValue{value.toString().toStdString()}});
     if (role == DilutionRole) {
         // A dilution that is no positive number would spoil every result of the sample.
-        bool converted = false;
-        const double dilution = value.toDouble(&converted);
-        if (!converted || !std::isfinite(dilution) || dilution <= 0.0)
+        const std::optional<double> dilution = number_of(value);
+        if (!dilution || !std::isfinite(*dilution) || *dilution <= 0.0)
             return false;
-        return set_table_value(index, detail::unknown_dilution_header, number_cell(dilution));
+        return set_table_value(index, detail::unknown_dilution_header, number_cell(*dilution));
     }
     return AbstractWellDataTableModel::setData(index, value, role);
 }

@@ -175,9 +175,9 @@ TEST(WellDataTableCells, RolesByKindAndColumn)
     EXPECT_FALSE(control.model.roleNames().contains(260));
 }
 
-TEST(WellDataTableCells, NumbersConvertInTheCLocaleOnly)
+TEST(WellDataTableCells, TextConvertsInTheDefaultLocaleThenInTheCLocale)
 {
-    // The default locale, German here, does not change how text converts.
+    // German here: a decimal comma as typed, a decimal point as in the C locale.
     orv::test::ScopedLanguage german{"de_DE"};
     Tested<data::KnownWellDataTableModel> known(support::make_known_component({{support::Cell{}}}));
     Tested<data::UnknownWellDataTableModel> unknown(support::make_unknown_component(unknown_rows(1)));
@@ -187,7 +187,7 @@ TEST(WellDataTableCells, NumbersConvertInTheCLocaleOnly)
         double expected; // NaN: stored as NaN, and refused as a dilution
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("1.5"), 1.5},  {QStringLiteral("1,5"), nan_value}, {QStringLiteral("1e3"), 1000.0},
+        {QStringLiteral("1.5"), 1.5},  {QStringLiteral("1,5"), 1.5},       {QStringLiteral("1e3"), 1000.0},
         {QStringLiteral("abc"), nan_value}, {QString(), nan_value},       {QVariant(7), 7.0},
         {QVariant(2.25), 2.25},        {QVariant(), nan_value},
     };
@@ -290,6 +290,48 @@ TEST(WellDataTablePaste, FillsCellsRowByRow)
     EXPECT_EQ(unknown.component->table.items,
               (std::vector<support::Row>{fresh, fresh, {support::text_cell("S1"), support::number_cell(2.0)},
                                          {support::text_cell("S2"), support::number_cell(1.0)}}));
+}
+
+// Copied from a spreadsheet, numbers come as the user's locale writes them;
+// a number in the C locale is read too, and anything else stays no number.
+TEST(WellDataTablePaste, NumbersAreReadInTheUserLocaleThenInTheCLocale)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* text;
+        double expected; // NaN: no number (a concentration of NaN, the dilution unchanged)
+    };
+    const std::vector<Case> cases{
+        {"de_DE", "2,5", 2.5},       {"de_DE", "0,125", 0.125},  {"de_DE", "-3,25", -3.25},
+        {"de_DE", "1.500,5", 1500.5}, {"de_DE", "2.5", 2.5},      {"de_DE", "1e3", 1000.0},
+        {"de_DE", "zwei", nan_value}, {"de_DE", "2,5,1", nan_value},
+        {"en_US", "2.5", 2.5},       {"en_US", "0.125", 0.125},  {"en_US", "1,500.5", 1500.5},
+        {"en_US", "2,5", nan_value}, {"en_US", "two", nan_value},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        orv::test::ScopedLanguage language{c.locale};
+        const QString text = QString::fromUtf8(c.text);
+        Tested<data::KnownWellDataTableModel> known(support::make_known_component({}, standard_unit("")));
+        known.model.paste(0, 1, text + QStringLiteral("\tmg\n") + text);
+        ASSERT_EQ(known.model.rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const double stored = known.model.data(known.model.index(row, 1)).toDouble();
+            if (std::isnan(c.expected))
+                EXPECT_TRUE(std::isnan(stored)) << stored;
+            else
+                EXPECT_EQ(stored, c.expected);
+        }
+        EXPECT_EQ(known.model.data(known.model.index(1, 2)), QVariant(QStringLiteral("mg")));
+
+        Tested<data::UnknownWellDataTableModel> unknown(support::make_unknown_component());
+        unknown.model.paste(0, 1, QStringLiteral("S1\t") + text);
+        ASSERT_EQ(unknown.model.rowCount(), 1);
+        EXPECT_EQ(unknown.model.data(unknown.model.index(0, 1)), QVariant(QStringLiteral("S1")));
+        const double dilution = unknown.model.data(unknown.model.index(0, 2)).toDouble();
+        EXPECT_EQ(dilution, std::isnan(c.expected) || c.expected <= 0.0 ? 1.0 : c.expected);
+    }
 }
 
 TEST(WellDataTablePaste, RowsBeyondTheCapOrBelowZeroChangeNothing)

@@ -223,18 +223,27 @@ void BaseProtocol::set_measurement_method(MeasurementMethod method)
 {
     if (method == measurement_method())
         return;
-    const char* name = QMetaEnum::fromType<MeasurementMethod>().valueToKey(static_cast<int>(method));
-    orv::foundation::logging::detail::logger(log_c_app())
-        ->debug("Setting measurement method of protocol {} to {}.", *this,
-                name ? std::string(name) : std::to_string(static_cast<int>(method)));
+    // A value outside the enumeration is no method: refused, not announced.
+    if (method != MeasurementMethod::Kinetic && method != MeasurementMethod::Endpoint)
+        return;
     if (method == MeasurementMethod::Kinetic) {
         KineticConfig config = detail::default_kinetic_config();
         config.urn = d->kinetic_urn;
         kinetic_config_data() = std::move(config);
-        set_analysis(Analysis::NoAnalysis);
-    } else if (method == MeasurementMethod::Endpoint) {
-        kinetic_config_data().reset();
+        // A kind that keeps no kinetic module stays an endpoint protocol:
+        // the refused change is neither announced nor stored.
+        if (!kinetic_config()) {
+            kinetic_config_data().reset();
+            return;
+        }
     }
+    const char* name = QMetaEnum::fromType<MeasurementMethod>().valueToKey(static_cast<int>(method));
+    orv::foundation::logging::detail::logger(log_c_app())
+        ->debug("Setting measurement method of protocol {} to {}.", *this, name);
+    if (method == MeasurementMethod::Kinetic)
+        set_analysis(Analysis::NoAnalysis);
+    else
+        kinetic_config_data().reset();
     emit measurement_method_changed(method);
     mark_modified();
 }
@@ -434,7 +443,7 @@ bool BaseProtocol::q_force_zero_intercept() const
 void BaseProtocol::q_set_force_zero_intercept(bool enabled)
 {
     const auto index = detail::intercept_index(fitting_algorithm());
-    if (!index)
+    if (!index || q_force_zero_intercept() == enabled)
         return;
     const std::optional<double> bound = enabled ? std::optional<double>(0.0) : std::nullopt;
     // The accessor's parameter_changed marks the document modified.

@@ -193,39 +193,9 @@ struct ProtocolErrorPrivate
         }
     }
 
-    // Every signal whose change can change the errors refreshes them.
     void connect_protocol(BaseProtocol& alive)
     {
-        const auto refresh_errors = [this] { refresh(); };
-        connections.push_back(QObject::connect(&alive, &BaseProtocol::analysis_changed, q, refresh_errors));
-        connections.push_back(QObject::connect(&alive, &BaseProtocol::fitting_mode_changed, q, refresh_errors));
-        if (const auto accessor = alive.fitting_parameters_ptr().lock()) {
-            connections.push_back(
-                QObject::connect(accessor.get(), &FittingsParametersAccessor::parameter_changed, q, refresh_errors));
-            connections.push_back(
-                QObject::connect(accessor.get(), &FittingsParametersAccessor::parameters_reset, q, refresh_errors));
-        }
-        if (auto* single = qobject_cast<data::protocol::pimrose::PimroseProtocol*>(&alive)) {
-            using data::protocol::pimrose::PimroseProtocol;
-            connections.push_back(QObject::connect(single, &PimroseProtocol::wavelength_changed, q, refresh_errors));
-            connections.push_back(
-                QObject::connect(single, &PimroseProtocol::with_standard_changed, q, refresh_errors));
-            // Edits of a standard's cells count; added and removed rows do not.
-            if (StandardsModel* model = single->q_standards_model_raw())
-                connections.push_back(
-                    QObject::connect(model, &QAbstractItemModel::dataChanged, q, refresh_errors));
-        }
-        if (auto* absorbance = qobject_cast<data::protocol::kelvant::KelvantProtocol*>(&alive)) {
-            using data::protocol::kelvant::KelvantProtocol;
-            connections.push_back(
-                QObject::connect(absorbance, &KelvantProtocol::wavelengths_changed, q, refresh_errors));
-            connections.push_back(
-                QObject::connect(absorbance, &KelvantProtocol::reference_wavelength_changed, q, refresh_errors));
-        }
-        if (auto* fluorescence = qobject_cast<data::protocol::fendrix::FendrixProtocol*>(&alive)) {
-            connections.push_back(QObject::connect(
-                fluorescence, &data::protocol::fendrix::FendrixProtocol::filter_sets_changed, q, refresh_errors));
-        }
+        connections = connect_error_sources(alive, q, [this] { refresh(); });
     }
 
     void disconnect_protocol()
@@ -355,6 +325,41 @@ ProtocolErrors detect_protocol_device_errors(const BaseProtocol& protocol,
 {
     return detail::detect_by_protocol_kind(
         protocol, [&device](const auto& kind) { return detect_protocol_device_errors(kind, device); });
+}
+
+std::vector<QMetaObject::Connection> connect_error_sources(BaseProtocol& protocol, QObject* context,
+                                                           const std::function<void()>& refresh)
+{
+    std::vector<QMetaObject::Connection> made;
+    made.push_back(QObject::connect(&protocol, &BaseProtocol::analysis_changed, context, refresh));
+    made.push_back(QObject::connect(&protocol, &BaseProtocol::fitting_mode_changed, context, refresh));
+    if (const auto accessor = protocol.fitting_parameters_ptr().lock()) {
+        made.push_back(QObject::connect(accessor.get(), &FittingsParametersAccessor::parameter_changed, context,
+                                        refresh));
+        made.push_back(QObject::connect(accessor.get(), &FittingsParametersAccessor::parameters_reset, context,
+                                        refresh));
+    }
+    if (auto* single = qobject_cast<pimrose::PimroseProtocol*>(&protocol)) {
+        using pimrose::PimroseProtocol;
+        made.push_back(QObject::connect(single, &PimroseProtocol::wavelength_changed, context, refresh));
+        made.push_back(QObject::connect(single, &PimroseProtocol::with_standard_changed, context, refresh));
+        // A standard added or removed can make the standards complete or
+        // empty; the edits of a standard's cells are announced by its table.
+        made.push_back(QObject::connect(single, &PimroseProtocol::standard_added, context, refresh));
+        made.push_back(QObject::connect(single, &PimroseProtocol::standard_removed, context, refresh));
+        if (StandardsModel* model = single->q_standards_model_raw())
+            made.push_back(QObject::connect(model, &QAbstractItemModel::dataChanged, context, refresh));
+    }
+    if (auto* absorbance = qobject_cast<kelvant::KelvantProtocol*>(&protocol)) {
+        using kelvant::KelvantProtocol;
+        made.push_back(QObject::connect(absorbance, &KelvantProtocol::wavelengths_changed, context, refresh));
+        made.push_back(
+            QObject::connect(absorbance, &KelvantProtocol::reference_wavelength_changed, context, refresh));
+    }
+    if (auto* fluorescence = qobject_cast<fendrix::FendrixProtocol*>(&protocol))
+        made.push_back(
+            QObject::connect(fluorescence, &fendrix::FendrixProtocol::filter_sets_changed, context, refresh));
+    return made;
 }
 
 ProtocolError::ProtocolError() : d(std::make_unique<detail::ProtocolErrorPrivate>(this))

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,14 @@ ProtocolErrors detect_protocol_errors(const pimrose::PimroseProtocol& protocol);
 ProtocolErrors detect_protocol_errors(const kelvant::KelvantProtocol& protocol);
 ProtocolErrors detect_protocol_errors(const fendrix::FendrixProtocol& protocol);
 ProtocolErrors detect_protocol_errors(const BaseProtocol& protocol);
+
+// Calls `refresh` after every change of `protocol` that can change its
+// configuration errors: its analysis, fitting method and parameters, and by
+// its kind the wavelength, the standards switch, the standards added,
+// removed or edited, the wavelengths or the filter sets. `context` is the
+// context of every connection; answers the connections made.
+std::vector<QMetaObject::Connection> connect_error_sources(BaseProtocol& protocol, QObject* context,
+                                                           const std::function<void()>& refresh);
 
 // Whether the protocol suits `device` (which may be empty): at most one
 // General entry.

@@ -63,7 +63,8 @@ struct ProtocolListPrivate
     bool remove_rows(int row, int count) { return data::detail::remove_list_rows(*model, row, count); }
 
     // The protocols of the new rows report their changes for the row that
-    // holds them at the time, found by their id.
+    // holds them at the time, found by their id; every change that can change
+    // a protocol's errors announces its "error" role.
     void connect_rows(int first, int last)
     {
         for (int row = first; row <= last; ++row)
@@ -74,8 +75,9 @@ struct ProtocolListPrivate
     {
         const auto announce = data::detail::forward_document_signals(model, protocol, ProtocolListModel::NameRole,
                                                                      ProtocolListModel::LastModifiedRole);
-        QObject::connect(&protocol, &BaseProtocol::is_new_changed, model,
-                         [announce] { announce(ProtocolListModel::ErrorRole); });
+        const auto announce_errors = [announce] { announce(ProtocolListModel::ErrorRole); };
+        QObject::connect(&protocol, &BaseProtocol::is_new_changed, model, announce_errors);
+        connect_error_sources(protocol, model, announce_errors);
     }
 
     void announce_row_changed(int row) { emit model->dataChanged(model->index(row), model->index(row), {}); }

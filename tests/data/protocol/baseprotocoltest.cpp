@@ -85,10 +85,11 @@ TEST_F(MeasurementMethodTest, KineticWritesTheDefaultModuleEveryTime)
     EXPECT_EQ(other->kinetic_config()->urn, "orv.other.protocol.kinetic");
 }
 
-TEST_F(MeasurementMethodTest, AnUnnamedMethodIsLoggedByItsNumber)
+TEST_F(MeasurementMethodTest, AnUnnamedMethodIsRefused)
 {
     protocol->set_measurement_method(static_cast<MeasurementMethod>(5));
-    EXPECT_EQ(log->count(fmt::format("Setting measurement method of protocol {} to 5.", *protocol)), 1);
+    EXPECT_EQ(log->count(fmt::format("Setting measurement method of protocol {} to 5.", *protocol)), 0);
+    EXPECT_TRUE(journal->entries().empty());
     EXPECT_EQ(protocol->measurement_method(), MeasurementMethod::Endpoint);
 }
 

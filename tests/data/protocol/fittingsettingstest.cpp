@@ -104,10 +104,10 @@ TEST_F(FittingSettingsTest, ForcedInterceptBindsTheConstantTermOfPolynomials)
     ASSERT_TRUE(intercept);
     EXPECT_EQ(intercept->lower_bound, std::optional<double>(0.0));
     EXPECT_EQ(intercept->upper_bound, std::optional<double>(0.0));
-    // Announced again even when the bounds stay; the accessor marks modified.
+    // The accessor marks modified; forcing it again changes nothing.
     protocol->q_set_force_zero_intercept(true);
     const Entries once = then_marked_modified({}) + Entries{"force_zero_intercept_changed(true)"};
-    EXPECT_EQ(journal->entries(), once + once);
+    EXPECT_EQ(journal->entries(), once);
 
     journal->clear();
     protocol->q_set_force_zero_intercept(false);

@@ -276,18 +276,22 @@ TEST_F(ProtocolErrorObjectTest, AWavelengthChangeRefreshes)
     EXPECT_FALSE(errors.has_error(Type::NoWavelength));
 }
 
-TEST_F(ProtocolErrorObjectTest, AddedStandardsWaitForTheirFirstEdit)
+TEST_F(ProtocolErrorObjectTest, AddedRemovedAndEditedStandardsRefresh)
 {
     auto protocol = regression_protocol();
     errors.set_protocol(protocol);
     auto* model = protocol->q_standards_model_raw();
     model->append();
-    EXPECT_EQ(updated.count(), 1);
-    EXPECT_TRUE(errors.has_error(Type::FittingStandardUndefined));
-
-    ASSERT_TRUE(model->setData(model->index(0, 1), 2.5, data::protocol::StandardsModel::ValueRole));
     EXPECT_EQ(updated.count(), 2);
     EXPECT_FALSE(errors.has_errors());
+
+    ASSERT_TRUE(model->setData(model->index(0, 1), QStringLiteral("none"), data::protocol::StandardsModel::ValueRole));
+    EXPECT_EQ(updated.count(), 3);
+    EXPECT_EQ(errors.error_text(Type::FittingStandardUndefined), QStringLiteral("Not all standards are defined."));
+
+    model->remove(0);
+    EXPECT_EQ(updated.count(), 4);
+    EXPECT_EQ(errors.error_text(Type::FittingStandardUndefined), QStringLiteral("No standards are defined."));
 }
 
 TEST_F(ProtocolErrorObjectTest, AfterARebindTheOldProtocolIsNotHeard)

@@ -344,12 +344,16 @@ QList<int> KelvantProtocol::q_wavelengths() const
 void KelvantProtocol::set_wavelengths(const std::vector<int>& wavelengths)
 {
     auto& config = d->ensure_readout_config();
+    auto chosen = config.wavelengths;
     if (wavelengths.size() == 1) {
         const auto* pair = std::get_if<detail::WavelengthPair>(&config.wavelengths);
-        config.wavelengths = detail::WavelengthPair{wavelengths.front(), pair ? pair->second : -1};
+        chosen = detail::WavelengthPair{wavelengths.front(), pair ? pair->second : -1};
     } else {
-        config.wavelengths = wavelengths;
+        chosen = wavelengths;
     }
+    if (chosen == config.wavelengths)
+        return;
+    config.wavelengths = std::move(chosen);
     plate_kind::plate_protocol_log()->debug("Setting readout wavelengths of protocol {} to {}nm.", *this,
                                             wavelengths);
     d->announce_wavelengths();

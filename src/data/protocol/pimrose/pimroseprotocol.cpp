@@ -11,6 +11,8 @@
 #include "readout/pimrose/pimrosekineticworkflow.h"
 #include "readout/pimrose/pimroseregressionworkflow.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <utility>
 
@@ -111,6 +113,16 @@ void PimroseProtocolPrivate::synchronise_formula()
     formula->set_unit(protocol->q_evaluation_unit());
 }
 
+void PimroseProtocolPrivate::load_formula()
+{
+    // The object drops white space from the text it takes; written back, that
+    // form would change the stored formula and its modification time, and a
+    // document that was only opened would look edited. Only an edit of the
+    // formula object writes to the protocol.
+    const QSignalBlocker loading(formula.get());
+    synchronise_formula();
+}
+
 std::vector<BaseProtocol::Step> PimroseProtocolPrivate::base_steps() const
 {
     using readout::pimrose::PimroseDirectWorkflow;
@@ -190,32 +202,32 @@ PimroseProtocol::PimroseProtocol()
     d->record.simple_workflow = detail::pimrose_default_modules().simple;
     d->record.fresh = true;
     set_base_workflow_steps(d->base_steps());
-    d->synchronise_formula();
+    d->load_formula();
 }
 
 PimroseProtocol::PimroseProtocol(const Record& record)
     : BaseProtocol(type_key), d(std::make_unique<detail::PimroseProtocolPrivate>(this, record))
 {
-    d->synchronise_formula();
+    d->load_formula();
 }
 
 PimroseProtocol::PimroseProtocol(Record&& record)
     : BaseProtocol(type_key), d(std::make_unique<detail::PimroseProtocolPrivate>(this, std::move(record)))
 {
-    d->synchronise_formula();
+    d->load_formula();
 }
 
 PimroseProtocol::PimroseProtocol(const PimroseProtocol& other)
     : BaseProtocol(type_key), d(std::make_unique<detail::PimroseProtocolPrivate>(this, other.d->record))
 {
-    d->synchronise_formula();
+    d->load_formula();
 }
 
 PimroseProtocol::PimroseProtocol(PimroseProtocol&& other)
     : BaseProtocol(type_key),
       d(std::make_unique<detail::PimroseProtocolPrivate>(this, std::move(other.d->record)))
 {
-    d->synchronise_formula();
+    d->load_formula();
 }
 
 PimroseProtocol& PimroseProtocol::operator=(const PimroseProtocol& other)
@@ -428,8 +440,12 @@ void PimroseProtocol::set_readout_count(int count)
 
 void PimroseProtocol::set_measurement_method(MeasurementMethod method)
 {
+    const MeasurementMethod before = measurement_method();
     BaseProtocol::set_measurement_method(method);
-    set_with_blank(false);
+    // A new method starts without blank measurement; the method it already
+    // has changes nothing.
+    if (measurement_method() != before)
+        set_with_blank(false);
 }
 
 bool PimroseProtocol::use_blank_correction() const

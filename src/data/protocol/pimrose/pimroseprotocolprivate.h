@@ -63,6 +63,8 @@ struct PimroseProtocolPrivate
     void connect_analysis_reaction();
     // Under Direct: the formula object takes the stored formula, flags and unit.
     void synchronise_formula();
+    // The same for a protocol being built, without writing anything back.
+    void load_formula();
     // The readout and timer steps of the protocol's current state.
     std::vector<BaseProtocol::Step> base_steps() const;
 

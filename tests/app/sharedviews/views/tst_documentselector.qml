@@ -305,6 +305,31 @@ Item {
             verify(!entryOf(selector, "Current").innerRightIcon.visible)
         }
 
+        function test_warning_icon_follows_the_edits_of_a_listed_protocol() {
+            const edited = newProtocol("Edited")
+            newProtocol("Current")
+            const selector = protocolSelector()
+            shownNames(selector, 2)
+            const icon = () => entryOf(selector, "Edited").innerRightIcon
+            tryVerify(() => icon().visible, 5000, "no wavelength yet")
+
+            edited.wavelength = 450
+            tryVerify(() => !icon().visible, 5000, "wavelength chosen")
+            edited.analysis = Protocol.Regression
+            tryVerify(() => icon().visible, 5000, "regression without fitting method")
+            edited.fittingMode = Protocol.LinearRegression
+            tryVerify(() => icon().visible, 5000, "no standards")
+            edited.standardsModel.append()
+            tryVerify(() => !icon().visible, 5000, "one standard")
+            edited.standardsModel.remove(0)
+            tryVerify(() => icon().visible, 5000, "standard removed")
+            edited.standardsModel.append()
+            tryVerify(() => !icon().visible, 5000, "standard added again")
+            edited.wavelength = 0
+            tryVerify(() => icon().visible, 5000, "wavelength cleared")
+            verify(!entryOf(selector, "Current").innerRightIcon.visible)
+        }
+
         // A stored protocol named `name` with a logo in `color`, imported
         // from a signed file: verified. It becomes current.
         function verifiedProtocol(name, color) {

@@ -209,10 +209,9 @@ TEST_F(KelvantTest, WavelengthSettersSignalBothValues)
 {
     protocol->set_wavelengths({405, 450});
     EXPECT_TRUE(log->contains(fmt::format("Setting readout wavelengths of protocol {} to [405, 450]nm.", text())));
-    // No equality test: the same list again is announced again.
+    // The same list again changes nothing.
     protocol->set_wavelengths({405, 450});
-    EXPECT_EQ(journal, (Strings{"wavelengths(405,450)", "reference(-1)", "storable", "wavelengths(405,450)",
-                                "reference(-1)", "storable"}));
+    EXPECT_EQ(journal, (Strings{"wavelengths(405,450)", "reference(-1)", "storable"}));
 
     journal.clear();
     // On a list -1 is still a change; on a pair holding it, nothing.

@@ -276,7 +276,7 @@ TEST_F(EvaluationFormulaTest, ObjectEditsOutsideDirectAreRefused)
     EXPECT_EQ(protocol->data(), before);
 }
 
-TEST_F(EvaluationFormulaTest, AStoredFormulaWithWhiteSpaceIsStrippedWhenLoaded)
+TEST_F(EvaluationFormulaTest, AStoredFormulaWithWhiteSpaceIsKeptWhenLoaded)
 {
     start_in(Analysis::Direct);
     Record record = protocol->data();
@@ -284,9 +284,11 @@ TEST_F(EvaluationFormulaTest, AStoredFormulaWithWhiteSpaceIsStrippedWhenLoaded)
     record.cuvette_multi_readout_workflow->evaluation_formula.use_blank_correction = true;
     record.common->last_user_modified = long_ago();
 
+    // The formula object shows it in its own form; the record keeps it.
     const PimroseProtocol loaded(record);
-    EXPECT_EQ(loaded.evaluation_formula(), "OD-0.1");
-    EXPECT_NE(loaded.last_modified(), long_ago());
+    EXPECT_EQ(loaded.evaluation_formula(), "OD - 0.1");
+    EXPECT_EQ(loaded.last_modified(), long_ago());
+    EXPECT_EQ(loaded.data(), record);
     EXPECT_EQ(loaded.q_evaluation_formula_ptr()->text(), QStringLiteral("OD-0.1"));
     EXPECT_TRUE(loaded.q_evaluation_formula_ptr()->blank_auto_processing());
 

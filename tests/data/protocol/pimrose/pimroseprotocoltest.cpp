@@ -207,15 +207,25 @@ TEST_F(SwitchesTest, StandardAndCountWriteTheirModule)
     EXPECT_EQ(step_texts(protocol->workflow_steps()), (std::vector<std::string>{"readout:workflow-readout-step"}));
 }
 
-TEST_F(SwitchesTest, MeasurementMethodAlwaysTurnsBlankOff)
+TEST_F(SwitchesTest, ANewMeasurementMethodTurnsBlankOff)
 {
+    // The method the protocol has already changes nothing.
     start_in(Analysis::Direct);
     protocol->set_with_blank(true);
     journal->clear();
-
     protocol->set_measurement_method(MeasurementMethod::Endpoint);
-    EXPECT_EQ(journal->entries(), then_marked({"with_blank_changed(false)", "use_blank_correction_changed(false)"}));
+    EXPECT_TRUE(journal->entries().empty());
+    EXPECT_TRUE(protocol->with_blank());
     EXPECT_EQ(protocol->analysis(), Analysis::Direct);
+
+    // Without analysis the blank switch outlives the switch to kinetic
+    // measurement, which then turns it off.
+    start_in(Analysis::NoAnalysis);
+    protocol->set_with_blank(true);
+    journal->clear();
+    protocol->set_measurement_method(MeasurementMethod::Kinetic);
+    EXPECT_EQ(journal->count("with_blank_changed(false)"), 1);
+    EXPECT_FALSE(protocol->with_blank());
 }
 
 TEST_F(SwitchesTest, KineticAndBackLeaveTheStepsOfANoAnalysisProtocol)

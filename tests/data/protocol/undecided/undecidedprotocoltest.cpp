@@ -83,16 +83,14 @@ TEST_F(UndecidedProtocolTest, DeviceSettingsAreDroppedSilently)
     EXPECT_EQ(protocol->analysis(), Analysis::NoAnalysis);
 }
 
-// The base accepts the switch and announces it, yet the module it writes is
-// never read: the protocol stays an endpoint protocol and stores nothing kinetic.
-TEST_F(UndecidedProtocolTest, KineticSwitchIsAnnouncedButHasNoEffect)
+// Without a device model there is no kinetic measurement: the switch is
+// refused, announced nowhere, and the protocol stays an endpoint protocol.
+TEST_F(UndecidedProtocolTest, KineticSwitchIsRefused)
 {
     protocol->set_measurement_method(MeasurementMethod::Kinetic);
-    EXPECT_EQ(journal.count("measurement_method_changed(1)"), 1);
-    EXPECT_EQ(journal.count("storable_data_changed()"), 1);
-    EXPECT_EQ(journal.count("last_modified_changed()"), 1);
-    EXPECT_TRUE(log->contains(fmt::format("Setting measurement method of protocol {} to Kinetic.", *protocol)));
-    EXPECT_TRUE(protocol->kinetic_config_data().has_value());
+    EXPECT_TRUE(journal.entries().empty()) << fmt::format("{}", fmt::join(journal.entries(), " "));
+    EXPECT_FALSE(log->contains(fmt::format("Setting measurement method of protocol {} to Kinetic.", *protocol)));
+    EXPECT_FALSE(protocol->kinetic_config_data().has_value());
     EXPECT_EQ(protocol->kinetic_config(), nullptr);
     EXPECT_EQ(std::as_const(*protocol).kinetic_config(), nullptr);
     EXPECT_EQ(protocol->measurement_method(), MeasurementMethod::Endpoint);
