@@ -258,6 +258,11 @@ TEST(DocumentSortFilterOverProtocols, FavouritesNamesAndFilterOverTheProtocolLis
 
     // Newest first: the last one touched leads among the others.
     proxy->set_sorting(DocumentSortFilterModel::SortByDate);
+    // Modification times count milliseconds: the rename must land in a later
+    // millisecond than the star above, or the two would tie.
+    const qint64 starred_at = QDateTime::currentMSecsSinceEpoch();
+    while (QDateTime::currentMSecsSinceEpoch() <= starred_at) {
+    }
     protocols.rows.at(0)->set_name("beta2");
     EXPECT_EQ(listed_names(*proxy).front(), "zeta");
     EXPECT_EQ(listed_names(*proxy).at(1), "beta2");
