@@ -190,6 +190,39 @@ TEST_F(ResultModelTest, CsvSpreadsSeveralValuesAndKeepsPrefixesNotSuffixes)
                                       "short;;\n");
 }
 
+// Text cells keep their points and commas and get an apostrophe where a
+// spreadsheet would run them; numbers, negative ones too, take the chosen
+// decimal point and nothing else. A prefix of the display rule is a text.
+TEST_F(ResultModelTest, CsvGuardsTextsAndGivesOnlyNumbersTheDecimalPoint)
+{
+    struct CellCase
+    {
+        data::ResultCell cell;
+        std::vector<std::string> fields; // one per line, decimal point "," and delimiter ";"
+    };
+    const std::vector<CellCase> cases{
+        {std::string("Sample 1.5"), {"Sample 1.5"}},
+        {std::string("a;b"), {"\"a;b\""}},
+        {std::string("-5"), {"'-5"}},
+        {std::string("=1+1"), {"'=1+1"}},
+        {std::string("@A1\n+B1"), {"'@A1", "'+B1"}},
+        {number(-0.5), {"-0,500"}},
+        {number(1.5, "mg", "~"), {"~ 1,500"}},
+        {number(1.5, "mg", "=A1"), {"'=A1 1,500"}},
+        {cell_v2::DoubleVectorValue{{number(-1.5), number(2.5)}}, {"-1,500", "2,500"}},
+    };
+    protocol->set_evaluation_formula("");
+    start();
+    for (const auto& cell_case : cases) {
+        assay->set_result(LabelType::Sample, {"result"}, {{cell_case.cell}});
+        ResultModel model(assay, LabelType::Sample);
+        std::string expected = "Result\n";
+        for (const auto& field : cell_case.fields)
+            expected += field + "\n";
+        EXPECT_EQ(model.to_csv(",", ";").toStdString(), expected);
+    }
+}
+
 TEST_F(ResultModelTest, RefreshesOnItsOwnResultAndOnALanguageChange)
 {
     start();
