@@ -185,7 +185,7 @@ public:
         if (helpers::is_corrected_key(key)) {
             if (label_type == data::LabelType::Blank)
                 return {};
-            return value_column_count > 1 && number ? qtTrId("column-title-corrected-multi").arg(*number)
+            return value_column_count > 1 && number ? qtTrId("column-title-corrected-multi").arg(readout_ordinal(column))
                                                     : qtTrId("column-title-corrected");
         }
         if (const auto* fixed = helpers::fixed_title(key, helpers::titles_after_corrected))
@@ -195,10 +195,28 @@ public:
         const auto* protocol = helpers::pimrose_protocol_of(pimrose_assay.get());
         if (protocol && protocol->evaluation() == data::protocol::Evaluation::Quantitative && value_column_count > 1 &&
             number)
-            return qtTrId("column-title-readout-multi").arg(*number);
+            return qtTrId("column-title-readout-multi").arg(readout_ordinal(column));
         if (text.contains(QLatin1Char('@')) || text.contains(QLatin1Char('|')))
             return helpers::wavelength_title(text);
         return qtTrId("column-title-readout-single");
+    }
+
+    // The readout a numbered column stands for, counted from 1 as the workflow
+    // steps and the formula editor count: its place among the numbered columns
+    // of its kind (raw or corrected). The keys the evaluation graph writes
+    // count from 0 ("readout_0", "corrected_0"), hand-made tables from 1.
+    int readout_ordinal(std::size_t column) const
+    {
+        namespace helpers = result_model_detail;
+        const bool corrected = helpers::is_corrected_key(headers[column]);
+        int ordinal = 0;
+        for (std::size_t before = 0; before <= column; ++before) {
+            const auto& key = headers[before];
+            const bool same_kind = corrected ? helpers::is_corrected_key(key) : is_value_column(before);
+            if (same_kind && helpers::key_number(QString::fromStdString(key)))
+                ++ordinal;
+        }
+        return ordinal;
     }
 
     // The stored cell shown at (row, column); none beyond the row's cells and
