@@ -94,6 +94,19 @@ Rows hand_built_fields(const std::string& decimal_point)
             {"Pass", "c1", "A>1", "Off"}};
 }
 
+// The separators set in the options and the locale, and those the file takes.
+struct SeparatorCase
+{
+    const char* name;
+    const char* locale;
+    bool custom;
+    QString delimiter;
+    QString decimal_point;
+    QString expected_delimiter;
+    std::string expected_point;
+    bool warned;
+};
+
 class ResultControllerCsvTest : public ResultControllerTest
 {
 protected:
@@ -163,17 +176,6 @@ TEST_F(ResultControllerCsvTest, FilesOfBothLocalesByteForByte)
 
 TEST_F(ResultControllerCsvTest, SeparatorsByLanguageAndOptions)
 {
-    struct SeparatorCase
-    {
-        const char* name;
-        const char* locale;
-        bool custom;
-        QString delimiter;
-        QString decimal_point;
-        QString expected_delimiter;
-        std::string expected_point;
-        bool warned;
-    };
     const std::vector<SeparatorCase> cases{
         {"point locale", "en_US", false, "\t", ",", ",", ".", false},
         {"comma locale", "de_DE", false, "\t", ".", ";", ",", false},
@@ -260,17 +262,6 @@ TEST_F(ResultControllerCsvTest, TextsThatSpreadsheetsWouldRunGetAnApostropheNumb
 // The options are read from the settings store, as after a restart.
 TEST_F(ResultControllerCsvTest, NamesComeBackUnchangedAndNumbersTakeTheChosenPoint)
 {
-    struct SeparatorCase
-    {
-        const char* name;
-        const char* locale;
-        bool custom;
-        QString delimiter;
-        QString decimal_point;
-        QString expected_delimiter;
-        std::string expected_point;
-        bool warned;
-    };
     const std::vector<SeparatorCase> cases{
         {"English defaults", "en_US", false, ";", ",", ",", ".", false},
         {"German defaults", "de_DE", false, ",", ".", ";", ",", false},
