@@ -36,16 +36,22 @@ bool is_readable_delimiter(const QString& delimiter)
            && !delimiter.contains(QLatin1Char('\n'));
 }
 
-// The user's own separators when enabled and readable, else the locale's.
+// The user's own separators when enabled and usable, else the locale's. The
+// settings field refuses an empty entry, but a settings file may hold one:
+// without a decimal point 0.100 would read as 100.
 CsvSeparators chosen_separators(const data::ApplicationSettings* settings)
 {
     const data::CsvOptions* options = settings ? settings->csv_options_raw() : nullptr;
     if (!options || !options->custom_enabled())
         return locale_separators();
+    const auto log = orv::foundation::logging::detail::logger(log_c_app());
     if (!is_readable_delimiter(options->delimiter())) {
-        orv::foundation::logging::detail::logger(log_c_app())
-            ->warn("The CSV delimiter \"{}\" cannot be read back; exporting with the language's separators",
-                   options->delimiter());
+        log->warn("The CSV delimiter \"{}\" cannot be read back; exporting with the language's separators",
+                  options->delimiter());
+        return locale_separators();
+    }
+    if (options->decimal_point().isEmpty()) {
+        log->warn("The CSV decimal point is empty; exporting with the language's separators");
         return locale_separators();
     }
     return {options->decimal_point(), options->delimiter()};
@@ -82,8 +88,8 @@ void append_synopsis(QStringList& elements, const data::assay::BaseAssay& assay,
         const auto& row = rows[index];
         if (index > 0 && row.section != rows[index - 1].section)
             elements.append(QString());
-        elements.append(QStringLiteral("%0%1%2").arg(data::csv_field(translated(row.name), delimiter), delimiter,
-                                                      data::csv_field(synopsis_value_text(row), delimiter)));
+        elements.append(QStringLiteral("%0%1%2").arg(data::csv_text_field(translated(row.name), delimiter), delimiter,
+                                                      data::csv_text_field(synopsis_value_text(row), delimiter)));
     }
 }
 
@@ -94,7 +100,7 @@ void append_titled_block(QStringList& elements, const Model* model, const char* 
 {
     if (!model || model->rowCount() < 1)
         return;
-    elements.append(data::csv_field(qtTrId(title_id), separators.delimiter));
+    elements.append(data::csv_text_field(qtTrId(title_id), separators.delimiter));
     elements.append(model->to_csv(separators.decimal_point, separators.delimiter));
 }
 
@@ -110,9 +116,9 @@ QByteArray write_assay_csv(const ResultControllerPrivate& controller)
     const QString& delimiter = separators.delimiter;
 
     QStringList elements;
-    elements.append(data::csv_field(assay->q_name(), delimiter));
+    elements.append(data::csv_text_field(assay->q_name(), delimiter));
     const data::protocol::BaseProtocol* protocol = assay->protocol_ptr();
-    elements.append(protocol ? data::csv_field(protocol->q_name(), delimiter) : QString());
+    elements.append(protocol ? data::csv_text_field(protocol->q_name(), delimiter) : QString());
     elements.append(QLocale::c().toString(assay->q_last_modified().toUTC(), QStringLiteral("yyyy-MM-dd hh:mm")));
     helpers::append_synopsis(elements, *assay, delimiter);
     elements.append(QString());

@@ -1,7 +1,11 @@
 #include "data/csvoptions.h"
 
+#include "data/numberdisplayspec.h"
+
 #include <QLocale>
 #include <QSettings>
+
+#include <cmath>
 
 namespace data {
 namespace {
@@ -34,6 +38,24 @@ QString csv_field(const QString& text, const QString& delimiter)
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csv_text_field(const QString& text, const QString& delimiter)
+{
+    // The characters with which spreadsheets begin a formula (or, for tab and
+    // CR, which they drop before one).
+    static const QString formula_starts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formula_starts.contains(text.front()))
+        return csv_field(QLatin1Char('\'') + text, delimiter);
+    return csv_field(text, delimiter);
+}
+
+QString csv_number_text(double value, const NumberDisplaySpec& number_spec, const QString& decimal_point)
+{
+    QString number = number_to_string(value, number_spec);
+    if (std::isfinite(value))
+        number.replace(QLocale().decimalPoint(), decimal_point);
+    return number_spec.prefix.isEmpty() ? number : number_spec.prefix + QLatin1Char(' ') + number;
 }
 
 CsvOptions::CsvOptions()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -93,6 +94,19 @@ Rows hand_built_fields(const std::string& decimal_point)
             {"Pass", "c1", "A>1", "Off"}};
 }
 
+// The separators set in the options and the locale, and those the file takes.
+struct SeparatorCase
+{
+    const char* name;
+    const char* locale;
+    bool custom;
+    QString delimiter;
+    QString decimal_point;
+    QString expected_delimiter;
+    std::string expected_point;
+    bool warned;
+};
+
 class ResultControllerCsvTest : public ResultControllerTest
 {
 protected:
@@ -162,17 +176,6 @@ TEST_F(ResultControllerCsvTest, FilesOfBothLocalesByteForByte)
 
 TEST_F(ResultControllerCsvTest, SeparatorsByLanguageAndOptions)
 {
-    struct SeparatorCase
-    {
-        const char* name;
-        const char* locale;
-        bool custom;
-        QString delimiter;
-        QString decimal_point;
-        QString expected_delimiter;
-        std::string expected_point;
-        bool warned;
-    };
     const std::vector<SeparatorCase> cases{
         {"point locale", "en_US", false, "\t", ",", ",", ".", false},
         {"comma locale", "de_DE", false, "\t", ".", ";", ",", false},
@@ -198,6 +201,123 @@ TEST_F(ResultControllerCsvTest, SeparatorsByLanguageAndOptions)
         const auto rows = python_csv_rows(temp.file(QStringLiteral("results.csv")), separator_case.expected_delimiter);
         ASSERT_TRUE(rows);
         EXPECT_EQ(*rows, hand_built_fields(separator_case.expected_point));
+    }
+}
+
+// Spreadsheets run a field that begins with "=", "+", "-" or "@" as a
+// formula (and drop a leading tab or CR before one), quoted or not. Every
+// text of the file here holds the name: assay, protocol, synopsis value,
+// sample name, criterion name and formula; the sample's number is negative.
+TEST_F(ResultControllerCsvTest, TextsThatSpreadsheetsWouldRunGetAnApostropheNumbersDoNot)
+{
+    struct GuardCase
+    {
+        std::string name;
+        bool guarded;
+    };
+    const std::vector<GuardCase> cases{
+        {"=HYPERLINK(\"http://x.invalid\",\"y\")", true},
+        {"+1+2", true},
+        {"-5", true},
+        {"@SUM(A1)", true},
+        {"\t=1+1", true},
+        {"\r=1+1", true},
+        {" =1+1", false},
+        {"Plain name", false},
+        {"5-3", false},
+    };
+    for (const auto& guard_case : cases) {
+        SCOPED_TRACE(guard_case.name);
+        const std::string& name = guard_case.name;
+        auto assay = orv::test::TestAssay::create();
+        assay->set_name(name);
+        assay->test_protocol().set_name(name);
+        assay->add_meta_data({MetaRow{data::META_SECTION_INFO, "device-type", name, MetaRow::Kind::Text}});
+        assay->set_result(LabelType::Sample, {"name", "result"}, {{name, absorbance(-0.5)}});
+        assay->set_validation_result({"status", "name", "formula", "blank_correction"}, {{"pass", name, name, "off"}});
+        assay->record_data.last_user_modified = utc_time(2026, 3, 1, 23, 30);
+        controller->set_current_assay(assay);
+        export_csv();
+
+        const std::string field = guard_case.guarded ? "'" + name : name;
+        const auto rows = python_csv_rows(temp.file(QStringLiteral("results.csv")), QStringLiteral(","));
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(*rows, (Rows{{field},
+                               {field},
+                               {"2026-03-01 23:30"},
+                               {"Device type", field},
+                               {},
+                               {"Sample"},
+                               {"Name", "Result"},
+                               {field, "-0.500"},
+                               {},
+                               {"Assay Validation"},
+                               {"Status", "Name", "Formula", "Blank correction"},
+                               {"Pass", field, field, "Off"}}));
+    }
+}
+
+// Names holding points, commas, the delimiter and quotes come back as they
+// are in every separator setting; only numbers take the chosen decimal point.
+// The options are read from the settings store, as after a restart.
+TEST_F(ResultControllerCsvTest, NamesComeBackUnchangedAndNumbersTakeTheChosenPoint)
+{
+    const std::vector<SeparatorCase> cases{
+        {"English defaults", "en_US", false, ";", ",", ",", ".", false},
+        {"German defaults", "de_DE", false, ",", ".", ";", ",", false},
+        {"custom comma point and semicolon", "en_US", true, ";", ",", ";", ",", false},
+        {"custom full stop and comma", "de_DE", true, ",", ".", ",", ".", false},
+        {"custom tab", "en_US", true, "\t", ",", "\t", ",", false},
+        {"empty stored decimal point", "de_DE", true, ",", "", ";", ",", true},
+    };
+    const std::vector<std::string> names{"Sample 1.5", "http://x.invalid", "a,b", "a;b", "say \"hi\"", "1.5",
+                                         "tab\there"};
+    const std::vector<std::pair<double, std::string>> numbers{{1.5, "1_500"}, {-0.25, "-0_250"}, {12.0, "12_000"}};
+    for (const auto& separator_case : cases) {
+        SCOPED_TRACE(separator_case.name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(separator_case.locale)));
+        {
+            QSettings store;
+            store.beginGroup(QStringLiteral("CsvOptions"));
+            store.setValue(QStringLiteral("custom_enabled"), separator_case.custom);
+            store.setValue(QStringLiteral("delimiter"), separator_case.delimiter);
+            store.setValue(QStringLiteral("decimal_point"), separator_case.decimal_point);
+        }
+        settings = std::make_shared<data::ApplicationSettings>();
+        controller = std::make_shared<ResultController>(assay_registry, settings, persistence);
+
+        auto assay = orv::test::TestAssay::create();
+        assay->set_name("Run 1.5, a;b");
+        assay->test_protocol().set_name("Protocol 2.5");
+        data::ResultRows rows;
+        std::vector<std::vector<std::string>> criteria;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            const auto& [value, text] = numbers[index % numbers.size()];
+            rows.push_back({names[index], absorbance(value)});
+            criteria.push_back({"pass", names[index], "X[0] > 1.5", "on"});
+        }
+        assay->set_result(LabelType::Sample, {"name", "result"}, rows);
+        assay->set_validation_result({"status", "name", "formula", "blank_correction"}, criteria);
+        assay->record_data.last_user_modified = utc_time(2026, 3, 1, 23, 30);
+        controller->set_current_assay(assay);
+        orv::test::LogCapture log;
+        export_csv();
+        EXPECT_EQ(log.count(spdlog::level::warn, "decimal point is empty"), separator_case.warned ? 1 : 0);
+
+        Rows expected{{"Run 1.5, a;b"}, {"Protocol 2.5"}, {"2026-03-01 23:30"}, {}, {"Sample"}, {"Name", "Result"}};
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            std::string number = numbers[index % numbers.size()].second;
+            number.replace(number.find('_'), 1, separator_case.expected_point);
+            expected.push_back({names[index], number});
+        }
+        expected.push_back({});
+        expected.push_back({"Assay Validation"});
+        expected.push_back({"Status", "Name", "Formula", "Blank correction"});
+        for (const auto& name : names)
+            expected.push_back({"Pass", name, "X[0] > 1.5", "On"});
+        const auto read = python_csv_rows(temp.file(QStringLiteral("results.csv")), separator_case.expected_delimiter);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, expected);
     }
 }
 

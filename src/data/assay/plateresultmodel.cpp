@@ -6,7 +6,6 @@
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
 
-#include <QLocale>
 
 #include <boost/uuid/uuid.hpp>
 
@@ -80,14 +79,15 @@ QString well_value_text(double value)
     return number_to_string(value, well_spec);
 }
 
-QString csv_value_text(double value)
+// A well's processed value in the CSV file, with `decimal_point`; empty for NaN.
+QString csv_value_text(double value, const QString& decimal_point)
 {
     static const NumberDisplaySpec csv_spec{.format = 'g',
                                             .precision = 15,
                                             .truncate = true,
                                             .omit_group_separator = true,
                                             .infinity_style = InfinityStyle::SymbolOutOfRange};
-    return std::isnan(value) ? QString() : number_to_string(value, csv_spec);
+    return std::isnan(value) ? QString() : csv_number_text(value, csv_spec, decimal_point);
 }
 
 // Equal within relative precision: the colour range is then one point.
@@ -576,23 +576,25 @@ QString PlateResultModel::to_csv(const QString& decimal_point, const QString& de
     for (int column = 1; column <= columns; ++column)
         numbers.push_back(QString::number(column));
     const QString header = numbers.join(delimiter) + QLatin1Char('\n');
-    const QString locale_point = QLocale().decimalPoint();
 
+    // `field_of` gives a well's finished field.
     const auto block = [&](auto&& field_of) {
         QString text = header;
         for (int row = 0; row < rows; ++row) {
-            QStringList fields{csv_field(helpers::row_letter(row), delimiter)};
+            QStringList fields{csv_text_field(helpers::row_letter(row), delimiter)};
             for (int column = 0; column < columns; ++column)
-                fields.push_back(csv_field(field_of(index(row * columns + column)), delimiter));
+                fields.push_back(field_of(index(row * columns + column)));
             text += fields.join(delimiter) + QLatin1Char('\n');
         }
         return text;
     };
-    const QString short_names = block([](const QModelIndex& well) { return well.data(ShortNameRole).toString(); });
+    // Short names are texts of the plate's components.
+    const QString short_names = block(
+        [&](const QModelIndex& well) { return csv_text_field(well.data(ShortNameRole).toString(), delimiter); });
     // The processed values of the current measurement, whatever is shown.
     const QString values = block([&](const QModelIndex& well) {
         const QVariant value = well.data(ProcessedValueRole);
-        return value.isValid() ? helpers::csv_value_text(value.toDouble()).replace(locale_point, decimal_point)
+        return value.isValid() ? csv_field(helpers::csv_value_text(value.toDouble(), decimal_point), delimiter)
                                : QString();
     });
     return short_names + QLatin1Char('\n') + values;

@@ -7,7 +7,6 @@
 #include "data/resultcell.h"
 #include "utility/languagechange.h"
 
-#include <QLocale>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QStringList>
@@ -186,7 +185,7 @@ public:
         if (helpers::is_corrected_key(key)) {
             if (label_type == data::LabelType::Blank)
                 return {};
-            return value_column_count > 1 && number ? qtTrId("column-title-corrected-multi").arg(*number)
+            return value_column_count > 1 && number ? qtTrId("column-title-corrected-multi").arg(readout_ordinal(column))
                                                     : qtTrId("column-title-corrected");
         }
         if (const auto* fixed = helpers::fixed_title(key, helpers::titles_after_corrected))
@@ -196,26 +195,77 @@ public:
         const auto* protocol = helpers::pimrose_protocol_of(pimrose_assay.get());
         if (protocol && protocol->evaluation() == data::protocol::Evaluation::Quantitative && value_column_count > 1 &&
             number)
-            return qtTrId("column-title-readout-multi").arg(*number);
+            return qtTrId("column-title-readout-multi").arg(readout_ordinal(column));
         if (text.contains(QLatin1Char('@')) || text.contains(QLatin1Char('|')))
             return helpers::wavelength_title(text);
         return qtTrId("column-title-readout-single");
     }
 
-    // The text of a cell; empty beyond the row's cells and under the columns
-    // that a blank table leaves empty.
-    QString cell_text(std::size_t row, std::size_t column, QuantityAffixMode mode) const
+    // The readout a numbered column stands for, counted from 1 as the workflow
+    // steps and the formula editor count: its place among the numbered columns
+    // of its kind (raw or corrected). The keys the evaluation graph writes
+    // count from 0 ("readout_0", "corrected_0"), hand-made tables from 1.
+    int readout_ordinal(std::size_t column) const
+    {
+        namespace helpers = result_model_detail;
+        const bool corrected = helpers::is_corrected_key(headers[column]);
+        int ordinal = 0;
+        for (std::size_t before = 0; before <= column; ++before) {
+            const auto& key = headers[before];
+            const bool same_kind = corrected ? helpers::is_corrected_key(key) : is_value_column(before);
+            if (same_kind && helpers::key_number(QString::fromStdString(key)))
+                ++ordinal;
+        }
+        return ordinal;
+    }
+
+    // The stored cell shown at (row, column); none beyond the row's cells and
+    // under the columns that a blank table leaves empty.
+    const LabelResultCell* shown_cell(std::size_t row, std::size_t column) const
     {
         namespace helpers = result_model_detail;
         if (label_type == data::LabelType::Blank && column < headers.size()) {
             const auto& key = headers[column];
             if (helpers::is_one_of(key, helpers::blank_hidden_cell_keys) || helpers::is_corrected_key(key))
-                return {};
+                return nullptr;
         }
         const auto& cells = rows[row];
-        if (column >= cells.size())
-            return {};
-        return format_label_result_cell(cells[column], mode);
+        return column < cells.size() ? &cells[column] : nullptr;
+    }
+
+    QString cell_text(std::size_t row, std::size_t column, QuantityAffixMode mode) const
+    {
+        const auto* cell = shown_cell(row, column);
+        return cell ? format_label_result_cell(*cell, mode) : QString();
+    }
+
+    // The CSV fields of a cell, one per line it takes. Numbers are written as
+    // the edit text with `decimal_point`; a text keeps its own points and
+    // commas and is guarded against being read as a formula.
+    QStringList csv_cell_fields(std::size_t row, std::size_t column, const QString& decimal_point,
+                                const QString& delimiter) const
+    {
+        const auto* cell = shown_cell(row, column);
+        if (!cell)
+            return {QString()};
+        const auto number_field = [&](const LabelResultNumber& number) {
+            const QString text = csv_number_text(number.first, number.second, decimal_point);
+            // A prefix is a text of the stored display rule: it leads the field.
+            return number.second.prefix.isEmpty() ? csv_field(text, delimiter) : csv_text_field(text, delimiter);
+        };
+        QStringList fields;
+        if (const auto* text = std::get_if<std::string>(cell)) {
+            for (const QString& line : QString::fromStdString(*text).split(QLatin1Char('\n')))
+                fields.push_back(csv_text_field(line, delimiter));
+        } else if (const auto* number = std::get_if<LabelResultNumber>(cell)) {
+            fields.push_back(number_field(*number));
+        } else {
+            for (const auto& each : std::get<std::vector<LabelResultNumber>>(*cell))
+                fields.push_back(number_field(each));
+            if (fields.isEmpty())
+                fields.push_back(QString());
+        }
+        return fields;
     }
 
     bool is_formula_column(int column) const { return has_formula && column == column_count() - 1; }
@@ -328,24 +378,22 @@ QString ResultModel::to_csv(const QString& decimal_point, const QString& delimit
 
     QStringList titles;
     for (const int column : columns)
-        titles.push_back(csv_field(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), delimiter));
+        titles.push_back(csv_text_field(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), delimiter));
     QString csv = titles.join(delimiter) + QLatin1Char('\n');
 
-    const QString locale_point = QLocale().decimalPoint();
     for (int row = 0; row < rowCount(); ++row) {
         // A cell with several values spreads over as many lines.
         std::vector<QStringList> parts;
         qsizetype lines = 1;
         for (const int column : columns) {
-            QString text = data(index(row, column), Qt::EditRole).toString();
-            text.replace(locale_point, decimal_point);
-            parts.push_back(text.split(QLatin1Char('\n')));
+            parts.push_back(d->csv_cell_fields(static_cast<std::size_t>(row), static_cast<std::size_t>(column),
+                                               decimal_point, delimiter));
             lines = std::max(lines, parts.back().size());
         }
         for (qsizetype line = 0; line < lines; ++line) {
             QStringList fields;
             for (const auto& cell : parts)
-                fields.push_back(csv_field(line < cell.size() ? cell[line] : QString(), delimiter));
+                fields.push_back(line < cell.size() ? cell[line] : QString());
             csv += fields.join(delimiter) + QLatin1Char('\n');
         }
     }

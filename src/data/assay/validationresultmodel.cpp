@@ -9,7 +9,6 @@
 #include "logcategories.h"
 #include "utility/languagechange.h"
 
-#include <QLocale>
 #include <QQmlEngine>
 #include <QStringList>
 
@@ -270,20 +269,19 @@ QHash<int, QByteArray> ValidationResultModel::roleNames() const
             {FormulaVariablesRole, "formulaVariables"}};
 }
 
-QString ValidationResultModel::to_csv(const QString& decimal_point, const QString& delimiter) const
+QString ValidationResultModel::to_csv([[maybe_unused]] const QString& decimal_point, const QString& delimiter) const
 {
     // The blank correction column too, which the views are not offered.
     const int columns = columnCount() + 1;
-    const QString locale_point = QLocale().decimalPoint();
     const auto line = [&](auto&& text_of) {
         QStringList fields;
         for (int column = 0; column < columns; ++column)
-            fields.push_back(csv_field(text_of(column), delimiter));
+            fields.push_back(csv_text_field(text_of(column), delimiter));
         return fields.join(delimiter) + QLatin1Char('\n');
     };
     QString csv = line([this](int column) { return headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); });
     for (int row = 0; row < rowCount(); ++row)
-        csv += line([&](int column) { return d->display_text(row, column).replace(locale_point, decimal_point); });
+        csv += line([&](int column) { return d->display_text(row, column); });
     return csv;
 }
 

@@ -58,8 +58,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Every column (the blank correction included) as displayed, the locale's
-    // decimal point replaced by `decimal_point`.
+    // Every column (the blank correction included) as displayed. Every cell
+    // is a text (status, name, formula): each is written as it is, guarded
+    // against being read as a formula, so `decimal_point` changes nothing.
     QString to_csv(const QString& decimal_point, const QString& delimiter) const;
 
 private:

@@ -5,7 +5,10 @@
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
 
+#include <QString>
+
 #include <algorithm>
+#include <type_traits>
 #include <variant>
 
 namespace data::protocol {
@@ -45,6 +48,52 @@ void insert_padded(std::vector<Entry>& entries, std::size_t index, Entry entry, 
 bool is_custom_step(const BaseProtocol::Step& step)
 {
     return std::holds_alternative<BaseProtocol::WorkflowSteps::Custom>(step.as_variant());
+}
+
+// The name of a readout or timer step; none for a custom step.
+std::string* base_step_name(BaseProtocol::Step& step)
+{
+    return std::visit(
+        [](auto& alternative) -> std::string* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, BaseProtocol::WorkflowSteps::Custom>)
+                return nullptr;
+            else
+                return &alternative.name;
+        },
+        step.as_variant());
+}
+
+// Whether a step's name is one the protocols' step rules give in the current
+// language: "Readout", "Timer" or "Kinetic", alone or followed by " #<n>".
+// Any other name is the user's.
+bool is_generated_step_name(const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    for (const char* id : {"workflow-readout-step", "workflow-timer-step", "workflow-kinetic-readout-step"}) {
+        const QString word = qtTrId(id);
+        if (text == word)
+            return true;
+        const QString numbered = word + QStringLiteral(" #");
+        if (text.size() > numbered.size() && text.startsWith(numbered)) {
+            const QStringView number = QStringView(text).mid(numbered.size());
+            if (std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A kept step whose name the step rule gave takes the name the rule gives it
+// now ("Readout" becomes "Readout #1" once a second readout follows); a name
+// the user gave stays, as does the rest of the step. Whether it changed.
+bool adopt_generated_name(BaseProtocol::Step& kept, BaseProtocol::Step& base)
+{
+    std::string* name = base_step_name(kept);
+    std::string* wanted = base_step_name(base);
+    if (!name || !wanted || *name == *wanted || !is_generated_step_name(*name))
+        return false;
+    *name = *wanted;
+    return true;
 }
 
 const std::vector<BaseProtocol::Step>& no_workflow_steps()
@@ -195,16 +244,20 @@ void BaseProtocol::set_base_workflow_steps(std::vector<Step> base)
 {
     auto& steps = d->ensure_workflow_module().steps;
     // Readout and timer steps stay while they follow `base` in type; a kept
-    // step keeps its own content.
+    // step keeps its own content, but for a name the step rule gave it.
     std::size_t cursor = 0;
     std::vector<std::size_t> removed;
+    std::vector<std::size_t> renamed; // counted in the list after the removals
     for (std::size_t index = 0; index < steps.size(); ++index) {
         if (detail::is_custom_step(steps[index]))
             continue;
-        if (cursor < base.size() && base[cursor].index() == steps[index].index())
+        if (cursor < base.size() && base[cursor].index() == steps[index].index()) {
+            if (detail::adopt_generated_name(steps[index], base[cursor]))
+                renamed.push_back(index - removed.size());
             ++cursor;
-        else
+        } else {
             removed.push_back(index);
+        }
     }
     for (auto it = removed.rbegin(); it != removed.rend(); ++it)
         steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(*it));
@@ -215,9 +268,11 @@ void BaseProtocol::set_base_workflow_steps(std::vector<Step> base)
 
     for (auto it = removed.rbegin(); it != removed.rend(); ++it)
         emit workflow_step_removed(*it);
+    for (const std::size_t index : renamed)
+        emit workflow_step_changed(index);
     for (std::size_t index = first_added; index < end_added; ++index)
         emit workflow_step_added(index);
-    if (!removed.empty() || end_added > first_added)
+    if (!removed.empty() || !renamed.empty() || end_added > first_added)
         mark_modified();
 }
 

@@ -361,6 +361,28 @@ TEST_F(PlateResultModelTest, CsvOfShortNamesAndProcessedValues)
                                      "B;;;\n");
 }
 
+// Short names are texts of the plate's components: guarded against being run
+// as formulas and never given the decimal point; values are numbers.
+TEST_F(PlateResultModelTest, CsvGuardsShortNamesAndKeepsNegativeValues)
+{
+    protocol->state.rows = 1;
+    protocol->state.columns = 3;
+    const auto formula = protocol->add_test_component("=1+1", "=1+1", module_v1::SampleWellDataTableConfig{},
+                                                      {"id"}, {{}});
+    const auto dotted = protocol->add_test_component("S.1", "S.1", module_v1::SampleWellDataTableConfig{}, {"id"},
+                                                     {{}});
+    protocol->assign_well(0, formula->id, 0);
+    protocol->assign_well(1, dotted->id, 0);
+    remake_assay();
+    set_values({9.0}, {-0.25, 1.5, no_value});
+    Model model(assay);
+    EXPECT_EQ(model.to_csv(",", ";"), ";1;2;3\n"
+                                     "A;'=1+1_0;S.1_0;\n"
+                                     "\n"
+                                     ";1;2;3\n"
+                                     "A;-0,25;1,5;\n");
+}
+
 TEST_F(PlateResultModelTest, AssayWithoutAPlateProtocolGivesAnEmptyModel)
 {
     assay->lose_protocol();

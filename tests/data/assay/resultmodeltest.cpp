@@ -92,7 +92,7 @@ TEST_F(ResultModelTest, DirectStandardsTableHasReadoutTitlesAndTheFormulaColumn)
     EXPECT_EQ(model.result_unit(), "mg/l");
     EXPECT_EQ(model.rowCount(), 1);
     ASSERT_EQ(model.columnCount(), static_cast<int>(assay->result_header(LabelType::Standard).size()) + 1);
-    EXPECT_THAT(titles(model), ElementsAre("Name", "Readout #0", "Readout #1", "Corrected #0", "Corrected #1", "",
+    EXPECT_THAT(titles(model), ElementsAre("Name", "Readout #1", "Readout #2", "Corrected #1", "Corrected #2", "",
                                            "Result", ""));
     EXPECT_THAT(row_texts(model, 0), ElementsAre("Standard 1", "0.250 OD", "0.350 OD", "0.200 OD", "0.290 OD", "",
                                                  "2.000 mg/l", ""));
@@ -119,13 +119,13 @@ TEST_F(ResultModelTest, BlankTableHidesTitlesCellsAndCsvColumns)
     ResultModel model(assay, LabelType::Blank);
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 
-    EXPECT_THAT(titles(model), ElementsAre("", "Readout #0", "Readout #1", "", "", "", "", ""));
+    EXPECT_THAT(titles(model), ElementsAre("", "Readout #1", "Readout #2", "", "", "", "", ""));
     EXPECT_THAT(row_texts(model, 0), ElementsAre("", "0.050 OD", "0.060 OD", "", "", "", "", ""));
     for (int column = 0; column < model.columnCount(); ++column) {
         EXPECT_FALSE(model.data(model.index(0, column), ResultModel::FormulaRole).isValid()) << column;
         EXPECT_EQ(model.data(model.index(0, column), ResultModel::TypeRole).toInt(), ResultModel::Value) << column;
     }
-    EXPECT_EQ(model.to_csv(".", ","), "Readout #0,Readout #1\n0.050,0.060\n");
+    EXPECT_EQ(model.to_csv(".", ","), "Readout #1,Readout #2\n0.050,0.060\n");
 }
 
 TEST_F(ResultModelTest, HiddenEvaluationMethodHasNoFormulaColumn)
@@ -136,7 +136,7 @@ TEST_F(ResultModelTest, HiddenEvaluationMethodHasNoFormulaColumn)
     EXPECT_FALSE(model.has_formula());
     EXPECT_EQ(model.columnCount(), static_cast<int>(assay->result_header(LabelType::Sample).size()));
     EXPECT_EQ(model.to_csv(".", ","),
-              "Name,Readout #0,Readout #1,Corrected #0,Corrected #1,Dilution,Result\n"
+              "Name,Readout #1,Readout #2,Corrected #1,Corrected #2,Dilution,Result\n"
               "Sample 1,0.500,0.600,0.450,0.540,4,18.000\n");
 }
 
@@ -150,6 +150,9 @@ TEST_F(ResultModelTest, TitlesOfSetTables)
     const std::vector<TitleCase> cases{
         {{"name", "readout_1"}, {"Name", "Readout"}},
         {{"name", "readout_1", "readout_2"}, {"Name", "Readout #1", "Readout #2"}},
+        // The evaluation graph counts its keys from 0; the titles count from 1.
+        {{"name", "readout_0", "readout_1", "readout_2", "corrected_0", "corrected_1", "corrected_2"},
+         {"Name", "Readout #1", "Readout #2", "Readout #3", "Corrected #1", "Corrected #2", "Corrected #3"}},
         {{"abs@450|620", "x|y", "value", "plain"}, {"450 (620)", "x (y)", "OD Values", "Readout"}},
         {{"well", "readout", "concentration", "standard concentration", "mean", "mean corrected", "b0", "mean b0"},
          {"Position(s)", "Readout", "Concentration", "Standard Concentration", "Mean", "Mean corrected",
@@ -188,6 +191,39 @@ TEST_F(ResultModelTest, CsvSpreadsSeveralValuesAndKeepsPrefixesNotSuffixes)
                                       ";2,500;\n"
                                       ";3,500;\n"
                                       "short;;\n");
+}
+
+// Text cells keep their points and commas and get an apostrophe where a
+// spreadsheet would run them; numbers, negative ones too, take the chosen
+// decimal point and nothing else. A prefix of the display rule is a text.
+TEST_F(ResultModelTest, CsvGuardsTextsAndGivesOnlyNumbersTheDecimalPoint)
+{
+    struct CellCase
+    {
+        data::ResultCell cell;
+        std::vector<std::string> fields; // one per line, decimal point "," and delimiter ";"
+    };
+    const std::vector<CellCase> cases{
+        {std::string("Sample 1.5"), {"Sample 1.5"}},
+        {std::string("a;b"), {"\"a;b\""}},
+        {std::string("-5"), {"'-5"}},
+        {std::string("=1+1"), {"'=1+1"}},
+        {std::string("@A1\n+B1"), {"'@A1", "'+B1"}},
+        {number(-0.5), {"-0,500"}},
+        {number(1.5, "mg", "~"), {"~ 1,500"}},
+        {number(1.5, "mg", "=A1"), {"'=A1 1,500"}},
+        {cell_v2::DoubleVectorValue{{number(-1.5), number(2.5)}}, {"-1,500", "2,500"}},
+    };
+    protocol->set_evaluation_formula("");
+    start();
+    for (const auto& cell_case : cases) {
+        assay->set_result(LabelType::Sample, {"result"}, {{cell_case.cell}});
+        ResultModel model(assay, LabelType::Sample);
+        std::string expected = "Result\n";
+        for (const auto& field : cell_case.fields)
+            expected += field + "\n";
+        EXPECT_EQ(model.to_csv(",", ";").toStdString(), expected);
+    }
 }
 
 TEST_F(ResultModelTest, RefreshesOnItsOwnResultAndOnALanguageChange)

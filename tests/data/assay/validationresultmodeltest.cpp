@@ -106,9 +106,10 @@ TEST_F(ValidationResultModelTest, TableOfTheValidationSubGraph)
     EXPECT_FALSE(model.data(model.index(0, 0), Qt::SizeHintRole).isValid());
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
 
+    // The formula is a text: its number stays as the formula writes it.
     EXPECT_EQ(model.to_csv(",", ";"), "Status;Name;Formula;Blank correction\n"
-                                      "Pass;corrected;X[0] < 0,47;On\n"
-                                      "Fail;raw;X[0] < 0,47;Off\n");
+                                      "Pass;corrected;X[0] < 0.47;On\n"
+                                      "Fail;raw;X[0] < 0.47;Off\n");
 }
 
 TEST_F(ValidationResultModelTest, StatusWordsOfHandMadeTables)
@@ -195,6 +196,19 @@ TEST_F(ValidationResultModelTest, FieldsHoldingTheDelimiterAreQuoted)
     ValidationResultModel model(assay);
     EXPECT_EQ(model.to_csv(".", ";"),
               "Status;Name;Formula;Blank correction\nPass;\"a;b\";\"say \"\"hi\"\"\";On\n");
+}
+
+// Names and formulas are texts: written with their own points and commas,
+// and with an apostrophe where a spreadsheet would run them.
+TEST_F(ValidationResultModelTest, TextsKeepTheirPointsAndAreGuardedAgainstFormulas)
+{
+    start();
+    assay->set_validation_result(full_header, {{"pass", "Limit 1.5, low", "-X[0] > 1.5", "on"},
+                                               {"fail", "=HYPERLINK(\"http://x.invalid\")", "@X[0] < 2", "off"}});
+    ValidationResultModel model(assay);
+    EXPECT_EQ(model.to_csv(",", ";"), "Status;Name;Formula;Blank correction\n"
+                                      "Pass;Limit 1.5, low;'-X[0] > 1.5;On\n"
+                                      "Fail;\"'=HYPERLINK(\"\"http://x.invalid\"\")\";'@X[0] < 2;Off\n");
 }
 
 TEST_F(ValidationResultModelTest, LanguageChangeReloads)

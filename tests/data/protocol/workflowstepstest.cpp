@@ -262,7 +262,31 @@ INSTANTIATE_TEST_SUITE_P(
                  std::vector<Step>{timer("1"), custom("c"), timer("2"), readout("1")},
                  {readout("b1"), readout("b2")},
                  {"C:c", "R:1", "R:b2"},
-                 {"workflow_step_removed(2)", "workflow_step_removed(0)", "workflow_step_added(2)"}}),
+                 {"workflow_step_removed(2)", "workflow_step_removed(0)", "workflow_step_added(2)"}},
+        // A kept step named by the step rule ("Readout", "Timer #2", ...)
+        // takes the name the rule gives it now; the user's names stay.
+        BaseCase{"rule_names_follow_the_rule",
+                 std::vector<Step>{readout("workflow-readout-step"), custom("c")},
+                 {readout("workflow-readout-step #1"), timer("workflow-timer-step"),
+                  readout("workflow-readout-step #2")},
+                 {"R:workflow-readout-step #1", "C:c", "T:workflow-timer-step", "R:workflow-readout-step #2"},
+                 {"workflow_step_changed(0)", "workflow_step_added(2)", "workflow_step_added(3)"}},
+        BaseCase{"fewer_readouts_rename_after_removals",
+                 std::vector<Step>{custom("c"), readout("workflow-readout-step #1"), timer("workflow-timer-step #1"),
+                                   readout("workflow-readout-step #2"), timer("workflow-timer-step #2"),
+                                   readout("workflow-readout-step #3")},
+                 {readout("workflow-readout-step")},
+                 {"C:c", "R:workflow-readout-step"},
+                 {"workflow_step_removed(5)", "workflow_step_removed(4)", "workflow_step_removed(3)",
+                  "workflow_step_removed(2)", "workflow_step_changed(1)"}},
+        BaseCase{"user_names_stay",
+                 std::vector<Step>{readout("First look"), timer("workflow-timer-step #1a"),
+                                   readout("workflow-kinetic-readout-step #2"), timer("workflow-timer-step #2"),
+                                   readout("Readout #3")},
+                 {readout("workflow-readout-step #1"), timer("workflow-timer-step"),
+                  readout("workflow-readout-step #2")},
+                 {"R:First look", "T:workflow-timer-step #1a", "R:workflow-readout-step #2"},
+                 {"workflow_step_removed(4)", "workflow_step_removed(3)", "workflow_step_changed(2)"}}),
     [](const ::testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkflowStepsTest, BaseStepsCreateTheModuleOnce)

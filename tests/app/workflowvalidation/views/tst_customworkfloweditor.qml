@@ -19,6 +19,25 @@ Item {
         }
     }
 
+    // The analysis editor above the workflow, as the protocol setup shows them.
+    Component {
+        id: analysisAndWorkflowComponent
+        Column {
+            property alias analysis: analysisEditor
+            property alias workflow: workflowSetup
+            PmrAnalysisEditor {
+                id: analysisEditor
+                width: 900
+                protocol: ProtocolController.current_protocol
+            }
+            CustomWorkflowSetup {
+                id: workflowSetup
+                width: 720
+                protocol: ProtocolController.current_protocol
+            }
+        }
+    }
+
     // Shows an image role's value, to tell a stored picture from none.
     Component {
         id: imageProbeComponent
@@ -435,6 +454,47 @@ Item {
             verify(editor.enabled)
             verify(part(setup, 0, "workflowAddBefore").visible)
             compare(part(setup, 1, "workflowStepWaitTime").text, "5")
+        }
+
+        // The headlines of the cards once the list shows every step.
+        function headlines(setup, expected) {
+            const list = stepList(setup)
+            tryVerify(() => list.count === expected.length && list.itemAtIndex(expected.length - 1) !== null, 5000,
+                      expected.length + " cards")
+            const shown = []
+            for (let row = 0; row < expected.length; ++row)
+                shown.push(part(setup, row, "workflowStepHeadline").text)
+            return shown
+        }
+
+        function clickSegment(editors, container, barName, index) {
+            const segment = findChild(findChild(container, barName), "segment" + index)
+            verify(segment, barName + " segment " + index)
+            tryVerify(() => !isPolishScheduled(editors) && segment.width > 0 && segment.visible)
+            mouseClick(segment)
+        }
+
+        function test_readout_cards_are_numbered_as_the_readouts_are_chosen() {
+            const editors = createTemporaryObject(analysisAndWorkflowComponent, root)
+            verify(editors)
+            const setup = editors.workflow
+            compare(headlines(setup, ["Readout"]), ["Readout"])
+
+            clickSegment(editors, editors.analysis, "evaluationBar", 1)
+            compare(protocol.analysis, Protocol.Direct)
+            compare(protocol.readoutCount, 2)
+            let expected = ["Readout #1", "Timer", "Readout #2"]
+            compare(headlines(setup, expected), expected)
+
+            const direct = findChild(editors.analysis, "pmrDirectAnalysisWorkflowEditor")
+            clickSegment(editors, direct, "readoutCountBar", 2)
+            compare(protocol.readoutCount, 3)
+            expected = ["Readout #1", "Timer #1", "Readout #2", "Timer #2", "Readout #3"]
+            compare(headlines(setup, expected), expected)
+
+            clickSegment(editors, direct, "readoutCountBar", 0)
+            compare(protocol.readoutCount, 1)
+            compare(headlines(setup, ["Readout"]), ["Readout"])
         }
 
         function test_hidden_workflow_or_no_protocol_hides_the_container() {

@@ -24,7 +24,7 @@ TEST_F(AnalysisTransitionTest, IntoDirect)
     // Steps first, then the base's reactions, then this class's, each
     // recorded before the signal that caused it (see the journal).
     EXPECT_EQ(journal->entries(),
-              then_marked({"workflow_step_added(1)", "workflow_step_added(2)"})
+              then_marked({"workflow_step_changed(0)", "workflow_step_added(1)", "workflow_step_added(2)"})
                   + then_marked({"evaluation_trid_changed()", "evaluation_changed(1)", "analysis_trid_changed()",
                                  "with_blank_changed(false)", "use_blank_correction_changed(false)",
                                  "with_standard_changed(false)", "readout_count_changed(2)",
@@ -41,7 +41,7 @@ TEST_F(AnalysisTransitionTest, IntoDirect)
     EXPECT_EQ(record.cuvette_multi_readout_workflow->wait_time_seconds, 0);
     EXPECT_TRUE(record.cuvette_multi_readout_workflow->evaluation_formula.urn.empty());
     EXPECT_EQ(step_texts(protocol->workflow_steps()),
-              (std::vector<std::string>{"readout:workflow-readout-step", "timer:workflow-timer-step:300:1",
+              (std::vector<std::string>{"readout:workflow-readout-step #1", "timer:workflow-timer-step:300:1",
                                         "readout:workflow-readout-step #2"}));
     // The formula object follows the stored formula.
     const auto* formula = protocol->q_evaluation_formula_ptr();
@@ -122,7 +122,7 @@ TEST_F(AnalysisTransitionTest, CustomStepsStayWhereTheyAre)
 
     protocol->set_analysis(Analysis::Direct);
     EXPECT_EQ(step_texts(protocol->workflow_steps()),
-              (std::vector<std::string>{"custom:Shake", "readout:workflow-readout-step",
+              (std::vector<std::string>{"custom:Shake", "readout:workflow-readout-step #1",
                                         "timer:workflow-timer-step:300:1", "readout:workflow-readout-step #2"}));
     protocol->set_analysis(Analysis::NoAnalysis);
     EXPECT_EQ(step_texts(protocol->workflow_steps()),

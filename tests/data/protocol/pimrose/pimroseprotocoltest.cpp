@@ -194,12 +194,13 @@ TEST_F(SwitchesTest, StandardAndCountWriteTheirModule)
 
     protocol->set_readout_count(3);
     EXPECT_EQ(protocol->data().cuvette_multi_readout_workflow->readout_count, 3);
-    EXPECT_EQ(journal->entries(), then_marked({"workflow_step_added(3)", "workflow_step_added(4)"})
-                                      + then_marked({"readout_count_changed(3)"}));
+    EXPECT_EQ(journal->entries(),
+              then_marked({"workflow_step_changed(1)", "workflow_step_added(3)", "workflow_step_added(4)"})
+                  + then_marked({"readout_count_changed(3)"}));
     EXPECT_EQ(log->count(spdlog::level::debug, fmt::format("Setting readout count of protocol {} to 3.", text())), 1);
-    // Kept steps keep their names; the appended ones follow the step list of three.
+    // Kept steps named by the step rule follow the step list of three, as do the appended ones.
     EXPECT_EQ(step_texts(protocol->workflow_steps()),
-              (std::vector<std::string>{"readout:workflow-readout-step", "timer:workflow-timer-step:300:1",
+              (std::vector<std::string>{"readout:workflow-readout-step #1", "timer:workflow-timer-step #1:300:1",
                                         "readout:workflow-readout-step #2", "timer:workflow-timer-step #2:300:1",
                                         "readout:workflow-readout-step #3"}));
 
@@ -244,8 +245,9 @@ TEST_F(SwitchesTest, KineticEndsADirectAnalysisWithTheKineticStep)
     start_in(Analysis::Direct);
     protocol->set_measurement_method(MeasurementMethod::Kinetic);
     EXPECT_EQ(protocol->analysis(), Analysis::NoAnalysis);
-    // One readout step stays: the first, with its name.
-    EXPECT_EQ(step_texts(protocol->workflow_steps()), (std::vector<std::string>{"readout:workflow-readout-step"}));
+    // One readout step stays: the first, named by the kinetic step rule.
+    EXPECT_EQ(step_texts(protocol->workflow_steps()),
+              (std::vector<std::string>{"readout:workflow-kinetic-readout-step"}));
 
     // A direct analysis of a kinetic protocol keeps the single kinetic step.
     protocol->set_analysis(Analysis::Direct);
@@ -383,7 +385,7 @@ TEST_F(TranslatedTextsTest, IdsWithoutCatalogueEnglishWithIt)
     EXPECT_EQ(step_texts(made->workflow_steps()), (std::vector<std::string>{"readout:Readout"}));
     made->set_analysis(Analysis::Direct);
     EXPECT_EQ(step_texts(made->workflow_steps()),
-              (std::vector<std::string>{"readout:Readout", "timer:Timer:300:1", "readout:Readout #2"}));
+              (std::vector<std::string>{"readout:Readout #1", "timer:Timer:300:1", "readout:Readout #2"}));
 }
 
 // The object interface the views see.
