@@ -306,6 +306,95 @@ TEST_F(PlateRegressionGraphTest, AnEmptyConcentrationCellCountsAsOne)
     EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).at(7), "1.000 mg/l");
 }
 
+// Standards in duplicate, as plates usually hold them, and sample readings
+// below, inside and above the standards: an interpolating curve gives the
+// concentrations that single standards at the duplicates' mean readings give,
+// on rising and falling curves.
+class PlateReplicateStandardsTest : public PlateRegressionGraphTest
+{
+protected:
+    struct Standard
+    {
+        double concentration;
+        std::vector<double> readings; // one well each
+    };
+
+    // The samples' back-fitted concentrations, one sample well per reading
+    // after the standards' wells.
+    std::vector<double> sample_concentrations(FittingAlgorithm algorithm, const std::vector<Standard>& standards,
+                                              const std::vector<double>& readings)
+    {
+        protocol = orv::test::TestPlateProtocol::create();
+        protocol->state.analysis = data::protocol::Analysis::Regression;
+        regression(algorithm);
+        std::vector<std::vector<Table::Cell>> standard_rows;
+        for (const auto& standard : standards)
+            standard_rows.push_back({number_cell(standard.concentration)});
+        const auto standard_component = protocol->add_test_component(
+            "Standards", "ST", module_v1::StandardDataTableConfig{"mg/l"}, {"concentration"}, standard_rows);
+        std::vector<std::vector<Table::Cell>> sample_rows;
+        for (std::size_t row = 0; row < readings.size(); ++row)
+            sample_rows.push_back({text_cell(fmt::format("S{}", row)), number_cell(1.0)});
+        const auto sample_component = protocol->add_test_component(
+            "Samples", "SP", module_v1::SampleWellDataTableConfig{}, {"id", "dilution"}, sample_rows);
+
+        std::map<std::size_t, double> values;
+        std::size_t well = 0;
+        for (std::size_t row = 0; row < standards.size(); ++row) {
+            for (const double reading : standards[row].readings) {
+                protocol->assign_well(well, standard_component->id, static_cast<int>(row));
+                values[well++] = reading;
+            }
+        }
+        for (std::size_t row = 0; row < readings.size(); ++row) {
+            protocol->assign_well(well, sample_component->id, static_cast<int>(row));
+            values[well++] = readings[row];
+        }
+        start();
+        measure(values);
+        settle();
+        std::vector<double> concentrations;
+        for (const auto& point : assay->fitting_result(LabelType::Sample))
+            concentrations.push_back(point.x);
+        return concentrations;
+    }
+};
+
+TEST_F(PlateReplicateStandardsTest, InterpolatingFitsTakeDuplicateStandardsAtTheirMean)
+{
+    struct Curve
+    {
+        const char* name;
+        std::vector<double> means;
+    };
+    const std::vector<double> concentrations{0.5, 1.0, 2.0, 4.0, 8.0, 16.0};
+    const Curve curves[] = {
+        {"rising", {0.125, 0.25, 0.5, 0.875, 1.5, 2.25}},
+        {"falling", {2.25, 2.0, 1.5, 0.875, 0.5, 0.25}},
+    };
+    // Below, between and above the standards of either curve.
+    const std::vector<double> readings{0.03125, 0.1875, 0.375, 0.6875, 1.25, 2.125, 2.5, 3.375};
+    for (const auto algorithm : {FittingAlgorithm::P2P, FittingAlgorithm::Spline}) {
+        for (const auto& curve : curves) {
+            SCOPED_TRACE(fmt::format("algorithm {}, {}", static_cast<int>(algorithm), curve.name));
+            std::vector<Standard> single;
+            std::vector<Standard> duplicated;
+            for (std::size_t i = 0; i < concentrations.size(); ++i) {
+                single.push_back({concentrations[i], {curve.means[i]}});
+                duplicated.push_back({concentrations[i], {curve.means[i] - 0.0625, curve.means[i] + 0.0625}});
+            }
+            const auto expected = sample_concentrations(algorithm, single, readings);
+            const auto found = sample_concentrations(algorithm, duplicated, readings);
+            ASSERT_EQ(expected.size(), readings.size());
+            ASSERT_EQ(found.size(), readings.size());
+            for (std::size_t i = 0; i < readings.size(); ++i) {
+                ASSERT_TRUE(std::isfinite(expected[i])) << readings[i];
+                EXPECT_NEAR(found[i], expected[i], 1e-9 * std::abs(expected[i])) << readings[i];
+            }
+        }
+    }
+}
+
 TEST_F(PlateRegressionGraphTest, PredefinedParametersAreTheCurveAndTheStandardsTableIsNotStored)
 {
     lay_out_plate();
