@@ -306,6 +306,46 @@ TEST_F(PlateRegressionGraphTest, AnEmptyConcentrationCellCountsAsOne)
     EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).at(7), "1.000 mg/l");
 }
 
+// Two blank rows of one blank component: a criterion over a blank-corrected
+// sample passes or fails as the samples table's corrected value says.
+TEST_F(PlateRegressionGraphTest, ValidationCriteriaSeeTheCorrectedValueOfTheTables)
+{
+    const auto blanks = protocol->add_test_component("Blank", "BK", module_v1::SubtractionWellDataTableConfig{true},
+                                                     {}, {{}, {}});
+    protocol->assign_well(0, blanks->id, 0);
+    protocol->assign_well(1, blanks->id, 1);
+    add_standards(2, {1.0, 2.0, 4.0});
+    add_sample({5});
+    struct Case
+    {
+        const char* formula;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"SP_0[0] > 0.885", "pass"},
+        {"SP_0[0] < 0.895", "pass"},
+        {"SP_0[0] > 0.895", "fail"},
+    };
+    for (const auto& c : cases) {
+        data::protocol::BaseProtocol::Criterion criterion;
+        criterion.enabled = true;
+        criterion.name = c.formula;
+        criterion.formula.text = c.formula;
+        criterion.formula.use_blank_correction = true;
+        protocol->add_validation_criteria(static_cast<std::size_t>(protocol->validation_criteria_count()), criterion);
+    }
+    start();
+    measure({{0, 0.10}, {1, 0.12}, {2, 0.36}, {3, 0.61}, {4, 1.11}, {5, 1.0}});
+    settle();
+
+    // The tables subtract the blank's mean, 0.11.
+    EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).at(3), "0.890 OD");
+    const auto results = assay->validation_result();
+    ASSERT_EQ(results.size(), std::size(cases));
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(results[i].at(0), cases[i].status) << cases[i].formula;
+}
+
 // Standards in duplicate, as plates usually hold them, and sample readings
 // below, inside and above the standards: an interpolating curve gives the
 // concentrations that single standards at the duplicates' mean readings give,
