@@ -294,16 +294,25 @@ TEST_F(PlateRegressionGraphTest, HeaderWidthFollowsBlankB0AndDuplicates)
     EXPECT_THAT(assay->result_header(LabelType::Blank), ElementsAre("name", "well", "readout", "", ""));
 }
 
-TEST_F(PlateRegressionGraphTest, AnEmptyConcentrationCellCountsAsOne)
+// A standard row left empty is a protocol error; an assay made from it
+// anyway fits through the standards that have a concentration, and the
+// empty one shows none.
+TEST_F(PlateRegressionGraphTest, AStandardWithoutConcentrationNeverReachesTheFit)
 {
     add_blank(0);
     add_standards(1, {std::nan(""), 2.0, 4.0});
     add_sample({4, 5});
     start();
-    measure_plate();
+    // Taken as 1, the empty standard's reading would pull the line off x / 4.
+    measure({{0, 0.125}, {1, 1.025}, {2, 0.625}, {3, 1.125}, {4, 0.825}, {5, 0.925}});
     settle();
-    expect_points(assay->fitting_result(LabelType::Standard), {{1.0, 0.25}, {2.0, 0.5}, {4.0, 1.0}});
-    EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).at(7), "1.000 mg/l");
+    EXPECT_NEAR(math::numeric_value(assay_parameters().at(0)), 0.25, 1e-6);
+    EXPECT_NEAR(math::numeric_value(assay_parameters().at(1)), 0.0, 1e-6);
+    const auto standards = assay->fitting_result(LabelType::Standard);
+    ASSERT_EQ(standards.size(), 3U);
+    EXPECT_TRUE(std::isnan(standards[0].x));
+    EXPECT_EQ(standards[1].x, 2.0);
+    EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).at(7), "quantity-out-of-range");
 }
 
 // Two blank rows of one blank component: a criterion over a blank-corrected
