@@ -3,6 +3,7 @@
 // standards and samples tables, the curve points, the control tables and the
 // per-well values.
 #include "plateassayfixture.h"
+#include "replicatestandards.h"
 
 #include "data/assay/plateevaluationgraph.h"
 #include "data/fittingsparametersaccessor.h"
@@ -23,6 +24,7 @@ namespace plate_assay_test::regression_graph {
 namespace {
 
 namespace module_v1 = orv::foundation::data::module::v1;
+namespace replicates = orv::test::replicate_standards;
 namespace math = orv::foundation::math;
 using data::LabelType;
 using data::assay::PlateEvaluationGraph;
@@ -357,20 +359,13 @@ TEST_F(PlateRegressionGraphTest, ValidationCriteriaSeeTheCorrectedValueOfTheTabl
 
 // Standards in duplicate, as plates usually hold them, and sample readings
 // below, inside and above the standards: an interpolating curve gives the
-// concentrations that single standards at the duplicates' mean readings give,
-// on rising and falling curves.
+// concentrations that single standards at the duplicates' mean readings give.
 class PlateReplicateStandardsTest : public PlateRegressionGraphTest
 {
 protected:
-    struct Standard
-    {
-        double concentration;
-        std::vector<double> readings; // one well each
-    };
-
     // The samples' back-fitted concentrations, one sample well per reading
     // after the standards' wells.
-    std::vector<double> sample_concentrations(FittingAlgorithm algorithm, const std::vector<Standard>& standards,
+    std::vector<double> sample_concentrations(FittingAlgorithm algorithm, const replicates::Standards& standards,
                                               const std::vector<double>& readings)
     {
         protocol = orv::test::TestPlateProtocol::create();
@@ -411,37 +406,10 @@ protected:
 
 TEST_F(PlateReplicateStandardsTest, InterpolatingFitsTakeDuplicateStandardsAtTheirMean)
 {
-    struct Curve
-    {
-        const char* name;
-        std::vector<double> means;
-    };
-    const std::vector<double> concentrations{0.5, 1.0, 2.0, 4.0, 8.0, 16.0};
-    const Curve curves[] = {
-        {"rising", {0.125, 0.25, 0.5, 0.875, 1.5, 2.25}},
-        {"falling", {2.25, 2.0, 1.5, 0.875, 0.5, 0.25}},
-    };
-    // Below, between and above the standards of either curve.
-    const std::vector<double> readings{0.03125, 0.1875, 0.375, 0.6875, 1.25, 2.125, 2.5, 3.375};
-    for (const auto algorithm : {FittingAlgorithm::P2P, FittingAlgorithm::Spline}) {
-        for (const auto& curve : curves) {
-            SCOPED_TRACE(fmt::format("algorithm {}, {}", static_cast<int>(algorithm), curve.name));
-            std::vector<Standard> single;
-            std::vector<Standard> duplicated;
-            for (std::size_t i = 0; i < concentrations.size(); ++i) {
-                single.push_back({concentrations[i], {curve.means[i]}});
-                duplicated.push_back({concentrations[i], {curve.means[i] - 0.0625, curve.means[i] + 0.0625}});
-            }
-            const auto expected = sample_concentrations(algorithm, single, readings);
-            const auto found = sample_concentrations(algorithm, duplicated, readings);
-            ASSERT_EQ(expected.size(), readings.size());
-            ASSERT_EQ(found.size(), readings.size());
-            for (std::size_t i = 0; i < readings.size(); ++i) {
-                ASSERT_TRUE(std::isfinite(expected[i])) << readings[i];
-                EXPECT_NEAR(found[i], expected[i], 1e-9 * std::abs(expected[i])) << readings[i];
-            }
-        }
-    }
+    replicates::expect_duplicates_read_as_their_mean(
+        [this](FittingAlgorithm algorithm, const replicates::Standards& standards, const std::vector<double>& readings) {
+            return sample_concentrations(algorithm, standards, readings);
+        });
 }
 
 TEST_F(PlateRegressionGraphTest, PredefinedParametersAreTheCurveAndTheStandardsTableIsNotStored)

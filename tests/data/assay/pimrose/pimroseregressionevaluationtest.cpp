@@ -3,6 +3,7 @@
 // back-fitted standards and samples, the listed blanks and what each settle
 // writes into the assay.
 #include "pimroseevaluationgraphfixture.h"
+#include "tests/data/assay/replicatestandards.h"
 
 #include "data/fittingsparametersaccessor.h"
 #include "foundation/math/fittingdispatch.h"
@@ -385,52 +386,27 @@ TEST_F(PimroseRegressionTest, FourParameterLogisticFitsFromItsFourthStandardOn)
 
 // Two cuvettes per standard, and sample readings below, inside and above the
 // standards: an interpolating curve gives the concentrations that one cuvette
-// per standard at the pair's mean reading gives, on rising and falling curves.
+// per standard at the pair's mean reading gives.
 TEST_F(PimroseRegressionTest, InterpolatingFitsTakeDuplicateStandardsAtTheirMean)
 {
-    struct Curve
-    {
-        const char* name;
-        std::vector<double> means;
-    };
-    const std::vector<float> concentrations{0.5F, 1.0F, 2.0F, 4.0F, 8.0F, 16.0F};
-    const Curve curves[] = {
-        {"rising", {0.125, 0.25, 0.5, 0.875, 1.5, 2.25}},
-        {"falling", {2.25, 2.0, 1.5, 0.875, 0.5, 0.25}},
-    };
-    const std::vector<double> readings{0.03125, 0.1875, 0.375, 0.6875, 1.25, 2.125, 2.5, 3.375};
-    // The samples' concentrations with each standard measured at `offsets`
-    // around its mean.
-    const auto sample_concentrations = [&](FittingAlgorithm algorithm, const Curve& curve,
-                                           const std::vector<double>& offsets) {
-        make_regression({false, true, false}, algorithm);
-        start();
-        for (std::size_t i = 0; i < concentrations.size(); ++i) {
-            for (const double offset : offsets)
-                assay->add_measurement(reading(curve.means[i] + offset),
-                                       standard(fmt::format("Standard {}", i + 1), concentrations[i]));
-        }
-        for (std::size_t i = 0; i < readings.size(); ++i)
-            assay->add_measurement(reading(readings[i]), sample(fmt::format("Sample {}", i + 1), 1.0F));
-        graph->update();
-        std::vector<double> found;
-        for (const auto& point : assay->fitting_result(LabelType::Sample))
-            found.push_back(point.x);
-        return found;
-    };
-    for (const auto algorithm : {FittingAlgorithm::P2P, FittingAlgorithm::Spline}) {
-        for (const auto& curve : curves) {
-            SCOPED_TRACE(fmt::format("algorithm {}, {}", static_cast<int>(algorithm), curve.name));
-            const auto expected = sample_concentrations(algorithm, curve, {0.0});
-            const auto found = sample_concentrations(algorithm, curve, {-0.0625, 0.0625});
-            ASSERT_EQ(expected.size(), readings.size());
-            ASSERT_EQ(found.size(), readings.size());
-            for (std::size_t i = 0; i < readings.size(); ++i) {
-                ASSERT_TRUE(std::isfinite(expected[i])) << readings[i];
-                EXPECT_NEAR(found[i], expected[i], 1e-9 * std::abs(expected[i])) << readings[i];
+    namespace replicates = orv::test::replicate_standards;
+    replicates::expect_duplicates_read_as_their_mean(
+        [this](FittingAlgorithm algorithm, const replicates::Standards& standards, const std::vector<double>& readings) {
+            make_regression({false, true, false}, algorithm);
+            start();
+            for (std::size_t i = 0; i < standards.size(); ++i) {
+                for (const double value : standards[i].readings)
+                    assay->add_measurement(reading(value), standard(fmt::format("Standard {}", i + 1),
+                                                                    static_cast<float>(standards[i].concentration)));
             }
-        }
-    }
+            for (std::size_t i = 0; i < readings.size(); ++i)
+                assay->add_measurement(reading(readings[i]), sample(fmt::format("Sample {}", i + 1), 1.0F));
+            graph->update();
+            std::vector<double> found;
+            for (const auto& point : assay->fitting_result(LabelType::Sample))
+                found.push_back(point.x);
+            return found;
+        });
 }
 
 TEST_F(PimroseRegressionTest, WithoutStandardsTheProtocolsParametersAreTheCurve)
