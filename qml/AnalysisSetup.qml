@@ -96,6 +96,14 @@ ViewContainer {
             }
         }
 
+        // A standard on the plate without a concentration.
+        ProtocolErrorWarning {
+            objectName: "standardsWarning"
+            Layout.fillWidth: true
+            errorType: ProtocolError.FittingStandardUndefined
+            allowed: container.warningsShown && container.isRegression
+        }
+
         FittingCurveOptions {
             Layout.fillWidth: true
             Layout.topMargin: L.Theme.spacing

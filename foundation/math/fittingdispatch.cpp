@@ -6,6 +6,8 @@
 #include "foundation/math/algorithm/polynomial.h"
 #include "foundation/math/algorithm/spline.h"
 
+#include <algorithm>
+
 namespace orv::foundation::math {
 namespace {
 
@@ -28,6 +30,25 @@ std::array<double, N> leading_values(const std::vector<FittingParameter>& parame
     for (std::size_t i = 0; i < N; ++i)
         values[i] = numeric_value(parameters[i]);
     return values;
+}
+
+// One point per concentration, at the mean response of the samples that share
+// it, in ascending concentration. A curve that passes through every sample
+// would otherwise run vertically between replicates: its inverse then clamps
+// to the end standards and zig-zags between them.
+std::vector<Point2D> mean_per_concentration(std::vector<Point2D> samples)
+{
+    std::stable_sort(samples.begin(), samples.end(), comp_x);
+    std::vector<Point2D> means;
+    for (std::size_t first = 0; first < samples.size();) {
+        std::size_t end = first + 1;
+        double sum = samples[first].y;
+        for (; end < samples.size() && samples[end].x == samples[first].x; ++end)
+            sum += samples[end].y;
+        means.push_back({samples[first].x, sum / static_cast<double>(end - first)});
+        first = end;
+    }
+    return means;
 }
 
 } // namespace
@@ -61,10 +82,12 @@ FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& s
         return algorithm::fourpl::optimize(samples, std::move(constraints), options);
     case FittingAlgorithm::FivePL:
         return algorithm::fivepl::optimize(samples, std::move(constraints), options);
+    // The interpolating fits go through replicates' means; the others weigh
+    // every replicate.
     case FittingAlgorithm::P2P:
-        return algorithm::p2p::optimize(samples);
+        return algorithm::p2p::optimize(mean_per_concentration(samples));
     case FittingAlgorithm::Spline:
-        return algorithm::spline::optimize(samples);
+        return algorithm::spline::optimize(mean_per_concentration(samples));
     default:
         return std::unexpected(fitting_error::no_method);
     }

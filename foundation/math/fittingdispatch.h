@@ -14,7 +14,9 @@ std::vector<FittingParameter> parameter_template(FittingAlgorithm algorithm);
 
 // Fits the method to the samples. `constraints` carries the bounds of the Base
 // entries in the method's layout; an empty list stands for the layout. Error 0
-// for no method, otherwise the method's result.
+// for no method, otherwise the method's result. The interpolating methods
+// (point-to-point, spline) are fitted through one point per concentration, the
+// mean response of the samples sharing it.
 FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& samples,
                        std::vector<FittingParameter> constraints, FittingOptions options);
 

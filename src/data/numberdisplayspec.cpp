@@ -74,6 +74,21 @@ QString compact_exponent(const QString& text)
     return result.replace(exponent, QStringLiteral("E+\\1"));
 }
 
+// A negative value that the text rounds to zero ("-0.00", "-0e+00") is written
+// without its sign: no digit is left to be below zero. Only the digits before
+// the exponent count.
+QString without_sign_of_zero(const QString& text, const QLocale& locale)
+{
+    const QString minus = locale.negativeSign();
+    if (!text.startsWith(minus))
+        return text;
+    const QString mantissa =
+        text.mid(minus.size()).section(locale.exponential(), 0, 0, QString::SectionCaseInsensitiveSeps);
+    if (std::ranges::any_of(mantissa, [](QChar c) { return c.isDigit() && c.digitValue() != 0; }))
+        return text;
+    return text.mid(minus.size());
+}
+
 } // namespace detail_number_display
 
 template <typename T>
@@ -105,7 +120,8 @@ QString number_to_string(T value, NumberDisplaySpec number_spec)
     }
 
     const QLocale locale;
-    QString text = locale.toString(static_cast<double>(value), number_spec.format, number_spec.precision);
+    QString text = nd::without_sign_of_zero(
+        locale.toString(static_cast<double>(value), number_spec.format, number_spec.precision), locale);
     if (number_spec.format == 'f' && number_spec.precision >= 1 && number_spec.truncate)
         text = nd::strip_trailing_zeros(text);
     if (number_spec.omit_group_separator)

@@ -191,6 +191,37 @@ TEST_F(NumberToString, PositiveExponentsAreWrittenWithoutLeadingZeros)
     });
 }
 
+// Blank-corrected blanks scatter around zero: a value whose text rounds to zero
+// is written without a sign, in every format; a value that keeps a digit keeps
+// its sign.
+TEST_F(NumberToString, ValuesThatRoundToZeroShowNoSign)
+{
+    check({
+        {"en_US", -0.00003, make_spec('s', 3), "0"},
+        {"en_US", -0.004, make_spec('s', 3), "0"},
+        {"en_US", -0.0, make_spec('s', 3), "0"},
+        {"en_US", -0.006, make_spec('s', 3), "-0.01"},
+        {"en_US", -0.0004, make_spec('f', 3), "0.000"},
+        {"en_US", -0.0004, make_spec('f', 3, true), "0"},
+        {"en_US", -0.0, make_spec('f', 2), "0.00"},
+        {"en_US", -0.4, make_spec('f', 0), "0"},
+        {"en_US", -0.0006, make_spec('f', 3, true), "-0.001"},
+        {"en_US", -0.0, make_spec('g', 3), "0"},
+        {"en_US", -0.0, make_spec('g', 0), "0"},
+        {"en_US", -1e-300, make_spec('g', 3), "-1E-300"},
+        {"en_US", -0.0, make_spec('e', 2), "0.00E+0"},
+        {"en_US", -1e-300, make_spec('e', 2), "-1.00E-300"},
+        {"de_DE", -0.00003, make_spec('s', 3), "0"},
+        {"de_DE", -0.0, make_spec('f', 2), "0,00"},
+        {"de_DE", -0.0, make_spec('e', 1), "0,0E+0"},
+    });
+    // Above nine decimals the locale rounds, and a tiny negative value still
+    // reads as zero.
+    check({{"en_US", -1e-15, make_spec('f', 12), "0.000000000000"}});
+    EXPECT_EQ(data::number_to_string(-0.00003f, make_spec('s', 3)), QStringLiteral("0"));
+    EXPECT_EQ(data::number_to_string(-0.0f, make_spec('g', 3)), QStringLiteral("0"));
+}
+
 // Qt keeps one significant digit for 'g' with precision 0; dilutions need
 // their digits.
 TEST_F(NumberToString, GeneralFormatWithoutPrecisionKeepsSixDigits)

@@ -95,10 +95,17 @@ void CroppedPlot::replot()
 {
     cropped_plot::ValueSpan x_span;
     cropped_plot::ValueSpan y_span;
+    // A logarithmic axis cannot show zero or less: such values would stretch
+    // its auto scale towards its smallest bound.
+    const auto logarithmic = [this](PlotAxis axis) {
+        return axis_data(axis).engine->transformation() == ScaleTransformation::Log10;
+    };
+    const bool positive_x = logarithmic(PlotAxis::Bottom);
+    const bool positive_y = logarithmic(PlotAxis::Left);
     for (const PlotItem* item : m_items) {
         if (!item->is_visible())
             continue;
-        const QRectF rect = item->bounding_rect();
+        const QRectF rect = item->drawable_bounding_rect(positive_x, positive_y);
         if (rect.width() >= 0.0)
             x_span.unite(rect.left(), rect.right());
         if (rect.height() >= 0.0)

@@ -93,6 +93,11 @@ QRectF PlotCurveItem::bounding_rect() const
     return m_data ? m_data->bounding_rect() : PlotItem::bounding_rect();
 }
 
+QRectF PlotCurveItem::drawable_bounding_rect(bool positive_x, bool positive_y) const
+{
+    return m_data ? m_data->drawable_bounding_rect(positive_x, positive_y) : PlotItem::bounding_rect();
+}
+
 void PlotCurveItem::draw(QPainter& painter, const ScaleMap& x_map, const ScaleMap& y_map,
                          const QRectF& canvas_rect)
 {

@@ -52,6 +52,7 @@ public:
     const std::optional<CircleSymbol>& symbol() const { return m_symbol; }
 
     QRectF bounding_rect() const override;
+    QRectF drawable_bounding_rect(bool positive_x, bool positive_y) const override;
     void draw(QPainter& painter, const ScaleMap& x_map, const ScaleMap& y_map,
               const QRectF& canvas_rect) override;
 

@@ -39,6 +39,14 @@ public:
     // The values the item covers, for auto scaling; an item that takes no part
     // answers a rectangle of negative width and height.
     virtual QRectF bounding_rect() const { return QRectF(1.0, 1.0, -2.0, -2.0); }
+    // The same on axes that show only positive values (logarithmic ones):
+    // what lies at zero or below on such an axis is not drawn and takes no part.
+    virtual QRectF drawable_bounding_rect(bool positive_x, bool positive_y) const
+    {
+        static_cast<void>(positive_x);
+        static_cast<void>(positive_y);
+        return bounding_rect();
+    }
 
     // Called after the plot chose its axis divisions.
     virtual void update_scale_div(const ScaleDiv& x_div, const ScaleDiv& y_div);

@@ -22,6 +22,14 @@ public:
     // The values the samples cover, for auto scaling; negative width and
     // height when the data takes no part.
     virtual QRectF bounding_rect() const = 0;
+    // The same for axes that show only positive values (logarithmic ones): a
+    // sample at zero or below on such an axis is not drawn and takes no part.
+    virtual QRectF drawable_bounding_rect(bool positive_x, bool positive_y) const
+    {
+        static_cast<void>(positive_x);
+        static_cast<void>(positive_y);
+        return bounding_rect();
+    }
 
 protected:
     SeriesData() = default;
@@ -30,7 +38,8 @@ protected:
 };
 
 // A stored list of points, kept whole (non-finite ones included). Its
-// bounding rectangle covers the finite points; without any it is invalid.
+// bounding rectangle covers the finite points (on an axis of positive values,
+// those above zero there); without any it is invalid.
 class PointSeriesData : public SeriesData
 {
 public:
@@ -39,6 +48,7 @@ public:
     std::size_t size() const override { return m_points.size(); }
     std::span<const QPointF> samples() const override { return m_points; }
     QRectF bounding_rect() const override { return m_bounding_rect; }
+    QRectF drawable_bounding_rect(bool positive_x, bool positive_y) const override;
 
 private:
     std::vector<QPointF> m_points;

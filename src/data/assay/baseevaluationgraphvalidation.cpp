@@ -5,6 +5,7 @@
 
 #include "data/assay/baseassay.h"
 #include "data/assay/baseevaluationgraphprivate.h"
+#include "data/assay/blankcorrections.h"
 #include "foundation/flow/batchevaluator.h"
 #include "foundation/flow/sink.h"
 
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,31 +57,6 @@ std::vector<std::string> formula_texts(const Criteria& criteria)
     return texts;
 }
 
-// A blank whose subtraction is switched on and that holds readings.
-bool is_subtracted_blank(const LabelledMeasurements& entry)
-{
-    const auto* control = std::get_if<ControlLabel>(&entry.label);
-    return control && control->type == ControlLabelType::Blank && control->apply && !entry.measurements.empty();
-}
-
-// Position by position, the sum of the subtracted blanks' readings in single
-// precision; nothing without such a blank.
-std::optional<std::vector<float>> blank_sums(const Entries& entries)
-{
-    std::optional<std::vector<float>> sums;
-    for (const auto& entry : entries) {
-        if (!is_subtracted_blank(entry))
-            continue;
-        if (!sums)
-            sums.emplace();
-        if (sums->size() < entry.measurements.size())
-            sums->resize(entry.measurements.size(), 0.0F);
-        for (std::size_t i = 0; i < entry.measurements.size(); ++i)
-            (*sums)[i] = static_cast<float>(static_cast<double>((*sums)[i]) + entry.measurements[i].value);
-    }
-    return sums;
-}
-
 bool is_blank_entry(const LabelledMeasurements& entry)
 {
     return data::label_type(entry.label) == data::LabelType::Blank;
@@ -99,17 +74,17 @@ Entries corrected_by_single_blank(Entries entries, double blank)
     return entries;
 }
 
-// Reading i of every entry but the blanks less the blank sum i; NaN where
-// the sums are shorter or NaN.
-Entries corrected_point_wise(Entries entries, const std::vector<float>& sums)
+// Reading i of every entry but the blanks less the blank value i; NaN where
+// the blank values are shorter or NaN.
+Entries corrected_point_wise(Entries entries, const std::vector<float>& blank)
 {
     for (auto& entry : entries) {
         if (is_blank_entry(entry))
             continue;
         for (std::size_t i = 0; i < entry.measurements.size(); ++i) {
             auto& value = entry.measurements[i].value;
-            if (i < sums.size() && !std::isnan(sums[i]))
-                value -= static_cast<double>(sums[i]);
+            if (i < blank.size() && !std::isnan(blank[i]))
+                value -= static_cast<double>(blank[i]);
             else
                 value = std::numeric_limits<double>::quiet_NaN();
         }
@@ -117,20 +92,22 @@ Entries corrected_point_wise(Entries entries, const std::vector<float>& sums)
     return entries;
 }
 
-Entries blank_corrected(const Entries& entries, bool single_blank)
+// The reduced entries less the blank value that the result tables subtract,
+// taken from the wells as measured.
+Entries blank_corrected(const Entries& entries, const Entries& measured, bool single_blank)
 {
-    const auto sums = blank_sums(entries);
-    if (!sums)
+    const auto blank = blank_corrections(measured);
+    if (blank.empty())
         return entries;
     if (single_blank)
-        return sums->empty() ? entries : corrected_by_single_blank(entries, static_cast<double>(sums->front()));
-    return corrected_point_wise(entries, *sums);
+        return corrected_by_single_blank(entries, static_cast<double>(blank.front()));
+    return corrected_point_wise(entries, blank);
 }
 
 flow::FormulaEnvironments validation_environments(const Criteria& criteria, const Entries& entries,
-                                                  bool single_blank)
+                                                  const Entries& measured, bool single_blank)
 {
-    const Entries corrected = blank_corrected(entries, single_blank);
+    const Entries corrected = blank_corrected(entries, measured, single_blank);
     const auto plain_environment = BaseEvaluationGraph::make_base_environment(entries);
     const auto corrected_environment = BaseEvaluationGraph::make_base_environment(corrected);
     flow::FormulaEnvironments environments;
@@ -184,16 +161,20 @@ void BaseEvaluationGraph::add_assay_validation_to_graph(orv::foundation::flow::S
     // Kinetic state and the graph's blank rule are asked at every run; the
     // rule through the private part, which follows the graph into a move.
     detail::BaseEvaluationGraphPrivate* self = d.get();
-    auto& environments = keep(std::make_unique<flow::Transform<flow::FormulaEnvironments, Criteria, Entries>>(
-        evaluation_graph(),
-        [self, validated](const Criteria& enabled_criteria, const Entries& entries) {
-            const bool single_blank =
-                validated->is_kinetic() && self->owner->validation_use_single_blank_for_kinetic();
-            return validation::validation_environments(enabled_criteria, entries, single_blank);
-        },
-        "Build Validation Environment Batch"));
+    // The blank value comes from the wells as measured (In 2), as the result
+    // tables take it.
+    auto& environments =
+        keep(std::make_unique<flow::Transform<flow::FormulaEnvironments, Criteria, Entries, Entries>>(
+            evaluation_graph(),
+            [self, validated](const Criteria& enabled_criteria, const Entries& entries, const Entries& measured) {
+                const bool single_blank =
+                    validated->is_kinetic() && self->owner->validation_use_single_blank_for_kinetic();
+                return validation::validation_environments(enabled_criteria, entries, measured, single_blank);
+            },
+            "Build Validation Environment Batch"));
     environments.input<0>().do_set_source(enabled.output<0>());
     environments.input<1>().do_set_source(labelled.output<0>());
+    environments.input<2>().do_set_source(measurements.output<0>());
 
     auto& formulas = keep(std::make_unique<flow::Transform<std::vector<std::string>, Criteria>>(
         evaluation_graph(), &validation::formula_texts, "Build Formula Batch"));

@@ -1,5 +1,6 @@
 // The plate measurement nodes: blank subtraction, B0 percentage, first
 // values, grouping per duplicate group and the variation of a group.
+#include "data/assay/blankcorrections.h"
 #include "data/assay/plateevaluationgraphprivate.h"
 
 #include <algorithm>
@@ -46,12 +47,18 @@ float group_mean_at(const Entries& entries, const std::vector<std::size_t>& memb
     return count == 0 ? 0.0F : sum / static_cast<float>(count);
 }
 
-// Per position the sum of the blank groups' means.
-std::vector<float> blank_corrections(const Entries& entries)
+} // namespace plate_measurement_nodes
+
+} // namespace data::assay::detail
+
+namespace data::assay {
+
+std::vector<float> blank_corrections(const std::vector<LabelledMeasurements>& entries)
 {
+    namespace nodes = detail::plate_measurement_nodes;
     std::map<std::string, std::vector<std::size_t>> groups;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (is_flagged_control(entries[index], data::ControlLabelType::Blank))
+        if (nodes::is_flagged_control(entries[index], data::ControlLabelType::Blank))
             groups[std::get<data::ControlLabel>(entries[index].label).name].push_back(index);
     }
     std::vector<float> corrections;
@@ -62,10 +69,16 @@ std::vector<float> blank_corrections(const Entries& entries)
         if (corrections.size() < positions)
             corrections.resize(positions, 0.0F);
         for (std::size_t position = 0; position < positions; ++position)
-            add_single(corrections[position], group_mean_at(entries, members, position));
+            nodes::add_single(corrections[position], nodes::group_mean_at(entries, members, position));
     }
     return corrections;
 }
+
+} // namespace data::assay
+
+namespace data::assay::detail {
+
+namespace plate_measurement_nodes {
 
 // Per position the mean of every flagged B0's values (single precision):
 // 1.0 where the count or the sum is 0. Empty without a flagged B0.
@@ -107,7 +120,7 @@ double b0_divisor(const std::vector<float>& means, std::size_t position)
 
 BaseEvaluationGraph::Entries subtract_blank_means(const BaseEvaluationGraph::Entries& entries)
 {
-    const auto corrections = plate_measurement_nodes::blank_corrections(entries);
+    const auto corrections = blank_corrections(entries);
     BaseEvaluationGraph::Entries corrected = entries;
     if (corrections.empty())
         return corrected;

@@ -159,8 +159,13 @@ CurvePoints plate_fitting_points(const PlateEntries& entries)
     points.reserve(entries.size());
     for (const auto& entry : entries) {
         const auto reading = helpers::first_reading(entry);
-        if (reading && label_type(entry.label) == LabelType::Standard)
-            points.push_back({helpers::known_concentration_of(entry.label), *reading});
+        if (!reading || label_type(entry.label) != LabelType::Standard)
+            continue;
+        // A standard without a concentration is a protocol error; it never
+        // places a point of its own.
+        const double concentration = helpers::known_concentration_of(entry.label);
+        if (std::isfinite(concentration))
+            points.push_back({concentration, *reading});
     }
     return points;
 }

@@ -121,8 +121,8 @@ using Variations = std::vector<std::optional<double>>;
 
 // The entries whose label type is `type`, in order.
 PlateEntries filter_plate_entries(const PlateEntries& entries, data::LabelType type);
-// (known concentration, first reading) of every standard with a reading;
-// duplicates stay separate points.
+// (known concentration, first reading) of every standard with a reading and
+// a finite concentration; duplicates stay separate points.
 CurvePoints plate_fitting_points(const PlateEntries& entries);
 // Per entry the inverse of its first reading (NaN without a reading or a
 // curve), samples times their dilution when `apply_dilution` is set.

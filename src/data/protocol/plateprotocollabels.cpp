@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -48,11 +49,12 @@ const Value* component_cell(const PlateProtocol::Component& component, const std
     return row < component.table.items.size() ? cell_as<Value>(component.table.items[row], column) : nullptr;
 }
 
-// A concentration or dilution: 1.0 unless the cell holds a number.
-float number_or_one(const PlateProtocol::Component& component, const std::string& name, std::size_t row)
+// The number in the component's column `name` at `row`, or `fallback` unless
+// the cell holds a number.
+float number_or(const PlateProtocol::Component& component, const std::string& name, std::size_t row, float fallback)
 {
     const auto* number = component_cell<values::DoubleValue>(component, name, row);
-    return number ? static_cast<float>(number->value.value) : 1.0F;
+    return number ? static_cast<float>(number->value.value) : fallback;
 }
 
 template <typename Label>
@@ -76,12 +78,14 @@ data::Label label_of(const PlateProtocol::Component& component, std::size_t row)
         using Config = std::remove_cvref_t<decltype(config)>;
         if constexpr (std::is_same_v<Config, module::v1::StandardDataTableConfig>) {
             auto label = with_origin<KnownLabel>(component, fmt::format("{} #{}", component.name, row), short_name, row);
-            label.concentration = number_or_one(component, "concentration", row);
+            // No concentration is made up: the protocol reports the standard.
+            label.concentration = number_or(component, "concentration", row, std::numeric_limits<float>::quiet_NaN());
             return label;
         } else if constexpr (std::is_same_v<Config, module::v1::SampleWellDataTableConfig>) {
             const auto* id = component_cell<values::StringValue>(component, "id", row);
             auto label = with_origin<UnknownLabel>(component, id ? id->value : std::string(), short_name, row);
-            label.dilution = number_or_one(component, "dilution", row);
+            // Without a dilution a sample is taken as undiluted.
+            label.dilution = number_or(component, "dilution", row, 1.0F);
             return label;
         } else {
             constexpr bool subtraction = std::is_same_v<Config, module::v1::SubtractionWellDataTableConfig>;

@@ -28,6 +28,24 @@ bool regression_lacks_fitting_method(const BaseProtocol& protocol)
     return protocol.analysis() == Analysis::Regression && protocol.q_fitting_mode() == FittingMode::NoFitting;
 }
 
+bool lacks_concentration(const data::KnownLabel& standard)
+{
+    return !std::isfinite(standard.concentration);
+}
+
+// A regression over a standard well whose concentration is missing, not a
+// number or infinite: no curve can be fitted through it.
+bool plate_standard_lacks_concentration(const PlateProtocol& protocol)
+{
+    if (protocol.analysis() != Analysis::Regression)
+        return false;
+    const auto labels = protocol.assigned_labels();
+    return std::any_of(labels.begin(), labels.end(), [](const auto& label) {
+        const auto* standard = label ? std::get_if<data::KnownLabel>(&*label) : nullptr;
+        return standard && lacks_concentration(*standard);
+    });
+}
+
 // The wavelengths in nm that the device's absorbance descriptor offers; an
 // unreadable descriptor offers none.
 QList<int> offered_absorbance_wavelengths(const orv::devices::Device& device)
@@ -82,8 +100,7 @@ bool check_fitting_standards_undefined_error(const data::protocol::pimrose::Pimr
     if (protocol.analysis() != Analysis::Regression || !protocol.with_standard())
         return false;
     const auto standards = protocol.standards();
-    return std::any_of(standards.begin(), standards.end(),
-                       [](const data::KnownLabel& standard) { return std::isnan(standard.concentration); });
+    return std::any_of(standards.begin(), standards.end(), protocol_error_checks::lacks_concentration);
 }
 
 bool check_fitting_standards_empty_error(const data::protocol::pimrose::PimroseProtocol& protocol)
@@ -133,6 +150,11 @@ bool check_fitting_method_error(const data::protocol::kelvant::KelvantProtocol& 
     return protocol_error_checks::regression_lacks_fitting_method(protocol);
 }
 
+bool check_fitting_standards_undefined_error(const data::protocol::kelvant::KelvantProtocol& protocol)
+{
+    return protocol_error_checks::plate_standard_lacks_concentration(protocol);
+}
+
 bool check_wavelength_missmatch_error(const data::protocol::kelvant::KelvantProtocol& protocol,
                                       const std::shared_ptr<orv::devices::Device>& device)
 {
@@ -162,6 +184,11 @@ bool check_filter_set_error(const data::protocol::fendrix::FendrixProtocol& prot
 bool check_fitting_method_error(const data::protocol::fendrix::FendrixProtocol& protocol)
 {
     return protocol_error_checks::regression_lacks_fitting_method(protocol);
+}
+
+bool check_fitting_standards_undefined_error(const data::protocol::fendrix::FendrixProtocol& protocol)
+{
+    return protocol_error_checks::plate_standard_lacks_concentration(protocol);
 }
 
 bool check_filter_set_mismatch_error(const data::protocol::fendrix::FendrixProtocol& protocol,
@@ -260,6 +287,8 @@ ProtocolErrors detect_protocol_errors(const kelvant::KelvantProtocol& protocol)
         detail::insert_protocol_error(errors, Type::NoWavelength, "protocol-error-no-wavelength");
     if (checks::check_fitting_method_error(protocol))
         detail::insert_protocol_error(errors, Type::FittingMethodUndefined, "protocol-error-no-fitting-method");
+    if (checks::check_fitting_standards_undefined_error(protocol))
+        detail::insert_protocol_error(errors, Type::FittingStandardUndefined, "protocol-error-standard-undefined");
     return errors;
 }
 
@@ -272,6 +301,8 @@ ProtocolErrors detect_protocol_errors(const fendrix::FendrixProtocol& protocol)
         detail::insert_protocol_error(errors, Type::General, "no-filter-set-selected");
     if (checks::check_fitting_method_error(protocol))
         detail::insert_protocol_error(errors, Type::FittingMethodUndefined, "protocol-error-no-fitting-method");
+    if (checks::check_fitting_standards_undefined_error(protocol))
+        detail::insert_protocol_error(errors, Type::FittingStandardUndefined, "protocol-error-standard-undefined");
     return errors;
 }
 
@@ -350,6 +381,9 @@ std::vector<QMetaObject::Connection> connect_error_sources(BaseProtocol& protoco
         if (StandardsModel* model = single->q_standards_model_raw())
             made.push_back(QObject::connect(model, &QAbstractItemModel::dataChanged, context, refresh));
     }
+    // A plate's standards change with their components' tables.
+    if (auto* plate = qobject_cast<PlateProtocol*>(&protocol))
+        made.push_back(QObject::connect(plate, &PlateProtocol::known_components_changed, context, refresh));
     if (auto* absorbance = qobject_cast<kelvant::KelvantProtocol*>(&protocol)) {
         using kelvant::KelvantProtocol;
         made.push_back(QObject::connect(absorbance, &KelvantProtocol::wavelengths_changed, context, refresh));

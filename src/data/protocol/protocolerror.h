@@ -127,6 +127,8 @@ namespace detail::kvt {
 // present.
 bool check_wavelength_error(const data::protocol::kelvant::KelvantProtocol& protocol);
 bool check_fitting_method_error(const data::protocol::kelvant::KelvantProtocol& protocol);
+// A regression whose plate holds a standard without a finite concentration.
+bool check_fitting_standards_undefined_error(const data::protocol::kelvant::KelvantProtocol& protocol);
 // Invalid wavelengths are a protocol error, never a device error. The
 // reference wavelength is tested only beside exactly one wavelength.
 bool check_wavelength_missmatch_error(const data::protocol::kelvant::KelvantProtocol& protocol,
@@ -140,6 +142,8 @@ namespace detail::fdx {
 // is present.
 bool check_filter_set_error(const data::protocol::fendrix::FendrixProtocol& protocol);
 bool check_fitting_method_error(const data::protocol::fendrix::FendrixProtocol& protocol);
+// A regression whose plate holds a standard without a finite concentration.
+bool check_fitting_standards_undefined_error(const data::protocol::fendrix::FendrixProtocol& protocol);
 // Every filter set of the protocol must be one the device offers.
 bool check_filter_set_mismatch_error(const data::protocol::fendrix::FendrixProtocol& protocol,
                                      const std::shared_ptr<orv::devices::Device>& device);

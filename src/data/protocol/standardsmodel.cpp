@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -117,11 +118,23 @@ void StandardsModel::append()
         return;
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
-    const std::size_t count = m_protocol->standards().size();
+    const auto standards = m_protocol->standards();
+    // Numbered from the count on, past every number whose name or variable a
+    // standard already carries: after a removal the count alone repeats one,
+    // and formulas reach a standard by its variable.
+    const auto taken = [&standards](const data::KnownLabel& candidate) {
+        return std::ranges::any_of(standards, [&candidate](const data::KnownLabel& standard) {
+            return standard.name == candidate.name || standard.short_name == candidate.short_name;
+        });
+    };
     data::KnownLabel standard;
-    standard.name =
-        QStringLiteral("%1 #%2").arg(qtTrId("well-label-standard"), QString::number(count + 1)).toStdString();
-    standard.short_name = fmt::format("ST_{}", count);
+    for (std::size_t number = standards.size();; ++number) {
+        standard.name =
+            QStringLiteral("%1 #%2").arg(qtTrId("well-label-standard"), QString::number(number + 1)).toStdString();
+        standard.short_name = fmt::format("ST_{}", number);
+        if (!taken(standard))
+            break;
+    }
     standard.concentration = 1.0F;
     m_protocol->add_new_standard(standard);
     endInsertRows();

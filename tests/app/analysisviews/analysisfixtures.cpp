@@ -73,4 +73,32 @@ bool AnalysisFixtures::store_result(QObject* protocol, const QString& name, cons
     return false;
 }
 
+bool AnalysisFixtures::place_standards(QObject* protocol, const QVariantList& concentrations) const
+{
+    namespace values = orv::foundation::data::v1;
+    using Table = ::data::protocol::PlateProtocol::Table;
+    auto* plate = qobject_cast<::data::protocol::PlateProtocol*>(protocol);
+    if (!plate)
+        return false;
+    ::data::protocol::PlateProtocol::Component standards;
+    standards.name = "Standards";
+    standards.label = "ST";
+    standards.config = orv::foundation::data::module::v1::StandardDataTableConfig{"mg/l"};
+    standards.table.headers = {"concentration"};
+    for (const QVariant& concentration : concentrations) {
+        bool number = false;
+        const double value = concentration.toDouble(&number);
+        const Table::Cell cell = number ? Table::Cell{Table::Value{values::DoubleValue{value}}} : Table::Cell{};
+        standards.table.items.push_back({cell});
+    }
+    auto& layout = plate->mutable_plate_layout();
+    layout.headers = {"component_id", "row"};
+    layout.items.clear();
+    for (int row = 0; row < static_cast<int>(concentrations.size()); ++row)
+        layout.items.push_back({Table::Value{values::UuidValue{standards.id}}, Table::Value{values::Int32Value{row}}});
+    // Added last: the error object hears the component's arrival.
+    plate->add_known_component(standards);
+    return true;
+}
+
 } // namespace orv::test

@@ -25,6 +25,10 @@ public:
     // it the fitted parameter values `fitted`, in the order of the method's
     // parameters; false for any other protocol or too many values.
     Q_INVOKABLE bool store_result(QObject* protocol, const QString& name, const QVariantList& fitted) const;
+    // Places a standards component of a 96-well protocol on the plate, row i
+    // in well i with the concentration `concentrations[i]`, a cell left
+    // empty where that is not a number; false for any other protocol.
+    Q_INVOKABLE bool place_standards(QObject* protocol, const QVariantList& concentrations) const;
 
 private:
     ViewRig& m_rig;

@@ -26,9 +26,9 @@ std::vector<WellMeasurement> values(const std::vector<double>& numbers)
     return made;
 }
 
-data::ControlLabel blank(std::optional<std::uint64_t> row, bool apply = true)
+data::ControlLabel blank(std::optional<std::uint64_t> row, bool apply = true, std::string name = "Blank")
 {
-    return data::ControlLabel{"Blank", "BK", std::nullopt, row, data::ControlLabelType::Blank, apply};
+    return data::ControlLabel{std::move(name), "BK", std::nullopt, row, data::ControlLabelType::Blank, apply};
 }
 
 data::UnknownLabel sample(std::string short_name, std::optional<std::uint64_t> row)
@@ -234,15 +234,25 @@ struct BlankCase
     std::vector<std::string> formulas;
 };
 
-TEST_F(EvaluationGraphTest, BlankCorrectionSubtractsTheSumOfTheBlankGroups)
+// Criteria subtract the blank value of the result tables: per blank name the
+// mean of its wells, the names' means added up.
+TEST_F(EvaluationGraphTest, BlankCorrectionSubtractsTheResultTablesBlankValue)
 {
     const BlankCase cases[] = {
         {"one group: two blanks of one row reduce to their mean",
          {{blank(0), values({0.10})}, {blank(0), values({0.12})}, {sample("SP_0", 0), values({1.0})}},
          {"abs(SP_0[0] - 0.89) < 0.000001", "abs(BK[0] - 0.11) < 0.000001"}},
-        {"two groups: blanks of two rows add up",
+        {"two rows of one blank: the mean of their wells",
          {{blank(0), values({0.10})}, {blank(1), values({0.12})}, {sample("SP_0", 0), values({1.0})}},
-         {"abs(SP_0[0] - 0.78) < 0.000001"}},
+         {"abs(SP_0[0] - 0.89) < 0.000001"}},
+        {"rows of one blank with two wells and one: the mean of the three wells",
+         {{blank(0), values({0.10})}, {blank(0), values({0.10})}, {blank(1), values({0.16})},
+          {sample("SP_0", 0), values({1.0})}},
+         {"abs(SP_0[0] - 0.88) < 0.000001"}},
+        {"two blanks of different names: their means add up",
+         {{blank(0), values({0.10})}, {blank(1), values({0.12})}, {blank(2, true, "Second blank"), values({0.2})},
+          {sample("SP_0", 0), values({1.0})}},
+         {"abs(SP_0[0] - 0.69) < 0.000001"}},
         {"a blank series shorter than the entry gives NaN",
          {{blank(0), values({0.5})}, {sample("SP_0", 0), values({1.0, 1.0})}},
          {"SP_0[0] == 0.5", "not(SP_0[1] == SP_0[1])"}},

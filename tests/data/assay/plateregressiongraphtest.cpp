@@ -3,6 +3,7 @@
 // standards and samples tables, the curve points, the control tables and the
 // per-well values.
 #include "plateassayfixture.h"
+#include "replicatestandards.h"
 
 #include "data/assay/plateevaluationgraph.h"
 #include "data/fittingsparametersaccessor.h"
@@ -23,6 +24,7 @@ namespace plate_assay_test::regression_graph {
 namespace {
 
 namespace module_v1 = orv::foundation::data::module::v1;
+namespace replicates = orv::test::replicate_standards;
 namespace math = orv::foundation::math;
 using data::LabelType;
 using data::assay::PlateEvaluationGraph;
@@ -294,16 +296,120 @@ TEST_F(PlateRegressionGraphTest, HeaderWidthFollowsBlankB0AndDuplicates)
     EXPECT_THAT(assay->result_header(LabelType::Blank), ElementsAre("name", "well", "readout", "", ""));
 }
 
-TEST_F(PlateRegressionGraphTest, AnEmptyConcentrationCellCountsAsOne)
+// A standard row left empty is a protocol error; an assay made from it
+// anyway fits through the standards that have a concentration, and the
+// empty one shows none.
+TEST_F(PlateRegressionGraphTest, AStandardWithoutConcentrationNeverReachesTheFit)
 {
     add_blank(0);
     add_standards(1, {std::nan(""), 2.0, 4.0});
     add_sample({4, 5});
     start();
-    measure_plate();
+    // Taken as 1, the empty standard's reading would pull the line off x / 4.
+    measure({{0, 0.125}, {1, 1.025}, {2, 0.625}, {3, 1.125}, {4, 0.825}, {5, 0.925}});
     settle();
-    expect_points(assay->fitting_result(LabelType::Standard), {{1.0, 0.25}, {2.0, 0.5}, {4.0, 1.0}});
-    EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).at(7), "1.000 mg/l");
+    EXPECT_NEAR(math::numeric_value(assay_parameters().at(0)), 0.25, 1e-6);
+    EXPECT_NEAR(math::numeric_value(assay_parameters().at(1)), 0.0, 1e-6);
+    const auto standards = assay->fitting_result(LabelType::Standard);
+    ASSERT_EQ(standards.size(), 3U);
+    EXPECT_TRUE(std::isnan(standards[0].x));
+    EXPECT_EQ(standards[1].x, 2.0);
+    EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).at(7), "quantity-out-of-range");
+}
+
+// Two blank rows of one blank component: a criterion over a blank-corrected
+// sample passes or fails as the samples table's corrected value says.
+TEST_F(PlateRegressionGraphTest, ValidationCriteriaSeeTheCorrectedValueOfTheTables)
+{
+    const auto blanks = protocol->add_test_component("Blank", "BK", module_v1::SubtractionWellDataTableConfig{true},
+                                                     {}, {{}, {}});
+    protocol->assign_well(0, blanks->id, 0);
+    protocol->assign_well(1, blanks->id, 1);
+    add_standards(2, {1.0, 2.0, 4.0});
+    add_sample({5});
+    struct Case
+    {
+        const char* formula;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"SP_0[0] > 0.885", "pass"},
+        {"SP_0[0] < 0.895", "pass"},
+        {"SP_0[0] > 0.895", "fail"},
+    };
+    for (const auto& c : cases) {
+        data::protocol::BaseProtocol::Criterion criterion;
+        criterion.enabled = true;
+        criterion.name = c.formula;
+        criterion.formula.text = c.formula;
+        criterion.formula.use_blank_correction = true;
+        protocol->add_validation_criteria(static_cast<std::size_t>(protocol->validation_criteria_count()), criterion);
+    }
+    start();
+    measure({{0, 0.10}, {1, 0.12}, {2, 0.36}, {3, 0.61}, {4, 1.11}, {5, 1.0}});
+    settle();
+
+    // The tables subtract the blank's mean, 0.11.
+    EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).at(3), "0.890 OD");
+    const auto results = assay->validation_result();
+    ASSERT_EQ(results.size(), std::size(cases));
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(results[i].at(0), cases[i].status) << cases[i].formula;
+}
+
+// Standards in duplicate, as plates usually hold them, and sample readings
+// below, inside and above the standards: an interpolating curve gives the
+// concentrations that single standards at the duplicates' mean readings give.
+class PlateReplicateStandardsTest : public PlateRegressionGraphTest
+{
+protected:
+    // The samples' back-fitted concentrations, one sample well per reading
+    // after the standards' wells.
+    std::vector<double> sample_concentrations(FittingAlgorithm algorithm, const replicates::Standards& standards,
+                                              const std::vector<double>& readings)
+    {
+        protocol = orv::test::TestPlateProtocol::create();
+        protocol->state.analysis = data::protocol::Analysis::Regression;
+        regression(algorithm);
+        std::vector<std::vector<Table::Cell>> standard_rows;
+        for (const auto& standard : standards)
+            standard_rows.push_back({number_cell(standard.concentration)});
+        const auto standard_component = protocol->add_test_component(
+            "Standards", "ST", module_v1::StandardDataTableConfig{"mg/l"}, {"concentration"}, standard_rows);
+        std::vector<std::vector<Table::Cell>> sample_rows;
+        for (std::size_t row = 0; row < readings.size(); ++row)
+            sample_rows.push_back({text_cell(fmt::format("S{}", row)), number_cell(1.0)});
+        const auto sample_component = protocol->add_test_component(
+            "Samples", "SP", module_v1::SampleWellDataTableConfig{}, {"id", "dilution"}, sample_rows);
+
+        std::map<std::size_t, double> values;
+        std::size_t well = 0;
+        for (std::size_t row = 0; row < standards.size(); ++row) {
+            for (const double reading : standards[row].readings) {
+                protocol->assign_well(well, standard_component->id, static_cast<int>(row));
+                values[well++] = reading;
+            }
+        }
+        for (std::size_t row = 0; row < readings.size(); ++row) {
+            protocol->assign_well(well, sample_component->id, static_cast<int>(row));
+            values[well++] = readings[row];
+        }
+        start();
+        measure(values);
+        settle();
+        std::vector<double> concentrations;
+        for (const auto& point : assay->fitting_result(LabelType::Sample))
+            concentrations.push_back(point.x);
+        return concentrations;
+    }
+};
+
+TEST_F(PlateReplicateStandardsTest, InterpolatingFitsTakeDuplicateStandardsAtTheirMean)
+{
+    replicates::expect_duplicates_read_as_their_mean(
+        [this](FittingAlgorithm algorithm, const replicates::Standards& standards, const std::vector<double>& readings) {
+            return sample_concentrations(algorithm, standards, readings);
+        });
 }
 
 TEST_F(PlateRegressionGraphTest, PredefinedParametersAreTheCurveAndTheStandardsTableIsNotStored)

@@ -76,8 +76,9 @@ TEST_F(AssignedLabelsTest, StandardRowGivesKnownLabelNamedAfterComponentAndRow)
     EXPECT_EQ(label_of(5), data::Label(expected));
     EXPECT_FALSE(label_of(6));
     EXPECT_FALSE(label_of(7));
-    EXPECT_FLOAT_EQ(std::get<KnownLabel>(*label_of(8)).concentration, 1.0F);
-    EXPECT_FLOAT_EQ(std::get<KnownLabel>(*label_of(9)).concentration, 1.0F);
+    // No concentration is made up for a standard whose cell holds none.
+    EXPECT_TRUE(std::isnan(std::get<KnownLabel>(*label_of(8)).concentration));
+    EXPECT_TRUE(std::isnan(std::get<KnownLabel>(*label_of(9)).concentration));
     EXPECT_EQ(label_count(), 3);
 
     QList<bool> wells(96, false);
@@ -98,8 +99,8 @@ TEST_F(AssignedLabelsTest, MalformedComponentTablesGiveDefaultsWithoutALogLine)
     assign(3, no_dilution_column->id, 0);
     assign(4, no_id_column->id, 0);
 
-    EXPECT_FLOAT_EQ(std::get<KnownLabel>(*label_of(0)).concentration, 1.0F);
-    EXPECT_FLOAT_EQ(std::get<KnownLabel>(*label_of(1)).concentration, 1.0F);
+    EXPECT_TRUE(std::isnan(std::get<KnownLabel>(*label_of(0)).concentration));
+    EXPECT_TRUE(std::isnan(std::get<KnownLabel>(*label_of(1)).concentration));
     const auto sample_with_int_id = std::get<UnknownLabel>(*label_of(2));
     EXPECT_EQ(sample_with_int_id.name, "");
     EXPECT_FLOAT_EQ(sample_with_int_id.dilution, 4.0F);

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,6 +92,77 @@ class PlateProtocolErrorTest : public ::testing::Test
 protected:
     PlateProtocolErrorTest() { orv::test::enable_app_log(); }
 };
+
+using Component = data::protocol::PlateProtocol::Component;
+using Table = data::protocol::PlateProtocol::Table;
+namespace values = orv::foundation::data::v1;
+
+// A regression over a standards component whose rows hold `cells` in the
+// column `column`, each row placed in a well of its own.
+void place_standards(data::protocol::PlateProtocol& protocol, const std::vector<Table::Cell>& cells,
+                     const std::string& column = "concentration")
+{
+    protocol.set_analysis(Analysis::Regression);
+    protocol.set_fitting_algorithm(FittingAlgorithm::Linear);
+    Component standards;
+    standards.name = "Standards";
+    standards.label = "ST";
+    standards.config = orv::foundation::data::module::v1::StandardDataTableConfig{"mg/l"};
+    standards.table.headers = {column};
+    for (const auto& cell : cells)
+        standards.table.items.push_back({cell});
+    auto& layout = protocol.mutable_plate_layout();
+    layout.headers = {"component_id", "row"};
+    layout.items.clear();
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        layout.items.push_back({Table::Value{values::UuidValue{standards.id}},
+                                Table::Value{values::Int32Value{static_cast<int>(row)}}});
+    protocol.add_known_component(standards);
+}
+
+Table::Cell number(double value)
+{
+    return Table::Value{values::DoubleValue{value}};
+}
+
+// A standard on the plate without a finite concentration stops the run with
+// the standards' error; nothing else is reported for it.
+TEST_F(PlateProtocolErrorTest, AStandardWithoutAConcentrationIsAnError)
+{
+    const ErrorMap undefined{{3, "protocol-error-standard-undefined"}};
+    struct Case
+    {
+        const char* label;
+        std::vector<Table::Cell> cells;
+        std::string column;
+        ErrorMap own;
+    };
+    const std::vector<Case> cases{
+        {"every concentration a number", {number(1.0), number(2.0), number(0.0)}, "concentration", no_errors},
+        {"an empty cell", {number(1.0), Table::Cell{}, number(4.0)}, "concentration", undefined},
+        {"a text", {number(1.0), Table::Value{values::StringValue{"high"}}}, "concentration", undefined},
+        {"a whole number cell", {Table::Value{values::Int32Value{2}}}, "concentration", undefined},
+        {"not a number", {number(std::numeric_limits<double>::quiet_NaN())}, "concentration", undefined},
+        {"infinite", {number(std::numeric_limits<double>::infinity())}, "concentration", undefined},
+        {"no concentration column", {number(2.0)}, "amount", undefined},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto absorbance = std::make_shared<KelvantProtocol>();
+        absorbance->set_wavelengths({450});
+        place_standards(*absorbance, c.cells, c.column);
+        expect_plate_errors(*absorbance, nullptr, c.own, no_errors);
+
+        auto fluorescence = std::make_shared<FendrixProtocol>();
+        fluorescence->set_filter_set(485, 495, 520, 530);
+        place_standards(*fluorescence, c.cells, c.column);
+        expect_plate_errors(*fluorescence, nullptr, c.own, no_errors);
+
+        // Outside a regression the standards are not asked for.
+        absorbance->set_analysis(Analysis::NoAnalysis);
+        expect_plate_errors(*absorbance, nullptr, no_errors, no_errors);
+    }
+}
 
 TEST_F(PlateProtocolErrorTest, AbsorbanceChecks)
 {
@@ -276,6 +348,22 @@ TEST_F(PlateProtocolErrorObjectTest, FluorescenceFilterSetsRefresh)
     protocol->set_filter_sets({});
     EXPECT_EQ(updated.count(), 2);
     EXPECT_TRUE(errors.has_error(ProtocolError::Type::General));
+}
+
+TEST_F(PlateProtocolErrorObjectTest, EditedStandardsRefresh)
+{
+    auto protocol = std::make_shared<KelvantProtocol>();
+    protocol->set_wavelengths({450});
+    errors.set_protocol(protocol);
+    place_standards(*protocol, {number(1.0), Table::Cell{}});
+    EXPECT_TRUE(errors.has_error(ProtocolError::Type::FittingStandardUndefined));
+
+    // The user types the missing concentration into the component's table.
+    protocol->known_component(0)->table.items[1][0] = number(2.0);
+    updated.clear();
+    protocol->notify_known_component_changed(0);
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_FALSE(errors.has_errors());
 }
 
 TEST_F(PlateProtocolErrorObjectTest, AfterARebindThePlateProtocolsAreNotHeard)

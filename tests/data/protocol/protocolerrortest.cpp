@@ -152,6 +152,32 @@ TEST_F(ProtocolErrorDetectionTest, SingleSampleChecks)
     EXPECT_EQ(log->count(spdlog::level::err, ""), 0);
 }
 
+// What a person types as a standard's concentration: anything but a finite
+// number leaves the standard undefined.
+TEST_F(ProtocolErrorDetectionTest, AStandardWithoutAFiniteConcentrationIsUndefined)
+{
+    const std::map<int, std::string> undefined{{3, "protocol-error-standard-undefined"}};
+    struct Case
+    {
+        const char* typed;
+        std::map<int, std::string> expected;
+    };
+    const Case cases[] = {
+        {"2.5", {}}, {"0", {}}, {"-1", {}}, {"", undefined}, {"abc", undefined},
+        {"nan", undefined}, {"inf", undefined}, {"-inf", undefined}, {"1e39", undefined},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto protocol = regression_protocol();
+        auto* model = protocol->q_standards_model_raw();
+        model->append();
+        model->append();
+        ASSERT_TRUE(model->setData(model->index(1, 1), QString::fromUtf8(c.typed),
+                                   data::protocol::StandardsModel::ValueRole));
+        EXPECT_EQ(sorted(data::protocol::detect_protocol_errors(*protocol)), c.expected);
+    }
+}
+
 TEST_F(ProtocolErrorDetectionTest, ChecksOutsideARegressionLogNothing)
 {
     for (const Analysis analysis : {Analysis::NoAnalysis, Analysis::Direct}) {

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace standards_model_test {
 namespace {
@@ -46,7 +49,7 @@ protected:
     std::unique_ptr<orv::test::LogCapture> log;
 };
 
-TEST_F(StandardsModelTest, AppendsAreNumberedFromTheCount)
+TEST_F(StandardsModelTest, AppendsAreNumberedFromTheCountPastTakenNumbers)
 {
     QSignalSpy inserted(&model, &StandardsModel::rowsInserted);
     model.append();
@@ -57,10 +60,53 @@ TEST_F(StandardsModelTest, AppendsAreNumberedFromTheCount)
     EXPECT_EQ(model.columnCount(), 3);
     EXPECT_EQ(stored(), (std::vector<std::string>{"Standard #1/ST_0/1", "Standard #2/ST_1/1", "Standard #3/ST_2/1"}));
 
+    // Standard #3/ST_2 is taken: the new one goes on to the next number.
     model.remove(0);
     model.append();
-    EXPECT_EQ(stored(), (std::vector<std::string>{"Standard #2/ST_1/1", "Standard #3/ST_2/1", "Standard #3/ST_2/1"}));
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Standard #2/ST_1/1", "Standard #3/ST_2/1", "Standard #4/ST_3/1"}));
     EXPECT_EQ(log->count(spdlog::level::err, ""), 0);
+}
+
+// Any sequence of appends and removals leaves every standard a name and a
+// variable of its own.
+TEST_F(StandardsModelTest, AddsAndRemovalsKeepNamesAndVariablesUnique)
+{
+    // Each step: a row to remove (-1 pops the last) or, for 'a', an append.
+    struct Case
+    {
+        const char* steps;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"aaa0a", {"Standard #2/ST_1/1", "Standard #3/ST_2/1", "Standard #4/ST_3/1"}},
+        {"aaa1a", {"Standard #1/ST_0/1", "Standard #3/ST_2/1", "Standard #4/ST_3/1"}},
+        {"aaa2a", {"Standard #1/ST_0/1", "Standard #2/ST_1/1", "Standard #3/ST_2/1"}},
+        {"aaa0aa", {"Standard #2/ST_1/1", "Standard #3/ST_2/1", "Standard #4/ST_3/1", "Standard #5/ST_4/1"}},
+        {"aaa00a", {"Standard #3/ST_2/1", "Standard #2/ST_1/1"}},
+        {"aaa00aa", {"Standard #3/ST_2/1", "Standard #2/ST_1/1", "Standard #4/ST_3/1"}},
+        {"aaaa1a2a", {"Standard #1/ST_0/1", "Standard #3/ST_2/1", "Standard #5/ST_4/1", "Standard #4/ST_3/1"}},
+        {"aaa000aa", {"Standard #1/ST_0/1", "Standard #2/ST_1/1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        while (model.rowCount() > 0)
+            model.pop();
+        for (const char* step = c.steps; *step != '\0'; ++step) {
+            if (*step == 'a')
+                model.append();
+            else
+                model.remove(*step - '0');
+        }
+        EXPECT_EQ(stored(), c.expected);
+        std::set<std::string> names;
+        std::set<std::string> variables;
+        for (const auto& standard : protocol->standards()) {
+            names.insert(standard.name);
+            variables.insert(standard.short_name);
+        }
+        EXPECT_EQ(names.size(), protocol->standards().size());
+        EXPECT_EQ(variables.size(), protocol->standards().size());
+    }
 }
 
 TEST_F(StandardsModelTest, CellsAndRoles)

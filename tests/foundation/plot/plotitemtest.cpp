@@ -220,6 +220,31 @@ TEST_F(PlotItemFixture, AllNegativeDataStaysInsideTheRange)
     EXPECT_LE(plot->range()->left(), -3.0);
 }
 
+// A zero standard on a logarithmic x axis and a negative reading on a
+// logarithmic y axis: the range follows the positive data alone.
+TEST_F(PlotItemFixture, LogarithmicAutoRangeLeavesOutValuesAtZeroAndBelow)
+{
+    add_curve({{0, 0.05}, {1, 0.1}, {3, -0.02}, {10, 1}, {40, 2}});
+    plot->set_x_log(true);
+    plot->set_y_log(true);
+    ASSERT_TRUE(settle_replots());
+    EXPECT_GE(plot->range()->left(), 0.1);
+    EXPECT_LE(plot->range()->left(), 1.0);
+    EXPECT_GE(plot->range()->right(), 40.0);
+    EXPECT_LE(plot->range()->right(), 100.0);
+    EXPECT_GE(plot->range()->bottom(), 0.01);
+    EXPECT_LE(plot->range()->bottom(), 0.1);
+    EXPECT_GE(plot->range()->top(), 2.0);
+    EXPECT_LE(plot->range()->top(), 10.0);
+
+    // Back on linear axes every point counts again.
+    plot->set_x_log(false);
+    plot->set_y_log(false);
+    ASSERT_TRUE(settle_replots());
+    EXPECT_LE(plot->range()->left(), 0.0);
+    EXPECT_LE(plot->range()->bottom(), -0.02);
+}
+
 TEST_F(PlotItemFixture, BulkUpdateDefersRegistrationButNotUnregistration)
 {
     QSignalSpy count_spy(plot.get(), &Plot::count_changed);

@@ -140,6 +140,49 @@ TEST(PlotScreenshot, LogX)
     EXPECT_EQ(chart.plot.axis_interval(PlotAxis::Bottom).maximum, 1000.0);
 }
 
+// An immunoassay's zero standard on a logarithmic concentration axis and a
+// blank-corrected reading below zero on a logarithmic response axis: neither
+// can be drawn there, and auto scaling spans the positive data alone. The
+// same points on linear axes keep both.
+TEST(PlotScreenshot, LogAxesLeaveOutValuesAtZeroAndBelow)
+{
+    std::vector<QPointF> standards{{0.0, 0.05}};
+    for (double x : {0.5, 1.0, 2.5, 5.0, 10.0, 20.0, 40.0})
+        standards.emplace_back(x, four_parameter_logistic(x));
+    const std::vector<QPointF> samples{{3.0, -0.02}, {7.0, 0.9}, {15.0, 1.6}};
+    const auto add_points = [&](TestChart& chart) {
+        chart.plot.set_axis_title(PlotAxis::Left, QStringLiteral("Absorbance (OD)"));
+        chart.plot.set_axis_title(PlotAxis::Bottom, QStringLiteral("Concentration (mg/l)"));
+        chart.add_curve(standards, QColor(0x1f, 0x77, 0xb4), Qt::NoPen, 7.0);
+        chart.add_curve(samples, QColor(Qt::black), Qt::NoPen, 7.0);
+    };
+
+    TestChart logarithmic;
+    logarithmic.grid.enable_x_minor(true);
+    logarithmic.grid.enable_y_minor(true);
+    logarithmic.plot.set_axis_scale_engine(PlotAxis::Bottom, std::make_unique<plot::LogScaleEngine>());
+    logarithmic.plot.set_axis_scale_engine(PlotAxis::Left, std::make_unique<plot::LogScaleEngine>());
+    add_points(logarithmic);
+    const QImage image = render_and_save(logarithmic, QStringLiteral("plot-log-axes-non-positive"));
+    const auto x = logarithmic.plot.axis_interval(PlotAxis::Bottom);
+    const auto y = logarithmic.plot.axis_interval(PlotAxis::Left);
+    EXPECT_GE(x.minimum, 0.1);
+    EXPECT_LE(x.minimum, 0.5);
+    EXPECT_GE(x.maximum, 40.0);
+    EXPECT_LE(x.maximum, 100.0);
+    EXPECT_GE(y.minimum, 0.01);
+    EXPECT_LE(y.minimum, 0.05);
+    EXPECT_GE(y.maximum, 2.3);
+    EXPECT_LE(y.maximum, 10.0);
+    EXPECT_GT(painted_pixels(image), 2000);
+
+    TestChart linear;
+    add_points(linear);
+    linear.plot.replot();
+    EXPECT_LE(linear.plot.axis_interval(PlotAxis::Bottom).minimum, 0.0);
+    EXPECT_LT(linear.plot.axis_interval(PlotAxis::Left).minimum, -0.02);
+}
+
 TEST(PlotScreenshot, AllNegativeData)
 {
     TestChart chart;

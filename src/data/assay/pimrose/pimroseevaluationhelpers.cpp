@@ -319,8 +319,12 @@ Points make_standards_points(Entries entries)
         const auto value = helpers::first_value(entry);
         if (!value)
             continue;
-        const double x =
-            helpers::type_of(entry) == data::LabelType::Standard ? helpers::concentration_of(entry) : helpers::not_a_number;
+        const bool standard = helpers::type_of(entry) == data::LabelType::Standard;
+        const double x = standard ? helpers::concentration_of(entry) : helpers::not_a_number;
+        // A standard without a concentration is a protocol error; it places
+        // no point.
+        if (standard && !std::isfinite(x))
+            continue;
         points.push_back({x, *value});
     }
     for (const auto& point : points)

@@ -142,6 +142,11 @@ struct FormulaVariableTableModelPrivate
             readouts = static_cast<std::size_t>(count);
         }
         const std::size_t standards = standard_variable_count(single);
+        // A regression's standards are read by their own variables, which
+        // removals leave out of sequence; the direct analysis's one is ST_0.
+        const auto stored_standards = single.analysis() == Analysis::Regression
+                                          ? single.standards()
+                                          : std::vector<data::KnownLabel>{};
         const bool blank = single.with_blank() && !blank_auto_processing();
         const bool sample = variable_set == FormulaVariableTableModel::VariableSet::EvaluationFormula;
         const QString blank_name = qtTrId("well-label-blank");
@@ -159,8 +164,11 @@ struct FormulaVariableTableModelPrivate
                                   colours.blank_foreground, colours.blank_background});
             for (std::size_t j = 0; j < standards; ++j) {
                 const QString name = standards == 1 ? standard_name : numbered(j + 1, standard_name);
+                const QString variable = j < stored_standards.size()
+                                             ? QString::fromStdString(stored_standards[j].short_name)
+                                             : QStringLiteral("ST_%1").arg(j);
                 column.push_back({readouts == 1 ? name : numbered(readout + 1, standard_name), name,
-                                  QStringLiteral("ST_%1[%2]").arg(j).arg(readout), colours.standard_foreground,
+                                  QStringLiteral("%1[%2]").arg(variable).arg(readout), colours.standard_foreground,
                                   colours.standard_background});
             }
             if (sample)

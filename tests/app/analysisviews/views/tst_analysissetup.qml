@@ -147,6 +147,23 @@ Item {
             compare(box.currentIndex, 5)
         }
 
+        function test_a_standard_without_concentration_is_warned_about() {
+            const setup = makeSetup()
+            chooseEvaluation(setup, 1)
+            chooseInBox(setup, part(setup, "fittingMethodComboBox"), 0)
+            protocol.isNew = false
+            const warning = part(setup, "standardsWarning")
+            verify(!warning.visible)
+
+            verify(analysisFixtures.place_standards(protocol, [1.0, NaN, 4.0]))
+            tryCompare(warning, "visible", true)
+            compare(warning.text, "Not all standards are defined.")
+
+            // Without a regression the standards are not asked for.
+            chooseEvaluation(setup, 0)
+            tryCompare(warning, "visible", false)
+        }
+
         function test_predefined_check_box_shows_the_parameter_block() {
             const setup = makeSetup()
             chooseEvaluation(setup, 1)

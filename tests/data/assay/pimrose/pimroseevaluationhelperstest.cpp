@@ -288,6 +288,17 @@ TEST_F(PimroseEvaluationHelpersTest, StandardsPointsAndBackfitting)
     EXPECT_EQ(log->count(spdlog::level::warn, "Missing measurement value for label: S2"), 1);
 }
 
+// A standard without a finite concentration is a protocol error; should one
+// be measured anyway, the fit never receives a point for it.
+TEST_F(PimroseEvaluationHelpersTest, StandardsWithoutAFiniteConcentrationPlaceNoPoint)
+{
+    const evaluation::Entries entries{entry(standard("S1", 2.0F), {0.5}),
+                                      entry(standard("S2", std::numeric_limits<float>::quiet_NaN()), {0.7}),
+                                      entry(standard("S3", std::numeric_limits<float>::infinity()), {0.9}),
+                                      entry(standard("S4", 4.0F), {1.0})};
+    EXPECT_THAT(evaluation::make_standards_points(entries), ElementsAre(Point2D{2.0, 0.5}, Point2D{4.0, 1.0}));
+}
+
 TEST_F(PimroseEvaluationHelpersTest, BackfitRowsWithDilutionPlaceholderAndRaw)
 {
     const evaluation::Entries entries{entry(standard("S", 2.0F), {0.5}), entry(sample("X", 2.5F), {}),

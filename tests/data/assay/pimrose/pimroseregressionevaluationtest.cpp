@@ -3,6 +3,7 @@
 // back-fitted standards and samples, the listed blanks and what each settle
 // writes into the assay.
 #include "pimroseevaluationgraphfixture.h"
+#include "tests/data/assay/replicatestandards.h"
 
 #include "data/fittingsparametersaccessor.h"
 #include "foundation/math/fittingdispatch.h"
@@ -381,6 +382,31 @@ TEST_F(PimroseRegressionTest, FourParameterLogisticFitsFromItsFourthStandardOn)
     EXPECT_EQ(assay_parameters(), fitted);
     EXPECT_EQ(result_texts(*assay, LabelType::Standard).size(), 3U);
     EXPECT_EQ(result_texts(*assay, LabelType::Sample), sample_rows);
+}
+
+// Two cuvettes per standard, and sample readings below, inside and above the
+// standards: an interpolating curve gives the concentrations that one cuvette
+// per standard at the pair's mean reading gives.
+TEST_F(PimroseRegressionTest, InterpolatingFitsTakeDuplicateStandardsAtTheirMean)
+{
+    namespace replicates = orv::test::replicate_standards;
+    replicates::expect_duplicates_read_as_their_mean(
+        [this](FittingAlgorithm algorithm, const replicates::Standards& standards, const std::vector<double>& readings) {
+            make_regression({false, true, false}, algorithm);
+            start();
+            for (std::size_t i = 0; i < standards.size(); ++i) {
+                for (const double value : standards[i].readings)
+                    assay->add_measurement(reading(value), standard(fmt::format("Standard {}", i + 1),
+                                                                    static_cast<float>(standards[i].concentration)));
+            }
+            for (std::size_t i = 0; i < readings.size(); ++i)
+                assay->add_measurement(reading(readings[i]), sample(fmt::format("Sample {}", i + 1), 1.0F));
+            graph->update();
+            std::vector<double> found;
+            for (const auto& point : assay->fitting_result(LabelType::Sample))
+                found.push_back(point.x);
+            return found;
+        });
 }
 
 TEST_F(PimroseRegressionTest, WithoutStandardsTheProtocolsParametersAreTheCurve)

@@ -1,10 +1,12 @@
 // The formula variables of a single-sample protocol: one column per readout
 // with its blank, standards and sample.
+#include "data/assay/baseevaluationgraph.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formulavariabletablemodel.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
 
 #include "app/applog.h"
+#include "foundation/math/formula.h"
 #include "tests/data/scopedlanguage.h"
 
 #include <QAbstractItemModelTester>
@@ -118,6 +120,38 @@ TEST_F(SingleSampleVariablesTest, ARegressionOffersOneVariablePerStandard)
     protocol->set_with_standard(false);
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(names_of(removed.first()), (std::set<std::string>{"ST_0[0]", "ST_1[0]", "ST_2[0]"}));
+}
+
+// After the first standard is removed and another added, the table offers
+// each standard's own variable, and each reads that standard's readings as
+// the evaluation names them.
+TEST_F(SingleSampleVariablesTest, EachStandardVariableReadsItsOwnStandard)
+{
+    protocol->set_analysis(Analysis::Regression);
+    auto* standards = protocol->q_standards_model_raw();
+    for (int i = 0; i < 3; ++i)
+        standards->append();
+    const auto model = make();
+    standards->remove(0);
+    standards->append();
+
+    std::vector<data::assay::LabelledMeasurements> entries;
+    const auto stored = protocol->standards();
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        entries.push_back({stored[k], {data::assay::WellMeasurement{10.0 * static_cast<double>(k + 1), {}, {}}}});
+    const auto environment = data::assay::BaseEvaluationGraph::make_base_environment(entries);
+
+    QStringList offered = model->vector_variables();
+    offered.removeIf([](const QString& name) { return !name.startsWith(QStringLiteral("ST_")); });
+    EXPECT_EQ(offered, (QStringList{"ST_1[0]", "ST_2[0]", "ST_3[0]"}));
+    for (qsizetype k = 0; k < offered.size(); ++k) {
+        orv::foundation::math::Formula formula;
+        formula.set_expression(offered[k].toStdString(), 1);
+        formula.set_environment(environment);
+        const auto value = formula.value();
+        ASSERT_TRUE(value.has_value()) << offered[k].toStdString();
+        EXPECT_EQ(std::get<double>(*value), 10.0 * static_cast<double>(k + 1)) << offered[k].toStdString();
+    }
 }
 
 TEST_F(SingleSampleVariablesTest, TheValidationSetHasNoSampleVariables)

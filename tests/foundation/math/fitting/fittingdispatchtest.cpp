@@ -82,6 +82,54 @@ TEST(FittingDispatch, ShortStoredListsReadMissingEntriesAsNoValue)
     EXPECT_FALSE(make_image_function(FittingAlgorithm::P2P, {}));
 }
 
+// Standards measured in duplicate: the interpolating methods run through the
+// duplicates' mean responses, so every concentration (below, inside and above
+// the standards, on rising and falling curves) is the one that single
+// standards at those means give.
+TEST(FittingDispatch, InterpolatingMethodsFitReplicatesThroughTheirMean)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point2D> means;
+    };
+    const Case curves[] = {
+        {"rising", {{0.5, 0.15}, {1, 0.25}, {2, 0.5}, {4, 0.875}, {8, 1.5}, {16, 2.25}}},
+        {"falling", {{0.5, 2.25}, {1, 2.0}, {2, 1.5}, {4, 0.875}, {8, 0.5}, {16, 0.25}}},
+    };
+    for (const auto algorithm : {FittingAlgorithm::P2P, FittingAlgorithm::Spline}) {
+        for (const auto& curve : curves) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(algorithm) << " " << curve.name);
+            // Both wells of a standard around its mean, the order of a plate.
+            std::vector<Point2D> duplicates;
+            for (const auto& mean : curve.means)
+                duplicates.push_back({mean.x, mean.y - 0.0625});
+            for (const auto& mean : curve.means)
+                duplicates.push_back({mean.x, mean.y + 0.0625});
+            const auto single = optimize(algorithm, curve.means, {}, {});
+            const auto replicated = optimize(algorithm, duplicates, {}, {});
+            ASSERT_TRUE(single.has_value() && replicated.has_value());
+            const auto single_inverse = make_inverse_image_function(algorithm, *single);
+            const auto replicated_inverse = make_inverse_image_function(algorithm, *replicated);
+            const auto replicated_image = make_image_function(algorithm, *replicated);
+            for (const double reading : {0.04, 0.1, 0.3, 0.7, 1.2, 2.0, 2.4, 3.4}) {
+                const double expected = single_inverse(reading);
+                ASSERT_TRUE(std::isfinite(expected)) << reading;
+                EXPECT_NEAR(replicated_inverse(reading), expected, 1e-9 * std::abs(expected)) << reading;
+            }
+            // The drawn curve passes through the means (the spline finds its
+            // points by bisection).
+            for (const auto& mean : curve.means)
+                EXPECT_NEAR(replicated_image(mean.x), mean.y, 1e-6) << mean.x;
+        }
+    }
+
+    // A least-squares fit keeps every replicate: their scatter is its error.
+    const auto line = optimize(FittingAlgorithm::Linear, {{1, 0.9}, {1, 1.1}, {2, 1.9}, {2, 2.1}}, {}, {});
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NEAR(numeric_value((*line)[2]), 0.04, 1e-9);
+}
+
 TEST(FittingDispatch, InterpolatingMethodsIgnoreConstraintsAndOptions)
 {
     auto bounded = parameter_template(FittingAlgorithm::Spline);
