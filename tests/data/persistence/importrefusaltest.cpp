@@ -133,7 +133,10 @@ TEST_F(ImportRefusalTest, ContentAboveTheBoundIsRefusedBeforeItIsRead)
 
         // The archive is read twice (the meta record, then the document);
         // the unpacked content is not read at all.
-        EXPECT_LT(bytes_read_by_process() - read_before, 2 * archive_size + 1024u * 1024u);
+        const std::uint64_t read_during_import = bytes_read_by_process() - read_before;
+        RecordProperty(std::string(row.name) + " bytes read", std::to_string(read_during_import));
+        RecordProperty(std::string(row.name) + " archive bytes", std::to_string(archive_size));
+        EXPECT_LT(read_during_import, 2 * archive_size + 1024u * 1024u);
         EXPECT_EQ(log.count(spdlog::level::warn, fmt::format("Error reading file: the file has {} bytes, more than "
                                                              "the {} bytes it may hold",
                                                              content_size, max_content)),
