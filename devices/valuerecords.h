@@ -250,6 +250,11 @@ public:
 // acceptance of a device without reference number).
 using FirmwareUpdate_config = std::tuple<QUrl, bool, bool>;
 
+// The result of a failed DF_FirmwareUpdate execution whose package holds no
+// firmware this device can take: nothing was written and the device was not
+// restarted. Other failures carry the driver's own numbers.
+inline constexpr int FIRMWARE_UPDATE_NO_FIRMWARE_FOR_DEVICE = 15;
+
 // Registers the records and their value types with the meta-type system; runs
 // when the library is loaded, so callers need not call it.
 ORVDEVICES_EXPORT void registerValueRecordTypes();

@@ -576,11 +576,14 @@ Item {
             L.WarningPane {
                 objectName: "updateErrorWarning"
                 visible: delegate.showUpdateError
-                text: delegate.updateError
-                      //% "Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices."
-                      ? qsTrId("device-fw-update-error")
+                text: !delegate.updateError
                       //% "Checking for firmware update failed. Please try again later."
-                      : qsTrId("device-fw-update-check-error")
+                      ? qsTrId("device-fw-update-check-error")
+                      : delegate.updater?.error === F.FirmwareUpdater.NoFirmwareForDevice
+                      //% "The update package holds no firmware for this device. The device keeps its firmware."
+                      ? qsTrId("device-fw-update-no-firmware")
+                      //% "Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices."
+                      : qsTrId("device-fw-update-error")
                 Layout.preferredWidth: deviceLayout.warningWidth
             }
 

@@ -340,4 +340,9 @@ std::vector<DatabaseModifier> Database::modifiers() const
     return result;
 }
 
+void Database::set_busy_timeout(std::chrono::milliseconds wait)
+{
+    d->connection.set_busy_timeout(wait);
+}
+
 } // namespace orv::foundation::data

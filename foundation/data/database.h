@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -103,6 +104,10 @@ public:
     std::uint64_t count(const std::string& collection, const std::string& scope) const;
     // Every distinct program name and version that stored documents here.
     std::vector<DatabaseModifier> modifiers() const;
+
+    // How long a call waits for another connection's write lock before it
+    // fails (10 s unless set).
+    void set_busy_timeout(std::chrono::milliseconds wait);
 
 private:
     std::unique_ptr<detail::DatabasePrivate> d;

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <array>
+
 namespace orv::foundation::device {
 
 using orv::devices::Device;
@@ -21,6 +23,32 @@ namespace {
 auto updater_log()
 {
     return logging::detail::logger(log_c_foundation());
+}
+
+// How a failed update of the device ends: its error and the line logged, by
+// the result the device gave. The views show each error's text.
+struct DeviceUpdateFailure
+{
+    int result;
+    FirmwareUpdater::UpdateError error;
+    const char* log_text;
+};
+constexpr std::array device_update_failures{
+    DeviceUpdateFailure{orv::devices::FIRMWARE_UPDATE_NO_FIRMWARE_FOR_DEVICE, FirmwareUpdater::NoFirmwareForDevice,
+                        "The update package holds no firmware for the device."},
+};
+// Any other result.
+constexpr DeviceUpdateFailure device_update_failed{-1, FirmwareUpdater::UpdateFailed, "Updating the device failed."};
+
+const DeviceUpdateFailure& device_update_failure(const QVariant& result)
+{
+    bool ok = false;
+    const int number = result.toInt(&ok);
+    for (const DeviceUpdateFailure& failure : device_update_failures) {
+        if (ok && failure.result == number)
+            return failure;
+    }
+    return device_update_failed;
 }
 
 } // namespace
@@ -50,7 +78,7 @@ public:
     void execute_update();
     void handle_download(RequestResult result);
     void start_device_update();
-    void handle_executed(bool ok);
+    void handle_executed(bool ok, const QVariant& result);
 
     void set_new_version_available(bool available);
     void set_status(FirmwareUpdater::Status value);
@@ -148,16 +176,17 @@ void FirmwareUpdaterPrivate::start_device_update()
     device.execute(Device::DF_FirmwareUpdate);
 }
 
-void FirmwareUpdaterPrivate::handle_executed(bool ok)
+void FirmwareUpdaterPrivate::handle_executed(bool ok, const QVariant& result)
 {
     if (ok) {
         steps.finish_last_step();
         set_status(FirmwareUpdater::Status::Success);
         return;
     }
-    set_error(FirmwareUpdater::UpdateFailed);
+    const DeviceUpdateFailure& failure = device_update_failure(result);
+    set_error(failure.error);
     set_status(FirmwareUpdater::Status::Error);
-    updater_log()->warn("Updating the device failed.");
+    updater_log()->warn("{}", failure.log_text);
 }
 
 void FirmwareUpdaterPrivate::set_new_version_available(bool available)
@@ -201,9 +230,10 @@ FirmwareUpdater::FirmwareUpdater(FirmwareUpdateCache& cache, Device& device)
         if (feature == Device::DF_FirmwareInfo)
             d->update_availability();
     });
-    connect(&device, &Device::executed, this, [this](Device::DeviceFeature feature, bool ok, const QVariant&) {
+    connect(&device, &Device::executed, this,
+            [this](Device::DeviceFeature feature, bool ok, const QVariant& result) {
         if (feature == Device::DF_FirmwareUpdate)
-            d->handle_executed(ok);
+            d->handle_executed(ok, result);
     });
     d->update_availability();
 }

@@ -44,6 +44,7 @@ public:
         Unsupported = 3,   // the catalogue has no package for this device
         DeviceNotOpen = 4, // the update was asked for while the device was closed
         UpdateFailed = 5,  // the device reported that the update failed
+        NoFirmwareForDevice = 6, // the package holds no firmware for this device; nothing was written
     };
     Q_ENUM(UpdateError)
 

@@ -1,5 +1,6 @@
 #include "foundation/util/ziphelper.h"
 
+#include "devices/archivefilters.h"
 #include "foundation/logging/logger.h"
 
 #include <QDir>
@@ -91,37 +92,6 @@ bool crosses_link(const fs::path& folder, const fs::path& relative)
             return true;
     }
     return false;
-}
-
-using FilterSupport = int (*)(archive*);
-
-// Whether libarchive decodes the filter inside this process. It answers a
-// filter it can only run through an outside program with a warning.
-bool decodes_in_process(FilterSupport support)
-{
-    const Reader probe(archive_read_new());
-    return support(probe.get()) == ARCHIVE_OK;
-}
-
-// Enables the decompression filters libarchive decodes itself. The others
-// (lrzip, grzip, lzop, and any of these built without its library) would pipe
-// the file through a program found on PATH, chosen by the file's first bytes;
-// a file wrapped in one of them is not opened at all.
-void enable_in_process_filters(archive* reader)
-{
-    static const std::vector<FilterSupport> in_process = [] {
-        std::vector<FilterSupport> usable;
-        for (const FilterSupport support :
-             {&archive_read_support_filter_gzip, &archive_read_support_filter_bzip2,
-              &archive_read_support_filter_compress, &archive_read_support_filter_xz,
-              &archive_read_support_filter_lzma, &archive_read_support_filter_lzip,
-              &archive_read_support_filter_zstd, &archive_read_support_filter_lz4})
-            if (decodes_in_process(support))
-                usable.push_back(support);
-        return usable;
-    }();
-    for (const FilterSupport support : in_process)
-        support(reader);
 }
 
 // Copies the current entry's data into `target`. False on a failed or short
@@ -236,7 +206,8 @@ bool ZipHelper::inflate(const std::filesystem::path& archive)
 {
     Reader reader(archive_read_new());
     archive_read_support_format_zip(reader.get());
-    enable_in_process_filters(reader.get());
+    // Only filters decoded in this process: none may start a program.
+    devices::enableInProcessArchiveFilters(reader.get());
     log()->debug("Extracting {} into {}", archive.string(), m_folder.string());
 
     QFile file(to_qstring(archive));

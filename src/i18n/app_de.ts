@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>Das Firmware-Update ist fehlgeschlagen. Bitte versuchen Sie es erneut. Lassen Sie das Gerät während des gesamten Vorgangs angeschlossen und schließen Sie keine anderen Geräte an oder trennen Sie sie.</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>Das Update-Paket enthält keine Firmware für dieses Gerät. Das Gerät behält seine Firmware.</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>Die Suche nach einem Firmware-Update ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>

@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>The update package holds no firmware for this device. The device keeps its firmware.</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>Checking for firmware update failed. Please try again later.</translation>

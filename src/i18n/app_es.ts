@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>La actualización del firmware ha fallado. Inténtelo de nuevo. Mantenga el dispositivo conectado durante todo el proceso y no conecte ni desconecte ningún otro dispositivo.</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>El paquete de actualización no contiene firmware para este dispositivo. El dispositivo conserva su firmware.</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>No se pudo buscar una actualización de firmware. Inténtelo de nuevo más tarde.</translation>

@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>La mise à jour du firmware a échoué. Veuillez réessayer. Gardez l’appareil connecté pendant toute l’opération et ne connectez ni ne déconnectez aucun autre appareil.</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>Le paquet de mise à jour ne contient aucun firmware pour cet appareil. L&apos;appareil conserve son firmware.</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>La recherche de mise à jour du firmware a échoué. Veuillez réessayer plus tard.</translation>

@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>ファームウェアの更新に失敗しました。もう一度お試しください。処理中はデバイスを接続したままにし、他のデバイスを接続したり取り外したりしないでください。</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>この更新パッケージには、このデバイス用のファームウェアが含まれていません。デバイスは現在のファームウェアのままです。</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>ファームウェア更新の確認に失敗しました。後でもう一度お試しください。</translation>

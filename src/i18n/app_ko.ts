@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>펌웨어 업데이트에 실패했습니다. 다시 시도하십시오. 진행 중에는 장치를 연결된 상태로 유지하고 다른 장치를 연결하거나 분리하지 마십시오.</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>업데이트 패키지에 이 장치용 펌웨어가 없습니다. 장치는 기존 펌웨어를 유지합니다.</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>펌웨어 업데이트 확인에 실패했습니다. 나중에 다시 시도하십시오.</translation>

@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>A atualização do firmware falhou. Tente novamente. Mantenha o dispositivo conectado durante todo o processo e não conecte nem desconecte outros dispositivos.</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>O pacote de atualização não contém firmware para este dispositivo. O dispositivo mantém o seu firmware.</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>A procura de atualização de firmware falhou. Tente novamente mais tarde.</translation>

@@ -1435,6 +1435,10 @@
         <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
         <translation>固件更新失败。请重试。在整个过程中保持设备连接，不要连接或断开任何其他设备。</translation>
     </message>
+    <message id="device-fw-update-no-firmware">
+        <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
+        <translation>此更新包不包含适用于此设备的固件。设备保留其现有固件。</translation>
+    </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
         <translation>检查固件更新失败。请稍后重试。</translation>

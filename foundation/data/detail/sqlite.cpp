@@ -11,7 +11,7 @@ namespace {
 
 // How long a call waits for another connection's write lock before it fails:
 // long enough for a second running instance to finish a store.
-constexpr int busy_timeout_ms = 10'000;
+constexpr std::chrono::milliseconds default_busy_timeout{10'000};
 
 } // namespace
 
@@ -28,7 +28,12 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file)
                             fmt::format("Can't open database {}: {}", file.string(), message));
     }
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, busy_timeout_ms);
+    set_busy_timeout(default_busy_timeout);
+}
+
+void SqliteConnection::set_busy_timeout(std::chrono::milliseconds wait)
+{
+    sqlite3_busy_timeout(m_db, static_cast<int>(wait.count()));
 }
 
 SqliteConnection::~SqliteConnection()

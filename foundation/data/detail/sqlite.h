@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     sqlite3* handle() const { return m_db; }
     // Runs statements without parameters or results (schema, pragmas).
     void execute(const char* sql);
+    // How long a call waits for another connection's write lock.
+    void set_busy_timeout(std::chrono::milliseconds wait);
     // Raises DatabaseError for `result_code` with the connection's message.
     [[noreturn]] void fail(int result_code, std::string_view what) const;
 

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <fmt/format.h>
+
+#include <limits>
+
 namespace orv::foundation::data::persistence {
 namespace {
 
@@ -20,10 +24,23 @@ Persistor::~Persistor() = default;
 
 std::optional<QByteArray> Persistor::read_file(const QString& path)
 {
+    return read_file(path, std::numeric_limits<qint64>::max());
+}
+
+std::optional<QByteArray> Persistor::read_file(const QString& path, qint64 max_bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         set_error(qtTrId("persistence-error-io-read"));
         persistor_log()->warn("Can't open file for reading: {} {}", file.errorString(), path);
+        return std::nullopt;
+    }
+    if (file.size() > max_bytes) {
+        set_error(qtTrId("persistence-error-io-read"));
+        persistor_log()->warn("Error reading file: {} {}",
+                              fmt::format("the file has {} bytes, more than the {} bytes it may hold", file.size(),
+                                          max_bytes),
+                              path);
         return std::nullopt;
     }
     QByteArray data = file.readAll();

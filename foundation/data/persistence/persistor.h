@@ -18,6 +18,9 @@ public:
 
     // The whole file, or nothing when it cannot be opened or read completely.
     std::optional<QByteArray> read_file(const QString& path);
+    // The same for a file that may hold at most `max_bytes`: a larger one is
+    // refused before any of it is read, as a file that cannot be read.
+    std::optional<QByteArray> read_file(const QString& path, qint64 max_bytes);
     // Replaces the file with `data` only once every byte is written; on
     // failure the earlier file stays as it was.
     bool write_file(const QByteArray& data, const QString& path);

@@ -25,6 +25,32 @@ ReadResult<Document> read_versioned_document(std::string_view text)
     return read_json_text<Document>(text);
 }
 
+// How the records of one document kind stand apart from those of another
+// kind that shares their versions: by a member of the root object that only
+// the other kind's records have.
+struct DocumentKind
+{
+    // The member of the other kind.
+    std::string_view other_kind_member;
+    // The error of a record of the other kind.
+    std::string_view other_kind_error;
+};
+
+// read_versioned_document() for a document that must be of `kind`: a text
+// that reads is refused when its root object holds the other kind's member.
+// The text is parsed once.
+template <typename Document>
+ReadResult<Document> read_versioned_document(std::string_view text, const DocumentKind& kind)
+{
+    auto parsed = parse_record_text(text);
+    if (!parsed)
+        return std::unexpected(std::move(parsed.error()));
+    auto read = read_value<Document>(*parsed);
+    if (read && parsed->find(kind.other_kind_member) != nullptr)
+        return std::unexpected(std::string(kind.other_kind_error));
+    return read;
+}
+
 // The error of a document whose selected version reader failed with `error`.
 std::string make_derived_version_alternative_error(std::string_view tag, std::string_view error);
 

@@ -2,7 +2,9 @@
 #include "foundation/data/persistence/zipbasepersistor.h"
 #include "foundation/util/ziphelper.h"
 
+#include "tests/support/fakedecompressors.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/processio.h"
 #include "tests/support/tempdir.h"
 
 #include <QCoreApplication>
@@ -257,16 +259,7 @@ TEST_F(PeekTest, WithoutATemporaryFolderNothingIsExtracted)
 }
 
 // Bytes this process has read through system calls so far.
-std::uint64_t bytes_read_by_process()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return 0;
-}
+using orv::test::bytes_read_by_process;
 
 TEST_F(PeekTest, HugeMetaFileIsRefusedWithoutReadingIt)
 {
@@ -296,35 +289,7 @@ TEST_F(PeekTest, HugeMetaFileIsRefusedWithoutReadingIt)
 class HostileFilterTest : public PeekTest
 {
 protected:
-    static constexpr std::array programs{"lrzip", "grzip", "lzop",  "lzip", "lz4",
-                                         "zstd",  "xz",    "gzip",  "bzip2", "compress"};
-
-    void SetUp() override
-    {
-        PeekTest::SetUp();
-        QDir().mkpath(temp.file("bin"));
-        QDir().mkpath(temp.file("markers"));
-        for (const char* program : programs) {
-            const QString script = temp.file(QString("bin/") + program);
-            write(script, QString("#!/bin/sh\ntouch '%1'\n").arg(temp.file(QString("markers/") + program)).toUtf8());
-            QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        m_previous_path = qgetenv("PATH");
-        qputenv("PATH", temp.file("bin").toUtf8() + ':' + m_previous_path);
-    }
-    void TearDown() override
-    {
-        qputenv("PATH", m_previous_path);
-        PeekTest::TearDown();
-    }
-
-    QStringList started_programs() const
-    {
-        return QDir(temp.file("markers")).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    }
-
-private:
-    QByteArray m_previous_path;
+    orv::test::FakeDecompressors decompressors{temp.path()};
 };
 
 TEST_F(HostileFilterTest, NoFilterStartsAnOutsideProgram)
@@ -336,26 +301,7 @@ TEST_F(HostileFilterTest, NoFilterStartsAnOutsideProgram)
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     const QByteArray zip_bytes = plain.readAll();
 
-    struct Case
-    {
-        const char* filter;
-        QByteArray signature;
-    };
-    const Case cases[] = {
-        {"lrzip", QByteArray("LRZI\x00\x06", 6) + QByteArray(18, '\0')},
-        {"grzip", QByteArray("GRZipII\x00\x02\x04:)", 12)},
-        {"lzop", QByteArray("\x89LZO\x00\r\n\x1a\n\x10\x30\x20\xa0\x09\x40\x01\x05\x03\x00\x00", 21)},
-        {"lzip", QByteArray("LZIP\x01\x0c", 6)},
-        {"lz4", QByteArray("\x04\x22\x4d\x18\x64\x40\xa7", 7)},
-        {"lz4 legacy", QByteArray("\x02\x21\x4c\x18", 4)},
-        {"zstd", QByteArray("\x28\xb5\x2f\xfd", 4)},
-        {"xz", QByteArray("\xfd" "7zXZ\x00\x00\x04\xe6\xd6\xb4\x46", 12)},
-        {"lzma", QByteArray("\x5d\x00\x00\x80\x00\xff\xff\xff\xff\xff\xff\xff\xff\x00", 14)},
-        {"gzip", QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10)},
-        {"bzip2", QByteArray("BZh91AY&SY", 10)},
-        {"compress", QByteArray("\x1f\x9d\x90", 3)},
-    };
-    for (const auto& [filter, signature] : cases) {
+    for (const auto& [filter, signature] : orv::test::filterSignatures()) {
         SCOPED_TRACE(filter);
         const QString name = QString(filter).replace(' ', '-');
         // Bytes before a complete ZIP archive may be read past, as ahead of a
@@ -370,14 +316,14 @@ TEST_F(HostileFilterTest, NoFilterStartsAnOutsideProgram)
         EXPECT_FALSE(ZipBasePersistor::peek(wrapped.toStdString()));
         EXPECT_TRUE(logs.contains("Could not extract file: " + wrapped.toStdString()));
 
-        EXPECT_EQ(started_programs(), QStringList{});
+        EXPECT_EQ(decompressors.startedPrograms(), QStringList{});
         EXPECT_TRUE(temporary_folder_empty());
     }
 
     const auto meta = ZipBasePersistor::peek(temp.file("plain.orv1p").toStdString());
     ASSERT_TRUE(meta) << "a document written by the system still opens";
     EXPECT_EQ(meta->type, "com.orvane.pimrose");
-    EXPECT_EQ(started_programs(), QStringList{});
+    EXPECT_EQ(decompressors.startedPrograms(), QStringList{});
 }
 
 } // namespace

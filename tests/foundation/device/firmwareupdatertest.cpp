@@ -5,6 +5,7 @@
 
 #include "foundation/device/firmwareupdatecache.h"
 #include "foundation/device/firmwareupdater.h"
+#include "devices/valuerecords.h"
 
 #include "logcapture.h"
 #include "signalwait.h"
@@ -196,6 +197,11 @@ TEST_F(FirmwareUpdaterTest, EachFailureOfAnUpdateEndsInErrorWithItsCause)
         {"closed device", [](FirmwareUpdaterTest& t) { t.device->close(); }, FirmwareUpdater::DeviceNotOpen, false},
         {"failed update", [](FirmwareUpdaterTest& t) { t.script()->setFirmwareUpdateError(9); },
          FirmwareUpdater::UpdateFailed, true},
+        {"package without firmware for the device",
+         [](FirmwareUpdaterTest& t) {
+             t.script()->setFirmwareUpdateError(orv::devices::FIRMWARE_UPDATE_NO_FIRMWARE_FOR_DEVICE);
+         },
+         FirmwareUpdater::NoFirmwareForDevice, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +224,8 @@ TEST_F(FirmwareUpdaterTest, EachFailureOfAnUpdateEndsInErrorWithItsCause)
         EXPECT_EQ(updater->steps_model_ptr()->rowCount() > 0, c.steps);
         EXPECT_EQ(log.count(spdlog::level::warn, "Updating the device failed."),
                   c.error == FirmwareUpdater::UpdateFailed ? 1 : 0);
+        EXPECT_EQ(log.count(spdlog::level::warn, "The update package holds no firmware for the device."),
+                  c.error == FirmwareUpdater::NoFirmwareForDevice ? 1 : 0);
         updater.reset();
     }
 }

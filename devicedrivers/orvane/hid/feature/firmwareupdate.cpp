@@ -9,6 +9,9 @@
 
 namespace orv::devices::orvane::hid::feature {
 
+// The application tells this failure from the others by its number.
+static_assert(int(FwUpdate::Error::NoFirmwareForDevice) == FIRMWARE_UPDATE_NO_FIRMWARE_FOR_DEVICE);
+
 FirmwareUpdate::FirmwareUpdate(orv::devices::Device& device, bool hasEsp, const std::string& referenceNo,
                                const std::string& stmRevisionNo, FeatureHandler& handler)
     : Feature(device, handler)

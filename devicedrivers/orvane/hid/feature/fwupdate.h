@@ -43,6 +43,7 @@ public:
         TooManyDevices = 12,            // more than one matching reader after a reboot
         EspUpdateNotSupported = 13,     // network module images on the A/B path
         DeviceRequestFailed = 14,       // a request to the reader failed
+        NoFirmwareForDevice = 15,       // the package holds no image this reader can take
     };
 
     // The steps an update path announces.

@@ -4,6 +4,7 @@
 #include "devicedrivers/orvane/hid/feature/fwupdate_p.h"
 
 #include "devicedrivers/orvane/hid/report/protocollog.h"
+#include "devices/archivefilters.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -97,7 +98,9 @@ std::vector<quint8> FwUpdatePrivate::readZipFileContent(const std::string& packa
         report::detail::warning("Archive defective: {}", "no archive reader");
         return {};
     }
-    archive_read_support_filter_all(reader.get());
+    // A package comes from outside: its first bytes must never choose a
+    // program to run, so only filters decoded in this process are enabled.
+    devices::enableInProcessArchiveFilters(reader.get());
     archive_read_support_format_zip(reader.get());
     if (archive_read_open_filename(reader.get(), packagePath.c_str(), ARCHIVE_BLOCK_SIZE) != ARCHIVE_OK) {
         report::detail::warning("Archive defective: {}",

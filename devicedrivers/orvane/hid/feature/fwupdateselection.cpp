@@ -34,6 +34,15 @@ std::string joined(const std::vector<std::string>& texts)
     return result;
 }
 
+// Whether the manifest lists any image this reader can take: the STM images
+// of its layout, and ESP image sets when the reader has an ESP.
+bool holdsFirmwareFor(const FwUpdate::Manifest& manifest, bool abLayout, bool hasEsp)
+{
+    const bool stm = abLayout ? !manifest.stmAUpdates.empty() || !manifest.stmBUpdates.empty()
+                              : !manifest.stmUpdates.empty();
+    return stm || (hasEsp && !manifest.espUpdates.empty());
+}
+
 } // namespace fwupdate_selection_detail
 
 std::optional<std::string> FwUpdatePrivate::textFieldValue(quint16 fieldId) const
@@ -148,6 +157,12 @@ std::pair<FwUpdate::Error, FwUpdatePrivate::ValidUpdates> FwUpdatePrivate::extra
     }
     if (!referenceNumberAccepted(*manifest, acceptMissingRefNumber))
         return {Error::UnsupportedReferenceNumber, {}};
+
+    if (!fwupdate_selection_detail::holdsFirmwareFor(*manifest, abLayout, espRevisionFieldId.has_value())) {
+        // Nothing would be written: the update ends before any reboot.
+        report::detail::warning("The update package holds no firmware for this reader.");
+        return {Error::NoFirmwareForDevice, {}};
+    }
 
     ValidUpdates chosen;
     // The STM image lists of the layout, each with its type name, where its

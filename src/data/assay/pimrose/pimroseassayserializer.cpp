@@ -37,3 +37,20 @@ Serializer<::data::assay::pimrose::v9::PimroseAssayData>::deserialize(const std:
 }
 
 } // namespace orv::foundation::data
+
+namespace orv::foundation::data::persistence {
+
+::data::assay::pimrose::v9::PimroseAssayData
+DocumentContentReader<::data::assay::pimrose::v9::PimroseAssayData>::read(const std::string& text)
+{
+    // Protocol records share the versions and the head of assay records;
+    // only a protocol carries its star at the top (an assay's is inside the
+    // protocol it embeds).
+    static constexpr record::DocumentKind assay_kind{"starred", "the document holds a protocol, not an assay"};
+    auto stored = record::read_versioned_document<::data::assay::pimrose::PimroseAssayVersions>(text, assay_kind);
+    if (!stored)
+        throw std::runtime_error(stored.error());
+    return ::data::assay::pimrose::migrate_pimrose_assay_to_current(*stored);
+}
+
+} // namespace orv::foundation::data::persistence

@@ -6,6 +6,7 @@
 
 #include "data/assay/pimrose/v9/pimroseassaydata.h"
 #include "foundation/data/record/readresult.h"
+#include "foundation/data/persistence/documentcontentreader.h"
 #include "foundation/data/serializer.h"
 
 #include <string>
@@ -39,3 +40,15 @@ template <>
 Serializer<::data::assay::pimrose::v9::PimroseAssayData>::deserialize(const std::string& text);
 
 } // namespace orv::foundation::data
+
+namespace orv::foundation::data::persistence {
+
+// The content of a assay file: read as deserialize() does, and refused as
+// std::runtime_error when it holds a record of the other document kind.
+template <>
+struct DocumentContentReader<::data::assay::pimrose::v9::PimroseAssayData>
+{
+    static ::data::assay::pimrose::v9::PimroseAssayData read(const std::string& text);
+};
+
+} // namespace orv::foundation::data::persistence

@@ -38,3 +38,19 @@ Serializer<::data::protocol::pimrose::v8::PimroseProtocolData>::deserialize(cons
 }
 
 } // namespace orv::foundation::data
+
+namespace orv::foundation::data::persistence {
+
+::data::protocol::pimrose::v8::PimroseProtocolData
+DocumentContentReader<::data::protocol::pimrose::v8::PimroseProtocolData>::read(const std::string& text)
+{
+    // Assay records share the versions and the head of protocol records;
+    // only an assay embeds the protocol it ran with.
+    static constexpr record::DocumentKind protocol_kind{"protocol", "the document holds an assay, not a protocol"};
+    auto stored = record::read_versioned_document<::data::protocol::pimrose::PimroseProtocolVersions>(text, protocol_kind);
+    if (!stored)
+        throw std::runtime_error(stored.error());
+    return ::data::protocol::pimrose::migrate_pimrose_protocol_to_current(*stored);
+}
+
+} // namespace orv::foundation::data::persistence

@@ -6,6 +6,7 @@
 
 #include "data/protocol/pimrose/v8/pimroseprotocoldata.h"
 #include "foundation/data/record/readresult.h"
+#include "foundation/data/persistence/documentcontentreader.h"
 #include "foundation/data/serializer.h"
 
 #include <string>
@@ -39,3 +40,15 @@ template <>
 Serializer<::data::protocol::pimrose::v8::PimroseProtocolData>::deserialize(const std::string& text);
 
 } // namespace orv::foundation::data
+
+namespace orv::foundation::data::persistence {
+
+// The content of a protocol file: read as deserialize() does, and refused as
+// std::runtime_error when it holds a record of the other document kind.
+template <>
+struct DocumentContentReader<::data::protocol::pimrose::v8::PimroseProtocolData>
+{
+    static ::data::protocol::pimrose::v8::PimroseProtocolData read(const std::string& text);
+};
+
+} // namespace orv::foundation::data::persistence

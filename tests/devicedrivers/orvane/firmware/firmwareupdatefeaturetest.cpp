@@ -4,6 +4,8 @@
 // execution with their error number. The step filter on its own, from a table.
 #include "firmwareupdatefeaturefixture.h"
 
+#include "fakedecompressors.h"
+
 #include "devicedrivers/orvane/hid/feature/updatestepfilter.h"
 
 namespace orv::test::orvane {
@@ -93,6 +95,18 @@ TEST_F(FirmwareUpdateFeatureTest, ConfiguredPackageUpdatesTheReaderWithTranslate
     EXPECT_TRUE(device->hasFeature(Device::DF_FirmwareUpdate));
     // In the bootloader and out of it again, twice (the transfer and the ending).
     EXPECT_EQ(descriptors, (std::vector<QVariant>{QVariant(true), QVariant(false), QVariant(true), QVariant(false)}));
+}
+
+TEST_F(FirmwareUpdateFeatureTest, PackageUpdatesTheReaderWithoutStartingAnyDecompressor)
+{
+    const FakeDecompressors decompressors(temp.path());
+
+    const auto run = execute(configFor(writePackage()));
+
+    ASSERT_EQ(run->executed.size(), 1u);
+    EXPECT_TRUE(run->executed.front().first);
+    EXPECT_EQ(simulator().info().versions.stm, 7u);
+    EXPECT_EQ(decompressors.startedPrograms(), QStringList{});
 }
 
 struct FeatureFailureRow

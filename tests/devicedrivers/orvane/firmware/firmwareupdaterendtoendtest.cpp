@@ -127,5 +127,65 @@ TEST_F(FirmwareUpdaterEndToEndTest, PackageForAnotherReferenceNumberEndsInUpdate
     EXPECT_TRUE(device->isOpen());
 }
 
+TEST_F(FirmwareUpdaterEndToEndTest, EachPackageEndsWithItsOutcomeAndRebootsOnlyWhereItWrites)
+{
+    struct PackageRow
+    {
+        std::string name;
+        std::function<std::filesystem::path(FirmwareUpdaterEndToEndTest&)> package;
+        UpdaterStatus status;
+        FirmwareUpdater::UpdateError error;
+        int transfers;
+        bool reboots;
+    };
+    const auto packageOf = [](FirmwareUpdaterEndToEndTest& t, nlohmann::json images, const std::string& name) {
+        const PackageBytes image = directImageBytes(900);
+        FirmwarePackage package;
+        package.manifest(pimroseManifest(std::move(images)));
+        package.file("stm.bin", image);
+        const auto path = t.temp.fs_path() / name;
+        EXPECT_TRUE(package.write(path));
+        return path;
+    };
+    const std::vector<PackageRow> rows{
+        {"partition images only, for a reader without partitions",
+         [&](FirmwareUpdaterEndToEndTest& t) {
+             const auto crc = packageCrc32(directImageBytes(900));
+             return packageOf(t, {stmImage("STM_A", Revision, 9, "stm.bin", crc),
+                                  stmImage("STM_B", Revision, 9, "stm.bin", crc)},
+                              "partitions.zip");
+         },
+         UpdaterStatus::Error, FirmwareUpdater::NoFirmwareForDevice, 0, false},
+        {"empty image list",
+         [&](FirmwareUpdaterEndToEndTest& t) { return packageOf(t, nlohmann::json::array(), "empty.zip"); },
+         UpdaterStatus::Error, FirmwareUpdater::NoFirmwareForDevice, 0, false},
+        // Up to date: nothing is written, and the update ends as a success.
+        {"the image the reader runs", [](FirmwareUpdaterEndToEndTest& t) { return t.writePackage(2, "same.zip"); },
+         UpdaterStatus::Success, FirmwareUpdater::NoError, 0, true},
+        {"a newer image", [](FirmwareUpdaterEndToEndTest& t) { return t.writePackage(7, "newer.zip"); },
+         UpdaterStatus::Success, FirmwareUpdater::NoError, 1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        updater.reset();
+        servePackage(row.package(*this));
+        cache = std::make_unique<FirmwareUpdateCache>(server.origin());
+        updater = std::make_unique<FirmwareUpdater>(*cache, *device);
+        checkAndWait();
+        ASSERT_EQ(updater->status(), UpdaterStatus::CheckDone);
+        const int rebootsBefore = reader.reboots();
+        const int transfersBefore = simulator().confirmedTransfers();
+
+        updater->execute();
+        ASSERT_TRUE(waitForEnd());
+
+        EXPECT_EQ(updater->status(), row.status);
+        EXPECT_EQ(updater->error(), row.error);
+        EXPECT_EQ(simulator().confirmedTransfers() - transfersBefore, row.transfers);
+        EXPECT_EQ(reader.reboots() > rebootsBefore, row.reboots);
+        ASSERT_TRUE(wait_for([&] { return device->isOpen() && device->hasFeature(Device::DF_FirmwareUpdate); }));
+    }
+}
+
 } // namespace
 } // namespace orv::test::orvane

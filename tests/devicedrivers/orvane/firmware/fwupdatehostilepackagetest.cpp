@@ -4,9 +4,12 @@
 // and log lines, reads a bounded amount and writes nothing.
 #include "fwupdatefixture.h"
 
+#include "fakedecompressors.h"
+
 #include <sys/resource.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace orv::test::orvane {
 namespace {
@@ -232,6 +235,33 @@ TEST_F(FwUpdateHostilePackageTest, imageNamesAreArchiveKeysOnly)
     ASSERT_TRUE(chosen.stm.has_value());
     EXPECT_EQ(chosen.stm->content, inside);
     EXPECT_EQ(listing(temp.fs_path()), before);
+}
+
+TEST_F(FwUpdateHostilePackageTest, noCompressionSignatureStartsAnOutsideProgram)
+{
+    const FakeDecompressors decompressors(temp.path());
+    const auto manifest = manifestFor({stmNamed("stm.bin", packageCrc32(stmBytes))});
+    ASSERT_TRUE(FirmwarePackage().manifest(manifest).file("stm.bin", stmBytes).write(packagePath));
+    std::ifstream plain(packagePath, std::ios::binary);
+    const std::string zipText((std::istreambuf_iterator<char>(plain)), std::istreambuf_iterator<char>());
+    const QByteArray zipBytes = QByteArray::fromStdString(zipText);
+
+    for (const auto& [filter, signature] : filterSignatures()) {
+        SCOPED_TRACE(filter);
+        const auto writeBytes = [&](const QByteArray& bytes) {
+            std::ofstream(packagePath, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+        };
+        // Bytes before a complete archive may be read past; they never
+        // choose a program.
+        writeBytes(signature + zipBytes);
+        select(state, packagePath);
+        // Without a complete archive behind them, the package is refused.
+        writeBytes(signature + zipBytes.left(zipBytes.size() / 2));
+        const auto [error, chosen] = select(state, packagePath);
+        EXPECT_EQ(error, FwError::InvalidPackage);
+        EXPECT_FALSE(chosen.stm.has_value());
+        EXPECT_EQ(decompressors.startedPrograms(), QStringList{});
+    }
 }
 
 struct ShapeCase

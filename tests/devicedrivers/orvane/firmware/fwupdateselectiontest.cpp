@@ -94,6 +94,7 @@ struct SelectionCase
 
 const LogLine selectionDone = infoLine("Successfully extracted update package.");
 const LogLine stmChosen = infoLine("STM: 2026-01-01 258 STM32F411CE");
+const LogLine noFirmware = warningLine("The update package holds no firmware for this reader.");
 const LogLine espChosen = infoLine("ESP:2026-02-01 3 ESP32S3");
 const LogLine noRefField = criticalLine("Data field data requested unkown field DD_REF_NUMBER [0x0008].");
 const std::vector<std::string> espFiles = {"esp_boot.bin", "esp_app.bin"};
@@ -287,8 +288,15 @@ std::vector<SelectionCase> layoutAndEspCases()
          {.stmA = "stm_a.bin", .stmB = "stm_b.bin", .esp = espFiles},
          {infoLine("STM_A: 2026-01-01 258 STM32F411CE"), infoLine("STM_B: 2026-01-01 258 STM32F411CE"), espChosen,
           selectionDone}},
-        {"A/B layout, package with plain images only", onlyStm, abDevice(), FwError::NoError, {}, {selectionDone}},
-        {"plain layout, package with A/B images only", onlyAB, {}, FwError::NoError, {}, {selectionDone}},
+        {"A/B layout, package with plain images only", onlyStm, abDevice(), FwError::NoFirmwareForDevice, {},
+         {noFirmware}},
+        {"plain layout, package with A/B images only", onlyAB, {}, FwError::NoFirmwareForDevice, {}, {noFirmware}},
+        {"empty image list", withImages(nlohmann::json::array()), {}, FwError::NoFirmwareForDevice, {},
+         {noFirmware}},
+        {"ESP images only, for a reader without ESP", withImages({esp(3)}), {}, FwError::NoFirmwareForDevice, {},
+         {noFirmware}},
+        {"ESP images only, for a reader with ESP", withImages({esp(3)}), withEsp(1), FwError::NoError,
+         {.esp = espFiles}, {espChosen, selectionDone}},
         {"A/B layout, no STM_B image for the revision",
          withImages({stm("STM_A", "stm_a.bin"), stm("STM_B", "stm_b.bin", 258, "STM32L412")}), abDevice(),
          FwError::NoStmUpdateFound, {},
@@ -368,7 +376,7 @@ std::vector<SelectionCase> packageCases()
                          image["type"] = "esp";
                          return image;
                      }()}),
-         withEsp(1), FwError::NoError, {}, {selectionDone}},
+         withEsp(1), FwError::NoFirmwareForDevice, {}, {noFirmware}},
         {"ESP file missing from the package", withManifest(fullManifest, {"esp_app.bin"}), withEsp(1),
          FwError::CannotOpenFile, {},
          {stmChosen, criticalLine("Can't open file: esp_app.bin"),
