@@ -102,6 +102,22 @@ void reveal_on_setup_page(const QString& name)
     flick->setProperty("contentY", std::clamp(top - flick->height() / 3, qreal(0), most));
 }
 
+// Names the entry `index` of the open popup of the combo box `box`, so that a
+// step clicks it as a person picks it from the list.
+void name_combo_entry(const QString& box, int index, const QString& name)
+{
+    QQuickItem* entry = nullptr;
+    QTest::qWaitFor([&] {
+        QObject* list = object(box + QStringLiteral("/comboList"));
+        if (list != nullptr)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+        return entry != nullptr && entry->isVisible() && entry->width() > 0;
+    });
+    if (entry == nullptr)
+        throw StepFailure(QStringLiteral("the list of \"%1\" shows no entry %2").arg(box).arg(index));
+    entry->setObjectName(name);
+}
+
 // The rows of the standards table that show, each at a height of its own
 // below the one before.
 int standards_rows_shown()
@@ -115,7 +131,7 @@ int standards_rows_shown()
     for (int row = 0; row < table->property("rows").toInt(); ++row) {
         QQuickItem* cell = nullptr;
         QMetaObject::invokeMethod(table, "itemAtCell", Q_RETURN_ARG(QQuickItem*, cell),
-                                  Q_ARG(QPointF, QPointF(0, row)));
+                                  Q_ARG(QPoint, QPoint(0, row)));
         if (cell == nullptr || cell->height() <= 0)
             break;
         const qreal top = cell->mapToItem(table, QPointF(0, 0)).y();
@@ -178,9 +194,11 @@ std::vector<Step> setup_steps()
                              click(QString::fromLatin1(name));
                          }
                          reveal_on_setup_page(QStringLiteral("fittingMethodComboBox"));
-                         // Down from no selection: point-to-point, then linear.
-                         for (int step = 0; step < 2; ++step)
-                             key(QStringLiteral("fittingMethodComboBox"), Qt::Key_Down);
+                         click(QStringLiteral("fittingMethodComboBox"));
+                         name_combo_entry(QStringLiteral("fittingMethodComboBox"),
+                                          static_cast<int>(data::protocol::FittingMode::LinearRegression),
+                                          QStringLiteral("linearRegressionEntry"));
+                         click(QStringLiteral("linearRegressionEntry"));
                          for (int added = 0; added < 3; ++added) {
                              reveal_on_setup_page(QStringLiteral("standardsEditor/addRowButton"));
                              click(QStringLiteral("standardsEditor/addRowButton"));
