@@ -449,6 +449,7 @@ Item {
             dialog = askToDelete("Untitled Protocol")
             mouseClick(findChild(dialog.footer, "deleteConfirmButton"))
             tryCompare(ProtocolController, "current_protocol", null)
+            tryCompare(dialog, "visible", false)
             compare(ProtocolController.protocols.rowCount(), count - 1)
         }
 
