@@ -21,7 +21,11 @@ Item {
     property bool newVisible: true
     property bool importVisible: true
     property alias filterVisible: filterField.visible
-    property alias sortingVisible: sortingComboBox.visible
+    // Whether the sort button shows. A plain flag rather than the chooser's
+    // own visibility, which is false while the page is hidden: the row would
+    // then first lay out the button when the page shows, and it stayed over
+    // the search field.
+    property bool sortingVisible: true
     property string filterText
     property int sortingValue: DocumentSortFilterModel.SortByDate
     required property var currentDocument
@@ -104,6 +108,7 @@ Item {
                     ]
 
                     Layout.preferredWidth: 0
+                    visible: control.sortingVisible
                     opacity: 0
                     model: entries
                     textRole: "text"

@@ -158,13 +158,10 @@ Item {
 
                         L.Spacer {}
 
-                        L.Button {
-                            objectName: "homeCheckForUpdate"
-                            //% "Check for Software Update"
-                            text: qsTrId("action-check-for-update")
-                            icon.name: "arrows-clockwise"
-                            Material.accent: L.Theme.goodForeground
-                            onClicked: HomeController.update_handler.refresh()
+                        SoftwareUpdateCheck {
+                            buttonName: "homeCheckForUpdate"
+                            // The answer shows left of the button.
+                            layoutDirection: Qt.RightToLeft
                         }
                     }
                 }

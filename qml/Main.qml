@@ -29,6 +29,11 @@ Window {
 
     width: 1600
     height: 800
+    // The smallest size at which every page shows its content and its action
+    // bar whole: the navigation, the document list and the setup page's
+    // Export, Duplicate, Delete and Run side by side.
+    minimumWidth: 1280
+    minimumHeight: 640
     visible: true
     // The product name and the preview warning are not translated.
     title: "Pimrose App" + (AppController.settings.previewApp ? " (PREVIEW — NOT FOR PRODUCTION USE)" : "")

@@ -26,13 +26,18 @@ ColumnLayout {
         enabled: editor.editable
     }
 
-    StackLayout {
+    // The page of the protocol's analysis. A column of pages shown one at a
+    // time rather than a stack layout: a stack layout keeps the size a page
+    // had when it was last laid out hidden, so a page filled while it shows
+    // (rows added, options shown) would keep too little room.
+    ColumnLayout {
         id: pages
         objectName: "analysisPages"
         Layout.fillWidth: true
         visible: editor.shown
         enabled: editor.editable
-        currentIndex: {
+        spacing: 0
+        readonly property int currentIndex: {
             if (editor.protocol === null)
                 return -1
             switch (editor.protocol.analysis) {
@@ -45,19 +50,19 @@ ColumnLayout {
 
         PmrNoAnalysisWorkflowEditor {
             Layout.fillWidth: true
-            Layout.preferredHeight: pages.currentIndex === 0 ? implicitHeight : 0
+            visible: pages.currentIndex === 0
             protocol: editor.protocol
         }
 
         PmrDirectAnalysisWorkflowEditor {
             Layout.fillWidth: true
-            Layout.preferredHeight: pages.currentIndex === 1 ? implicitHeight : 0
+            visible: pages.currentIndex === 1
             protocol: editor.protocol
         }
 
         PmrRegressionAnalysisWorkflowEditor {
             Layout.fillWidth: true
-            Layout.preferredHeight: pages.currentIndex === 2 ? implicitHeight : 0
+            visible: pages.currentIndex === 2
             protocol: editor.protocol
         }
     }

@@ -61,6 +61,15 @@ Item {
             Qt.openUrlExternally(address)
     }
 
+    // Gives the name field the keyboard focus, its text selected, so that a
+    // new protocol is named by typing.
+    function focusName() {
+        if (!nameField.visible || !nameField.enabled)
+            return
+        nameField.forceActiveFocus()
+        nameField.selectAll()
+    }
+
     implicitWidth: container.implicitWidth
     implicitHeight: container.implicitHeight
     Layout.fillWidth: true

@@ -10,7 +10,7 @@ import Orvane.App
 // the current assay as a scrollable column of sections (synopsis, plate heat
 // map, regression and kinetic graphs, validation verdicts, result tables)
 // under a floating bar that saves the assay as CSV or as an assay document,
-// or deletes it. Every section reads what the result controller rebuilds
+// or deletes it after a confirmation. Every section reads what the result controller rebuilds
 // for the current assay and hides itself when that is missing or empty.
 RowLayout {
     id: viewLayout
@@ -429,7 +429,7 @@ RowLayout {
                     icon.name: "trash"
                     //% "Delete"
                     text: qsTrId("action-delete")
-                    onClicked: ResultController.delete_current_assay()
+                    onClicked: deleteDialog.open()
                 }
 
                 L.Spacer {}
@@ -459,6 +459,24 @@ RowLayout {
             id: exportError
             objectName: "exportError"
             buttons: MessageDialog.Ok
+        }
+
+        DeleteConfirmationDialog {
+            id: deleteDialog
+            objectName: "deleteResultDialog"
+            //% "Delete Result"
+            title: qsTrId("delete-result-confirmation-title")
+            // The name the result shows under in the list.
+            documentName: {
+                const assay = viewLayout.assay
+                if (assay && assay.name !== "")
+                    return assay.name
+                if (viewLayout.protocol && viewLayout.protocol.name !== "")
+                    return viewLayout.protocol.name
+                //% "Untitled Result"
+                return qsTrId("untitled-result-name")
+            }
+            onConfirmed: ResultController.delete_current_assay()
         }
     }
 

@@ -8,8 +8,9 @@ import Orvane.App
 
 // The workspace's protocol setup page: the stored protocols on the left; on
 // the right the current protocol's sections, chosen by its reader model, the
-// editing-lock popup and a floating bar that exports, duplicates, deletes or
-// runs the protocol. Every edit is written to the protocol at once.
+// editing-lock popup and a floating bar that exports, duplicates, deletes
+// (after a confirmation) or runs the protocol. Every edit is written to the
+// protocol at once.
 RowLayout {
     id: page
     objectName: "setupView"
@@ -65,7 +66,12 @@ RowLayout {
         onFilterTextChanged: ProtocolController.protocols.filter = filterText
         onSortingValueChanged: ProtocolController.protocols.sorting = sortingValue
         onItemClicked: modelData => ProtocolController.current_protocol = modelData.protocol
-        onNewClicked: ProtocolController.create_protocol()
+        // The new protocol's name takes the keys: typed blanks must not
+        // press "New" again.
+        onNewClicked: {
+            ProtocolController.create_protocol()
+            protocolDetails.focusName()
+        }
         onImportClicked: fileImportDialog.open()
 
         Binding {
@@ -135,6 +141,7 @@ RowLayout {
                 spacing: L.Theme.spacing
 
                 ProtocolDetailsSetup {
+                    id: protocolDetails
                     objectName: "protocolDetails"
                     Layout.fillWidth: true
                     protocol: setupViewContent.protocol
@@ -270,7 +277,7 @@ RowLayout {
                     icon.name: "trash"
                     //% "Delete"
                     text: qsTrId("action-delete")
-                    onClicked: ProtocolController.delete_current_protocol()
+                    onClicked: deleteDialog.open()
                 }
                 L.Spacer {}
                 L.RunButton {
@@ -318,6 +325,17 @@ RowLayout {
             id: exportError
             objectName: "exportError"
             buttons: MessageDialog.Ok
+        }
+
+        DeleteConfirmationDialog {
+            id: deleteDialog
+            objectName: "deleteProtocolDialog"
+            //% "Delete Protocol"
+            title: qsTrId("delete-protocol-confirmation-title")
+            documentName: setupViewContent.protocol && setupViewContent.protocol.name !== ""
+                          //% "Untitled Protocol"
+                          ? setupViewContent.protocol.name : qsTrId("untitled-protocol-name")
+            onConfirmed: ProtocolController.delete_current_protocol()
         }
     }
 

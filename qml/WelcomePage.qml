@@ -81,13 +81,8 @@ Pane {
             RowLayout {
                 Layout.fillWidth: true
 
-                L.Button {
-                    objectName: "welcomeCheckForUpdate"
-                    //% "Check for Software Update"
-                    text: qsTrId("action-check-for-update")
-                    icon.name: "arrows-clockwise"
-                    Material.accent: L.Theme.goodForeground
-                    onClicked: HomeController.update_handler.refresh()
+                SoftwareUpdateCheck {
+                    buttonName: "welcomeCheckForUpdate"
                 }
 
                 L.Spacer {}

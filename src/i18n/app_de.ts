@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>Die Firmware wurde erfolgreich aktualisiert.</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>Direkt</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>Regression</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitativ</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>Messungen gestartet um</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>Messungen beendet um</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>Konstantes Glied auf null gesetzt</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>Gewichtung 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>Gewichtung 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>„%1“ wird endgültig gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>Protokoll löschen</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>Kein Update verfügbar</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>Ein Update ist verfügbar</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>The firmware was successfully updated.</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>Direct</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>Regression</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitative</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>Measurements started at</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>Measurements finished at</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>Constant term forced to zero</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>Weighting 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>Weighting 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>'%1' will be deleted permanently. This cannot be undone.</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>Delete Protocol</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>Delete Result</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>No update available</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>An update is available</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>The update check failed</translation>
+    </message>
 </context>
 </TS>

@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>El firmware se ha actualizado correctamente.</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>Directo</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>Regresión</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>Cuantitativo</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>Mediciones iniciadas el</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>Mediciones finalizadas el</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>Término constante forzado a cero</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>Ponderación 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>Ponderación 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>«%1» se eliminará definitivamente. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>Eliminar protocolo</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>Eliminar resultado</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>No hay ninguna actualización disponible</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>Hay una actualización disponible</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>La búsqueda de actualizaciones ha fallado</translation>
+    </message>
 </context>
 </TS>

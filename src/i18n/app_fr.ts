@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>Le firmware a été mis à jour avec succès.</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>Régression</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitative</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>Mesures commencées le</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>Mesures terminées le</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>Terme constant forcé à zéro</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>Pondération 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>Pondération 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>« %1 » sera supprimé définitivement. Cette action est irréversible.</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>Supprimer le protocole</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>Supprimer le résultat</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>Une mise à jour est disponible</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>La recherche de mises à jour a échoué</translation>
+    </message>
 </context>
 </TS>

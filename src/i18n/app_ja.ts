@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>ファームウェアは正常に更新されました。</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>直接</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>回帰</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>定量</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>測定開始日時</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>測定終了日時</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>定数項をゼロに固定</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>重み付け 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>重み付け 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>ファイルを書き込めませんでした。</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>「%1」は完全に削除されます。この操作は元に戻せません。</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>プロトコルを削除</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>結果を削除</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>アップデートを確認しています…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>利用可能なアップデートはありません</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>アップデートの確認に失敗しました</translation>
+    </message>
 </context>
 </TS>

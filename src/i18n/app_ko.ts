@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>펌웨어가 업데이트되었습니다.</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>직접</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>회귀</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>정량</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>측정 시작 시각</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>측정 종료 시각</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>상수항을 0으로 고정</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>가중치 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>가중치 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>'%1'이(가) 영구적으로 삭제됩니다. 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>프로토콜 삭제</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>결과 삭제</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>사용 가능한 업데이트가 없습니다</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>업데이트를 사용할 수 있습니다</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>업데이트 확인에 실패했습니다</translation>
+    </message>
 </context>
 </TS>

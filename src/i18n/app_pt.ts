@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>O firmware foi atualizado com sucesso.</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>Direto</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>Regressão</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitativo</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>Medições iniciadas em</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>Medições concluídas em</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>Termo constante forçado a zero</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>Ponderação 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>Ponderação 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>"%1" será excluído permanentemente. Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>Excluir protocolo</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>Excluir resultado</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>Procurando atualizações…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>Nenhuma atualização disponível</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>Há uma atualização disponível</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>A verificação de atualizações falhou</translation>
+    </message>
 </context>
 </TS>

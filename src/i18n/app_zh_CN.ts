@@ -1447,5 +1447,85 @@
         <source>The firmware was successfully updated.</source>
         <translation>固件已成功更新。</translation>
     </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>直接</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>回归</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>定量</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurements started at</source>
+        <translation>测量开始时间</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurements finished at</source>
+        <translation>测量结束时间</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>Constant term forced to zero</source>
+        <translation>常数项强制为零</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>Weighting 1/y</source>
+        <translation>加权 1/y</translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>Weighting 1/y²</source>
+        <translation>加权 1/y²</translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation>无法读取文件。</translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message id="delete-confirmation-message">
+        <source>'%1' will be deleted permanently. This cannot be undone.</source>
+        <translation>“%1”将被永久删除。此操作无法撤销。</translation>
+    </message>
+    <message id="delete-protocol-confirmation-title">
+        <source>Delete Protocol</source>
+        <translation>删除协议</translation>
+    </message>
+    <message id="delete-result-confirmation-title">
+        <source>Delete Result</source>
+        <translation>删除结果</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="software-update-checking">
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message id="software-update-none-available">
+        <source>No update available</source>
+        <translation>没有可用的更新</translation>
+    </message>
+    <message id="software-update-available">
+        <source>An update is available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message id="software-update-check-failed">
+        <source>The update check failed</source>
+        <translation>检查更新失败</translation>
+    </message>
 </context>
 </TS>

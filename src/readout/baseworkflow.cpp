@@ -91,9 +91,10 @@ void BaseWorkflow::set_workflow(std::unique_ptr<QStateMachine>&& machine)
         const auto* device = d->device;
         const QString reference = device->descriptor(orv::devices::Device::DF_ReferenceNumber).toString();
         d->assay->add_info_meta_data({
-            {"device-type", fmt::format("{} ({})", device->name().toStdString(), reference.toStdString())},
-            {"device-serial-number", device->serial().toStdString()},
-            {"csv-export-meta-configuration", meta_device_configuration().toStdString()},
+            {QT_TRID_NOOP("device-type"),
+             fmt::format("{} ({})", device->name().toStdString(), reference.toStdString())},
+            {QT_TRID_NOOP("device-serial-number"), device->serial().toStdString()},
+            {QT_TRID_NOOP("csv-export-meta-configuration"), meta_device_configuration().toStdString()},
         });
         d->assay->populate_protocol_meta();
         d->assay->add_internal_meta_data({

@@ -85,7 +85,7 @@ void KineticPlateWorkflowPrivate::begin_kinetic_sequence()
     }
     q->set_sub_timer_end_time(grid::later_by(now, grid::saturating_multiply(interval.count(), 1000)));
     q->base_assay()->add_info_meta_data(
-        {{"measurements-start-time", orv::foundation::util::to_local_date_time_string(clock->now())}});
+        {{QT_TRID_NOOP("measurements-start-time"), orv::foundation::util::to_local_date_time_string(clock->now())}});
 }
 
 void KineticPlateWorkflowPrivate::arm_interval_timer(const QDateTime& now)
@@ -174,7 +174,7 @@ void KineticPlateWorkflowPrivate::end_run()
     q->set_timer_start_time(QDateTime());
     reset_interval_timer();
     q->base_assay()->add_info_meta_data(
-        {{"measurements-end-time", orv::foundation::util::to_local_date_time_string(clock->now())}});
+        {{QT_TRID_NOOP("measurements-end-time"), orv::foundation::util::to_local_date_time_string(clock->now())}});
 }
 
 QState* KineticPlateWorkflowPrivate::make_initial_kinetic_measurement_states(QState* parent,

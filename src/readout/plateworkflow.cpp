@@ -141,7 +141,8 @@ void PlateWorkflow<T>::finish_endpoint_readout()
     this->set_next_step_available(true);
     if (this->device()->errorCode() == 0) {
         this->base_assay()->add_info_meta_data(
-            {{"measurements-end-time", orv::foundation::util::to_local_date_time_string(m_clock->now())}});
+            {{QT_TRID_NOOP("measurements-end-time"),
+              orv::foundation::util::to_local_date_time_string(m_clock->now())}});
     }
     this->base_assay()->set_workflow_state(data::assay::BaseAssay::WorkflowState::Finished);
 }

@@ -444,7 +444,7 @@ TEST_F(ResultControllerCsvTest, UnwritableAndNonLocalTargetsFailForBothFormats)
         orv::test::LogCapture log;
         // A path below a regular file.
         EXPECT_FALSE(controller->export_current_assay(url_of(QStringLiteral("plain/out.csv")), format));
-        EXPECT_EQ(log.count(spdlog::level::warn, "persistence-error-io-write"), 1);
+        EXPECT_EQ(log.count(spdlog::level::warn, "The file could not be written."), 1);
         // URLs that name no local file.
         log.clear();
         for (const QUrl& url : {QUrl(QStringLiteral("https://example.invalid/out.csv")), QUrl(),

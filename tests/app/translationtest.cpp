@@ -2,12 +2,65 @@
 
 #include "logcapture.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace {
+
+using IdSet = std::set<QString>;
+
+const QString source_dir = QStringLiteral(ORV_SOURCE_DIR);
+
+// Every id that a qsTrId or qtTrId call or a QT_TRID_NOOP mark in C++, QML
+// or JavaScript under `folder` names, with the file of its first use.
+std::map<QString, QString> ids_used_under(const QString& folder)
+{
+    static const QRegularExpression call(QStringLiteral(R"re(\b(?:qsTrId|qtTrId|QT_TRID_NOOP)\(\s*"([^"]+)")re"));
+    std::map<QString, QString> ids;
+    QDirIterator files(source_dir + u'/' + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
+                                                    QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = call.globalMatch(text); match.hasNext();)
+            ids.try_emplace(match.next().captured(1), file.fileName().mid(source_dir.size() + 1));
+    }
+    return ids;
+}
+
+// The ids of a catalogue file that carry a finished, non-empty translation.
+IdSet translated_ids(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    IdSet ids;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"message") {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        } else if (xml.name() == u"translation") {
+            const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
+            if (!xml.readElementText().isEmpty() && !unfinished && !id.isEmpty())
+                ids.insert(id);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return ids;
+}
 
 class TranslationTest : public ::testing::Test
 {
@@ -52,6 +105,42 @@ TEST_F(TranslationTest, LanguageChangeSwapsTheCatalogueQuietly)
     reload_translation(translator, engine, QLocale(QLocale::French));
     EXPECT_EQ(translator.filePath(), QStringLiteral(":/i18n/app_fr.qm"));
     EXPECT_TRUE(capture.messages().empty());
+}
+
+// Every id the code can show, by its own call or through one of its id
+// tables (marked with QT_TRID_NOOP), has a translation in each language: in
+// the catalogue of its library or in the application's, whose translator
+// serves every library.
+TEST(TranslationCatalogueTest, EveryIdTheCodeShowsIsInEveryCatalogue)
+{
+    struct Deliverable
+    {
+        QStringList folders;
+        QString catalogue;
+    };
+    const std::vector<Deliverable> deliverables{
+        {{QStringLiteral("src"), QStringLiteral("qml"), QStringLiteral("lumivo"), QStringLiteral("foundation")},
+         QStringLiteral("src/i18n/app_%1.ts")},
+        {{QStringLiteral("devices")}, QStringLiteral("devices/translations/orvdevices_%1.ts")},
+        {{QStringLiteral("devicedrivers/orvane")}, QStringLiteral("devicedrivers/orvane/translations/plugin_%1.ts")},
+    };
+    const QString app_catalogue = deliverables.front().catalogue;
+    for (const char* language : {"de", "en", "es", "fr", "ja", "ko", "pt", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        const IdSet in_app = translated_ids(source_dir + u'/' + app_catalogue.arg(QLatin1String(language)));
+        for (const auto& deliverable : deliverables) {
+            IdSet known = translated_ids(source_dir + u'/' + deliverable.catalogue.arg(QLatin1String(language)));
+            known.insert(in_app.begin(), in_app.end());
+            QStringList missing;
+            for (const auto& folder : deliverable.folders) {
+                for (const auto& [id, file] : ids_used_under(folder)) {
+                    if (!known.contains(id))
+                        missing.append(id + QStringLiteral(" (") + file + u')');
+                }
+            }
+            EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+        }
+    }
 }
 
 } // namespace

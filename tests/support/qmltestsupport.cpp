@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QVariantMap>
 
 namespace orv::test {
@@ -59,6 +60,27 @@ void QmlTestSupport::fail_on_warnings_but_aborted_reader_traffic() const
         "Something weird happend\\. Processing a reply from another request|Unhandled report received: |"
         "The replyId \\d+ is already acked|Weird we acknowlegde a request we already acknowledged)"));
     QTest::failOnWarning(all_but_aborted_reader_traffic);
+}
+
+QString QmlTestSupport::characters_without_glyph(const QString& text, const QFont& font) const
+{
+    QString missing;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length;
+        if (character.trimmed().isEmpty())
+            continue;
+        QTextLayout layout(character, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0u))
+                missing += character;
+        }
+    }
+    return missing;
 }
 
 bool QmlTestSupport::saves_screenshots() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -34,6 +35,9 @@ public:
     Q_INVOKABLE bool save_screenshot(QQuickItem* item, const QString& name) const;
     // Makes the named locale ("de_DE") the process's default locale.
     Q_INVOKABLE void set_default_locale(const QString& name);
+    // The characters of `text` that no installed font draws when `font` is
+    // asked for (font fallback included): they would show as empty boxes.
+    Q_INVOKABLE QString characters_without_glyph(const QString& text, const QFont& font) const;
 
     // Fails the running test function on any warning except those the reader
     // driver logs by design after a readout was aborted: the requests the abort

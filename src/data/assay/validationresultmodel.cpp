@@ -101,6 +101,15 @@ public:
         rows = assay->validation_result();
         header = assay->validation_result_header();
         auto log = orv::foundation::logging::detail::logger(log_c_app());
+        if (header.empty()) {
+            // A protocol without validation criteria leaves no table: nothing
+            // to show, and nothing wrong.
+            log->debug("Assay holds no validation result table.");
+            entries.clear();
+            status_column.reset();
+            model->endResetModel();
+            return;
+        }
         std::array<std::optional<std::size_t>, 4> columns;
         const std::array<const char*, 4> names{"name", "status", "formula", "blank_correction"};
         for (std::size_t at = 0; at < names.size(); ++at) {

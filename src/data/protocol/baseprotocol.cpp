@@ -481,9 +481,9 @@ void BaseProtocol::q_set_new(bool is_new)
 QString BaseProtocol::analysis_trid() const
 {
     switch (analysis()) {
-    case Analysis::NoAnalysis: return QStringLiteral("analysis-none");
-    case Analysis::Direct: return QStringLiteral("analysis-direct");
-    case Analysis::Regression: return QStringLiteral("analysis-regression");
+    case Analysis::NoAnalysis: return QStringLiteral(QT_TRID_NOOP("analysis-none"));
+    case Analysis::Direct: return QStringLiteral(QT_TRID_NOOP("analysis-direct"));
+    case Analysis::Regression: return QStringLiteral(QT_TRID_NOOP("analysis-regression"));
     }
     return {};
 }
@@ -491,8 +491,8 @@ QString BaseProtocol::analysis_trid() const
 QString BaseProtocol::evaluation_trid() const
 {
     switch (evaluation()) {
-    case Evaluation::NoEvaluation: return QStringLiteral("evaluation-none");
-    case Evaluation::Quantitative: return QStringLiteral("evaluation-quantitative");
+    case Evaluation::NoEvaluation: return QStringLiteral(QT_TRID_NOOP("evaluation-none"));
+    case Evaluation::Quantitative: return QStringLiteral(QT_TRID_NOOP("evaluation-quantitative"));
     default: return {};
     }
 }

@@ -1,4 +1,6 @@
 // The synopsis of BaseProtocol: the meta rows an assay copies when a readout starts.
+// Row names and values are translation ids that the views and the CSV export look up;
+// QT_TRID_NOOP marks them for the catalogues.
 #include "data/protocol/baseprotocol.h"
 
 #include <fmt/format.h>
@@ -24,11 +26,11 @@ void append_check(std::vector<data::MetaRow>& rows, const char* name)
 const char* unit_trid(TimeUnit unit)
 {
     switch (unit) {
-    case TimeUnit::Minutes: return "unit-minutes";
-    case TimeUnit::Hours: return "unit-hours";
+    case TimeUnit::Minutes: return QT_TRID_NOOP("unit-minutes");
+    case TimeUnit::Hours: return QT_TRID_NOOP("unit-hours");
     case TimeUnit::Seconds: break;
     }
-    return "unit-seconds";
+    return QT_TRID_NOOP("unit-seconds");
 }
 
 // The number, a blank, the unit separator and the unit's translation id.
@@ -40,13 +42,13 @@ std::string time_text(qint64 value, TimeUnit unit)
 const char* fitting_trid(FittingMode mode)
 {
     switch (mode) {
-    case FittingMode::PointToPoint: return "evaluation-fitting-method-point-to-point";
-    case FittingMode::LinearRegression: return "evaluation-fitting-method-linear";
-    case FittingMode::FourPLRegression: return "evaluation-fitting-method-4pl";
-    case FittingMode::FivePLRegression: return "evaluation-fitting-method-5pl";
-    case FittingMode::QuadraticRegression: return "evaluation-fitting-method-quadratic";
-    case FittingMode::CubicRegression: return "evaluation-fitting-method-cubic";
-    case FittingMode::NaturalSplineInterpolation: return "evaluation-fitting-method-natural-spline";
+    case FittingMode::PointToPoint: return QT_TRID_NOOP("evaluation-fitting-method-point-to-point");
+    case FittingMode::LinearRegression: return QT_TRID_NOOP("evaluation-fitting-method-linear");
+    case FittingMode::FourPLRegression: return QT_TRID_NOOP("evaluation-fitting-method-4pl");
+    case FittingMode::FivePLRegression: return QT_TRID_NOOP("evaluation-fitting-method-5pl");
+    case FittingMode::QuadraticRegression: return QT_TRID_NOOP("evaluation-fitting-method-quadratic");
+    case FittingMode::CubicRegression: return QT_TRID_NOOP("evaluation-fitting-method-cubic");
+    case FittingMode::NaturalSplineInterpolation: return QT_TRID_NOOP("evaluation-fitting-method-natural-spline");
     case FittingMode::NoFitting: break;
     }
     return "";
@@ -56,8 +58,8 @@ const char* fitting_trid(FittingMode mode)
 const char* weight_trid(WeightMode mode)
 {
     switch (mode) {
-    case WeightMode::InverseY: return "synopsis-weight-inverse-y";
-    case WeightMode::InverseYSquared: return "synopsis-weight-inverse-y-squared";
+    case WeightMode::InverseY: return QT_TRID_NOOP("synopsis-weight-inverse-y");
+    case WeightMode::InverseYSquared: return QT_TRID_NOOP("synopsis-weight-inverse-y-squared");
     case WeightMode::Unit: break;
     }
     return nullptr;
@@ -65,54 +67,55 @@ const char* weight_trid(WeightMode mode)
 
 void append_kinetic_rows(const BaseProtocol& protocol, std::vector<data::MetaRow>& rows)
 {
-    append_row(rows, "protocol-kinetic-interval",
+    append_row(rows, QT_TRID_NOOP("protocol-kinetic-interval"),
                time_text(protocol.kinetic_interval_value(), protocol.kinetic_interval_unit()));
     if (protocol.kinetic_infinite_duration())
-        append_row(rows, "protocol-kinetic-duration", {}, Kind::Infinity);
+        append_row(rows, QT_TRID_NOOP("protocol-kinetic-duration"), {}, Kind::Infinity);
     else
-        append_row(rows, "protocol-kinetic-duration",
+        append_row(rows, QT_TRID_NOOP("protocol-kinetic-duration"),
                    time_text(protocol.kinetic_duration_value(), protocol.kinetic_duration_unit()));
     if (protocol.meta_with_blank())
-        append_check(rows, "with-blank");
+        append_check(rows, QT_TRID_NOOP("with-blank"));
 }
 
 void append_regression_rows(const BaseProtocol& protocol, std::vector<data::MetaRow>& rows)
 {
-    append_row(rows, "evaluation-fitting-method", fitting_trid(protocol.q_fitting_mode()));
+    append_row(rows, QT_TRID_NOOP("evaluation-fitting-method"), fitting_trid(protocol.q_fitting_mode()));
     if (protocol.q_force_zero_intercept())
-        append_check(rows, "synopsis-forced-zero-intercept");
+        append_check(rows, QT_TRID_NOOP("synopsis-forced-zero-intercept"));
     if (const char* weight = weight_trid(protocol.q_fitting_weight_mode()))
         append_check(rows, weight);
     append_row(rows, "standard",
-               protocol.meta_standard_predefined() ? "standard-input-predefined" : "standard-input-measure");
+               protocol.meta_standard_predefined() ? QT_TRID_NOOP("standard-input-predefined")
+                                                   : QT_TRID_NOOP("standard-input-measure"));
     if (protocol.meta_with_dilution())
-        append_check(rows, "with-dilution");
+        append_check(rows, QT_TRID_NOOP("with-dilution"));
     if (protocol.meta_with_blank())
-        append_check(rows, "with-blank");
+        append_check(rows, QT_TRID_NOOP("with-blank"));
 }
 
 void append_endpoint_rows(const BaseProtocol& protocol, std::vector<data::MetaRow>& rows)
 {
-    append_row(rows, "evaluation-method", protocol.evaluation_trid().toStdString());
+    append_row(rows, QT_TRID_NOOP("evaluation-method"), protocol.evaluation_trid().toStdString());
     if (protocol.evaluation() == Evaluation::NoEvaluation) {
         if (protocol.meta_with_blank())
-            append_check(rows, "with-blank");
+            append_check(rows, QT_TRID_NOOP("with-blank"));
         return;
     }
     const Analysis analysis = protocol.analysis();
     if (analysis != Analysis::Direct && analysis != Analysis::Regression)
         return;
-    append_row(rows, "analysis-method", protocol.analysis_trid().toStdString());
+    append_row(rows, QT_TRID_NOOP("analysis-method"), protocol.analysis_trid().toStdString());
     if (analysis == Analysis::Regression) {
         append_regression_rows(protocol, rows);
         return;
     }
     if (protocol.meta_with_dilution())
-        append_check(rows, "with-dilution");
+        append_check(rows, QT_TRID_NOOP("with-dilution"));
     if (protocol.meta_with_blank())
-        append_check(rows, "with-blank");
+        append_check(rows, QT_TRID_NOOP("with-blank"));
     if (protocol.meta_with_standard())
-        append_check(rows, "with-standard");
+        append_check(rows, QT_TRID_NOOP("with-standard"));
 }
 
 } // namespace
@@ -133,8 +136,9 @@ std::vector<data::MetaRow> BaseProtocol::synopsis_meta() const
 void BaseProtocol::append_measurement_method_meta(std::vector<data::MetaRow>& rows) const
 {
     const bool kinetic = measurement_method() == MeasurementMethod::Kinetic;
-    rows.push_back(data::MetaRow{data::META_SECTION_PARAMETERS, "measurement-method",
-                                 kinetic ? "measurement-method-kinetic" : "measurement-method-endpoint",
+    rows.push_back(data::MetaRow{data::META_SECTION_PARAMETERS, QT_TRID_NOOP("measurement-method"),
+                                 kinetic ? QT_TRID_NOOP("measurement-method-kinetic")
+                                         : QT_TRID_NOOP("measurement-method-endpoint"),
                                  data::MetaRow::Kind::Text});
 }
 

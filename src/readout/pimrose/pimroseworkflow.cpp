@@ -210,7 +210,7 @@ void PimroseWorkflow::add_set_next_available_on_enter(QAbstractState* state, boo
 
 void PimroseWorkflow::add_start_time_meta()
 {
-    constexpr const char* name = "measurements-start-time";
+    constexpr const char* name = QT_TRID_NOOP("measurements-start-time");
     if (device()->errorCode() != 0)
         return;
     for (const auto& [stored_name, value] : d->assay->meta_data()) {
@@ -225,7 +225,7 @@ void PimroseWorkflow::add_end_time_meta()
     if (device()->errorCode() != 0)
         return;
     d->assay->add_info_meta_data(
-        {{"measurements-end-time", orv::foundation::util::to_local_date_time_string(d->clock->now())}});
+        {{QT_TRID_NOOP("measurements-end-time"), orv::foundation::util::to_local_date_time_string(d->clock->now())}});
 }
 
 PimroseWorkflow::WaitMeasureWait PimroseWorkflow::make_wait_measure_wait_states(ReadoutsModel::WellLabelType label,

@@ -87,6 +87,72 @@ void offer_a_second_protocol_type()
     settings->register_protocol_type(static_cast<int>(Type::Kelvant));
 }
 
+// Scrolls the setup page so that the named item lies in its upper third, as
+// a person scrolls to what they click next (clear of the floating bar).
+void reveal_on_setup_page(const QString& name)
+{
+    auto* target = qobject_cast<QQuickItem*>(object(name));
+    QObject* scroll = object(QStringLiteral("setupScroll"));
+    auto* flick = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (target == nullptr || flick == nullptr)
+        throw StepFailure(QStringLiteral("\"%1\" is not on the setup page").arg(name));
+    auto* content = flick->property("contentItem").value<QQuickItem*>();
+    const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", std::clamp(top - flick->height() / 3, qreal(0), most));
+}
+
+// Names the entry `index` of the open popup of the combo box `box`, so that a
+// step clicks it as a person picks it from the list.
+void name_combo_entry(const QString& box, int index, const QString& name)
+{
+    QQuickItem* entry = nullptr;
+    QTest::qWaitFor([&] {
+        QObject* list = object(box + QStringLiteral("/comboList"));
+        if (list != nullptr)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+        return entry != nullptr && entry->isVisible() && entry->width() > 0;
+    });
+    if (entry == nullptr)
+        throw StepFailure(QStringLiteral("the list of \"%1\" shows no entry %2").arg(box).arg(index));
+    entry->setObjectName(name);
+}
+
+// The rows of the standards table that show, each at a height of its own
+// below the one before.
+int standards_rows_shown()
+{
+    QObject* editor = object(QStringLiteral("standardsEditor"));
+    auto* table = editor ? editor->property("tableView").value<QQuickItem*>() : nullptr;
+    if (table == nullptr)
+        return 0;
+    int shown = 0;
+    qreal above = 0;
+    for (int row = 0; row < table->property("rows").toInt(); ++row) {
+        QQuickItem* cell = nullptr;
+        QMetaObject::invokeMethod(table, "itemAtCell", Q_RETURN_ARG(QQuickItem*, cell),
+                                  Q_ARG(QPoint, QPoint(0, row)));
+        if (cell == nullptr || cell->height() <= 0)
+            break;
+        const qreal top = cell->mapToItem(table, QPointF(0, 0)).y();
+        if (top < above)
+            break;
+        above = top + cell->height();
+        ++shown;
+    }
+    return shown;
+}
+
+// The force-zero option and the weighting row lie one below the other.
+bool fitting_options_apart()
+{
+    auto* force_zero = qobject_cast<QQuickItem*>(object(QStringLiteral("forceZeroRow")));
+    auto* weighting = qobject_cast<QQuickItem*>(object(QStringLiteral("weightingRow")));
+    if (force_zero == nullptr || weighting == nullptr || !force_zero->isVisible() || !weighting->isVisible())
+        return false;
+    return force_zero->mapToScene(QPointF(0, force_zero->height())).y() <= weighting->mapToScene(QPointF(0, 0)).y();
+}
+
 bool loader_shows(const QString& loader, const QString& item)
 {
     QObject* shown = object(loader) ? object(loader)->property("item").value<QObject*>() : nullptr;
@@ -118,6 +184,35 @@ std::vector<Step> setup_steps()
                      allOf({waitFor(QStringLiteral("detailsNameField"), "text", QStringLiteral("Nitrate endpoint")),
                             condition(QStringLiteral("the analysis card shows"),
                                       [] { return itemShown(QStringLiteral("pmrAnalysisContainer")); })})});
+    // A regression built by clicks, as a person does it on the page shown:
+    // quantitative, regression, linear regression, three standards added.
+    steps.push_back({QStringLiteral("setup"), QStringLiteral("single-sample-regression-standards"),
+                     [] {
+                         for (const char* name : {"pmrAnalysisContainer/evaluationBar/segment1",
+                                                  "pmrAnalysisContainer/analysisBar/segment1"}) {
+                             reveal_on_setup_page(QString::fromLatin1(name));
+                             click(QString::fromLatin1(name));
+                         }
+                         reveal_on_setup_page(QStringLiteral("fittingMethodComboBox"));
+                         click(QStringLiteral("fittingMethodComboBox"));
+                         name_combo_entry(QStringLiteral("fittingMethodComboBox"),
+                                          static_cast<int>(data::protocol::FittingMode::LinearRegression),
+                                          QStringLiteral("linearRegressionEntry"));
+                         click(QStringLiteral("linearRegressionEntry"));
+                         for (int added = 0; added < 3; ++added) {
+                             reveal_on_setup_page(QStringLiteral("standardsEditor/addRowButton"));
+                             click(QStringLiteral("standardsEditor/addRowButton"));
+                         }
+                         reveal_on_setup_page(QStringLiteral("fittingMethodComboBox"));
+                     },
+                     allOf({condition(QStringLiteral("the protocol fits a line"),
+                                      [] {
+                                          return setup_current_protocol().q_fitting_mode()
+                                                 == data::protocol::FittingMode::LinearRegression;
+                                      }),
+                            condition(QStringLiteral("three standards rows show"),
+                                      [] { return standards_rows_shown() == 3; }),
+                            condition(QStringLiteral("the fitting options lie apart"), fitting_options_apart)})});
     steps.push_back({QStringLiteral("setup"), QStringLiteral("single-sample-kinetic"),
                      [] { setup_current_protocol().set_measurement_method(data::protocol::MeasurementMethod::Kinetic); },
                      condition(QStringLiteral("the analysis card is gone"),

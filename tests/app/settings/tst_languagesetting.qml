@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Orvane.Lumivo as L
 import Orvane.App
+import Orvane.TestSupport
 
 Item {
     id: root
@@ -71,6 +72,20 @@ Item {
                 compare(row.secondaryLabel.text, expected[i][1])
                 compare(row.hasSecondaryText, i !== 0)
                 compare(box.model[i].locale.name, expected[i][2])
+            }
+            box.popup.close()
+            tryCompare(box.popup, "visible", false)
+        }
+
+        // Each entry's own name, translated name and note draw with an
+        // installed font: none shows as empty boxes.
+        function test_every_entry_draws_with_a_font() {
+            const box = makeBox()
+            const list = openPopup(box)
+            for (let i = 0; i < box.count; ++i) {
+                const row = list.itemAtIndex(i)
+                for (const label of [row.primaryLabel, row.secondaryLabel])
+                    compare(TestSupport.characters_without_glyph(label.text, label.font), "", label.text)
             }
             box.popup.close()
             tryCompare(box.popup, "visible", false)

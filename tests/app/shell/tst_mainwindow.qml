@@ -76,6 +76,37 @@ Item {
             compare(findChild(window.contentItem, "backdrop").Material.background, L.Theme.shadedBackground)
         }
 
+        // At its smallest the window keeps the setup page usable: the
+        // action bar holds its buttons side by side inside the window.
+        function test_smallest_window_keeps_the_setup_actions_reachable() {
+            const window = createMain(false)
+            verify(window.minimumWidth > 0 && window.minimumHeight > 0)
+            window.width = window.minimumWidth
+            window.height = window.minimumHeight
+            const stack = findChild(window.contentItem, "mainViewStack")
+            verify(stack)
+            stack.currentIndex = 0
+            ProtocolController.create_protocol()
+            const protocol = ProtocolController.current_protocol
+            try {
+                const page = findChild(window.contentItem, "setupView")
+                tryVerify(() => page.width > 0 && !isPolishScheduled(page) && window.contentItem.width === window.width)
+                let right = 0
+                for (const name of ["setupExport", "setupDuplicate", "setupDelete", "runButton"]) {
+                    const button = findChild(page, name)
+                    verify(button && button.visible, name)
+                    const corner = button.mapToItem(window.contentItem, 0, 0)
+                    verify(corner.x >= right, name + " lies right of the button before it")
+                    verify(corner.y + button.height <= window.height, name + " lies inside the window")
+                    right = corner.x + button.width
+                }
+                verify(right <= window.width, "the run button lies inside the window")
+            } finally {
+                ProtocolController.current_protocol = protocol
+                ProtocolController.delete_current_protocol()
+            }
+        }
+
         function test_workspace_at_once_while_the_welcome_page_is_off() {
             const window = createMain(false)
             const loader = loaderOf(window)

@@ -83,6 +83,16 @@ Item {
             compare(spy.signalArguments[1][0], 0) // NoUpdateAvailable
         }
 
+        // A check the user asked for answers beside the button.
+        function test_check_for_update_shows_its_answer() {
+            const button = findChild(page, "welcomeCheckForUpdate")
+            const answer = findChild(button.parent, "updateCheckStatus")
+            verify(answer)
+            mouseClick(button)
+            tryCompare(answer, "text", "No update available")
+            verify(answer.visible && answer.width > 0)
+        }
+
         // A type registered while the settings step shows (a device plugged
         // in) keeps the page.
         function test_the_settings_step_stays_however_many_types_are_known() {

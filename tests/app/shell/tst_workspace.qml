@@ -75,6 +75,23 @@ Item {
             compare(findChild(other, "buttonLabel").color, L.Theme.foreground)
         }
 
+        // The results page's document list lays out its search row at the
+        // page's first showing: the sort button right of the search field,
+        // clear of its magnifier.
+        function test_sort_button_lies_right_of_the_search_field_at_first_showing() {
+            mouseClick(findChild(workspace, "navResults"))
+            const selector = findChild(workspace, "assaySelector")
+            tryVerify(() => selector.visible)
+            const field = findChild(selector, "filterField")
+            const button = findChild(selector, "sortButton")
+            tryVerify(() => !isPolishScheduled(selector) && button.visible && button.width > 0)
+            waitForRendering(selector)
+            const fieldRight = field.mapToItem(selector, field.width, 0).x
+            const buttonLeft = button.mapToItem(selector, 0, 0).x
+            verify(buttonLeft >= fieldRight, "the sort button (" + buttonLeft + ") lies right of the field ("
+                   + fieldRight + ")")
+        }
+
         function test_collapsed_column_shows_icons_with_titles_as_tooltips() {
             const pane = findChild(workspace, "viewNavigationPane")
             const toggle = findChild(workspace, "navCollapse")

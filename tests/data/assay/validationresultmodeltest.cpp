@@ -178,15 +178,17 @@ TEST_F(ValidationResultModelTest, ShortRowsHaveNoEntries)
     EXPECT_EQ(formula_of(model, 1)->text(), "B<2");
 }
 
-TEST_F(ValidationResultModelTest, WithoutTableTheModelIsEmptyAndLogsEachLoad)
+// An assay of a protocol without validation criteria holds no table: the
+// model is empty, and that normal state is no warning or error.
+TEST_F(ValidationResultModelTest, WithoutTableTheModelIsEmptyAndQuiet)
 {
     start();
     ValidationResultModel model(assay);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), -1);
     EXPECT_EQ(model.to_csv(".", ","), "\n");
-    EXPECT_EQ(log->count(spdlog::level::warn, "Missing"), 4);
-    EXPECT_EQ(log->count(spdlog::level::err, "Incomplete assay validation table."), 1);
+    for (const auto& line : log->messages())
+        EXPECT_LT(line.level, spdlog::level::warn) << line.text;
 }
 
 TEST_F(ValidationResultModelTest, FieldsHoldingTheDelimiterAreQuoted)

@@ -16,6 +16,17 @@ namespace data::assay::pimrose {
 
 namespace detail {
 
+namespace {
+
+// The readout columns of a simple chain: the count of a direct analysis; any
+// other analysis measures one readout and keeps no count to ask for.
+int simple_chain_readouts(const protocol::pimrose::PimroseProtocol& protocol)
+{
+    return protocol.analysis() == data::protocol::Analysis::Direct ? protocol.readout_count() : 1;
+}
+
+} // namespace
+
 PimroseEvaluationGraphPrivate::PimroseEvaluationGraphPrivate(std::shared_ptr<PimroseAssay> evaluated,
                                                              PimroseEvaluationGraph* owner)
     : graph(owner), assay(std::move(evaluated))
@@ -139,9 +150,8 @@ void PimroseEvaluationGraphPrivate::add_simple_chain(const EntriesPort& measurem
         graph->evaluation_graph(),
         [held = assay, type, filler_count](const data::ResultRows& table) {
             std::vector<std::string> headers{"name"};
-            // The readout count is asked before every column; outside a
-            // direct analysis the protocol answers 1 (with its error line).
-            for (int readout = 0; readout < held->protocol()->readout_count(); ++readout)
+            // The readout count is asked anew before every column.
+            for (int readout = 0; readout < simple_chain_readouts(*held->protocol()); ++readout)
                 headers.push_back(fmt::format("readout_{}", readout));
             headers.insert(headers.end(), filler_count, std::string{});
             held->set_result(type, headers, table);

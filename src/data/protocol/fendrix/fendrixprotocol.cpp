@@ -69,9 +69,9 @@ std::string fendrix_filter_set_text(const FendrixProtocol::FilterSet& set)
 std::string fendrix_integration_time_text(std::uint16_t milliseconds)
 {
     switch (milliseconds) {
-    case 100: return "integration-preset-rapid";
-    case 2000: return "integration-preset-sensitive";
-    case 20000: return "integration-time-ultra-sensitive";
+    case 100: return QT_TRID_NOOP("integration-preset-rapid");
+    case 2000: return QT_TRID_NOOP("integration-preset-sensitive");
+    case 20000: return QT_TRID_NOOP("integration-time-ultra-sensitive");
     default: return fmt::format("{} ms", milliseconds);
     }
 }
@@ -79,9 +79,9 @@ std::string fendrix_integration_time_text(std::uint16_t milliseconds)
 std::string fendrix_orientation_text(FendrixProtocol::Orientation orientation)
 {
     switch (orientation) {
-    case FendrixProtocol::Orientation::Top: return "workflow-orientation-top";
-    case FendrixProtocol::Orientation::Bottom: return "workflow-orientation-bottom";
-    default: return "workflow-orientation-auto";
+    case FendrixProtocol::Orientation::Top: return QT_TRID_NOOP("workflow-orientation-top");
+    case FendrixProtocol::Orientation::Bottom: return QT_TRID_NOOP("workflow-orientation-bottom");
+    default: return QT_TRID_NOOP("workflow-orientation-auto");
     }
 }
 
@@ -207,15 +207,16 @@ void FendrixProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) co
     const auto& config = d->record.readout_config;
     const std::string filter_set =
         config.filter_sets.empty() ? std::string("---") : detail::fendrix_filter_set_text(config.filter_sets.front());
-    rows.push_back({"parameters", "flu-filter-set", filter_set, data::MetaRow::Kind::Text});
-    rows.push_back({"parameters", "flu-integration-time",
+    rows.push_back({"parameters", QT_TRID_NOOP("flu-filter-set"), filter_set, data::MetaRow::Kind::Text});
+    rows.push_back({"parameters", QT_TRID_NOOP("flu-integration-time"),
                     detail::fendrix_integration_time_text(config.integrationtime_milliseconds),
                     data::MetaRow::Kind::Text});
-    rows.push_back({"parameters", "flu-readout-orientation", detail::fendrix_orientation_text(config.orientation),
+    rows.push_back({"parameters", QT_TRID_NOOP("flu-readout-orientation"),
+                    detail::fendrix_orientation_text(config.orientation),
                     data::MetaRow::Kind::Text});
     append_measurement_method_meta(rows);
     if (config.autostart)
-        rows.push_back({"parameters", "auto-measure", std::string(), data::MetaRow::Kind::Check});
+        rows.push_back({"parameters", QT_TRID_NOOP("auto-measure"), std::string(), data::MetaRow::Kind::Check});
 }
 
 bool& FendrixProtocol::starred_data()

@@ -213,14 +213,16 @@ void KelvantProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) co
     for (const int wavelength : wavelengths())
         if (wavelength > 0)
             shown.push_back(fmt::format("{} nm", wavelength));
-    rows.push_back({"parameters", "wavelength", shown.empty() ? std::string("---") : fmt::format("{}", fmt::join(shown, ", ")),
+    rows.push_back({"parameters", QT_TRID_NOOP("wavelength"),
+                    shown.empty() ? std::string("---") : fmt::format("{}", fmt::join(shown, ", ")),
                     data::MetaRow::Kind::Text});
     if (d->record.readout_config && reference_wavelength() > 0)
-        rows.push_back({"parameters", "reference-wavelength", fmt::format("{} nm", reference_wavelength()),
+        rows.push_back({"parameters", QT_TRID_NOOP("reference-wavelength"),
+                        fmt::format("{} nm", reference_wavelength()),
                         data::MetaRow::Kind::Text});
     append_measurement_method_meta(rows);
     if (automatic_measurement())
-        rows.push_back({"parameters", "auto-measure", std::string(), data::MetaRow::Kind::Check});
+        rows.push_back({"parameters", QT_TRID_NOOP("auto-measure"), std::string(), data::MetaRow::Kind::Check});
 }
 
 bool& KelvantProtocol::starred_data()

@@ -475,10 +475,11 @@ bool PimroseProtocol::meta_standard_predefined() const
 
 void PimroseProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
 {
-    rows.push_back({"parameters", "wavelength", fmt::format("{} nm", wavelength()), data::MetaRow::Kind::Text});
+    rows.push_back(
+        {"parameters", QT_TRID_NOOP("wavelength"), fmt::format("{} nm", wavelength()), data::MetaRow::Kind::Text});
     append_measurement_method_meta(rows);
     if (automatic_measurement())
-        rows.push_back({"parameters", "auto-measure", std::string(), data::MetaRow::Kind::Check});
+        rows.push_back({"parameters", QT_TRID_NOOP("auto-measure"), std::string(), data::MetaRow::Kind::Check});
 }
 
 formula::Formula* PimroseProtocol::q_evaluation_formula_ptr() const

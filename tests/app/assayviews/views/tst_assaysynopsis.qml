@@ -188,6 +188,48 @@ Item {
             compare(dividers, sections.size)
         }
 
+        // The ids the protocol and the readout write into a synopsis show as
+        // texts of the running language, and follow a switch of it.
+        function test_protocol_and_readout_ids_show_in_the_running_language() {
+            const settings = HomeController.settings
+            const regression = assayNamed("Regression ids")
+            const direct = assayNamed("Direct ids")
+            const rows = [
+                [regression, "analysis", "evaluation-method", "evaluation-quantitative"],
+                [regression, "analysis", "analysis-method", "analysis-regression"],
+                [regression, "info", "measurements-start-time", "2026-12-18 09:00:00"],
+                [regression, "info", "measurements-end-time", "2026-12-18 09:05:00"],
+                [direct, "analysis", "evaluation-method", "evaluation-none"],
+                [direct, "analysis", "analysis-method", "analysis-direct"],
+            ]
+            for (const [assay, section, name, value] of rows)
+                assayFixtures.add_meta_row(assay, section, name, value, textKind)
+            const shown = [openSynopsis(regression), openSynopsis(direct)]
+            const languages = [
+                {locale: "en_US", texts: [
+                    [0, "Evaluation Method", "Quantitative"], [0, "Analysis Method", "Regression"],
+                    [0, "Measurements started at", "2026-12-18 09:00:00"],
+                    [0, "Measurements finished at", "2026-12-18 09:05:00"],
+                    [1, "Evaluation Method", "None"], [1, "Analysis Method", "Direct"]]},
+                {locale: "de_DE", texts: [
+                    [0, "Auswertungsmethode", "Quantitativ"], [0, "Analysemethode", "Regression"],
+                    [0, "Messungen gestartet um", "2026-12-18 09:00:00"],
+                    [0, "Messungen beendet um", "2026-12-18 09:05:00"],
+                    [1, "Auswertungsmethode", "Keine"], [1, "Analysemethode", "Direkt"]]},
+            ]
+            try {
+                for (const language of languages) {
+                    settings.locale = Qt.locale(language.locale)
+                    for (const [index, name, value] of language.texts) {
+                        const row = rowNamed(shown[index], name)
+                        compare(findChild(row, "synopsisRowValue").text, value, language.locale + " " + name)
+                    }
+                }
+            } finally {
+                settings.locale = Qt.locale("en_US")
+            }
+        }
+
         function test_collapsing_hides_the_rows_and_keeps_the_name() {
             const assay = assayNamed("Collapse")
             assayFixtures.add_meta_row(assay, "info", "assay-name", "1", textKind)

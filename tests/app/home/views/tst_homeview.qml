@@ -221,6 +221,15 @@ Item {
             compare(spy.signalArguments[0][0], 2) // CheckInProgress
         }
 
+        // A check the user asked for answers beside the button.
+        function test_04a_update_check_shows_its_answer() {
+            const button = item("homeCheckForUpdate")
+            const answer = item("updateCheckStatus", button.parent)
+            mouseClick(button)
+            tryCompare(answer, "text", "No update available")
+            verify(answer.visible && answer.width > 0)
+        }
+
         function test_05_entry_shows_the_reader() {
             const entry = startedEntry("ORV-6001")
             compare(item("deviceManagerImage", entry).width, 145)

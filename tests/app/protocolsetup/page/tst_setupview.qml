@@ -192,6 +192,23 @@ Item {
                 verify(item(name).visible, name)
         }
 
+        // A person clicks "New" and types the name at once: the name field
+        // has the keys, so blanks go into the name and make no protocols.
+        function test_2a_after_new_typing_names_the_protocol() {
+            const count = ProtocolController.protocols.rowCount()
+            mouseClick(item("newButton", item("protocolList")))
+            tryVerify(() => ProtocolController.current_protocol !== null)
+            const protocol = ProtocolController.current_protocol
+            const nameField = item("detailsNameField")
+            tryCompare(nameField, "activeFocus", true)
+            for (const character of "Protein standard curve")
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+            compare(protocol.name, "Protein standard curve")
+            compare(ProtocolController.current_protocol, protocol)
+            compare(ProtocolController.protocols.rowCount(), count + 1)
+        }
+
         function test_3_the_analysis_card_follows_method_and_lock() {
             const protocol = newProtocol("Analysis rule")
             const card = item("pmrAnalysisContainer")
@@ -204,6 +221,83 @@ Item {
             verify(!card.visible)
             protocol.restriction_policy(Protocol.EvaluationMethod).hidden = false
             verify(card.visible)
+        }
+
+        // Scrolls the page so that `target` lies inside the viewport, as a
+        // person scrolls to what they want to click, and waits for the layout.
+        function reveal(target) {
+            const flick = item("setupScroll").contentItem
+            tryVerify(() => !isPolishScheduled(view) && target.visible && target.width > 0)
+            const top = target.mapToItem(flick.contentItem, 0, 0).y
+            const maxY = Math.max(0, flick.contentHeight - flick.height)
+            flick.contentY = Math.min(maxY, Math.max(0, top - flick.height / 3))
+            tryVerify(() => !isPolishScheduled(view))
+            return target
+        }
+
+        function clickRevealed(target) {
+            mouseClick(reveal(target))
+            tryVerify(() => !isPolishScheduled(view))
+        }
+
+        // Top and bottom of `target` in the page's coordinates.
+        function span(target) {
+            const top = target.mapToItem(view, 0, 0).y
+            return {top: top, bottom: top + target.height}
+        }
+
+        function test_3a_a_regression_built_by_clicks_lays_out_its_rows_and_options() {
+            const protocol = newProtocol("Regression by clicks")
+            const card = item("pmrAnalysisContainer")
+            clickRevealed(item("segment1", item("evaluationBar", card)))
+            clickRevealed(item("segment1", item("analysisBar", card)))
+            compare(protocol.analysis, Protocol.Regression)
+
+            const regression = item("pmrRegressionAnalysisWorkflowEditor", card)
+            const methodBox = item("fittingMethodComboBox", regression)
+            clickRevealed(methodBox)
+            tryCompare(methodBox.popup, "opened", true)
+            const methods = methodBox.popup.contentItem
+            tryVerify(() => methods.itemAtIndex(Protocol.LinearRegression) !== null)
+            mouseClick(methods.itemAtIndex(Protocol.LinearRegression))
+            tryCompare(methodBox.popup, "visible", false)
+            compare(protocol.fittingMode, Protocol.LinearRegression)
+
+            const standards = item("standardsEditor", regression)
+            const add = item("addRowButton", standards)
+            const added = 3
+            for (let i = 0; i < added; ++i)
+                clickRevealed(add)
+            compare(protocol.standardsModel.rowCount(), added)
+
+            // Every added row shows at its height inside the frame, one below
+            // the other, once the page has settled.
+            const table = standards.tableView
+            const rowsLaidOut = () => {
+                if (table.rows !== added)
+                    return false
+                const frame = span(item("tableFrame", standards))
+                let above = span(item("headerView", standards)).bottom
+                for (let row = 0; row < added; ++row) {
+                    const cell = table.itemAtCell(Qt.point(0, row))
+                    if (cell === null || cell.height <= 0)
+                        return false
+                    const cellSpan = span(cell)
+                    if (cellSpan.top < above || cellSpan.bottom > frame.bottom)
+                        return false
+                    above = cellSpan.bottom
+                }
+                return true
+            }
+            tryVerify(rowsLaidOut, 5000, "every added row shows inside the frame")
+            const frame = span(item("tableFrame", standards))
+            verify(frame.bottom <= span(add).top, "the add button lies below the frame")
+
+            const forceZero = item("forceZeroRow", regression)
+            const weighting = item("weightingRow", regression)
+            verify(forceZero.visible && weighting.visible)
+            verify(forceZero.height >= forceZero.implicitHeight, "the force-zero row has its height")
+            verify(span(forceZero).bottom <= span(weighting).top, "the weighting row lies below the force-zero row")
         }
 
         // --- The editing-lock popup --------------------------------------
@@ -307,15 +401,56 @@ Item {
             verify(ProtocolController.current_protocol === protocol)
         }
 
+        // Clicks "Delete" on the action bar; the confirmation that opens.
+        function askToDelete(expectedName) {
+            const dialog = item("deleteProtocolDialog")
+            mouseClick(item("setupDelete"))
+            tryCompare(dialog, "opened", true)
+            compare(dialog.title, "Delete Protocol")
+            compare(dialog.contentItem.text,
+                    "'" + expectedName + "' will be deleted permanently. This cannot be undone.")
+            return dialog
+        }
+
         function test_a_duplicate_becomes_current_and_delete_leaves_the_list() {
             const protocol = newProtocol("Original")
             mouseClick(item("setupDuplicate"))
             tryVerify(() => ProtocolController.current_protocol !== protocol)
-            verify(ProtocolController.current_protocol instanceof PimroseProtocol)
-            mouseClick(item("setupDelete"))
+            const duplicate = ProtocolController.current_protocol
+            verify(duplicate instanceof PimroseProtocol)
+            const dialog = askToDelete(duplicate.name)
+            mouseClick(findChild(dialog.footer, "deleteConfirmButton"))
             tryCompare(ProtocolController, "current_protocol", null)
+            tryCompare(dialog, "visible", false)
             verify(!item("setupViewContent").visible)
             verify(item("protocolList").visible)
+        }
+
+        // Delete asks first: the default choice, Cancel, and Escape keep the
+        // protocol; only the destructive button deletes it.
+        function test_b_delete_asks_and_cancel_keeps_the_protocol() {
+            const protocol = newProtocol("Kept")
+            const count = ProtocolController.protocols.rowCount()
+            let dialog = askToDelete("Kept")
+            const cancel = findChild(dialog.footer, "deleteCancelButton")
+            tryCompare(cancel, "activeFocus", true)
+            verify(!findChild(dialog.footer, "deleteConfirmButton").activeFocus)
+            mouseClick(cancel)
+            tryCompare(dialog, "visible", false)
+            compare(ProtocolController.current_protocol, protocol)
+            compare(ProtocolController.protocols.rowCount(), count)
+
+            dialog = askToDelete("Kept")
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            compare(ProtocolController.current_protocol, protocol)
+
+            protocol.name = ""
+            dialog = askToDelete("Untitled Protocol")
+            mouseClick(findChild(dialog.footer, "deleteConfirmButton"))
+            tryCompare(ProtocolController, "current_protocol", null)
+            tryCompare(dialog, "visible", false)
+            compare(ProtocolController.protocols.rowCount(), count - 1)
         }
 
         // --- Leaving the page and running --------------------------------

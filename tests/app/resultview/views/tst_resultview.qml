@@ -750,7 +750,26 @@ Item {
             tryCompare(list, "count", before + 1)
             tryVerify(() => listEntries().some(entry => entry.current))
 
+            // Delete asks first; Cancel keeps the result.
+            const imported = ResultController.current_assay
+            const dialog = item("deleteResultDialog")
             mouseClick(item("resultDelete"))
+            tryCompare(dialog, "opened", true)
+            compare(dialog.title, "Delete Result")
+            compare(dialog.contentItem.text,
+                    "'Kinetic with blank' will be deleted permanently. This cannot be undone.")
+            const cancel = findChild(dialog.footer, "deleteCancelButton")
+            tryCompare(cancel, "activeFocus", true)
+            mouseClick(cancel)
+            tryCompare(dialog, "visible", false)
+            compare(ResultController.current_assay, imported)
+            compare(list.count, before + 1)
+            verify(item("resultArea").visible)
+
+            mouseClick(item("resultDelete"))
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.footer, "deleteConfirmButton"))
+            tryCompare(dialog, "visible", false)
             compare(item("resultArea").visible, false)
             compare(ResultController.current_assay, null)
             tryCompare(list, "count", before)

@@ -118,9 +118,9 @@ TEST_F(PimroseEvaluationGraphTest, NoEvaluationListsBlanksAndSamples)
         assay->add_measurement(reading(0.05), blank("Blank"));
         assay->add_measurement(reading(0.5), sample("Sample", 1.0F));
         graph->update();
-        // The header loop asks the readout count before every column; outside a
-        // direct analysis each ask is an error line answered with 1.
-        EXPECT_EQ(log->count(spdlog::level::err, "Invalid access"), with_blank ? 4 : 2);
+        // One readout column without a direct analysis; a plain endpoint
+        // readout is a normal state that logs no error.
+        EXPECT_EQ(log->count(spdlog::level::err, ""), 0);
         EXPECT_THAT(assay->result_header(LabelType::Sample), ElementsAre("name", "readout_0"));
         EXPECT_THAT(result_texts(*assay, LabelType::Sample), ElementsAre(ElementsAre("Sample", "0.500")));
         if (with_blank)
