@@ -228,12 +228,20 @@ void BaseProtocol::set_measurement_method(MeasurementMethod method)
         ->debug("Setting measurement method of protocol {} to {}.", *this,
                 name ? std::string(name) : std::to_string(static_cast<int>(method)));
     if (method == MeasurementMethod::Kinetic) {
+        const Analysis before = analysis();
         KineticConfig config = detail::default_kinetic_config();
         config.urn = d->kinetic_urn;
         kinetic_config_data() = std::move(config);
         set_analysis(Analysis::NoAnalysis);
+        if (before != Analysis::NoAnalysis)
+            d->analysis_before_kinetic = before;
     } else if (method == MeasurementMethod::Endpoint) {
         kinetic_config_data().reset();
+        // Back from kinetic, the analysis that the switch reset returns with
+        // the settings kept for it.
+        if (const auto before = std::exchange(d->analysis_before_kinetic, std::nullopt);
+            before && analysis() == Analysis::NoAnalysis)
+            set_analysis(*before);
     }
     emit measurement_method_changed(method);
     mark_modified();

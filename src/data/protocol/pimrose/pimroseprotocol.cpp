@@ -111,6 +111,21 @@ void PimroseProtocolPrivate::synchronise_formula()
     formula->set_unit(protocol->q_evaluation_unit());
 }
 
+std::any PimroseProtocolPrivate::take_workflow_module()
+{
+    std::any module;
+    if (record.cuvette_multi_readout_workflow)
+        module = std::move(*record.cuvette_multi_readout_workflow);
+    else if (record.cuvette_regression_workflow)
+        module = std::move(*record.cuvette_regression_workflow);
+    else if (record.simple_workflow)
+        module = std::move(*record.simple_workflow);
+    record.simple_workflow.reset();
+    record.cuvette_multi_readout_workflow.reset();
+    record.cuvette_regression_workflow.reset();
+    return module;
+}
+
 std::vector<BaseProtocol::Step> PimroseProtocolPrivate::base_steps() const
 {
     using readout::pimrose::PimroseDirectWorkflow;
@@ -428,8 +443,11 @@ void PimroseProtocol::set_readout_count(int count)
 
 void PimroseProtocol::set_measurement_method(MeasurementMethod method)
 {
+    const Analysis before = analysis();
     BaseProtocol::set_measurement_method(method);
-    set_with_blank(false);
+    // An analysis brought back from kinetic brings its own blank switch.
+    if (before != Analysis::NoAnalysis || analysis() == Analysis::NoAnalysis)
+        set_with_blank(false);
 }
 
 bool PimroseProtocol::use_blank_correction() const

@@ -5,6 +5,7 @@
 
 #include <spdlog/logger.h>
 
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct PimroseProtocolPrivate
     void connect_analysis_reaction();
     // Under Direct: the formula object takes the stored formula, flags and unit.
     void synchronise_formula();
+    // The workflow module of the current analysis, moved out; the record is
+    // left without any workflow module.
+    std::any take_workflow_module();
     // The readout and timer steps of the protocol's current state.
     std::vector<BaseProtocol::Step> base_steps() const;
 

@@ -318,6 +318,113 @@ Item {
             verify(item("protocolList").visible)
         }
 
+        // --- Keeping the analysis through a kinetic detour ---------------
+
+        // Scrolls the page until `target` lies in view, clear of the floating
+        // action bar, and stays there (sections grow animated), then clicks it.
+        function clickInView(target) {
+            const flick = item("setupScroll").contentItem
+            const pane = item("protocolActionPane")
+            let last = NaN
+            tryVerify(() => {
+                const y = target.mapToItem(flick.contentItem, 0, 0).y
+                flick.contentY = Math.max(0, Math.min(y - 100, flick.contentHeight - flick.height))
+                const top = target.mapToItem(pane.parent, 0, 0).y
+                const settled = top === last
+                last = top
+                return settled && top >= 0 && top + target.height <= pane.y
+            }, 5000, target.objectName + " lies in view")
+            waitForRendering(view)
+            mouseClick(target)
+        }
+
+        function clickSegment(barName, index) {
+            clickInView(item("segment" + index, item(barName)))
+        }
+
+        function stepNames() {
+            const steps = ProtocolController.workflow_steps_model
+            const names = []
+            for (let row = 0; row < steps.rowCount(); ++row)
+                names.push(steps.data(steps.index(row, 0), StepsModel.Name))
+            return names
+        }
+
+        // A quantitative direct protocol with two readouts, dilution, blank,
+        // a formula and a validation criterion, made as a person makes it.
+        function directProtocol(name) {
+            const protocol = newProtocol(name)
+            clickSegment("evaluationBar", 1)
+            compare(protocol.analysis, Protocol.Direct)
+            clickInView(item("validationAdd"))
+            tryVerify(() => findChild(view, "validationFormula") !== null)
+            const direct = item("pmrDirectAnalysisWorkflowEditor")
+            clickInView(item("withDilutionCheckBox", direct))
+            clickInView(item("withBlankCheckBox", direct))
+            verify(protocol.withDilution && protocol.withBlank)
+            // The formula editors write the texts into these objects.
+            protocol.evaluationFormula.text = "OD[1]-OD[0]"
+            item("validationFormula").formula.text = "BK[0]<0.1"
+            return protocol
+        }
+
+        // What the lock keeps read-only in the scenario: analysis, workflow
+        // and validation.
+        function stored(protocol) {
+            return {
+                analysis: protocol.analysis,
+                readouts: protocol.readoutCount,
+                blank: protocol.withBlank,
+                dilution: protocol.withDilution,
+                formula: protocol.evaluationFormula.text,
+                steps: stepNames(),
+                criterion: item("validationFormula").formula.text
+            }
+        }
+
+        function test_b_a_locked_protocol_refuses_kinetic_and_keeps_what_is_locked() {
+            const protocol = directProtocol("Locked")
+            for (const key of [Protocol.EvaluationMethod, Protocol.CustomWorkflow, Protocol.AssayValidation])
+                protocol.restriction_policy(key).read_only = true
+            verify(protocol.q_lock("secret"))
+            const before = stored(protocol)
+            compare(before.steps.length, 3)
+
+            const warning = item("lockedResetWarning", item("pmrMeasurementMethodEditor"))
+            verify(!warning.visible)
+            clickSegment("measurementMethodInput", 1)
+            compare(protocol.measurementMethod, Protocol.Endpoint)
+            compare(item("measurementMethodInput").currentIndex, 0)
+            tryCompare(warning, "visible", true)
+            compare(warning.text, "This change would reset settings that the protocol's lock keeps. "
+                                  + "Unlock the protocol to make it.")
+            clickSegment("measurementMethodInput", 0)
+            compare(JSON.stringify(stored(protocol)), JSON.stringify(before))
+            verify(item("pmrAnalysisContainer").visible)
+
+            // Unlocked, the warning goes and the switch is taken.
+            verify(protocol.q_unlock("secret"))
+            tryCompare(warning, "visible", false)
+        }
+
+        function test_c_an_unlocked_protocol_gets_its_analysis_back_after_kinetic() {
+            const protocol = directProtocol("Unlocked")
+            const before = stored(protocol)
+
+            clickSegment("measurementMethodInput", 1)
+            compare(protocol.measurementMethod, Protocol.Kinetic)
+            compare(protocol.analysis, Protocol.NoAnalysis)
+            verify(!item("pmrAnalysisContainer").visible)
+            compare(stepNames().length, 1)
+            // The criterion's variables are gone, and with them its formula.
+            tryCompare(item("validationFormula").formula, "text", "")
+
+            clickSegment("measurementMethodInput", 0)
+            tryVerify(() => item("pmrAnalysisContainer").visible)
+            compare(JSON.stringify(stored(protocol)), JSON.stringify(before))
+            verify(!item("lockedResetWarning", item("pmrMeasurementMethodEditor")).visible)
+        }
+
         // --- Leaving the page and running --------------------------------
 
         function test_leaving_the_page_clears_is_new_and_the_warnings_show() {
