@@ -320,21 +320,38 @@ Item {
 
         // --- Keeping the analysis through a kinetic detour ---------------
 
+        // Whether `target` lies whole inside every clipping item around it:
+        // sections grow animated and take no clicks beyond their clip.
+        function unclipped(target) {
+            for (let node = target.parent; node; node = node.parent) {
+                if (!node.clip)
+                    continue
+                const box = target.mapToItem(node, 0, 0, target.width, target.height)
+                if (box.x < 0 || box.y < 0 || box.x + box.width > node.width || box.y + box.height > node.height)
+                    return false
+            }
+            return true
+        }
+
         // Scrolls the page until `target` lies in view, clear of the floating
-        // action bar, and stays there (sections grow animated), then clicks it.
+        // action bar, on a page at rest (sections grow animated and the page
+        // lays out again), then clicks it.
         function clickInView(target) {
             const flick = item("setupScroll").contentItem
             const pane = item("protocolActionPane")
-            let last = NaN
-            tryVerify(() => {
+            // A press on a moving page only stops it.
+            const shown = () => {
+                const top = target.mapToItem(view, 0, 0).y
+                return !flick.moving && top >= 0 && top + target.height <= pane.mapToItem(view, 0, 0).y
+                       && unclipped(target)
+            }
+            let frame = 0
+            do {
                 const y = target.mapToItem(flick.contentItem, 0, 0).y
                 flick.contentY = Math.max(0, Math.min(y - 100, flick.contentHeight - flick.height))
-                const top = target.mapToItem(pane.parent, 0, 0).y
-                const settled = top === last
-                last = top
-                return settled && top >= 0 && top + target.height <= pane.y
-            }, 5000, target.objectName + " lies in view")
-            waitForRendering(view)
+                waitForRendering(view)
+            } while (++frame < 100 && !shown())
+            verify(shown(), target.objectName + " lies in view")
             mouseClick(target)
         }
 
