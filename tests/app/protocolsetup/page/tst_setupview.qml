@@ -424,6 +424,26 @@ Item {
             tryCompare(warning, "visible", false)
         }
 
+        function test_bb_a_locked_validation_refuses_leaving_the_analysis() {
+            const protocol = directProtocol("Locked validation")
+            protocol.restriction_policy(Protocol.AssayValidation).read_only = true
+            verify(protocol.q_lock("secret"))
+            const before = stored(protocol)
+
+            const selector = item("pmrAnalysisSelector")
+            const warning = item("lockedResetWarning", selector)
+            clickSegment("analysisBar", 1)
+            compare(protocol.analysis, Protocol.Direct)
+            compare(item("analysisBar").currentIndex, 0)
+            tryCompare(warning, "visible", true)
+            clickSegment("evaluationBar", 0)
+            compare(protocol.analysis, Protocol.Direct)
+            compare(item("evaluationBar").currentIndex, 1)
+            compare(JSON.stringify(stored(protocol)), JSON.stringify(before))
+            verify(protocol.q_unlock("secret"))
+            tryCompare(warning, "visible", false)
+        }
+
         function test_c_an_unlocked_protocol_gets_its_analysis_back_after_kinetic() {
             const protocol = directProtocol("Unlocked")
             const before = stored(protocol)
