@@ -8,7 +8,8 @@ import Orvane.App
 // (kinetic) with its interval, its duration or an open-ended run and, where
 // the host offers it, a blank. Hidden inputs let go of the protocol and
 // write nothing; the lock's read-only mark of the measurement method
-// disables every input.
+// disables every input. A switch to kinetic that would reset settings a
+// locked protocol keeps is refused with a warning.
 ColumnLayout {
     id: control
 
@@ -62,10 +63,27 @@ ColumnLayout {
             onActivated: index => {
                 if (!control.protocol)
                     return
-                control.protocol.measurementMethod = model[index].value
+                const method = model[index].value
+                // Writing the current method again would still turn the
+                // blank measurement off: a click on it changes nothing.
+                if (method === control.protocol.measurementMethod)
+                    return
+                // Kinetic resets the analysis, which a locked protocol may
+                // have to keep: the bar then stays where it was.
+                if (method === Protocol.Kinetic && !lockedResetWarning.allowsReset()) {
+                    currentIndex = control.protocol.measurementMethod
+                    return
+                }
+                control.protocol.measurementMethod = method
                 control.measurementMethodChanged()
             }
         }
+    }
+
+    LockedResetWarning {
+        id: lockedResetWarning
+        Layout.fillWidth: true
+        protocol: control.protocol
     }
 
     RowLayout {

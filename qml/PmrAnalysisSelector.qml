@@ -6,7 +6,8 @@ import Orvane.App
 
 // The evaluation method of a single-sample protocol and, for a quantitative
 // evaluation, its analysis method. The bars show the protocol's values only
-// while the selector is visible.
+// while the selector is visible. A choice that would reset settings a locked
+// protocol keeps is refused with a warning.
 Item {
     id: selector
     objectName: "pmrAnalysisSelector"
@@ -14,6 +15,12 @@ Item {
     required property PimroseProtocol protocol
     readonly property bool isQuantitative: protocol !== null && protocol.evaluation === Protocol.Quantitative
     readonly property bool bound: visible && protocol !== null
+
+    // A choice that leaves the current analysis resets it, which a locked
+    // protocol may have to keep.
+    function resetAllowed(chosen, current) {
+        return chosen === current || lockedResetWarning.allowsReset()
+    }
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
@@ -46,8 +53,13 @@ Item {
                     value: selector.bound ? selector.protocol.evaluation : -1
                 }
                 onActivated: index => {
-                    if (selector.bound)
-                        selector.protocol.evaluation = model[index].value
+                    if (!selector.bound)
+                        return
+                    if (!selector.resetAllowed(model[index].value, selector.protocol.evaluation)) {
+                        currentIndex = selector.protocol.evaluation
+                        return
+                    }
+                    selector.protocol.evaluation = model[index].value
                 }
             }
         }
@@ -77,10 +89,21 @@ Item {
                     value: selector.bound ? selector.protocol.analysis - 1 : -1
                 }
                 onActivated: index => {
-                    if (selector.bound)
-                        selector.protocol.analysis = model[index].value
+                    if (!selector.bound)
+                        return
+                    if (!selector.resetAllowed(model[index].value, selector.protocol.analysis)) {
+                        currentIndex = selector.protocol.analysis - 1
+                        return
+                    }
+                    selector.protocol.analysis = model[index].value
                 }
             }
+        }
+
+        LockedResetWarning {
+            id: lockedResetWarning
+            Layout.fillWidth: true
+            protocol: selector.protocol
         }
     }
 }

@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>Das Passwort darf nicht leer sein</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>Diese Änderung würde Einstellungen zurücksetzen, die die Sperre des Protokolls schützt. Entsperren Sie das Protokoll, um sie vorzunehmen.</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Schützen Sie einzelne Protokolleinstellungen vor Änderungen oder blenden Sie sie ganz aus. Ausgeblendete Einstellungen behalten ihre Werte. Zusätzlich können Sie ein Passwort festlegen, das die Einstellungen in diesem Dialog schützt.</translation>

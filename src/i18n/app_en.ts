@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>Password must not be empty</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</translation>

@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>La contraseña no puede estar vacía</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>Este cambio restablecería ajustes que el bloqueo del protocolo protege. Desbloquee el protocolo para realizarlo.</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Proteja ajustes concretos del protocolo contra cambios u ocúltelos por completo. Los ajustes ocultos conservan sus valores. Además, puede establecer una contraseña para proteger los ajustes de este diálogo.</translation>

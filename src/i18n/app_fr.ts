@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>Le mot de passe ne doit pas être vide</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>Cette modification réinitialiserait des paramètres que le verrouillage du protocole protège. Déverrouillez le protocole pour l’effectuer.</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Protégez certains réglages du protocole contre toute modification ou masquez-les entièrement. Les réglages masqués conservent leurs valeurs. Vous pouvez en outre définir un mot de passe pour protéger les réglages de cette boîte de dialogue.</translation>

@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>パスワードを空にすることはできません</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>この変更を行うと、プロトコルのロックで保護された設定がリセットされます。変更するにはプロトコルのロックを解除してください。</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>個々のプロトコル設定を変更から保護するか、まとめて非表示にします。非表示の設定はそれぞれの値を保持します。さらに、このダイアログの設定を保護するパスワードを設定できます。</translation>

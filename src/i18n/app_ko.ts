@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>비밀번호는 비워 둘 수 없습니다</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>이 변경은 프로토콜 잠금으로 보호되는 설정을 초기화합니다. 변경하려면 프로토콜의 잠금을 해제하십시오.</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>개별 프로토콜 설정을 변경으로부터 보호하거나 모두 숨깁니다. 숨겨진 설정은 각자의 값을 유지합니다. 또한 이 대화 상자의 설정을 보호하는 비밀번호를 설정할 수 있습니다.</translation>

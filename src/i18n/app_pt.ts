@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>A palavra-passe não pode estar vazia</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>Esta alteração redefiniria configurações que o bloqueio do protocolo protege. Desbloqueie o protocolo para fazê-la.</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>Proteja definições individuais do protocolo contra alterações ou oculte-as por completo. As definições ocultas mantêm os seus valores. Além disso, pode definir uma palavra-passe para proteger as definições desta caixa de diálogo.</translation>

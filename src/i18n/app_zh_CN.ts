@@ -1371,6 +1371,10 @@
         <source>Password must not be empty</source>
         <translation>密码不能为空</translation>
     </message>
+    <message id="prompt-locked-analysis-reset">
+        <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
+        <translation>此更改会重置受协议锁定保护的设置。请解锁协议后再进行更改。</translation>
+    </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
         <translation>保护单个协议设置不被更改，或将其全部隐藏。隐藏的设置保留各自的值。此外，您可以设置密码来保护此对话框中的设置。</translation>

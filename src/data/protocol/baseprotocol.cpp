@@ -226,6 +226,7 @@ void BaseProtocol::set_measurement_method(MeasurementMethod method)
     // A value outside the enumeration is no method: refused, not announced.
     if (method != MeasurementMethod::Kinetic && method != MeasurementMethod::Endpoint)
         return;
+    const Analysis before = analysis();
     if (method == MeasurementMethod::Kinetic) {
         KineticConfig config = detail::default_kinetic_config();
         config.urn = d->kinetic_urn;
@@ -240,10 +241,18 @@ void BaseProtocol::set_measurement_method(MeasurementMethod method)
     const char* name = QMetaEnum::fromType<MeasurementMethod>().valueToKey(static_cast<int>(method));
     orv::foundation::logging::detail::logger(log_c_app())
         ->debug("Setting measurement method of protocol {} to {}.", *this, name);
-    if (method == MeasurementMethod::Kinetic)
+    if (method == MeasurementMethod::Kinetic) {
         set_analysis(Analysis::NoAnalysis);
-    else
+        if (before != Analysis::NoAnalysis)
+            d->analysis_before_kinetic = before;
+    } else {
         kinetic_config_data().reset();
+        // Back from kinetic, the analysis that the switch reset returns with
+        // the settings kept for it.
+        if (const auto kept = std::exchange(d->analysis_before_kinetic, std::nullopt);
+            kept && analysis() == Analysis::NoAnalysis)
+            set_analysis(*kept);
+    }
     emit measurement_method_changed(method);
     mark_modified();
 }

@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -102,7 +103,8 @@ public:
     // Kinetic exactly when kinetic_config() gives a module.
     virtual MeasurementMethod measurement_method() const;
     // Kinetic writes the default kinetic module (interval 30 s, duration
-    // 30 min) and resets the analysis; Endpoint drops the module.
+    // 30 min) and resets the analysis; Endpoint drops the module and brings
+    // back the analysis that the switch to kinetic reset, with its settings.
     virtual void set_measurement_method(MeasurementMethod method);
     // The setters emit their change signal when the value changes.
     virtual Evaluation evaluation() const = 0;
@@ -212,6 +214,24 @@ public:
     // Adds, keeps and removes readout and timer steps so that they follow
     // `base` in type; custom steps always stay.
     void set_base_workflow_steps(std::vector<Step> base);
+
+    // What an analysis change resets is kept while this object lives (never
+    // stored), and returning to that analysis brings it back. A kind's
+    // set_analysis keeps the module it removes with keep_analysis, installs
+    // take_kept_module's module (when there is one) in place of the default
+    // one, and ends with finish_analysis_change.
+    void keep_analysis(Analysis leaving, std::any module);
+    // Empty when nothing is kept for `entering`.
+    std::any take_kept_module(Analysis entering);
+    // Rebuilds the base workflow steps for `base`, or brings back the steps
+    // kept for `entering`; emits analysis_changed; gives back the validation
+    // formulas the reset emptied; marks the document modified.
+    void finish_analysis_change(Analysis leaving, Analysis entering, std::vector<Step> base);
+    // Whether leaving the current analysis would reset settings that the
+    // editing lock keeps: the protocol is locked and has an analysis, and its
+    // evaluation settings, workflow or validation criteria are read-only or
+    // hidden. The model never refuses such a change itself; the views do.
+    Q_INVOKABLE bool analysis_reset_locked() const;
 
     // Inserts before `index`; an index at or past the end pads the list with
     // default criteria up to it.

@@ -5,7 +5,9 @@
 #include "data/protocol/restrictionpolicy.h"
 #include "foundation/data/module/v1/restrictionpolicy.h"
 
+#include <any>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,17 @@ struct KineticSpan
     BaseProtocol::KineticConfig::TimeUnit BaseProtocol::KineticConfig::*unit;
     void (BaseProtocol::*value_changed)(qint64);
     void (BaseProtocol::*unit_changed)(TimeUnit);
+};
+
+// What leaving an analysis reset: the kind's module of that analysis, and
+// the workflow steps and validation criteria as they were before the change
+// (and the steps as the change left them).
+struct KeptAnalysis
+{
+    std::any module;
+    std::vector<BaseProtocol::Step> steps_before;
+    std::vector<BaseProtocol::Step> steps_after;
+    std::vector<BaseProtocol::Criterion> criteria;
 };
 
 // The state of a BaseProtocol beside its record.
@@ -48,6 +61,12 @@ struct BaseProtocolPrivate
     void set_kinetic_value(const KineticSpan& span, qint64 value);
     void set_kinetic_unit(const KineticSpan& span, TimeUnit unit);
 
+    // Replaces the steps by `steps`, announcing the rows from the first that
+    // differs; false when nothing changed.
+    bool replace_workflow_steps(std::vector<BaseProtocol::Step> steps);
+    // Gives back the validation formulas that a reset emptied.
+    void restore_emptied_criteria(const std::vector<BaseProtocol::Criterion>& kept);
+
     // The protocol's restriction record, or null; finding creates nothing.
     orv::foundation::data::module::v1::RestrictionPolicy* restriction_record() const;
     // The record, added (fresh id, no password, no marks; logged) when missing.
@@ -68,6 +87,11 @@ struct BaseProtocolPrivate
     std::optional<RestrictionPolicy::ProtocolAccessor> restriction_accessor;
     // Owns the restriction objects handed to the views, one per key.
     std::unordered_map<RestrictionKey, std::shared_ptr<RestrictionPolicy>> restriction_policy_objects;
+    // Not stored: kept while this object lives, so that returning to an
+    // analysis (or from kinetic to endpoint) brings back what was reset.
+    std::map<Analysis, KeptAnalysis> kept_analyses;
+    // The analysis that the switch to kinetic reset.
+    std::optional<Analysis> analysis_before_kinetic;
 };
 
 // The first module of the list whose urn equals `urn` byte for byte; null

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace data::protocol {
@@ -115,6 +116,13 @@ public:
     bool remove_component_rows(boost::uuids::uuid const& id, std::vector<int> const& rows);
     // Whether a row equals its table's default row; never for controls.
     bool is_component_row_prunable(boost::uuids::uuid const& id, int row) const;
+
+    // The names under which formulas read the components' rows, one list per
+    // component: "<label>_<row>" for each table row of a known or unknown
+    // component, the label for a control component (one entry). Each label
+    // is made into one formula symbol, and the names are unique among all
+    // of them (known components claim first, then controls, then unknown).
+    std::unordered_map<const Component*, std::vector<std::string>> formula_variable_names() const;
 
     int plate_layout_well_count() const;
     // One entry per well: the label of the component row the well is

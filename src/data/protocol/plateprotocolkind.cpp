@@ -1,11 +1,13 @@
 #include "data/protocol/plateprotocolkind.h"
 
+#include "data/fittingsparametersaccessor.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
 
 #include <QMetaEnum>
 #include <QtGlobal>
 
+#include <any>
 #include <utility>
 
 namespace data::protocol::plate_kind {
@@ -64,14 +66,18 @@ void set_analysis(BaseProtocol& protocol, std::optional<PlateProtocol::Regressio
     if (analysis == protocol.analysis())
         return;
     plate_protocol_log()->debug("Setting analysis method of protocol {} to {}.", protocol, analysis_text(analysis));
-    if (analysis == Analysis::NoAnalysis)
-        evaluation.reset();
-    else
-        evaluation = regression_template;
-    protocol.set_base_workflow_steps(std::move(steps));
-    emit protocol.analysis_changed(analysis);
-    protocol.touch();
-    emit protocol.storable_data_changed();
+    const Analysis leaving = protocol.analysis();
+    protocol.keep_analysis(leaving, evaluation ? std::any(std::move(*evaluation)) : std::any());
+    evaluation.reset();
+    std::any kept = protocol.take_kept_module(analysis);
+    if (analysis != Analysis::NoAnalysis) {
+        auto* config = std::any_cast<PlateProtocol::RegressionConfig>(&kept);
+        evaluation = config ? std::move(*config) : regression_template;
+        // Kept fitting parameters are announced as a new list.
+        if (config)
+            protocol.fitting_parameters()->set_module_parameters(evaluation->fitting_parameters);
+    }
+    protocol.finish_analysis_change(leaving, analysis, std::move(steps));
 }
 
 } // namespace data::protocol::plate_kind

@@ -32,10 +32,12 @@ Evaluation evaluation_of(const BaseProtocol& protocol);
 // announced only through the analysis change.
 void set_evaluation(BaseProtocol& protocol, Evaluation evaluation);
 
-// Anything but NoAnalysis installs a copy of `regression_template` (earlier
-// fitting settings are lost), NoAnalysis removes it; then `steps` become the
-// base workflow steps, analysis_changed is emitted and the document is
-// marked modified. Nothing for the current analysis.
+// Anything but NoAnalysis installs the regression settings kept from when
+// the protocol last left its regression, or else a copy of
+// `regression_template`; NoAnalysis removes them (kept while the protocol
+// object lives). Then `steps` become the base workflow steps (or the kept
+// ones return), analysis_changed is emitted and the document is marked
+// modified. Nothing for the current analysis.
 void set_analysis(BaseProtocol& protocol, std::optional<PlateProtocol::RegressionConfig>& evaluation,
                   Analysis analysis, const PlateProtocol::RegressionConfig& regression_template,
                   std::vector<BaseProtocol::Step> steps);

@@ -3,6 +3,8 @@
 
 #include "data/protocol/plateprotocol.h"
 
+#include "data/protocol/formula/formulavariablename.h"
+
 #include <fmt/format.h>
 
 #include <limits>
@@ -70,10 +72,12 @@ Label with_origin(const PlateProtocol::Component& component, std::string name, s
 }
 
 // The label of row `row` (inside the table) of a component with settings;
-// the kind of label follows the kind of settings.
-data::Label label_of(const PlateProtocol::Component& component, std::size_t row)
+// the kind of label follows the kind of settings. Its short name is the
+// row's formula name (`names`, one per row; one for a control).
+data::Label label_of(const PlateProtocol::Component& component, std::size_t row,
+                     const std::vector<std::string>& names)
 {
-    const std::string short_name = fmt::format("{}_{}", component.label, row);
+    const std::string& short_name = names.size() == 1 ? names.front() : names.at(row);
     return std::visit([&](const auto& config) -> data::Label {
         using Config = std::remove_cvref_t<decltype(config)>;
         if constexpr (std::is_same_v<Config, module::v1::StandardDataTableConfig>) {
@@ -89,7 +93,7 @@ data::Label label_of(const PlateProtocol::Component& component, std::size_t row)
             return label;
         } else {
             constexpr bool subtraction = std::is_same_v<Config, module::v1::SubtractionWellDataTableConfig>;
-            auto label = with_origin<ControlLabel>(component, component.name, component.label, row);
+            auto label = with_origin<ControlLabel>(component, component.name, short_name, row);
             label.type = subtraction ? ControlLabelType::Blank : ControlLabelType::B0;
             if constexpr (subtraction)
                 label.apply = config.subtract;
@@ -102,8 +106,33 @@ data::Label label_of(const PlateProtocol::Component& component, std::size_t row)
 
 } // namespace detail::plate_labels
 
+std::unordered_map<const PlateProtocol::Component*, std::vector<std::string>>
+PlateProtocol::formula_variable_names() const
+{
+    formula::UniqueFormulaNames unique;
+    std::unordered_map<const Component*, std::vector<std::string>> names;
+    const auto per_row = [&](const Components& components) {
+        for (const auto& component : components) {
+            if (!component || names.contains(component.get()))
+                continue;
+            const std::string symbol = formula::formula_symbol(component->label);
+            auto& rows = names[component.get()];
+            for (std::size_t row = 0; row < component->table.items.size(); ++row)
+                rows.push_back(unique.claim(fmt::format("{}_{}", symbol, row)));
+        }
+    };
+    per_row(known_components());
+    for (const auto& component : control_components()) {
+        if (component && !names.contains(component.get()))
+            names[component.get()] = {unique.claim(formula::formula_symbol(component->label))};
+    }
+    per_row(unknown_components());
+    return names;
+}
+
 std::vector<PlateProtocol::WellLabel> PlateProtocol::assigned_labels() const
 {
+    const auto names = formula_variable_names();
     namespace labels = detail::plate_labels;
     const int well_count = std::max(plate_layout_well_count(), 0);
     std::vector<WellLabel> result(static_cast<std::size_t>(well_count));
@@ -123,7 +152,10 @@ std::vector<PlateProtocol::WellLabel> PlateProtocol::assigned_labels() const
         if (!component || row->value < 0 || static_cast<std::size_t>(row->value) >= component->table.items.size()
             || !component->config)
             continue;
-        result[well] = labels::label_of(*component, static_cast<std::size_t>(row->value));
+        const auto found = names.find(component.get());
+        if (found == names.end())
+            continue;
+        result[well] = labels::label_of(*component, static_cast<std::size_t>(row->value), found->second);
     }
     return result;
 }

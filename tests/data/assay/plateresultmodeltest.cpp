@@ -352,9 +352,11 @@ TEST_F(PlateResultModelTest, CsvOfShortNamesAndProcessedValues)
     set_values({9.0}, {0.25, no_value, 1234567.5});
     Model model(assay);
     model.set_raw(true);
+    // The label's separator never reaches the short names, which are the
+    // rows' formula names.
     EXPECT_EQ(model.to_csv(",", ";"), ";1;2;3\n"
-                                     "A;\"S;P_0\";;\n"
-                                     "B;;\"S;P_1\";\n"
+                                     "A;S_P_0;;\n"
+                                     "B;;S_P_1;\n"
                                      "\n"
                                      ";1;2;3\n"
                                      "A;0,25;;1234567,5\n"

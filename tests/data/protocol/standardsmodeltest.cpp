@@ -239,12 +239,13 @@ TEST_F(StandardsModelTest, OutsideARegressionTheTableIsEmptyAndStill)
     // The protocol was asked for nothing it has no answer to.
     EXPECT_EQ(log->count(spdlog::level::err, ""), 0);
 
+    // Back in the regression, its standard returns with it.
     reset.clear();
     protocol->set_analysis(Analysis::Regression);
     EXPECT_GE(reset.count(), 1);
-    EXPECT_EQ(model.rowCount(), 0);
-    model.append();
     EXPECT_EQ(model.rowCount(), 1);
+    model.append();
+    EXPECT_EQ(model.rowCount(), 2);
 }
 
 } // namespace

@@ -88,23 +88,26 @@ struct FormulaVariableTableModelPrivate
     void build_plate_column(const PlateProtocol& plate)
     {
         const auto& colours = variable_table_colours();
+        // The names the evaluation reads the rows under.
+        const auto names = plate.formula_variable_names();
         Column column;
         for (const auto& component : plate.known_components()) {
             if (!component)
                 continue;
             const QString base = base_text(*component);
-            const QString label = QString::fromStdString(component->label);
+            const auto& row_names = names.at(component.get());
             const QColor background = component_colour(component->color_hex, colours.standard_background);
-            const std::size_t rows = component->table.items.size();
+            const std::size_t rows = row_names.size();
             for (std::size_t row = 0; row < rows; ++row)
                 column.push_back(component_entry(rows < 2 ? base : QStringLiteral("%1 %2").arg(base).arg(row + 1),
-                                                 QStringLiteral("%1_%2").arg(label).arg(row), background));
+                                                 QString::fromStdString(row_names[row]), background));
         }
         const bool blank_subtracted = plate.use_blank_correction() && blank_auto_processing();
         for (const auto& component : plate.control_components()) {
             if (!component || (component->label == "BK" && blank_subtracted))
                 continue;
-            column.push_back(component_entry(base_text(*component), QString::fromStdString(component->label),
+            column.push_back(component_entry(base_text(*component),
+                                             QString::fromStdString(names.at(component.get()).front()),
                                              component_colour(component->color_hex, colours.blank_background)));
         }
         columns.push_back(std::move(column));

@@ -123,6 +123,21 @@ void PimroseProtocolPrivate::load_formula()
     synchronise_formula();
 }
 
+std::any PimroseProtocolPrivate::take_workflow_module()
+{
+    std::any module;
+    if (record.cuvette_multi_readout_workflow)
+        module = std::move(*record.cuvette_multi_readout_workflow);
+    else if (record.cuvette_regression_workflow)
+        module = std::move(*record.cuvette_regression_workflow);
+    else if (record.simple_workflow)
+        module = std::move(*record.simple_workflow);
+    record.simple_workflow.reset();
+    record.cuvette_multi_readout_workflow.reset();
+    record.cuvette_regression_workflow.reset();
+    return module;
+}
+
 std::vector<BaseProtocol::Step> PimroseProtocolPrivate::base_steps() const
 {
     using readout::pimrose::PimroseDirectWorkflow;
@@ -440,11 +455,14 @@ void PimroseProtocol::set_readout_count(int count)
 
 void PimroseProtocol::set_measurement_method(MeasurementMethod method)
 {
-    const MeasurementMethod before = measurement_method();
+    const MeasurementMethod method_before = measurement_method();
+    const Analysis analysis_before = analysis();
     BaseProtocol::set_measurement_method(method);
-    // A new method starts without blank measurement; the method it already
-    // has changes nothing.
-    if (measurement_method() != before)
+    // A new method starts without blank measurement, and the method it already
+    // has changes nothing; an analysis brought back from kinetic brings its
+    // own blank switch.
+    if (measurement_method() != method_before
+        && (analysis_before != Analysis::NoAnalysis || analysis() == Analysis::NoAnalysis))
         set_with_blank(false);
 }
 

@@ -87,15 +87,17 @@ public:
     // A new protocol over a copy of the record: same id, modules and new flag.
     std::shared_ptr<BaseProtocol> clone() override;
 
-    // Always turns blank measurement off afterwards, also for the current method.
+    // Turns blank measurement off afterwards, also for the current method,
+    // unless the switch back to endpoint brought a kept analysis back.
     void set_measurement_method(MeasurementMethod method) override;
     // Quantitative under Direct and Regression, NoEvaluation otherwise.
     Evaluation evaluation() const override;
     // NoEvaluation selects NoAnalysis, any other value Direct.
     void set_evaluation(Evaluation evaluation) override;
     Analysis analysis() const override;
-    // Starts the new analysis from its default module, so the settings of
-    // the previous one are lost, and rebuilds the base workflow steps.
+    // Starts the new analysis from the settings kept when it was last left
+    // (or from its default module), keeps those of the previous one while
+    // this object lives, and rebuilds the base workflow steps.
     void set_analysis(Analysis analysis) override;
 
     bool use_blank_correction() const override;

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -131,25 +132,35 @@ void PimroseProtocol::set_analysis(Analysis analysis)
         return;
     detail::pimrose_protocol_log()->debug("Setting analysis method of protocol {} to {}.", *this,
                                           analysis_detail::enumerator_text(analysis));
+    const Analysis leaving = this->analysis();
+    keep_analysis(leaving, d->take_workflow_module());
+    std::any kept = take_kept_module(analysis);
     auto& record = d->record;
-    record.simple_workflow.reset();
-    record.cuvette_multi_readout_workflow.reset();
-    record.cuvette_regression_workflow.reset();
     const auto& defaults = detail::pimrose_default_modules();
     switch (analysis) {
     case Analysis::Regression:
-        record.cuvette_regression_workflow = defaults.regression;
-        fitting_parameters()->set_parameters(orv::foundation::math::parameter_template(fitting_algorithm()));
+        if (auto* module = std::any_cast<detail::RegressionWorkflow>(&kept)) {
+            record.cuvette_regression_workflow = std::move(*module);
+            // The kept parameters are announced as a new list.
+            fitting_parameters()->set_module_parameters(record.cuvette_regression_workflow->fitting_parameters);
+        } else {
+            record.cuvette_regression_workflow = defaults.regression;
+            fitting_parameters()->set_parameters(orv::foundation::math::parameter_template(fitting_algorithm()));
+        }
         break;
-    case Analysis::Direct:
-        record.cuvette_multi_readout_workflow = defaults.multi;
+    case Analysis::Direct: {
+        auto* module = std::any_cast<detail::MultiReadoutWorkflow>(&kept);
+        record.cuvette_multi_readout_workflow = module ? std::move(*module) : defaults.multi;
         d->synchronise_formula();
         break;
-    case Analysis::NoAnalysis: record.simple_workflow = defaults.simple; break;
     }
-    set_base_workflow_steps(d->base_steps());
-    emit analysis_changed(analysis);
-    mark_modified();
+    case Analysis::NoAnalysis: {
+        auto* module = std::any_cast<detail::SimpleWorkflow>(&kept);
+        record.simple_workflow = module ? std::move(*module) : defaults.simple;
+        break;
+    }
+    }
+    finish_analysis_change(leaving, analysis, d->base_steps());
 }
 
 std::string PimroseProtocol::evaluation_formula() const

@@ -5,6 +5,7 @@
 
 #include <spdlog/logger.h>
 
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct PimroseProtocolPrivate
     void synchronise_formula();
     // The same for a protocol being built, without writing anything back.
     void load_formula();
+    // The workflow module of the current analysis, moved out; the record is
+    // left without any workflow module.
+    std::any take_workflow_module();
     // The readout and timer steps of the protocol's current state.
     std::vector<BaseProtocol::Step> base_steps() const;
 

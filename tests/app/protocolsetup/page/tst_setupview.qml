@@ -453,6 +453,150 @@ Item {
             compare(ProtocolController.protocols.rowCount(), count - 1)
         }
 
+        // --- Keeping the analysis through a kinetic detour ---------------
+
+        // Whether `target` lies whole inside every clipping item around it:
+        // sections grow animated and take no clicks beyond their clip.
+        function unclipped(target) {
+            for (let node = target.parent; node; node = node.parent) {
+                if (!node.clip)
+                    continue
+                const box = target.mapToItem(node, 0, 0, target.width, target.height)
+                if (box.x < 0 || box.y < 0 || box.x + box.width > node.width || box.y + box.height > node.height)
+                    return false
+            }
+            return true
+        }
+
+        // Scrolls the page until `target` lies in view, clear of the floating
+        // action bar, on a page at rest (sections grow animated and the page
+        // lays out again), then clicks it.
+        function clickInView(target) {
+            const flick = item("setupScroll").contentItem
+            const pane = item("protocolActionPane")
+            // A press on a moving page only stops it.
+            const shown = () => {
+                const top = target.mapToItem(view, 0, 0).y
+                return !flick.moving && top >= 0 && top + target.height <= pane.mapToItem(view, 0, 0).y
+                       && unclipped(target)
+            }
+            let frame = 0
+            do {
+                const y = target.mapToItem(flick.contentItem, 0, 0).y
+                flick.contentY = Math.max(0, Math.min(y - 100, flick.contentHeight - flick.height))
+                waitForRendering(view)
+            } while (++frame < 100 && !shown())
+            verify(shown(), target.objectName + " lies in view")
+            mouseClick(target)
+        }
+
+        function clickSegment(barName, index) {
+            clickInView(item("segment" + index, item(barName)))
+        }
+
+        function stepNames() {
+            const steps = ProtocolController.workflow_steps_model
+            const names = []
+            for (let row = 0; row < steps.rowCount(); ++row)
+                names.push(steps.data(steps.index(row, 0), StepsModel.Name))
+            return names
+        }
+
+        // A quantitative direct protocol with two readouts, dilution, blank,
+        // a formula and a validation criterion, made as a person makes it.
+        function directProtocol(name) {
+            const protocol = newProtocol(name)
+            clickSegment("evaluationBar", 1)
+            compare(protocol.analysis, Protocol.Direct)
+            clickInView(item("validationAdd"))
+            tryVerify(() => findChild(view, "validationFormula") !== null)
+            const direct = item("pmrDirectAnalysisWorkflowEditor")
+            clickInView(item("withDilutionCheckBox", direct))
+            clickInView(item("withBlankCheckBox", direct))
+            verify(protocol.withDilution && protocol.withBlank)
+            // The formula editors write the texts into these objects.
+            protocol.evaluationFormula.text = "OD[1]-OD[0]"
+            item("validationFormula").formula.text = "BK[0]<0.1"
+            return protocol
+        }
+
+        // What the lock keeps read-only in the scenario: analysis, workflow
+        // and validation.
+        function stored(protocol) {
+            return {
+                analysis: protocol.analysis,
+                readouts: protocol.readoutCount,
+                blank: protocol.withBlank,
+                dilution: protocol.withDilution,
+                formula: protocol.evaluationFormula.text,
+                steps: stepNames(),
+                criterion: item("validationFormula").formula.text
+            }
+        }
+
+        function test_b_a_locked_protocol_refuses_kinetic_and_keeps_what_is_locked() {
+            const protocol = directProtocol("Locked")
+            for (const key of [Protocol.EvaluationMethod, Protocol.CustomWorkflow, Protocol.AssayValidation])
+                protocol.restriction_policy(key).read_only = true
+            verify(protocol.q_lock("secret"))
+            const before = stored(protocol)
+            compare(before.steps.length, 3)
+
+            const warning = item("lockedResetWarning", item("pmrMeasurementMethodEditor"))
+            verify(!warning.visible)
+            clickSegment("measurementMethodInput", 1)
+            compare(protocol.measurementMethod, Protocol.Endpoint)
+            compare(item("measurementMethodInput").currentIndex, 0)
+            tryCompare(warning, "visible", true)
+            compare(warning.text, "This change would reset settings that the protocol's lock keeps. "
+                                  + "Unlock the protocol to make it.")
+            clickSegment("measurementMethodInput", 0)
+            compare(JSON.stringify(stored(protocol)), JSON.stringify(before))
+            verify(item("pmrAnalysisContainer").visible)
+
+            // Unlocked, the warning goes and the switch is taken.
+            verify(protocol.q_unlock("secret"))
+            tryCompare(warning, "visible", false)
+        }
+
+        function test_bb_a_locked_validation_refuses_leaving_the_analysis() {
+            const protocol = directProtocol("Locked validation")
+            protocol.restriction_policy(Protocol.AssayValidation).read_only = true
+            verify(protocol.q_lock("secret"))
+            const before = stored(protocol)
+
+            const selector = item("pmrAnalysisSelector")
+            const warning = item("lockedResetWarning", selector)
+            clickSegment("analysisBar", 1)
+            compare(protocol.analysis, Protocol.Direct)
+            compare(item("analysisBar").currentIndex, 0)
+            tryCompare(warning, "visible", true)
+            clickSegment("evaluationBar", 0)
+            compare(protocol.analysis, Protocol.Direct)
+            compare(item("evaluationBar").currentIndex, 1)
+            compare(JSON.stringify(stored(protocol)), JSON.stringify(before))
+            verify(protocol.q_unlock("secret"))
+            tryCompare(warning, "visible", false)
+        }
+
+        function test_c_an_unlocked_protocol_gets_its_analysis_back_after_kinetic() {
+            const protocol = directProtocol("Unlocked")
+            const before = stored(protocol)
+
+            clickSegment("measurementMethodInput", 1)
+            compare(protocol.measurementMethod, Protocol.Kinetic)
+            compare(protocol.analysis, Protocol.NoAnalysis)
+            verify(!item("pmrAnalysisContainer").visible)
+            compare(stepNames().length, 1)
+            // The criterion's variables are gone, and with them its formula.
+            tryCompare(item("validationFormula").formula, "text", "")
+
+            clickSegment("measurementMethodInput", 0)
+            tryVerify(() => item("pmrAnalysisContainer").visible)
+            compare(JSON.stringify(stored(protocol)), JSON.stringify(before))
+            verify(!item("lockedResetWarning", item("pmrMeasurementMethodEditor")).visible)
+        }
+
         // --- Leaving the page and running --------------------------------
 
         function test_leaving_the_page_clears_is_new_and_the_warnings_show() {

@@ -176,7 +176,8 @@ TEST_F(FormulaModelTest, ATableNamesAndColoursVariablesAndLimitsTheirIndexes)
                      {"st_1", {{V, "Standard 2", 4}}, true},
                      {"ST_0[1]", {{V, "ST_0[1]", 7}}, false},
                      {"DILUTION[0]", {{V, "Dilution", 11}}, true},
-                     {"max", {{V, "Maximum", 3}}, false},
+                     // A label that is a function name is offered under a name of its own.
+                     {"max_", {{V, "Maximum", 4}}, true},
                  },
                  &table);
 

@@ -1,5 +1,9 @@
+#include "data/assay/baseevaluationgraph.h"
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/formula/formulacontroller.h"
 #include "data/protocol/formula/formulavariabletablemodel.h"
+#include "foundation/math/formula.h"
+#include "foundation/math/formulasymboltable.h"
 
 #include "../../scopedlanguage.h"
 #include "../platefixture.h"
@@ -11,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -290,6 +297,103 @@ TEST_F(FormulaVariableTableTest, OtherProtocolKindsGiveNoColumns)
     EXPECT_EQ(model.columnCount(), 0);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_TRUE(model.vector_variables().isEmpty());
+}
+
+// Labels come from stored and imported documents as their authors typed them.
+// Each offered name is one symbol: the formula editor inserts it as one
+// variable, and the evaluation reads the readings of that very row under it.
+TEST_F(FormulaVariableTableTest, EveryOfferedNameInsertsAndEvaluatesToItsOwnReadings)
+{
+    struct Case
+    {
+        std::string label;
+        int rows;
+        bool control;
+        QStringList offered;
+    };
+    const std::vector<Case> cases{
+        {"Std", 2, false, {"Std_0", "Std_1"}},
+        {"\u00C9talon", 1, false, {"Etalon_0"}},
+        {"\u00B5g", 1, false, {"ug_0"}},
+        {"S 1", 1, false, {"S_1_0"}},
+        {"S-1", 1, false, {"S_1_0_2"}},  // clashes with "S 1" after the replacement
+        {"1A", 2, false, {"V1A_0", "V1A_1"}},
+        {"std", 1, false, {"std_0_2"}},  // clashes with "Std", letter case aside
+        {"Neg Ctrl", 1, true, {"Neg_Ctrl"}},
+        {"or", 1, true, {"or_"}},        // a word of the formula language
+    };
+    std::vector<Case> offered_order;
+    std::ranges::copy_if(cases, std::back_inserter(offered_order), [](const Case& c) { return !c.control; });
+    std::ranges::copy_if(cases, std::back_inserter(offered_order), [](const Case& c) { return c.control; });
+
+    // Each row sits in a well of its own, whose one reading is 10 times the well.
+    std::size_t well = 0;
+    std::map<QString, double> reading_of;
+    for (const Case& c : offered_order) {
+        auto made = c.control ? plate_test::component(c.label, c.label,
+                                                      module::v1::SubtractionWellDataTableConfig{false}, {}, rows(c.rows))
+                              : known(c.label, c.label, c.rows);
+        (c.control ? protocol->state.control : protocol->state.known).push_back(made);
+        for (int row = 0; row < c.rows; ++row, ++well) {
+            auto& layout = protocol->state.layout;
+            layout.headers = {"component_id", "row"};
+            layout.items.resize(well + 1);
+            layout.items[well] = {plate_test::uuid_cell(made->id), plate_test::int_cell(row)};
+            reading_of[c.offered[c.control ? 0 : row]] = 10.0 * static_cast<double>(well);
+        }
+    }
+    const auto model = make();
+    QStringList expected;
+    for (const Case& c : offered_order)
+        expected += c.offered;
+    ASSERT_EQ(model->vector_variables().join(u' ').toStdString(), expected.join(u' ').toStdString());
+
+    data::assay::BaseEvaluationGraph::Entries entries;
+    const auto labels = protocol->assigned_labels();
+    for (std::size_t w = 0; w < well; ++w) {
+        ASSERT_TRUE(labels.at(w).has_value());
+        data::assay::WellMeasurement reading;
+        reading.value = 10.0 * static_cast<double>(w);
+        entries.push_back({*labels[w], {reading}});
+    }
+    const auto environment = data::assay::BaseEvaluationGraph::make_base_environment(entries);
+
+    auto edited = std::make_shared<Formula>();
+    data::protocol::formula::FormulaController controller;
+    controller.set_formula(edited);
+    controller.set_variables_model(model.get());
+    QSignalSpy refused(&controller, &data::protocol::formula::FormulaController::invalid_input);
+    std::set<std::string> lower_case;
+    for (const QString& name : expected) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(orv::foundation::math::FormulaSymbolTable::is_valid_name(name.toStdString()));
+        lower_case.insert(orv::foundation::math::to_lower_ascii(name.toStdString()));
+
+        edited->set_text(QString());
+        controller.move_cursor_to_end();
+        controller.insert_at_cursor(name);
+        EXPECT_EQ(edited->text(), name);
+        EXPECT_EQ(controller.model_ptr()->rowCount(), 1);
+
+        orv::foundation::math::Formula evaluator;
+        evaluator.set_environment(environment);
+        evaluator.set_expression(name.toStdString() + "[0]", 1);
+        const auto value = evaluator.value();
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(std::get<double>(*value), reading_of.at(name));
+    }
+    EXPECT_EQ(refused.count(), 0);
+    EXPECT_EQ(lower_case.size(), static_cast<std::size_t>(expected.size()));
+}
+
+// A name the evaluator could always read stays the name it was, so stored
+// formulas keep working.
+TEST_F(FormulaVariableTableTest, NamesThatWereSymbolsStayAsTheyWere)
+{
+    protocol->state.known = {known("Standard", "ST_A", 2), known("Calibrator", "cal9", 1)};
+    protocol->state.control = {control("Blank", "BK", false), control("Zero", "B0", false)};
+    const auto model = make();
+    EXPECT_EQ(model->vector_variables(), (QStringList{"ST_A_0", "ST_A_1", "cal9_0", "BK", "B0"}));
 }
 
 } // namespace variable_table_test

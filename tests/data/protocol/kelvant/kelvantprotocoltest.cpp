@@ -243,7 +243,7 @@ TEST_F(KelvantTest, FlagSettersFollowTheSetterPattern)
     EXPECT_EQ(meta_texts(*protocol).back(), "auto-measure=:1");
 }
 
-TEST_F(KelvantTest, EvaluationInstallsTheRegressionTemplateAfresh)
+TEST_F(KelvantTest, EvaluationInstallsTheTemplateFirstAndTheKeptSettingsOnReturn)
 {
     QSignalSpy evaluations(protocol.get(), &data::protocol::BaseProtocol::evaluation_changed);
     protocol->set_evaluation(Evaluation::Qualitative);
@@ -259,15 +259,19 @@ TEST_F(KelvantTest, EvaluationInstallsTheRegressionTemplateAfresh)
     EXPECT_FALSE(first.predefined_parameters);
 
     protocol->set_fitting_algorithm(orv::foundation::math::FittingAlgorithm::FourPL);
+    const auto edited = *protocol->data().evaluation;
     protocol->set_evaluation(Evaluation::NoEvaluation);
     EXPECT_FALSE(protocol->data().evaluation.has_value());
+    // Back in the regression, its settings return; a new protocol starts afresh.
     protocol->set_evaluation(Evaluation::Quantitative);
-    EXPECT_EQ(*protocol->data().evaluation, first);
+    EXPECT_EQ(*protocol->data().evaluation, edited);
     EXPECT_EQ(KelvantProtocol().data().evaluation, std::nullopt);
 
-    // The kinetic switch drops the regression.
+    // The kinetic switch drops the regression; back at endpoint it returns.
     protocol->set_measurement_method(MeasurementMethod::Kinetic);
     EXPECT_EQ(protocol->analysis(), Analysis::NoAnalysis);
+    protocol->set_measurement_method(MeasurementMethod::Endpoint);
+    EXPECT_EQ(*protocol->data().evaluation, edited);
 }
 
 // Analysis changes reduce the readout and timer steps to the first readout

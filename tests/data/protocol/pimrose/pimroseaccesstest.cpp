@@ -183,8 +183,9 @@ TEST_F(ReadoutCountBoundsTest, AStoredCountBeyondTheBoundIsReadAsStoredAndNeverT
     EXPECT_NO_THROW(protocol->set_readout_count(5000));
     EXPECT_NO_THROW(protocol->set_with_blank(true));
     EXPECT_NO_THROW(protocol->set_measurement_method(data::protocol::MeasurementMethod::Kinetic));
+    // The direct analysis returns as it was kept, count and all.
     EXPECT_NO_THROW(protocol->set_analysis(Analysis::Direct));
-    EXPECT_EQ(protocol->readout_count(), 2);
+    EXPECT_EQ(protocol->readout_count(), 5000);
 }
 
 using InvalidAnalysisTest = PimroseTest;

@@ -3,8 +3,11 @@
 #include "pimrosefixture.h"
 
 #include "data/fittingsparametersaccessor.h"
+#include "data/protocol/pimrose/pimroseprotocolserializer.h"
 #include "foundation/data/module/v2/fitting.h"
 #include "foundation/math/fittingdispatch.h"
+
+#include <algorithm>
 
 namespace pimrose_test {
 namespace {
@@ -90,28 +93,173 @@ TEST_F(AnalysisTransitionTest, ParametersFollowTheAlgorithmsTemplate)
     EXPECT_EQ(errors(), 0);
 }
 
-TEST_F(AnalysisTransitionTest, LeavingAnAnalysisDiscardsItsSettings)
+// The stored text of the protocol with its time stamps set aside: what a
+// document written now would hold, apart from when it was changed.
+std::string stored_text(const PimroseProtocol& protocol)
+{
+    Record record = protocol.data();
+    record.common->last_modified = long_ago();
+    record.common->last_user_modified = long_ago();
+    return orv::foundation::data::Serializer<Record>::serialize(record);
+}
+
+// Every setting of a direct analysis away from its default, a renamed
+// generated step and a custom step behind them.
+void edit_direct(PimroseProtocol& protocol)
+{
+    protocol.set_readout_count(3);
+    protocol.set_evaluation_formula("OD[1]-OD[0]");
+    protocol.set_with_blank(true);
+    protocol.set_with_standard(true);
+    protocol.set_with_dilution(true);
+    protocol.set_evaluation_unit("U/l");
+    data::protocol::BaseProtocol::WorkflowSteps::Readout first;
+    first.name = "First read";
+    first.description = "Mix first";
+    first.description_enabled = true;
+    protocol.update_workflow_step(0, Step(first));
+    data::protocol::BaseProtocol::WorkflowSteps::Custom custom;
+    custom.name = "Discard cuvette";
+    protocol.add_workflow_step(protocol.workflow_steps().size(), Step(custom));
+}
+
+// Every setting of a regression away from its default.
+void edit_regression(PimroseProtocol& protocol)
+{
+    for (float concentration : {0.5F, 2.0F}) {
+        data::KnownLabel standard;
+        standard.name = fmt::format("Standard {}", concentration);
+        standard.short_name = fmt::format("ST_{}", protocol.standards().size());
+        standard.concentration = concentration;
+        protocol.add_new_standard(standard);
+    }
+    protocol.set_fitting_algorithm(FittingAlgorithm::Linear);
+    protocol.q_set_force_zero_intercept(true);
+    protocol.set_fitting_weight_mode(orv::foundation::math::FittingWeightMode::InverseY);
+    protocol.set_with_blank(true);
+    protocol.set_with_dilution(true);
+    protocol.set_evaluation_unit("mg/dl");
+}
+
+TEST_F(AnalysisTransitionTest, ReturningToAnAnalysisBringsItsSettingsBack)
+{
+    struct Case
+    {
+        const char* name;
+        Analysis analysis;
+        void (*edit)(PimroseProtocol&);
+        Analysis detour;
+    };
+    const std::vector<Case> cases{
+        {"direct through regression", Analysis::Direct, edit_direct, Analysis::Regression},
+        {"direct through none", Analysis::Direct, edit_direct, Analysis::NoAnalysis},
+        {"regression through direct", Analysis::Regression, edit_regression, Analysis::Direct},
+        {"regression through none", Analysis::Regression, edit_regression, Analysis::NoAnalysis},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        use(std::make_shared<PimroseProtocol>());
+        protocol->set_analysis(c.analysis);
+        c.edit(*protocol);
+        const std::string before = stored_text(*protocol);
+        log->clear();
+
+        protocol->set_analysis(c.detour);
+        EXPECT_NE(stored_text(*protocol), before);
+        protocol->set_analysis(c.analysis);
+
+        EXPECT_EQ(stored_text(*protocol), before);
+        EXPECT_EQ(errors(), 0);
+    }
+}
+
+TEST_F(AnalysisTransitionTest, TheFormulaObjectAndTheViewsHearOfTheReturn)
 {
     start_in(Analysis::Direct);
-    protocol->set_readout_count(3);
-    protocol->set_evaluation_formula("OD*2");
-    protocol->set_with_blank(true);
-    protocol->set_with_standard(true);
-    protocol->set_evaluation_unit("U/l");
-
+    edit_direct(*protocol);
     protocol->set_analysis(Analysis::Regression);
-    EXPECT_EQ(step_texts(protocol->workflow_steps()), (std::vector<std::string>{"readout:workflow-readout-step"}));
-    protocol->set_analysis(Analysis::Direct);
+    journal->clear();
 
-    EXPECT_EQ(protocol->readout_count(), 2);
-    EXPECT_EQ(protocol->evaluation_formula(), "");
+    protocol->set_analysis(Analysis::Direct);
+    const auto* formula = protocol->q_evaluation_formula_ptr();
+    EXPECT_EQ(formula->text(), QStringLiteral("OD[1]-OD[0]"));
+    EXPECT_FALSE(formula->dilution_manual_processing());
+    EXPECT_EQ(formula->unit(), QStringLiteral("U/l"));
+    const Entries changes = journal->changes();
+    for (const char* expected : {"with_blank_changed(true)", "with_standard_changed(true)", "readout_count_changed(3)",
+                                 "with_dilution_changed(true)", "evaluation_unit_changed(U/l)", "analysis_changed(1)"})
+        EXPECT_NE(std::ranges::find(changes, std::string(expected)), changes.end()) << expected;
+
+    // Back in a regression, the kept parameters are announced as a new list.
+    use(std::make_shared<PimroseProtocol>());
+    start_in(Analysis::Regression);
+    edit_regression(*protocol);
+    protocol->set_analysis(Analysis::NoAnalysis);
+    int resets = 0;
+    QObject::connect(protocol->fitting_parameters(), &data::FittingsParametersAccessor::parameters_reset,
+                     [&resets] { ++resets; });
+    protocol->set_analysis(Analysis::Regression);
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(protocol->q_force_zero_intercept());
+    EXPECT_EQ(protocol->standards().size(), 2U);
+}
+
+TEST_F(AnalysisTransitionTest, StepsEditedMeanwhileKeepTheirPlacesAndTheGeneratedOnesReturn)
+{
+    start_in(Analysis::Direct);
+    edit_direct(*protocol);
+    protocol->set_analysis(Analysis::Regression);
+    data::protocol::BaseProtocol::WorkflowSteps::Custom custom;
+    custom.name = "Shake";
+    protocol->add_workflow_step(0, Step(custom));
+
+    protocol->set_analysis(Analysis::Direct);
+    EXPECT_EQ(step_texts(protocol->workflow_steps()),
+              (std::vector<std::string>{"custom:Shake", "readout:First read", "custom:Discard cuvette",
+                                        "timer:workflow-timer-step:300:1", "readout:workflow-readout-step #2",
+                                        "timer:workflow-timer-step #2:300:1", "readout:workflow-readout-step #3"}));
+}
+
+// A criterion whose formula text the formula editor replaced, as it does
+// when the formula's variables vanish (emptied) or the user types anew.
+void set_criterion_text(PimroseProtocol& protocol, std::size_t index, const std::string& text)
+{
+    auto criterion = *protocol.validation_criteria(index);
+    criterion.formula.text = text;
+    protocol.update_validation_criteria(index, criterion);
+}
+
+TEST_F(AnalysisTransitionTest, KineticAndBackBringTheAnalysisAndEmptiedCriteriaBack)
+{
+    start_in(Analysis::Direct);
+    edit_direct(*protocol);
+    for (const char* text : {"BK[0]<0.1", "ST_0[0]>0.5"}) {
+        auto criterion = protocol->default_validation_criterion();
+        criterion.formula.text = text;
+        protocol->add_validation_criteria(static_cast<std::size_t>(protocol->validation_criteria_count()), criterion);
+    }
+    const std::string before = stored_text(*protocol);
+
+    protocol->set_measurement_method(MeasurementMethod::Kinetic);
+    EXPECT_EQ(protocol->analysis(), Analysis::NoAnalysis);
     EXPECT_FALSE(protocol->with_blank());
-    EXPECT_FALSE(protocol->with_standard());
-    EXPECT_FALSE(protocol->with_dilution());
-    EXPECT_EQ(protocol->evaluation_unit(), "");
-    EXPECT_TRUE(protocol->q_evaluation_formula_ptr()->text().isEmpty());
-    EXPECT_TRUE(protocol->q_evaluation_formula_ptr()->unit().isEmpty());
-    EXPECT_EQ(protocol->workflow_steps().size(), 3U);
+    // The editors empty formulas whose variables vanished.
+    set_criterion_text(*protocol, 0, "");
+    set_criterion_text(*protocol, 1, "");
+    protocol->set_measurement_method(MeasurementMethod::Endpoint);
+
+    EXPECT_EQ(protocol->analysis(), Analysis::Direct);
+    EXPECT_TRUE(protocol->with_blank());
+    EXPECT_EQ(stored_text(*protocol), before);
+
+    // A formula typed while away stays as typed.
+    protocol->set_measurement_method(MeasurementMethod::Kinetic);
+    set_criterion_text(*protocol, 0, "");
+    set_criterion_text(*protocol, 1, "1<2");
+    protocol->set_measurement_method(MeasurementMethod::Endpoint);
+    EXPECT_EQ(protocol->validation_criteria(0)->formula.text, "BK[0]<0.1");
+    EXPECT_EQ(protocol->validation_criteria(1)->formula.text, "1<2");
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(AnalysisTransitionTest, CustomStepsStayWhereTheyAre)
