@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace orv::foundation::data {
@@ -26,10 +28,16 @@ auto log()
     return logging::detail::logger(log_c_foundation());
 }
 
+// A document counts when it has an "id" member; a JSON null counts as present.
+#define HAS_ID "json_type(body, '$.id') IS NOT NULL"
+
 // Tables: the collections that exist (only a store creates one) and the
 // documents, each row one whole JSON object under its scope, collection and
 // id. A row is replaced, never patched, so every committed state of a
 // document is complete.
+//
+// The documents that count (those with an "id") are indexed by identifier,
+// so a lookup or a count reads the index instead of each body's JSON.
 constexpr const char* schema_sql = R"sql(
 CREATE TABLE IF NOT EXISTS collections (
     scope TEXT NOT NULL,
@@ -41,25 +49,84 @@ CREATE TABLE IF NOT EXISTS documents (
     id TEXT NOT NULL,
     body TEXT NOT NULL CHECK (json_valid(body)),
     UNIQUE (scope, collection, id));
+CREATE INDEX IF NOT EXISTS documents_with_id ON documents (scope, collection, id) WHERE )sql" HAS_ID R"sql(;
 PRAGMA user_version = 1;
 )sql";
 
-// A document counts when it has an "id" member; a JSON null counts as present.
-#define HAS_ID "json_type(body, '$.id') IS NOT NULL"
-
 // Newest first by one member, in the collation of JSON values (objects above
 // arrays above texts above numbers above true, false and null), documents
-// without the member last; ties go to the most recently written row.
-constexpr const char* load_ordered_sql =
-    "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID
-    " ORDER BY CASE json_type(body, ?3)"
-    " WHEN 'object' THEN 7 WHEN 'array' THEN 6 WHEN 'text' THEN 5 WHEN 'integer' THEN 4"
-    " WHEN 'real' THEN 4 WHEN 'true' THEN 3 WHEN 'false' THEN 2 WHEN 'null' THEN 1 ELSE 0 END DESC,"
-    " json_extract(body, ?3) DESC, rowid DESC LIMIT ?4";
-constexpr const char* load_by_id_sql =
-    "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
+// without the member last; ties go to the most recently written row. `path`
+// is the member's JSON path as SQL: a parameter, or a literal that an index
+// of the same terms serves; `direction` follows each term (an index lists
+// them without one and is walked backwards).
+std::string order_terms(const std::string& path, std::string_view direction)
+{
+    return fmt::format("CASE json_type(body, {0})"
+                       " WHEN 'object' THEN 7 WHEN 'array' THEN 6 WHEN 'text' THEN 5 WHEN 'integer' THEN 4"
+                       " WHEN 'real' THEN 4 WHEN 'true' THEN 3 WHEN 'false' THEN 2 WHEN 'null' THEN 1 ELSE 0 END"
+                       "{1}, json_extract(body, {0}){1}",
+                       path, direction);
+}
+
+// The documents of a scope and collection, newest first by the order terms,
+// then by rowid; at most ?4 of them.
+std::string load_ordered_sql(const std::string& path)
+{
+    return "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID " ORDER BY "
+        + order_terms(path, " DESC") + ", rowid DESC LIMIT ?4";
+}
+
+// The member name as a JSON path of one quoted label. SQLite's path syntax
+// has no escapes, so names that JSON text would escape cannot be looked up.
+std::string order_path(const std::string& order_key)
+{
+    const bool representable = std::none_of(order_key.begin(), order_key.end(), [](unsigned char c) {
+        return c == '"' || c == '\\' || c < 0x20;
+    });
+    if (!representable)
+        throw std::invalid_argument(fmt::format("Invalid order key: '{}'", order_key));
+    return "$.\"" + order_key + "\"";
+}
+
+// An order key that the callers load by again and again: the data managers
+// list by "last_user_modified", every store looks up the newest modifier
+// record by "last_modified". Each has an index over its order terms (the
+// rowid, last in every index, breaks ties), so loading walks that index
+// instead of reading and sorting every body.
+struct IndexedOrderKey
+{
+    explicit IndexedOrderKey(const std::string& key)
+        : key(key)
+    {
+        const std::string path = "'" + order_path(key) + "'";
+        index_sql = fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (scope, collection, {})"
+                                " WHERE " HAS_ID,
+                                key, order_terms(path, ""));
+        load_sql = load_ordered_sql(path);
+    }
+
+    std::string key;
+    std::string index_sql;
+    std::string load_sql;
+};
+
+const std::array<IndexedOrderKey, 2>& indexed_order_keys()
+{
+    static const std::array<IndexedOrderKey, 2> keys{IndexedOrderKey("last_user_modified"),
+                                                     IndexedOrderKey("last_modified")};
+    return keys;
+}
+
+const std::string& generic_load_ordered_sql()
+{
+    static const std::string sql = load_ordered_sql("?3");
+    return sql;
+}
+
+constexpr const char* load_by_id_sql = "SELECT body FROM documents INDEXED BY documents_with_id"
+                                       " WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
 constexpr const char* count_sql =
-    "SELECT count(*) FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID;
+    "SELECT count(*) FROM documents INDEXED BY documents_with_id WHERE scope = ?1 AND collection = ?2 AND " HAS_ID;
 constexpr const char* remove_sql = "DELETE FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3";
 constexpr const char* collection_exists_sql = "SELECT 1 FROM collections WHERE scope = ?1 AND name = ?2";
 constexpr const char* create_collection_sql = "INSERT OR IGNORE INTO collections (scope, name) VALUES (?1, ?2)";
@@ -97,18 +164,6 @@ void check_database_name(const std::string& name)
            });
     if (!valid)
         throw std::invalid_argument(fmt::format("Invalid database name: '{}'", name));
-}
-
-// The member name as a JSON path of one quoted label. SQLite's path syntax
-// has no escapes, so names that JSON text would escape cannot be looked up.
-std::string order_path(const std::string& order_key)
-{
-    const bool representable = std::none_of(order_key.begin(), order_key.end(), [](unsigned char c) {
-        return c == '"' || c == '\\' || c < 0x20;
-    });
-    if (!representable)
-        throw std::invalid_argument(fmt::format("Invalid order key: '{}'", order_key));
-    return "$.\"" + order_key + "\"";
 }
 
 std::int64_t clamped_limit(std::size_t limit)
@@ -159,6 +214,8 @@ public:
         connection.execute("PRAGMA synchronous = FULL");
         SqliteTransaction transaction(connection);
         connection.execute(schema_sql);
+        for (const auto& order : indexed_order_keys())
+            connection.execute(order.index_sql.c_str());
         transaction.commit();
     }
 
@@ -172,8 +229,14 @@ public:
     std::vector<std::string> load_ordered(std::size_t limit, const std::string& collection, const std::string& scope,
                                           const std::string& order_key) const
     {
-        SqliteStatement query(connection, load_ordered_sql);
-        query.bind(1, scope).bind(2, collection).bind(3, order_path(order_key)).bind(4, clamped_limit(limit));
+        const auto& indexed = indexed_order_keys();
+        const auto order = std::find_if(indexed.begin(), indexed.end(),
+                                        [&](const IndexedOrderKey& candidate) { return candidate.key == order_key; });
+        SqliteStatement query(connection, order != indexed.end() ? order->load_sql.c_str()
+                                                                 : generic_load_ordered_sql().c_str());
+        query.bind(1, scope).bind(2, collection).bind(4, clamped_limit(limit));
+        if (order == indexed.end())
+            query.bind(3, order_path(order_key));
         std::vector<std::string> documents;
         while (query.step())
             documents.push_back(query.column_text(0));
