@@ -363,9 +363,9 @@ std::vector<std::string> Database::load(std::size_t limit, const std::string& co
 std::string Database::load(const std::string& id, const std::string& collection, const std::string& scope) const
 {
     check_place(collection, scope);
-    std::optional<std::string> document;
-    if (d->collection_exists(collection, scope))
-        document = d->load_by_id(id, collection, scope);
+    // No collection, no document: a store writes both in one transaction, so
+    // the lookup alone answers for a missing collection too.
+    const std::optional<std::string> document = d->load_by_id(id, collection, scope);
     if (!document)
         throw DBEntryNotFound(fmt::format("Did not find an entry for id {}.", id));
     return *document;
@@ -374,7 +374,7 @@ std::string Database::load(const std::string& id, const std::string& collection,
 bool Database::contains(const std::string& id, const std::string& collection, const std::string& scope) const
 {
     check_place(collection, scope);
-    return d->collection_exists(collection, scope) && d->load_by_id(id, collection, scope).has_value();
+    return d->load_by_id(id, collection, scope).has_value();
 }
 
 void Database::remove(const std::string& id, const std::string& collection, const std::string& scope)
