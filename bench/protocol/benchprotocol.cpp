@@ -11,7 +11,7 @@
 // in-process transport; then the same file write over a transport that admits
 // one 64-byte frame per millisecond each way (a full-speed USB HID interrupt
 // endpoint), as a fraction of that link's payload ceiling and of the bound
-// that the flow control and the pump set on such a link, with the credit cycle
+// that the flow control sets on such a link, with the credit cycle
 // as the link saw it (`--timeline` prints 40 ms of it frame by frame,
 // `--paced` runs the paced write alone).
 #include "bench/support/benchmark.h"
@@ -340,13 +340,13 @@ void bench_end_to_end()
 // carries depth - 2 bulk frames. Those and the read go out in depth - 1
 // slots; every frame crosses in the slot after it was sent, so the read's
 // acknowledgement and its answer come in on the two slots after the read went
-// out; the device handler's pump runs 1 ms after the answer arrived, which
-// lets the next slot pass, and only then do the next frames go out: depth + 2
-// slots a cycle.
+// out, and only then can the next frames go out: depth + 1 slots a cycle. The
+// device handler's 1 ms pump adds nothing at best: the acknowledgement starts
+// it, so it runs just after the answer came in.
 double flow_control_bound(std::uint32_t queueDepth)
 {
     const double frames = double(queueDepth) - 2.0;
-    return frames / (double(queueDepth) + 2.0);
+    return frames / (double(queueDepth) + 1.0);
 }
 
 void bench_paced_link(std::uint32_t queueDepth, bool printTimeline)
