@@ -157,7 +157,12 @@ Item {
             for (let i = 0; i < 30; ++i)
                 newProtocol("Protocol " + i)
             tryCompare(view, "count", 30)
-            view.forceLayout()
+            // A few frames, so that the list has laid out all it will.
+            for (let frame = 0; frame < 3; ++frame) {
+                view.forceLayout()
+                waitForRendering(view)
+            }
+            verify(view.height < selector.height, "the list stays inside the selector")
             verify(view.contentHeight > view.height, "thirty entries are longer than the view")
             verify(view.itemAtIndex(0) !== null)
             compare(view.itemAtIndex(29), null, "an entry far below the view is not made")
