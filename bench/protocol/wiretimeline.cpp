@@ -106,12 +106,13 @@ std::string WireTimeline::table(qint64 fromMs, qint64 milliseconds, int credits)
     auto event = m_events.begin();
     for (qint64 ms = 0; ms < fromMs + milliseconds; ++ms) {
         std::string handed, out, in;
+        int refilled = -1; // the credits a depth answer gave in this millisecond
         for (; event != m_events.end() && event->nanoseconds < (ms + 1) * nanoseconds_per_slot; ++event) {
             switch (event->kind) {
             case Kind::HandedOut:
                 // The host applies a depth answer when it next hands out.
                 if (answerSeen) {
-                    held = credits;
+                    held = refilled = credits;
                     answerSeen = false;
                 }
                 --held;
@@ -124,8 +125,11 @@ std::string WireTimeline::table(qint64 fromMs, qint64 milliseconds, int credits)
                 break;
             }
         }
-        if (ms >= fromMs)
-            text += fmt::format("{:>7}  {:<10} {:<10} {:<10} {}\n", ms, handed, out, in, std::max(held, 0));
+        if (ms >= fromMs) {
+            const std::string creditText = refilled >= 0 ? fmt::format("{} -> {}", refilled, std::max(held, 0))
+                                                         : fmt::format("{}", std::max(held, 0));
+            text += fmt::format("{:>7}  {:<10} {:<10} {:<10} {}\n", ms, handed, out, in, creditText);
+        }
     }
     return text;
 }

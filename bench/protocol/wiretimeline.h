@@ -51,7 +51,8 @@ public:
 
     // A table of `milliseconds` of the transfer from `fromMs` on: per
     // millisecond the frames handed out, out and in (by report id), and the
-    // credits the host held.
+    // credits the host held at its end ("7 -> 0": a depth answer refilled
+    // them and the host handed them all out).
     std::string table(qint64 fromMs, qint64 milliseconds, int credits) const;
 
 private:
