@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <exception>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -275,9 +276,9 @@ public:
         write.step();
     }
 
+    // Writes the modifier record; the caller holds the transaction.
     void refresh_modifier()
     {
-        SqliteTransaction transaction(connection);
         nlohmann::json record = {
             {Database::PROPERTY_ID, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
             {Database::PROPERTY_LAST_MODIFIED, util::serialize_timepoint(util::current_timepoint())},
@@ -295,7 +296,23 @@ public:
             }
         }
         write_document(record, modifier_collection, modifier_scope);
-        transaction.commit();
+    }
+
+    // Refreshes the modifier record inside the caller's transaction; a
+    // failure undoes that refresh alone and is handed back, not raised.
+    std::exception_ptr try_refresh_modifier()
+    {
+        connection.execute("SAVEPOINT modifier");
+        try {
+            refresh_modifier();
+            connection.execute("RELEASE modifier");
+            return nullptr;
+        } catch (...) {
+            const auto failure = std::current_exception();
+            connection.execute("ROLLBACK TO modifier");
+            connection.execute("RELEASE modifier");
+            return failure;
+        }
     }
 
     // The modifier and the record id of a stored modifier record, or nothing
@@ -341,13 +358,15 @@ void Database::store(const nlohmann::json& document, const std::string& collecti
 void Database::store(nlohmann::json&& document, const std::string& collection, const std::string& scope)
 {
     check_place(collection, scope);
-    {
-        detail::SqliteTransaction transaction(d->connection);
-        d->write_document(document, collection, scope);
-        transaction.commit();
-    }
-    // The document is committed; a failure from here on is raised after it.
-    d->refresh_modifier();
+    // The document and the modifier record go into one commit, so a store
+    // syncs the disk once. A failing refresh of the modifier record leaves
+    // the document to be committed and is raised after it.
+    detail::SqliteTransaction transaction(d->connection);
+    d->write_document(document, collection, scope);
+    const std::exception_ptr modifier_failure = d->try_refresh_modifier();
+    transaction.commit();
+    if (modifier_failure)
+        std::rethrow_exception(modifier_failure);
 }
 
 std::vector<std::string> Database::load(std::size_t limit, const std::string& collection, const std::string& scope,
