@@ -34,6 +34,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,10 +52,11 @@ constexpr seconds filled_workspace_target{2.0};
 constexpr std::chrono::seconds run_limit{60};
 const QString first_frame_line = QStringLiteral("Main window showed its first frame");
 
+// Raised on a broken setup; unwinding stops the started program and the
+// X server and removes the profiles.
 [[noreturn]] void fail(const std::string& what)
 {
-    fmt::print(stderr, "bench_startup: {}\n", what);
-    std::exit(1);
+    throw std::runtime_error(what);
 }
 
 // The folders a profile keeps: home, data, settings and caches, all below
@@ -225,16 +227,8 @@ void report_profile(const std::string& name, const QString& profile, const QStri
                         fmt::format("the {:.1f} s target", target.count()));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void run_benchmark()
 {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pimrose"));
-    // The storage logs where it opens; the report has one line per case.
-    spdlog::set_level(spdlog::level::warn);
-
     QTemporaryDir profiles(QDir::tempPath() + QStringLiteral("/orv-bench-startup-XXXXXX"));
     if (!profiles.isValid())
         fail("no temporary folder");
@@ -248,5 +242,23 @@ int main(int argc, char** argv)
     fill_profile(profile_environment(filled, screen.display()));
     report_profile(fmt::format("{} protocols and {} assays", stored_documents, stored_documents), filled,
                    screen.display(), filled_workspace_target);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pimrose"));
+    // The storage logs where it opens; the report has one line per case.
+    spdlog::set_level(spdlog::level::warn);
+
+    try {
+        run_benchmark();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench_startup: {}\n", error.what());
+        return 1;
+    }
     return 0;
 }
