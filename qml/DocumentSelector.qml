@@ -159,102 +159,97 @@ Item {
                 onClicked: control.topButtonClicked()
             }
 
-            ScrollView {
-                id: scrollView
-                objectName: "scrollView"
+            // The list scrolls itself, so it makes entries only for the
+            // rows in view: a thousand stored documents cost a screenful
+            // of entries, not a thousand.
+            ListView {
+                id: documentList
+                objectName: "documentList"
+
+                property int currentHoveredIndex: -1
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                currentIndex: -1
+                boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: L.ScrollBar {
-                    view: scrollView
+                    view: documentList
                 }
 
-                ListView {
-                    id: documentList
-                    objectName: "documentList"
+                section.property: model && model.groupFavorites ? "starred" : ""
+                section.criteria: ViewSection.FullString
+                section.delegate: Item {
+                    id: sectionHeader
+                    required property string section
 
-                    property int currentHoveredIndex: -1
+                    objectName: "sectionHeader"
+                    width: ListView.view.width
+                    height: sectionLabel.implicitHeight + 2 * L.Theme.padding
 
-                    width: scrollView.width
-                    implicitHeight: contentHeight
-                    currentIndex: -1
-                    boundsBehavior: Flickable.StopAtBounds
+                    Label {
+                        id: sectionLabel
+                        objectName: "sectionLabel"
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        font: L.Theme.font.small
+                        color: L.Theme.shadedForeground
+                        text: sectionHeader.section === "true"
+                              //% "Favorites"
+                              ? qsTrId("list-section-favorites")
+                              //% "Others"
+                              : qsTrId("list-section-others")
+                    }
+                }
 
-                    section.property: model && model.groupFavorites ? "starred" : ""
-                    section.criteria: ViewSection.FullString
-                    section.delegate: Item {
-                        id: sectionHeader
-                        required property string section
+                footer: Item {
+                    objectName: "listFooter"
+                    width: ListView.view ? ListView.view.width : 0
+                    height: actionPane.height + 2 * L.Theme.spacing
+                }
 
-                        objectName: "sectionHeader"
-                        width: ListView.view.width
-                        height: sectionLabel.implicitHeight + 2 * L.Theme.padding
+                delegate: L.ListSelectorDelegate {
+                    id: entry
 
-                        Label {
-                            id: sectionLabel
-                            objectName: "sectionLabel"
-                            x: 20
-                            anchors.verticalCenter: parent.verticalCenter
-                            font: L.Theme.font.small
-                            color: L.Theme.shadedForeground
-                            text: sectionHeader.section === "true"
-                                  //% "Favorites"
-                                  ? qsTrId("list-section-favorites")
-                                  //% "Others"
-                                  : qsTrId("list-section-others")
-                        }
+                    required property var model
+                    readonly property var document: control.documentFromModelData(model)
+                    readonly property var protocol: document instanceof BaseProtocol ? document : null
+                    readonly property bool logoHidden: protocol !== null
+                        && protocol.restriction_policy(Protocol.Logo).hidden
+
+                    // The protocol's logo into the image item, or none.
+                    function syncProtocolLogo() {
+                        if (protocol)
+                            rightImage.image = protocol.logo
+                        else
+                            rightImage.clear_image()
                     }
 
-                    footer: Item {
-                        objectName: "listFooter"
-                        width: ListView.view ? ListView.view.width : 0
-                        height: actionPane.height + 2 * L.Theme.spacing
-                    }
+                    objectName: "documentEntry" + index
+                    height: 55
+                    leftPadding: 20
+                    leftRulerPadding: 10
+                    rightRulerPadding: 10
+                    current: document !== null && document !== undefined && document === control.currentDocument
+                    showTopRuler: !topButton.visible
+                    primaryLabel.text: (model.name ?? "") !== "" ? model.name : control.defaultName
+                    secondaryLabel.text: Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm")
+                    secondaryLabel.font: L.Theme.font.small
+                    innerRightIcon.name: "warning-circle"
+                    innerRightIcon.weight: L.Icon.Fill
+                    innerRightIcon.color: L.Theme.warningForeground
+                    innerRightIcon.visible: model.error === true
+                    rightImage.visible: protocol !== null && protocol.verified && !logoHidden
+                                        && rightImage.has_image
 
-                    delegate: L.ListSelectorDelegate {
-                        id: entry
+                    onProtocolChanged: syncProtocolLogo()
+                    onModelChanged: syncProtocolLogo()
+                    Component.onCompleted: syncProtocolLogo()
+                    onClicked: control.itemClicked(model)
 
-                        required property var model
-                        readonly property var document: control.documentFromModelData(model)
-                        readonly property var protocol: document instanceof BaseProtocol ? document : null
-                        readonly property bool logoHidden: protocol !== null
-                            && protocol.restriction_policy(Protocol.Logo).hidden
-
-                        // The protocol's logo into the image item, or none.
-                        function syncProtocolLogo() {
-                            if (protocol)
-                                rightImage.image = protocol.logo
-                            else
-                                rightImage.clear_image()
-                        }
-
-                        objectName: "documentEntry" + index
-                        height: 55
-                        leftPadding: 20
-                        leftRulerPadding: 10
-                        rightRulerPadding: 10
-                        current: document !== null && document !== undefined && document === control.currentDocument
-                        showTopRuler: !topButton.visible
-                        primaryLabel.text: (model.name ?? "") !== "" ? model.name : control.defaultName
-                        secondaryLabel.text: Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm")
-                        secondaryLabel.font: L.Theme.font.small
-                        innerRightIcon.name: "warning-circle"
-                        innerRightIcon.weight: L.Icon.Fill
-                        innerRightIcon.color: L.Theme.warningForeground
-                        innerRightIcon.visible: model.error === true
-                        rightImage.visible: protocol !== null && protocol.verified && !logoHidden
-                                            && rightImage.has_image
-
-                        onProtocolChanged: syncProtocolLogo()
-                        onModelChanged: syncProtocolLogo()
-                        Component.onCompleted: syncProtocolLogo()
-                        onClicked: control.itemClicked(model)
-
-                        Connections {
-                            target: entry.protocol
-                            function onLogo_changed() { entry.syncProtocolLogo() }
-                        }
+                    Connections {
+                        target: entry.protocol
+                        function onLogo_changed() { entry.syncProtocolLogo() }
                     }
                 }
             }

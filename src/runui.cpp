@@ -28,6 +28,7 @@
 #include "appcontroller.h"
 #include "appversion.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -54,6 +55,31 @@ const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml"
 
 // Readers are offered to the user every 2 seconds, from Pimrose drivers only.
 constexpr std::int64_t poll_interval_seconds = 2;
+
+// Logs, once, that the main window has swapped its first frame and what it
+// shows: the moment a user first sees the application. The start-up
+// benchmark times the launch by this line.
+void log_first_frame(const QQmlApplicationEngine& engine, const data::ApplicationSettings& settings,
+                     orv::foundation::data::DataManagerRegistry& protocol_registry,
+                     orv::foundation::data::DataManagerRegistry& assay_registry)
+{
+    const QList<QObject*> roots = engine.rootObjects();
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+    if (!window)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [=, &settings, &protocol_registry,
+                                                                                   &assay_registry] {
+        QObject::disconnect(*connection);
+        if (settings.show_welcome_page()) {
+            logger(log_c_app())->info("Main window showed its first frame: the welcome page");
+            return;
+        }
+        logger(log_c_app())
+            ->info("Main window showed its first frame: the workspace, {} protocols and {} assays listed",
+                   protocol_registry.model()->rowCount(), assay_registry.model()->rowCount());
+    });
+}
 
 } // namespace
 
@@ -200,6 +226,7 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
         if (auto* main_window = qobject_cast<QWindow*>(roots.constFirst()))
             utility::fit_to_available_screen(*main_window);
     }
+    log_first_frame(engine, *settings, *protocol_registry, *assay_registry);
 
     QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &app,
                      [&translator, &engine, settings = settings.get()] {

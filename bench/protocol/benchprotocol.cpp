@@ -10,7 +10,10 @@
 // handler, whose 1 ms pump paces the exchange, and the simulated reader on the
 // in-process transport; then the same file write over a transport that admits
 // one 64-byte frame per millisecond each way (a full-speed USB HID interrupt
-// endpoint), as a fraction of that link's payload ceiling.
+// endpoint), as a fraction of that link's payload ceiling and of the bound
+// that the flow control sets on such a link, with the credit cycle
+// as the link saw it (`--timeline` prints 40 ms of it frame by frame,
+// `--paced` runs the paced write alone).
 #include "bench/support/benchmark.h"
 #include "pacedtransport.h"
 
@@ -259,6 +262,8 @@ public:
 
     report::request::DataFields& fields() { return report_of<report::request::DataFields>(*m_protocol); }
     report::request::Files& files() { return report_of<report::request::Files>(*m_protocol); }
+    // The paced link, when the exchange runs over one.
+    bench::PacedTransport* paced() const { return m_paced; }
 
     // `count` reads, each sent when the previous one completed.
     void sequential_reads(int count)
@@ -328,17 +333,48 @@ void bench_end_to_end()
                               bench::format_duration(write)));
 }
 
-void bench_paced_link(std::uint32_t queueDepth)
+// The best the protocol's flow control allows on a link of one frame per
+// slot each way, as a fraction of the link's payload ceiling. The depth read
+// refills the credits to depth - 1; the host asks again when a hand-out
+// leaves one credit, and the read itself takes that one, so each refill
+// carries depth - 2 bulk frames. Those and the read go out in depth - 1
+// slots; every frame crosses in the slot after it was sent, so the read's
+// acknowledgement and its answer come in on the two slots after the read went
+// out, and only then can the next frames go out: depth + 1 slots a cycle. The
+// device handler's 1 ms pump adds nothing at best: the acknowledgement starts
+// it, so it runs just after the answer came in.
+double flow_control_bound(std::uint32_t queueDepth)
+{
+    const double frames = double(queueDepth) - 2.0;
+    return frames / (double(queueDepth) + 1.0);
+}
+
+void bench_paced_link(std::uint32_t queueDepth, bool printTimeline)
 {
     EndToEnd link(std::chrono::microseconds(1000), queueDepth);
+    bench::WireTimeline timeline;
+    link.paced()->setTimeline(&timeline);
     const auto start = clock_type::now();
     link.write_file(bulk_bytes);
     const seconds write = clock_type::now() - start;
+    link.paced()->setTimeline(nullptr);
     const double rate = bulk_bytes / write.count();
     const double ceiling = chunk_payload * link_frames_per_second;
-    bench::report_ratio(fmt::format("file write 1 MiB, 1 frame/ms link, queue depth {}", queueDepth),
-                        bench::format_rate(rate, "B"), rate / ceiling,
+    const std::string name = fmt::format("file write 1 MiB, 1 frame/ms link, queue depth {}", queueDepth);
+    bench::report_ratio(name, bench::format_rate(rate, "B"), rate / ceiling,
                         fmt::format("the link's {} kB/s payload ceiling", ceiling / 1000.0));
+    const double bound = flow_control_bound(queueDepth);
+    bench::report_ratio(name + ", of the flow-control bound", fmt::format("bound {:.3f} of the ceiling", bound),
+                        rate / ceiling / bound, "the bound");
+    const auto summary = timeline.summarise();
+    bench::report(name + ", credit cycle",
+                  fmt::format("{:.2f} slots, {:.2f} bulk of {:.2f} out, {:.2f} in; answer to hand-out {:.2f} "
+                              "slots, hand-out to link {:.2f} slots ({} cycles)",
+                              summary.slotsPerCycle, summary.dataFramesPerCycle, summary.outFramesPerCycle,
+                              summary.inFramesPerCycle, summary.hostLatencySlots, summary.handOutToWireSlots,
+                              summary.cycles));
+    if (printTimeline)
+        fmt::print("{}", timeline.table(1000, 40, int(queueDepth) - 1));
 }
 
 } // namespace
@@ -348,8 +384,13 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     // Per-frame debug lines would measure the log, not the protocol.
     QLoggingCategory::setFilterRules(QStringLiteral("orv.*.debug=false\norv.*.info=false"));
-    bench_handler_cost();
-    bench_end_to_end();
-    bench_paced_link(simulator_queue_depth);
+    // --timeline prints 40 ms of the paced transfer frame by frame.
+    const bool timeline = QCoreApplication::arguments().contains(QStringLiteral("--timeline"));
+    // --paced runs the paced transfer alone.
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--paced"))) {
+        bench_handler_cost();
+        bench_end_to_end();
+    }
+    bench_paced_link(simulator_queue_depth, timeline);
     return 0;
 }

@@ -72,6 +72,7 @@ qint64 PacedTransport::readData(char* data, qint64 maxSize)
 
 qint64 PacedTransport::writeData(const char* data, qint64 size)
 {
+    record(WireTimeline::Kind::HandedOut, data, size / frame_bytes, -1);
     m_outgoing.append(data, size);
     return size;
 }
@@ -84,16 +85,29 @@ qint64 PacedTransport::slotsSince(qint64& lastSlot) const
     return passed;
 }
 
+void PacedTransport::record(WireTimeline::Kind kind, const char* frames, qint64 count, qint64 slot) const
+{
+    if (!m_timeline)
+        return;
+    const qint64 now = m_clock.nsecsElapsed();
+    if (slot < 0)
+        slot = now / std::chrono::nanoseconds(m_slot).count();
+    for (qint64 i = 0; i < count; ++i)
+        m_timeline->record(now, slot, kind, frames + i * frame_bytes);
+}
+
 void PacedTransport::tick()
 {
     const qint64 outFrames = std::min(slotsSince(m_lastOutSlot), m_outgoing.size() / frame_bytes);
     if (outFrames > 0) {
+        record(WireTimeline::Kind::Out, m_outgoing.constData(), outFrames, m_lastOutSlot);
         m_inner->write(m_outgoing.constData(), outFrames * frame_bytes);
         m_outgoing.remove(0, outFrames * frame_bytes);
         m_framesOut += outFrames;
     }
     const qint64 inFrames = std::min(slotsSince(m_lastInSlot), m_arriving.size() / frame_bytes);
     if (inFrames > 0) {
+        record(WireTimeline::Kind::In, m_arriving.constData(), inFrames, m_lastInSlot);
         m_readable.append(m_arriving.constData(), inFrames * frame_bytes);
         m_arriving.remove(0, inFrames * frame_bytes);
         m_framesIn += inFrames;

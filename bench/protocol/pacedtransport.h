@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wiretimeline.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -32,6 +34,9 @@ public:
     // Frames that went out and came in since the channel was opened.
     qint64 framesOut() const { return m_framesOut; }
     qint64 framesIn() const { return m_framesIn; }
+    // Records every frame handed to the link, carried out and carried in
+    // from now on; null stops recording. The timeline outlives the link's use.
+    void setTimeline(WireTimeline* timeline) { m_timeline = timeline; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -40,6 +45,7 @@ protected:
 private:
     void tick();
     qint64 slotsSince(qint64& lastSlot) const;
+    void record(WireTimeline::Kind kind, const char* frames, qint64 count, qint64 slot) const;
 
     std::unique_ptr<QIODevice> m_inner;
     std::chrono::microseconds m_slot;
@@ -52,6 +58,7 @@ private:
     QByteArray m_readable; // through the link, for the host to read
     qint64 m_framesOut = 0;
     qint64 m_framesIn = 0;
+    WireTimeline* m_timeline = nullptr;
 };
 
 } // namespace orv::bench

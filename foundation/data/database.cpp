@@ -9,8 +9,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <exception>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace orv::foundation::data {
@@ -26,10 +29,16 @@ auto log()
     return logging::detail::logger(log_c_foundation());
 }
 
+// A document counts when it has an "id" member; a JSON null counts as present.
+#define HAS_ID "json_type(body, '$.id') IS NOT NULL"
+
 // Tables: the collections that exist (only a store creates one) and the
 // documents, each row one whole JSON object under its scope, collection and
 // id. A row is replaced, never patched, so every committed state of a
 // document is complete.
+//
+// The documents that count (those with an "id") are indexed by identifier,
+// so a lookup or a count reads the index instead of each body's JSON.
 constexpr const char* schema_sql = R"sql(
 CREATE TABLE IF NOT EXISTS collections (
     scope TEXT NOT NULL,
@@ -41,25 +50,84 @@ CREATE TABLE IF NOT EXISTS documents (
     id TEXT NOT NULL,
     body TEXT NOT NULL CHECK (json_valid(body)),
     UNIQUE (scope, collection, id));
+CREATE INDEX IF NOT EXISTS documents_with_id ON documents (scope, collection, id) WHERE )sql" HAS_ID R"sql(;
 PRAGMA user_version = 1;
 )sql";
 
-// A document counts when it has an "id" member; a JSON null counts as present.
-#define HAS_ID "json_type(body, '$.id') IS NOT NULL"
-
 // Newest first by one member, in the collation of JSON values (objects above
 // arrays above texts above numbers above true, false and null), documents
-// without the member last; ties go to the most recently written row.
-constexpr const char* load_ordered_sql =
-    "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID
-    " ORDER BY CASE json_type(body, ?3)"
-    " WHEN 'object' THEN 7 WHEN 'array' THEN 6 WHEN 'text' THEN 5 WHEN 'integer' THEN 4"
-    " WHEN 'real' THEN 4 WHEN 'true' THEN 3 WHEN 'false' THEN 2 WHEN 'null' THEN 1 ELSE 0 END DESC,"
-    " json_extract(body, ?3) DESC, rowid DESC LIMIT ?4";
-constexpr const char* load_by_id_sql =
-    "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
+// without the member last; ties go to the most recently written row. `path`
+// is the member's JSON path as SQL: a parameter, or a literal that an index
+// of the same terms serves; `direction` follows each term (an index lists
+// them without one and is walked backwards).
+std::string order_terms(const std::string& path, std::string_view direction)
+{
+    return fmt::format("CASE json_type(body, {0})"
+                       " WHEN 'object' THEN 7 WHEN 'array' THEN 6 WHEN 'text' THEN 5 WHEN 'integer' THEN 4"
+                       " WHEN 'real' THEN 4 WHEN 'true' THEN 3 WHEN 'false' THEN 2 WHEN 'null' THEN 1 ELSE 0 END"
+                       "{1}, json_extract(body, {0}){1}",
+                       path, direction);
+}
+
+// The documents of a scope and collection, newest first by the order terms,
+// then by rowid; at most ?4 of them.
+std::string load_ordered_sql(const std::string& path)
+{
+    return "SELECT body FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID " ORDER BY "
+        + order_terms(path, " DESC") + ", rowid DESC LIMIT ?4";
+}
+
+// The member name as a JSON path of one quoted label. SQLite's path syntax
+// has no escapes, so names that JSON text would escape cannot be looked up.
+std::string order_path(const std::string& order_key)
+{
+    const bool representable = std::none_of(order_key.begin(), order_key.end(), [](unsigned char c) {
+        return c == '"' || c == '\\' || c < 0x20;
+    });
+    if (!representable)
+        throw std::invalid_argument(fmt::format("Invalid order key: '{}'", order_key));
+    return "$.\"" + order_key + "\"";
+}
+
+// An order key that the callers load by again and again: the data managers
+// list by "last_user_modified", every store looks up the newest modifier
+// record by "last_modified". Each has an index over its order terms (the
+// rowid, last in every index, breaks ties), so loading walks that index
+// instead of reading and sorting every body.
+struct IndexedOrderKey
+{
+    explicit IndexedOrderKey(const std::string& key)
+        : key(key)
+    {
+        const std::string path = "'" + order_path(key) + "'";
+        index_sql = fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (scope, collection, {})"
+                                " WHERE " HAS_ID,
+                                key, order_terms(path, ""));
+        load_sql = load_ordered_sql(path);
+    }
+
+    std::string key;
+    std::string index_sql;
+    std::string load_sql;
+};
+
+const std::array<IndexedOrderKey, 2>& indexed_order_keys()
+{
+    static const std::array<IndexedOrderKey, 2> keys{IndexedOrderKey("last_user_modified"),
+                                                     IndexedOrderKey("last_modified")};
+    return keys;
+}
+
+const std::string& generic_load_ordered_sql()
+{
+    static const std::string sql = load_ordered_sql("?3");
+    return sql;
+}
+
+constexpr const char* load_by_id_sql = "SELECT body FROM documents INDEXED BY documents_with_id"
+                                       " WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
 constexpr const char* count_sql =
-    "SELECT count(*) FROM documents WHERE scope = ?1 AND collection = ?2 AND " HAS_ID;
+    "SELECT count(*) FROM documents INDEXED BY documents_with_id WHERE scope = ?1 AND collection = ?2 AND " HAS_ID;
 constexpr const char* remove_sql = "DELETE FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3";
 constexpr const char* collection_exists_sql = "SELECT 1 FROM collections WHERE scope = ?1 AND name = ?2";
 constexpr const char* create_collection_sql = "INSERT OR IGNORE INTO collections (scope, name) VALUES (?1, ?2)";
@@ -97,18 +165,6 @@ void check_database_name(const std::string& name)
            });
     if (!valid)
         throw std::invalid_argument(fmt::format("Invalid database name: '{}'", name));
-}
-
-// The member name as a JSON path of one quoted label. SQLite's path syntax
-// has no escapes, so names that JSON text would escape cannot be looked up.
-std::string order_path(const std::string& order_key)
-{
-    const bool representable = std::none_of(order_key.begin(), order_key.end(), [](unsigned char c) {
-        return c == '"' || c == '\\' || c < 0x20;
-    });
-    if (!representable)
-        throw std::invalid_argument(fmt::format("Invalid order key: '{}'", order_key));
-    return "$.\"" + order_key + "\"";
 }
 
 std::int64_t clamped_limit(std::size_t limit)
@@ -159,6 +215,8 @@ public:
         connection.execute("PRAGMA synchronous = FULL");
         SqliteTransaction transaction(connection);
         connection.execute(schema_sql);
+        for (const auto& order : indexed_order_keys())
+            connection.execute(order.index_sql.c_str());
         transaction.commit();
     }
 
@@ -172,8 +230,14 @@ public:
     std::vector<std::string> load_ordered(std::size_t limit, const std::string& collection, const std::string& scope,
                                           const std::string& order_key) const
     {
-        SqliteStatement query(connection, load_ordered_sql);
-        query.bind(1, scope).bind(2, collection).bind(3, order_path(order_key)).bind(4, clamped_limit(limit));
+        const auto& indexed = indexed_order_keys();
+        const auto order = std::find_if(indexed.begin(), indexed.end(),
+                                        [&](const IndexedOrderKey& candidate) { return candidate.key == order_key; });
+        SqliteStatement query(connection, order != indexed.end() ? order->load_sql.c_str()
+                                                                 : generic_load_ordered_sql().c_str());
+        query.bind(1, scope).bind(2, collection).bind(4, clamped_limit(limit));
+        if (order == indexed.end())
+            query.bind(3, order_path(order_key));
         std::vector<std::string> documents;
         while (query.step())
             documents.push_back(query.column_text(0));
@@ -212,9 +276,9 @@ public:
         write.step();
     }
 
+    // Writes the modifier record; the caller holds the transaction.
     void refresh_modifier()
     {
-        SqliteTransaction transaction(connection);
         nlohmann::json record = {
             {Database::PROPERTY_ID, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
             {Database::PROPERTY_LAST_MODIFIED, util::serialize_timepoint(util::current_timepoint())},
@@ -232,7 +296,23 @@ public:
             }
         }
         write_document(record, modifier_collection, modifier_scope);
-        transaction.commit();
+    }
+
+    // Refreshes the modifier record inside the caller's transaction; a
+    // failure undoes that refresh alone and is handed back, not raised.
+    std::exception_ptr try_refresh_modifier()
+    {
+        connection.execute("SAVEPOINT modifier");
+        try {
+            refresh_modifier();
+            connection.execute("RELEASE modifier");
+            return nullptr;
+        } catch (...) {
+            const auto failure = std::current_exception();
+            connection.execute("ROLLBACK TO modifier");
+            connection.execute("RELEASE modifier");
+            return failure;
+        }
     }
 
     // The modifier and the record id of a stored modifier record, or nothing
@@ -278,13 +358,15 @@ void Database::store(const nlohmann::json& document, const std::string& collecti
 void Database::store(nlohmann::json&& document, const std::string& collection, const std::string& scope)
 {
     check_place(collection, scope);
-    {
-        detail::SqliteTransaction transaction(d->connection);
-        d->write_document(document, collection, scope);
-        transaction.commit();
-    }
-    // The document is committed; a failure from here on is raised after it.
-    d->refresh_modifier();
+    // The document and the modifier record go into one commit, so a store
+    // syncs the disk once. A failing refresh of the modifier record leaves
+    // the document to be committed and is raised after it.
+    detail::SqliteTransaction transaction(d->connection);
+    d->write_document(document, collection, scope);
+    const std::exception_ptr modifier_failure = d->try_refresh_modifier();
+    transaction.commit();
+    if (modifier_failure)
+        std::rethrow_exception(modifier_failure);
 }
 
 std::vector<std::string> Database::load(std::size_t limit, const std::string& collection, const std::string& scope,
@@ -300,9 +382,9 @@ std::vector<std::string> Database::load(std::size_t limit, const std::string& co
 std::string Database::load(const std::string& id, const std::string& collection, const std::string& scope) const
 {
     check_place(collection, scope);
-    std::optional<std::string> document;
-    if (d->collection_exists(collection, scope))
-        document = d->load_by_id(id, collection, scope);
+    // No collection, no document: a store writes both in one transaction, so
+    // the lookup alone answers for a missing collection too.
+    const std::optional<std::string> document = d->load_by_id(id, collection, scope);
     if (!document)
         throw DBEntryNotFound(fmt::format("Did not find an entry for id {}.", id));
     return *document;
@@ -311,7 +393,7 @@ std::string Database::load(const std::string& id, const std::string& collection,
 bool Database::contains(const std::string& id, const std::string& collection, const std::string& scope) const
 {
     check_place(collection, scope);
-    return d->collection_exists(collection, scope) && d->load_by_id(id, collection, scope).has_value();
+    return d->load_by_id(id, collection, scope).has_value();
 }
 
 void Database::remove(const std::string& id, const std::string& collection, const std::string& scope)

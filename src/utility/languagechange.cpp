@@ -2,32 +2,79 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace utility {
 namespace {
 
-// An application-wide event filter that merges a burst of LanguageChange
-// events into one queued call.
-class LanguageChangeWatcher final : public QObject
+class LanguageChangeWatcher;
+
+// The one application-wide event filter of all watchers: it tells them of a
+// LanguageChange event, and every other event costs it one comparison however
+// many watchers exist (every document object keeps some, so a filter of each
+// watcher's own made each event of the application pass thousands of them).
+// A child of the application, it ends with it.
+class LanguageChangeFilter final : public QObject
 {
 public:
-    LanguageChangeWatcher(QObject* context, std::function<void()> callback)
-        : QObject(context)
-        , m_callback(std::move(callback))
+    static LanguageChangeFilter* of(QCoreApplication& application)
+    {
+        static QPointer<LanguageChangeFilter> filter;
+        if (!filter || filter->parent() != &application) {
+            filter = new LanguageChangeFilter(&application);
+            application.installEventFilter(filter);
+        }
+        return filter;
+    }
+
+    void add(LanguageChangeWatcher* watcher) { m_watchers.push_back(watcher); }
+    void remove(LanguageChangeWatcher* watcher)
+    {
+        m_watchers.erase(std::remove(m_watchers.begin(), m_watchers.end(), watcher), m_watchers.end());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit LanguageChangeFilter(QObject* parent)
+        : QObject(parent)
     {
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    std::vector<LanguageChangeWatcher*> m_watchers;
+};
+
+// Merges a burst of LanguageChange events into one queued call.
+class LanguageChangeWatcher final : public QObject
+{
+public:
+    LanguageChangeWatcher(QObject* context, LanguageChangeFilter* filter, std::function<void()> callback)
+        : QObject(context)
+        , m_filter(filter)
+        , m_callback(std::move(callback))
     {
-        if (event->type() == QEvent::LanguageChange && !m_pending) {
-            m_pending = true;
-            // The application passes the change on to its windows by posting
-            // further LanguageChange events. A low-priority event runs after
-            // them, so the whole burst ends in one call. Qt drops the event if
-            // the watcher is destroyed first.
-            QCoreApplication::postEvent(this, new QEvent(run_event_type()), Qt::LowEventPriority);
-        }
-        return QObject::eventFilter(watched, event);
+        m_filter->add(this);
+    }
+
+    ~LanguageChangeWatcher() override
+    {
+        if (m_filter)
+            m_filter->remove(this);
+    }
+
+    void language_changed()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        // The application passes the change on to its windows by posting
+        // further LanguageChange events. A low-priority event runs after
+        // them, so the whole burst ends in one call. Qt drops the event if
+        // the watcher is destroyed first.
+        QCoreApplication::postEvent(this, new QEvent(run_event_type()), Qt::LowEventPriority);
     }
 
 protected:
@@ -48,17 +95,30 @@ private:
         return type;
     }
 
+    QPointer<LanguageChangeFilter> m_filter;
     std::function<void()> m_callback;
     bool m_pending = false;
 };
+
+bool LanguageChangeFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // Newest first, as separate filters of each watcher were asked.
+        const auto watchers = m_watchers;
+        for (auto it = watchers.rbegin(); it != watchers.rend(); ++it)
+            (*it)->language_changed();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 } // namespace
 
 void on_language_change(QObject* context, std::function<void()> callback)
 {
-    auto* watcher = new LanguageChangeWatcher(context, std::move(callback));
-    if (auto* application = QCoreApplication::instance())
-        application->installEventFilter(watcher);
+    auto* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    new LanguageChangeWatcher(context, LanguageChangeFilter::of(*application), std::move(callback));
 }
 
 } // namespace utility

@@ -45,7 +45,10 @@ SqliteConnection::~SqliteConnection()
 
 sqlite3_stmt* SqliteConnection::borrow(const char* sql) const
 {
-    auto& cached = m_statements[sql];
+    auto found = m_statements.find(std::string_view(sql));
+    if (found == m_statements.end())
+        found = m_statements.emplace(sql, CachedStatement{}).first;
+    auto& cached = found->second;
     if (cached.statement && !cached.lent) {
         cached.lent = true;
         return cached.statement;
@@ -55,7 +58,7 @@ sqlite3_stmt* SqliteConnection::borrow(const char* sql) const
     const int rc = sqlite3_prepare_v3(m_db, sql, -1, flags, &statement, nullptr);
     if (rc != SQLITE_OK) {
         if (!cached.statement)
-            m_statements.erase(sql);
+            m_statements.erase(found);
         fail(rc, sql);
     }
     if (!cached.statement)
@@ -66,7 +69,7 @@ sqlite3_stmt* SqliteConnection::borrow(const char* sql) const
 bool SqliteConnection::give_back(sqlite3_stmt* statement) const
 {
     // SQLite keeps the text the statement was compiled from: the cache key.
-    const auto found = m_statements.find(sqlite3_sql(statement));
+    const auto found = m_statements.find(std::string_view(sqlite3_sql(statement)));
     if (found == m_statements.end() || found->second.statement != statement)
         return false;
     sqlite3_reset(statement);

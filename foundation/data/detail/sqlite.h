@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,8 +48,15 @@ private:
     // Resets the statement and takes it back; false when it is not cached.
     bool give_back(sqlite3_stmt* statement) const;
 
+    // Looked up by the query text as given, without copying it into a key.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     sqlite3* m_db = nullptr;
-    mutable std::unordered_map<std::string, CachedStatement> m_statements;
+    mutable std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> m_statements;
 };
 
 // A prepared statement with positional parameters (1-based), borrowed from

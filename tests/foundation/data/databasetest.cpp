@@ -133,6 +133,61 @@ TEST_F(DatabaseTest, OrdersByCallerKeyWithMissingLast)
     EXPECT_EQ(db->count("c", "s"), 5u);
 }
 
+TEST_F(DatabaseTest, ListsByLastUserChangeInTheCollationOfValues)
+{
+    // The data managers' order key, with values of every JSON type and a tie.
+    const std::vector<std::pair<std::string, json>> stored = {
+        {"june 1", "2026-06-01T08:00:00.000000Z"}, {"ten", 10}, {"null", nullptr}, {"object", {{"a", 1}}},
+        {"true", true}, {"june 2", "2026-06-02T08:00:00.000000Z"}, {"nine and a half", 9.5}, {"array", {1}},
+        {"false", false}, {"june 1 again", "2026-06-01T08:00:00.000000Z"},
+    };
+    for (const auto& [id, value] : stored)
+        db->store(doc(id, {{"last_user_modified", value}}), "protocol", "pmr");
+    db->store(doc("none"), "protocol", "pmr");
+    const auto expected = ElementsAre("object", "array", "june 2", "june 1 again", "june 1", "ten",
+                                      "nine and a half", "true", "false", "null", "none");
+    EXPECT_THAT(ids_of(db->load(100, "protocol", "pmr", "last_user_modified")), expected);
+    // The same rule as for any other key.
+    for (const auto& [id, value] : stored)
+        db->store(doc(id, {{"last_user_modified", value}, {"other_key", value}}), "protocol", "pmr");
+    db->store(doc("none"), "protocol", "pmr");
+    EXPECT_THAT(ids_of(db->load(100, "protocol", "pmr", "other_key")), expected);
+    EXPECT_THAT(ids_of(db->load(3, "protocol", "pmr", "last_user_modified")), ElementsAre("object", "array", "june 2"));
+}
+
+TEST_F(DatabaseTest, FileOfAnEarlierReleaseReadsAsBefore)
+{
+    db.reset();
+    // The tables as the first release wrote them, with a row whose body has
+    // no "id" (it does not count) among three that do.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(temp.file("pmr_db.sqlite3").toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, R"sql(
+        PRAGMA journal_mode = WAL;
+        DROP INDEX IF EXISTS documents_with_id;
+        DROP INDEX IF EXISTS documents_by_last_user_modified;
+        DROP INDEX IF EXISTS documents_by_last_modified;
+        DELETE FROM documents;
+        INSERT INTO collections (scope, name) VALUES ('pmr', 'protocol');
+        INSERT INTO documents (scope, collection, id, body) VALUES
+            ('pmr', 'protocol', 'b', '{"id":"b","last_modified":"x","last_user_modified":"2"}'),
+            ('pmr', 'protocol', 'c', '{"id":"c","last_modified":"x","last_user_modified":"3"}'),
+            ('pmr', 'protocol', 'no-id', '{"last_modified":"x","last_user_modified":"9"}'),
+            ('pmr', 'protocol', 'a', '{"id":"a","last_modified":"x","last_user_modified":"1"}');
+        )sql",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    db = open();
+    EXPECT_THAT(ids_of(db->load(100, "protocol", "pmr", "last_user_modified")), ElementsAre("c", "b", "a"));
+    EXPECT_EQ(db->count("protocol", "pmr"), 3u);
+    EXPECT_TRUE(db->contains("a", "protocol", "pmr"));
+    EXPECT_FALSE(db->contains("no-id", "protocol", "pmr"));
+    EXPECT_THROW(db->load("no-id", "protocol", "pmr"), DBEntryNotFound);
+    EXPECT_THAT(db->load("b", "protocol", "pmr"), HasSubstr(R"("last_user_modified":"2")"));
+}
+
 TEST_F(DatabaseTest, HostileNamesAreRefusedAndIdsAreData)
 {
     for (const std::string bad : {"", "a b", "x;DROP TABLE documents", "p.q", "ü"}) {

@@ -150,7 +150,7 @@ void ProtocolHandlerPrivate::addToExternalSendQueue(const hid_report_t& frame, s
 {
     {
         std::lock_guard lock(externalSendQueueMutex);
-        detail::debug(" <-out--  {}", reportToString(frame));
+        detail::debug(" <-out--  {}", frame);
         externalSendQueue.emplace_back(frame, replyId);
     }
     if (deviceApiVersion >= REQUEST_INFO_API_VERSION) {

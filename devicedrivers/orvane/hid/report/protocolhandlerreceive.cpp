@@ -61,7 +61,7 @@ void ProtocolHandlerPrivate::dispatchReceivedReports()
             frame = externalReceiveQueue.front();
             externalReceiveQueue.pop();
         }
-        detail::debug(" --in--> {}", reportToString(frame));
+        detail::debug(" --in--> {}", frame);
         if (isReplyBranch(frame))
             dispatchReply(frame);
         else

@@ -151,6 +151,31 @@ Item {
             return labels
         }
 
+        function test_a_long_list_makes_entries_only_for_the_rows_in_view() {
+            const selector = protocolSelector()
+            const view = list(selector)
+            for (let i = 0; i < 30; ++i)
+                newProtocol("Protocol " + i)
+            tryCompare(view, "count", 30)
+            // A few frames, so that the list has laid out all it will.
+            for (let frame = 0; frame < 3; ++frame) {
+                view.forceLayout()
+                waitForRendering(view)
+            }
+            verify(view.height < selector.height, "the list stays inside the selector")
+            verify(view.contentHeight > view.height, "thirty entries are longer than the view")
+            verify(view.itemAtIndex(0) !== null)
+            compare(view.itemAtIndex(29), null, "an entry far below the view is not made")
+
+            // Scrolled down by the wheel, the last entry is made and shown.
+            for (let turns = 0; turns < 20 && !view.atYEnd; ++turns)
+                mouseWheel(view, view.width / 2, view.height / 2, 0, -360)
+            tryVerify(() => view.atYEnd)
+            const last = view.itemAtIndex(29)
+            verify(last !== null)
+            verify(last.y + last.height > view.contentY && last.y < view.contentY + view.height)
+        }
+
         function test_typing_filters_the_model_and_clearing_shows_all() {
             newProtocol("Albumin")
             newProtocol("Bradford")

@@ -1,0 +1,264 @@
+// Times the start of the optimised Pimrose under Xvfb, from launch to the
+// first frame of its main window, as the median of several runs:
+//
+// - on an empty profile: a first start, which shows the welcome page;
+// - on a profile with 1,000 protocols and 1,000 assays, written through the
+//   application's own storage, whose first frame is the workspace with its
+//   lists filled.
+//
+// The program logs one line when its main window has swapped its first
+// frame, naming the page and the number of listed documents; the time is
+// taken when that line arrives. Every run starts from a fresh copy of its
+// profile (settings, database and caches), as a first start of that profile,
+// in a network namespace with only loopback (the few milliseconds of
+// `unshare` count into the figures).
+#include "bench/support/benchmark.h"
+
+#include "data/applicationsettings.h"
+#include "data/assay/pimrose/pimroseassay.h"
+#include "data/documentdatamanagers.h"
+#include "data/protocol/pimrose/pimroseprotocol.h"
+#include "foundation/data/database.h"
+#include "foundation/util/locations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace bench = orv::bench;
+using seconds = std::chrono::duration<double>;
+
+constexpr int runs = 5;
+constexpr int stored_documents = 1000;
+constexpr seconds first_frame_target{1.2};
+constexpr seconds filled_workspace_target{2.0};
+constexpr std::chrono::seconds run_limit{60};
+const QString first_frame_line = QStringLiteral("Main window showed its first frame");
+
+// Raised on a broken setup; unwinding stops the started program and the
+// X server and removes the profiles.
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what);
+}
+
+// The folders a profile keeps: home, data, settings and caches, all below
+// one root, as the environment of the started program names them.
+QProcessEnvironment profile_environment(const QString& root, const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const char* folder : {"/home", "/data", "/config", "/cache", "/runtime"})
+        QDir().mkpath(root + QString::fromLatin1(folder));
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                 | QFileDevice::ExeOwner);
+    return environment;
+}
+
+// Points this process at the profile, so that the application's storage and
+// settings classes write where the started program will read.
+void use_profile(const QProcessEnvironment& environment)
+{
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
+}
+
+// 1,000 protocols and 1,000 assays of them, stored as the application stores
+// them, and the settings of a user past the welcome page.
+void fill_profile(const QProcessEnvironment& environment)
+{
+    use_profile(environment);
+    const auto database = std::make_shared<orv::foundation::data::Database>(
+        "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
+        orv::foundation::util::data_location("Orvane/Pimrose"));
+    data::PimroseProtocolStorage protocols(database, data::protocol_collection, data::pimrose_scope);
+    data::PimroseAssayStorage assays(database, data::assay_collection, data::pimrose_scope);
+    for (int i = 0; i < stored_documents; ++i) {
+        data::protocol::pimrose::PimroseProtocol protocol;
+        protocol.set_name(fmt::format("Total protein (Bradford) #{}", i + 1));
+        data::store_pimrose_protocol_entry(protocols, protocol);
+        data::assay::pimrose::PimroseAssay assay(protocol);
+        assay.set_name(fmt::format("Bradford run #{}", i + 1));
+        data::store_pimrose_assay_entry(assays, assay);
+    }
+    data::ApplicationSettings settings;
+    settings.register_protocol_type(int(data::ApplicationSettings::ProtocolType::Pimrose));
+}
+
+void copy_folder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+            copy_folder(entry.filePath(), target);
+        else if (!QFile::copy(entry.filePath(), target))
+            fail(fmt::format("cannot copy {}", entry.filePath().toStdString()));
+    }
+}
+
+// One Xvfb server for all runs, on the display number it picks itself.
+class VirtualScreen
+{
+public:
+    VirtualScreen()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            fail("Xvfb is not installed (Debian package xvfb)");
+        // -displayfd 1: the server writes its display number to standard
+        // output once it accepts clients.
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        if (!m_server.waitForStarted())
+            fail("Xvfb did not start");
+        QByteArray number;
+        while (!number.contains('\n')) {
+            if (!m_server.waitForReadyRead(10'000))
+                fail("Xvfb named no display");
+            number += m_server.readAllStandardOutput();
+        }
+        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~VirtualScreen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+    const QString& display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+struct Run
+{
+    seconds firstFrame{};
+    QString shown; // the rest of the first-frame line: the page and the lists
+};
+
+// Starts the program on a fresh copy of the profile and waits for its first
+// frame; then asks it to quit.
+Run run_once(const QString& profile, const QString& display)
+{
+    QTemporaryDir copy(QDir::tempPath() + QStringLiteral("/orv-bench-startup-run-XXXXXX"));
+    copy_folder(profile, copy.path());
+    QProcess program;
+    program.setProcessEnvironment(profile_environment(copy.path(), display));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    // In a network namespace of its own with only loopback: the program looks
+    // for readers and updates, and no packet of a benchmark leaves the machine.
+    program.start(QStringLiteral("unshare"), {QStringLiteral("-rn"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                              QStringLiteral("ip link set lo up && exec \"$0\""),
+                                              QStringLiteral(ORV_PIMROSE_PROGRAM)});
+    if (!program.waitForStarted())
+        fail("Pimrose did not start");
+    std::optional<Run> run;
+    QByteArray pending;
+    QByteArray output;
+    while (!run) {
+        if (clock.elapsed() > std::chrono::milliseconds(run_limit).count())
+            fail("no first frame within a minute; output:\n" + output.toStdString());
+        if (!program.waitForReadyRead(1000)) {
+            if (program.state() != QProcess::Running)
+                fail("Pimrose ended before its first frame; output:\n" + output.toStdString());
+            continue;
+        }
+        const QByteArray read = program.readAll();
+        output += read;
+        pending += read;
+        for (qsizetype end; !run && (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            const auto at = line.indexOf(first_frame_line);
+            if (at >= 0)
+                run = Run{std::chrono::nanoseconds(clock.nsecsElapsed()),
+                          line.mid(at + first_frame_line.size()).remove(QRegularExpression(QStringLiteral("^[: ]+")))};
+        }
+    }
+    program.terminate();
+    if (!program.waitForFinished(30'000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return *run;
+}
+
+void report_profile(const std::string& name, const QString& profile, const QString& display, seconds target)
+{
+    std::vector<seconds> times;
+    QString shown;
+    for (int i = 0; i < runs; ++i) {
+        const Run run = run_once(profile, display);
+        times.push_back(run.firstFrame);
+        shown = run.shown;
+    }
+    const seconds median = bench::median(times);
+    bench::report_ratio(fmt::format("{}: launch to first frame ({})", name, shown.toStdString()),
+                        fmt::format("{} (median of {})", bench::format_duration(median), runs), median / target,
+                        fmt::format("the {:.1f} s target", target.count()));
+}
+
+void run_benchmark()
+{
+    QTemporaryDir profiles(QDir::tempPath() + QStringLiteral("/orv-bench-startup-XXXXXX"));
+    if (!profiles.isValid())
+        fail("no temporary folder");
+    const VirtualScreen screen;
+
+    const QString empty = profiles.filePath(QStringLiteral("empty"));
+    profile_environment(empty, screen.display());
+    report_profile("empty profile (first start)", empty, screen.display(), first_frame_target);
+
+    const QString filled = profiles.filePath(QStringLiteral("filled"));
+    fill_profile(profile_environment(filled, screen.display()));
+    report_profile(fmt::format("{} protocols and {} assays", stored_documents, stored_documents), filled,
+                   screen.display(), filled_workspace_target);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pimrose"));
+    // The storage logs where it opens; the report has one line per case.
+    spdlog::set_level(spdlog::level::warn);
+
+    try {
+        run_benchmark();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench_startup: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
