@@ -108,6 +108,14 @@ void FwUpdatePrivate::checkValidityAndStartFlash(const std::string& packagePath,
                          packagePath, std::move(completion));
         return;
     }
+    // The reader already runs the package's versions: nothing is written, so
+    // the update ends here, without the path's closing reboots. A repeated
+    // run follows a write and keeps that ending.
+    if (!updates.stm && !updates.esp && !repeatedRun) {
+        report::detail::info("Firmware already up-to-date; nothing written.");
+        reportError(Error::NoError, completion);
+        return;
+    }
     directFlash->setDefaultSTMRevisionNumber(defaultSTMRevisionNumber);
     directFlash->setDefaultEspRevisionNumber(defaultEspRevisionNumber);
     FwUpdateDirectFlash::RepeatRun repeatRun;

@@ -137,7 +137,7 @@ TEST_F(FirmwareUpdateFeatureTest, FailuresEndTheExecutionWithTheirNumber)
          FwError::DeviceRequestFailed, 0},
         {"image the reader runs already",
          [](FirmwareUpdateFeatureTest& t) { return configFor(t.writePackage(2, "same.zip")); }, FwError::NoError,
-         2},
+         0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -136,7 +136,7 @@ TEST_F(FirmwareUpdaterEndToEndTest, EachPackageEndsWithItsOutcomeAndRebootsOnlyW
         UpdaterStatus status;
         FirmwareUpdater::UpdateError error;
         int transfers;
-        bool reboots;
+        int reboots;
     };
     const auto packageOf = [](FirmwareUpdaterEndToEndTest& t, nlohmann::json images, const std::string& name) {
         const PackageBytes image = directImageBytes(900);
@@ -155,15 +155,25 @@ TEST_F(FirmwareUpdaterEndToEndTest, EachPackageEndsWithItsOutcomeAndRebootsOnlyW
                                   stmImage("STM_B", Revision, 9, "stm.bin", crc)},
                               "partitions.zip");
          },
-         UpdaterStatus::Error, FirmwareUpdater::NoFirmwareForDevice, 0, false},
+         UpdaterStatus::Error, FirmwareUpdater::NoFirmwareForDevice, 0, 0},
         {"empty image list",
          [&](FirmwareUpdaterEndToEndTest& t) { return packageOf(t, nlohmann::json::array(), "empty.zip"); },
-         UpdaterStatus::Error, FirmwareUpdater::NoFirmwareForDevice, 0, false},
-        // Up to date: nothing is written, and the update ends as a success.
+         UpdaterStatus::Error, FirmwareUpdater::NoFirmwareForDevice, 0, 0},
+        // Up to date: nothing is written, the reader keeps running, and the
+        // update ends as a success.
         {"the image the reader runs", [](FirmwareUpdaterEndToEndTest& t) { return t.writePackage(2, "same.zip"); },
-         UpdaterStatus::Success, FirmwareUpdater::NoError, 0, true},
+         UpdaterStatus::Success, FirmwareUpdater::NoError, 0, 0},
+        // Into the bootloader and back, then the two closing reboots.
         {"a newer image", [](FirmwareUpdaterEndToEndTest& t) { return t.writePackage(7, "newer.zip"); },
-         UpdaterStatus::Success, FirmwareUpdater::NoError, 1, true},
+         UpdaterStatus::Success, FirmwareUpdater::NoError, 1, 4},
+        // The changed revision repeats the run, which finds the reader up to
+        // date; the write before it keeps the closing reboots.
+        {"a newer image after which the revision changes once",
+         [](FirmwareUpdaterEndToEndTest& t) {
+             t.simulator().setRevisionChange(sim::RevisionChange::ChangedOnce);
+             return t.writePackage(9, "changing.zip", {Revision, std::string(Revision) + "+"});
+         },
+         UpdaterStatus::Success, FirmwareUpdater::NoError, 1, 4},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -182,7 +192,7 @@ TEST_F(FirmwareUpdaterEndToEndTest, EachPackageEndsWithItsOutcomeAndRebootsOnlyW
         EXPECT_EQ(updater->status(), row.status);
         EXPECT_EQ(updater->error(), row.error);
         EXPECT_EQ(simulator().confirmedTransfers() - transfersBefore, row.transfers);
-        EXPECT_EQ(reader.reboots() > rebootsBefore, row.reboots);
+        EXPECT_EQ(reader.reboots() - rebootsBefore, row.reboots);
         ASSERT_TRUE(wait_for([&] { return device->isOpen() && device->hasFeature(Device::DF_FirmwareUpdate); }));
     }
 }
