@@ -3,7 +3,7 @@
 #   scripts/build.sh          the optimised application, plug-ins, simulator and
 #                             benchmarks (RelWithDebInfo) in ${ORV_BUILD_DIR:-build}
 #   scripts/build.sh --tests  everything the tests need, with the test flags
-#                             (-O1, assertions on), in ${ORV_TEST_BUILD_DIR:-build-tests}
+#                             (-Og, assertions on), in ${ORV_TEST_BUILD_DIR:-build-tests}
 # ORV_BUILD_JOBS sets the number of parallel jobs (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -15,7 +15,7 @@ namespace orv::devices::orvane::hid::report::request {
 namespace {
 
 // The device error for a transfer whose checksum the reader did not confirm.
-constexpr int ERROR_CHECKSUM_MISMATCH = 0x8006;
+constexpr int ERROR_BOOTLOADER_CHECKSUM_MISMATCH = 0x8006;
 
 std::string firmwareVersionText()
 {
@@ -182,7 +182,7 @@ void BootloaderFlash::sendChecksumReport(std::shared_ptr<Transfer> transfer)
                 return;
             }
             detail::critical("Checksum mismatch.\n\tExpected:{}\n\tReported:{}", expected, reported ? *reported : 0u);
-            protocolHandler().setError(ERROR_CHECKSUM_MISMATCH, {});
+            protocolHandler().setError(ERROR_BOOTLOADER_CHECKSUM_MISMATCH, {});
             transfer->finish(ReturnCode::ReportError, result, requestId);
         }),
         false, false);
