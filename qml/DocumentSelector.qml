@@ -270,6 +270,8 @@ Item {
         backdropSource: container
         visible: control.newVisible || control.importVisible
 
+        // A narrow bar takes its width from the buttons' shares beyond their
+        // captions, never from the captions themselves.
         RowLayout {
             spacing: L.Theme.spacing
 
@@ -277,6 +279,7 @@ Item {
                 id: newButton
                 objectName: "newButton"
                 Layout.fillWidth: true
+                Layout.minimumWidth: leftPadding + contentItem.implicitWidth + rightPadding
                 visible: control.newVisible
                 //% "New"
                 text: qsTrId("action-new")
@@ -288,6 +291,7 @@ Item {
                 id: importButton
                 objectName: "importButton"
                 Layout.fillWidth: control.newVisible
+                Layout.minimumWidth: leftPadding + contentItem.implicitWidth + rightPadding
                 Layout.alignment: Qt.AlignHCenter
                 visible: control.importVisible
                 //% "Import"

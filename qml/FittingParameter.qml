@@ -111,25 +111,31 @@ Control {
             text: qsTrId("formula")
         }
 
-        HorizontalHeaderView {
+        // The model's column titles over the table's columns, placed by
+        // hand: a header view keeps a connection to the model after it is
+        // gone, and the model's next change of its titles (on every change
+        // of the language) then crashes the application.
+        Item {
             id: header
             objectName: "fittingParameterHeader"
             x: table.x
             width: Math.max(0, grid.width - x)
-            // A fixed height, so that the header never waits for its cells.
             height: Math.ceil(headerHeightMetrics.height)
-            syncView: table
-            interactive: false
             clip: true
 
-            // The model's header texts of its two columns.
-            delegate: Label {
-                required property var display
-                objectName: "headerLabel"
-                font: L.Theme.font.small
-                color: L.Theme.shadedForeground
-                textFormat: Text.PlainText
-                text: display ?? ""
+            Repeater {
+                model: table.columnTitles
+
+                Label {
+                    required property int index
+                    required property string modelData
+                    objectName: "headerLabel"
+                    x: index === 0 ? 0 : table.columnWidths[0] + table.columnSpacing
+                    font: L.Theme.font.small
+                    color: L.Theme.shadedForeground
+                    textFormat: Text.PlainText
+                    text: modelData
+                }
             }
         }
 
@@ -181,9 +187,24 @@ Control {
             // Column widths measured from the model's texts, so that the
             // table's size never depends on which cells it has laid out.
             property var columnWidths: [0, 0]
+            // The model's titles of the two columns.
+            property var columnTitles: ["", ""]
 
             function measure() {
+                columnTitles = titles()
                 columnWidths = measuredWidths()
+            }
+
+            function titles() {
+                const tableModel = model
+                const result = ["", ""]
+                if (!tableModel)
+                    return result
+                for (let column = 0; column < 2; ++column) {
+                    const title = tableModel.headerData(column, Qt.Horizontal, Qt.DisplayRole)
+                    result[column] = title === undefined || title === null ? "" : String(title)
+                }
+                return result
             }
 
             function measuredWidths() {
@@ -203,8 +224,7 @@ Control {
                     }
                 }
                 for (let column = 0; column < 2; ++column) {
-                    const title = tableModel.headerData(column, Qt.Horizontal, Qt.DisplayRole)
-                    headerMetrics.text = title === undefined || title === null ? "" : String(title)
+                    headerMetrics.text = columnTitles[column]
                     widths[column] = Math.max(widths[column], Math.ceil(headerMetrics.advanceWidth))
                 }
                 return widths

@@ -380,6 +380,14 @@ RowLayout {
                         // Takes the keys, so that Escape closes it.
                         focus: true
 
+                        // The popup's glass is as light as the page behind
+                        // it: a frame sets the formats off from the page.
+                        Binding {
+                            target: exportPopup.background ? exportPopup.background.border : null
+                            property: "color"
+                            value: L.Theme.mix(L.Theme.shadedBackground, L.Theme.shadedForeground, 0.8)
+                        }
+
                         contentItem: ListView {
                             id: exportList
                             objectName: "exportList"

@@ -98,9 +98,13 @@ FittingParameterModel::FittingParameterModel(std::weak_ptr<FittingsParametersAcc
             emit dataChanged(index(model_row, 0), index(model_row, 1), {ValueRole});
         });
     }
+    // A new language brings new titles and the new locale's number format
+    // for the shown values; the delegates hold both until they are told.
     utility::on_language_change(this, [this] {
         if (const int columns = columnCount(); columns > 0)
             emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+        if (const int rows = rowCount(); rows > 0)
+            emit dataChanged(index(0, 1), index(rows - 1, 1));
     });
 }
 

@@ -467,5 +467,41 @@ Item {
             verify(simulator.setStatus(serial, { initialized: true }))
             tryVerify(() => simulator.device(serial).descriptor(calibration) === true, readerTimeout)
         }
+    
+        // The reader is unplugged during a readout, the user aborts it and
+        // plugs the reader in again, and starts the next readout before the
+        // reader has announced its measurement again: the first Measure
+        // measures once it has.
+        function test_5_first_measure_after_the_reader_came_back() {
+            readyReader()
+            run(newProtocol({}))
+            tryCompare(entry(0), "status", ReadoutsModel.WaitingForMeasurementTrigger, readerTimeout)
+            ignoreWarning("Error while reading from USB device: device disconnected")
+            ignoreWarning(/Device error: 0x8009/)
+            verify(simulator.unplug(serial))
+            tryCompare(item("readoutErrorPane", page()), "visible", true, readerTimeout)
+            mouseClick(item("readoutAbort", page()))
+            tryCompare(ReadoutController, "current_workflow", null, readerTimeout)
+
+            // Its wavelengths, and with them its measurement, come only when
+            // the driver asks a second time.
+            ignoreWarning(/^No data received for REP_ABS_WAVELENGTHS_IN /)
+            ignoreWarning(/^Retrying, attempt 1 of 5 for REP_ABS_WAVELENGTHS_IN /)
+            verify(simulator.injectFault(serial, "DataMissing", 0x0330))
+            verify(simulator.plug(serial))
+            tryCompare(simulator.device(serial), "errorCode", 0, readerTimeout)
+            run(newProtocol({}))
+            const sample = entry(0)
+            tryCompare(sample, "status", ReadoutsModel.WaitingForMeasurementTrigger, readerTimeout)
+            verify(!simulator.device(serial).hasFeature(2), "the reader has not announced its measurement yet")
+            // Readings an earlier test left queued come first.
+            verify(simulator.queueReadings(serial, [0.4]))
+            const queued = simulator.queuedReadings(serial)
+            clickInCard(item("readoutStart", sample))
+            tryCompare(entryList(), "count", 2, readerTimeout)
+            compare(simulator.queuedReadings(serial), queued - 1)
+            verify(/^\d\.\d{3} OD$/.test(item("readoutValue", entry(1)).text), item("readoutValue", entry(1)).text)
+            verify(!item("readoutErrorPane", page()).visible)
+        }
     }
 }

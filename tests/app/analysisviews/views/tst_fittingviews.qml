@@ -60,9 +60,11 @@ Item {
 
         property var protocol: null
         property string startLocale: ""
+        property string storedLanguage: ""
 
         function initTestCase() {
             startLocale = Qt.locale().name
+            storedLanguage = HomeController.settings.locale.name
         }
 
         function init() {
@@ -75,6 +77,7 @@ Item {
         }
 
         function cleanup() {
+            HomeController.settings.locale = Qt.locale(storedLanguage)
             TestSupport.set_default_locale(startLocale)
             protocol = null
             while (ProtocolController.protocols.rowCount() > 0) {
@@ -280,6 +283,30 @@ Item {
             verify(label.visible)
             compare(label.text, parameters().data(parameters().index(0, 1), Qt.UserRole + 1))
             verify(label.text !== "")
+        }
+
+        // The language is switched in the settings while the table is in
+        // view: its values change to the new language's decimal sign, read
+        // only and editable alike.
+        function test_values_follow_a_switch_of_the_language_data() {
+            return [
+                { tag: "read only", editable: false },
+                { tag: "editable", editable: true },
+            ]
+        }
+
+        function test_values_follow_a_switch_of_the_language(data) {
+            protocol.fittingMode = Protocol.LinearRegression
+            setParameter(0, 0.0197)
+            const table = makeTable({ editable: data.editable })
+            const valueCell = cell(table, 0, 1)
+            const shown = findChild(valueCell, data.editable ? "parameterField" : "parameterLabel")
+            verify(shown.visible)
+            verify(shown.text.startsWith("0.0197"), shown.text)
+            HomeController.settings.locale = Qt.locale("de_DE")
+            tryCompare(Qt.locale(), "decimalPoint", ",")
+            tryVerify(() => shown.text.startsWith("0,0197"), 5000, "the value is shown as " + shown.text)
+            compare(parameter(0), 0.0197)
         }
 
         function test_picture_for_each_source_data() {

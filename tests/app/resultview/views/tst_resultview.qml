@@ -637,6 +637,25 @@ Item {
             tryCompare(popup, "visible", false)
         }
 
+        // The list of formats stands out from the page behind it: its glass
+        // is drawn with a frame of its own colour.
+        function test_7b_export_popup_is_framed() {
+            show(assays.direct)
+            mouseClick(item("resultSaveAs"))
+            const popup = item("exportPopup")
+            tryCompare(popup, "opened", true)
+            const glass = popup.background
+            verify(glass.visible)
+            const fill = item("fill", glass)
+            verify(fill.visible)
+            verify(glass.border.width >= 1)
+            verify(!Qt.colorEqual(glass.border.color, fill.color), String(glass.border.color))
+            verify(!Qt.colorEqual(glass.border.color, L.Theme.background), String(glass.border.color))
+            compare(glass.border.color.a, 1)
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+        }
+
         function test_8_proposed_file_name_data() {
             return [
                 { tag: "the assay's name", assayName: "Direct", proposed: "Direct" },

@@ -69,16 +69,30 @@ Item {
         id: spy
     }
 
+    // As wide as the pages make the selector.
+    Item {
+        id: pageColumn
+        width: 300
+        height: 700
+    }
+
     TestCase {
         id: testCase
         name: "DocumentSelector"
         when: windowShown
+
+        property string storedLanguage: ""
+
+        function initTestCase() {
+            storedLanguage = HomeController.settings.locale.name
+        }
 
         function init() {
             failOnWarning(/.*/)
         }
 
         function cleanup() {
+            HomeController.settings.locale = Qt.locale(storedLanguage)
             ProtocolController.protocols.filter = ""
             ProtocolController.protocols.sorting = DocumentSortFilterModel.SortByDate
             while (ProtocolController.protocols.rowCount() > 0) {
@@ -436,6 +450,32 @@ Item {
             tryCompare(button, "width", button.implicitWidth)
             const centre = button.mapToItem(pane, button.width / 2, 0).x
             fuzzyCompare(centre, pane.width / 2, 1)
+        }
+
+        // The language is switched while the selector shows at the pages'
+        // width: both buttons show their whole caption.
+        function test_buttons_show_their_whole_caption_in_every_language_data() {
+            return ["de_DE", "en_US", "es_ES", "fr_FR", "ja_JP", "ko_KR", "pt_PT", "zh_CN"].map(
+                        language => ({ tag: language, language: language }))
+        }
+
+        function test_buttons_show_their_whole_caption_in_every_language(data) {
+            const selector = createTemporaryObject(protocolSelectorComponent, pageColumn)
+            verify(selector)
+            const pane = findChild(selector, "actionPane")
+            waitForRendering(pane)
+            HomeController.settings.locale = Qt.locale(data.language)
+            tryCompare(Qt.locale(), "name", HomeController.settings.locale.name)
+            waitForRendering(pane)
+            for (const name of ["newButton", "importButton"]) {
+                const button = findChild(selector, name)
+                const label = findChild(button, "buttonLabel")
+                tryVerify(() => !isPolishScheduled(button.parent) && !isPolishScheduled(button.contentItem))
+                verify(!label.truncated, name + " shows " + button.text + " cut off at " + label.width + " px")
+                verify(label.implicitWidth <= label.width, name + ": " + label.implicitWidth + " > " + label.width)
+                const right = button.mapToItem(pane, button.width, 0).x
+                verify(right <= pane.width, name + " ends at " + right + " in a pane of " + pane.width)
+            }
         }
 
         function test_no_buttons_remove_the_bar_and_keep_the_footer() {
