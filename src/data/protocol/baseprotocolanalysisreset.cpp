@@ -103,10 +103,12 @@ void BaseProtocol::finish_analysis_change(Analysis leaving, Analysis entering, s
 {
     auto returning = d->kept_analyses.extract(entering);
     // Kept steps return only where the analysis generates steps of the same
-    // kinds now (a kinetic protocol generates its one kinetic step instead).
+    // kinds now; a kinetic protocol generates its one kinetic step instead,
+    // whatever steps an endpoint analysis kept.
     auto kept_generated = returning ? detail::generated_steps(returning.mapped().steps_before)
                                     : std::vector<Step>();
-    const bool steps_return = returning && detail::same_kinds(kept_generated, base);
+    const bool steps_return = returning && measurement_method() != MeasurementMethod::Kinetic
+                              && detail::same_kinds(kept_generated, base);
     if (steps_return && detail::steps_of(d->workflow_module()) == returning.mapped().steps_after) {
         // Nobody touched the steps since the analysis was left: they come
         // back exactly, generated steps with the user's texts in their places.

@@ -102,6 +102,24 @@ void reveal_on_setup_page(const QString& name)
     flick->setProperty("contentY", std::clamp(top - flick->height() / 3, qreal(0), most));
 }
 
+// Waits until `name` stays where it is for a few polls: a section that grows
+// animated moves what lies below it, and a click aimed at a button on the way
+// misses it.
+void wait_until_settled(const QString& name)
+{
+    auto* target = qobject_cast<QQuickItem*>(object(name));
+    if (target == nullptr)
+        return;
+    QRectF last;
+    int unchanged = 0;
+    (void)QTest::qWaitFor([&] {
+        const QRectF now = target->mapRectToScene(target->boundingRect());
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+        return unchanged >= 5;
+    });
+}
+
 // Names the entry `index` of the open popup of the combo box `box`, so that a
 // step clicks it as a person picks it from the list.
 void name_combo_entry(const QString& box, int index, const QString& name)
@@ -120,6 +138,14 @@ void name_combo_entry(const QString& box, int index, const QString& name)
 
 // The rows of the standards table that show, each at a height of its own
 // below the one before.
+// The rows of the standards table, shown or not.
+int standards_table_rows()
+{
+    QObject* editor = object(QStringLiteral("standardsEditor"));
+    auto* table = editor ? editor->property("tableView").value<QQuickItem*>() : nullptr;
+    return table ? table->property("rows").toInt() : 0;
+}
+
 int standards_rows_shown()
 {
     QObject* editor = object(QStringLiteral("standardsEditor"));
@@ -199,9 +225,14 @@ std::vector<Step> setup_steps()
                                           static_cast<int>(data::protocol::FittingMode::LinearRegression),
                                           QStringLiteral("linearRegressionEntry"));
                          click(QStringLiteral("linearRegressionEntry"));
-                         for (int added = 0; added < 3; ++added) {
+                         // Each row appears (and the page lays out again, its
+                         // error line included) before the next click, as a
+                         // person sees it before clicking again.
+                         for (int added = 1; added <= 3; ++added) {
                              reveal_on_setup_page(QStringLiteral("standardsEditor/addRowButton"));
+                             wait_until_settled(QStringLiteral("standardsEditor/addRowButton"));
                              click(QStringLiteral("standardsEditor/addRowButton"));
+                             (void)QTest::qWaitFor([added] { return standards_table_rows() >= added; });
                          }
                          reveal_on_setup_page(QStringLiteral("fittingMethodComboBox"));
                      },

@@ -363,8 +363,9 @@ TEST_F(PlateResultModelTest, CsvOfShortNamesAndProcessedValues)
                                      "B;;;\n");
 }
 
-// Short names are texts of the plate's components: guarded against being run
-// as formulas and never given the decimal point; values are numbers.
+// Short names are the components' formula names, of letters, digits and "_"
+// only: a label that a spreadsheet would run as a formula reaches the file as
+// a plain name, and no decimal point is put into one; values are numbers.
 TEST_F(PlateResultModelTest, CsvGuardsShortNamesAndKeepsNegativeValues)
 {
     protocol->state.rows = 1;
@@ -379,7 +380,7 @@ TEST_F(PlateResultModelTest, CsvGuardsShortNamesAndKeepsNegativeValues)
     set_values({9.0}, {-0.25, 1.5, no_value});
     Model model(assay);
     EXPECT_EQ(model.to_csv(",", ";"), ";1;2;3\n"
-                                     "A;'=1+1_0;S.1_0;\n"
+                                     "A;V_1_1_0;S_1_0;\n"
                                      "\n"
                                      ";1;2;3\n"
                                      "A;-0,25;1,5;\n");

@@ -216,7 +216,7 @@ TEST_F(AnalysisTransitionTest, StepsEditedMeanwhileKeepTheirPlacesAndTheGenerate
     protocol->set_analysis(Analysis::Direct);
     EXPECT_EQ(step_texts(protocol->workflow_steps()),
               (std::vector<std::string>{"custom:Shake", "readout:First read", "custom:Discard cuvette",
-                                        "timer:workflow-timer-step:300:1", "readout:workflow-readout-step #2",
+                                        "timer:workflow-timer-step #1:300:1", "readout:workflow-readout-step #2",
                                         "timer:workflow-timer-step #2:300:1", "readout:workflow-readout-step #3"}));
 }
 
