@@ -22,7 +22,7 @@ QString csv_text_field(const QString& text, const QString& delimiter);
 
 // The text of a number for a CSV file: number_to_string's text, in which the
 // locale's decimal point becomes `decimal_point` (for a finite value only:
-// the texts of NaN and infinity are words), behind the spec's prefix.
+// the texts of NaN and infinity are words), behind the display rule's prefix.
 QString csv_number_text(double value, const NumberDisplaySpec& number_spec, const QString& decimal_point);
 
 // The user's separators for the CSV export of results, kept in the settings
