@@ -128,9 +128,13 @@ RowLayout {
             }
         }
 
+        // Titled like the file dialog it follows: without a title the
+        // dialog's header stays an empty band above the message.
         MessageDialog {
             id: importError
             objectName: "importError"
+            //% "Import Assay"
+            title: qsTrId("file-dialog-title-import-assay")
             buttons: MessageDialog.Ok
         }
     }
@@ -463,9 +467,13 @@ RowLayout {
             }
         }
 
+        // Titled like the file dialog it follows: without a title the
+        // dialog's header stays an empty band above the message.
         MessageDialog {
             id: exportError
             objectName: "exportError"
+            //% "Export Assay"
+            title: qsTrId("file-dialog-title-export-assay")
             buttons: MessageDialog.Ok
         }
 

@@ -103,9 +103,13 @@ RowLayout {
             }
         }
 
+        // Titled like the file dialog it follows: without a title the
+        // dialog's header stays an empty band above the message.
         MessageDialog {
             id: importError
             objectName: "importError"
+            //% "Import Protocol"
+            title: qsTrId("file-dialog-title-import-protocol")
             buttons: MessageDialog.Ok
         }
     }
@@ -321,9 +325,13 @@ RowLayout {
             }
         }
 
+        // Titled like the file dialog it follows: without a title the
+        // dialog's header stays an empty band above the message.
         MessageDialog {
             id: exportError
             objectName: "exportError"
+            //% "Export Protocol"
+            title: qsTrId("file-dialog-title-export-protocol")
             buttons: MessageDialog.Ok
         }
 

@@ -133,13 +133,14 @@ Item {
         }
 
         // Opens the import dialog from the protocol list, picks `fileName` in
-        // the test's folder among the listed files and accepts.
-        function importThroughDialog(fileName) {
+        // the test's folder among the listed files and accepts. The dialog
+        // offers protocol files under `filter` (the English one unless given).
+        function importThroughDialog(fileName, filter) {
             const dialog = item("fileImportDialog")
             dialog.currentFolder = setupFiles.folder
             mouseClick(item("importButton", item("protocolList")))
             tryCompare(dialog, "visible", true)
-            compare(dialog.nameFilters, ["Protocol (*.orv1p)"])
+            compare(dialog.nameFilters, [filter ?? "Protocol (*.orv1p)"])
             dialog.currentFolder = setupFiles.folder
             let entry = null
             tryVerify(() => {
@@ -166,6 +167,27 @@ Item {
             const box = item("buttonBox", overlay())
             compare(box.contentChildren.length, 1)
             mouseClick(box.contentChildren[0])
+        }
+
+        // The shown texts of the open message dialog from top to bottom, each
+        // with the distance of its glyphs' top from the dialog's frame.
+        function messageDialogTexts() {
+            let dialog = item("textLabel", overlay())
+            while (dialog.parent !== overlay())
+                dialog = dialog.parent
+            const frameTop = dialog.background.mapToItem(dialog, 0, 0).y
+            const texts = []
+            const collect = node => {
+                if (!node.visible)
+                    return
+                if (node.truncated !== undefined && node.text !== "")
+                    texts.push({ text: node.text, top: node.mapToItem(dialog, 0, node.topPadding).y - frameTop })
+                const children = node.children ?? []
+                for (let i = 0; i < children.length; ++i)
+                    collect(children[i])
+            }
+            collect(dialog)
+            return texts.sort((a, b) => a.top - b.top)
         }
 
         // --- Sections -----------------------------------------------------
@@ -362,6 +384,7 @@ Item {
             mouseClick(dialogButton("fileNameTextField", DialogButtonBox.AcceptRole))
             tryCompare(item("exportError"), "visible", true)
             compare(messageText(), "Export to '" + target + "' failed.")
+            compare(messageDialogTexts()[0].text, "Export Protocol")
             acknowledgeMessage()
             tryCompare(item("exportError"), "visible", false)
         }
@@ -399,6 +422,40 @@ Item {
             acknowledgeMessage()
             tryCompare(item("importError"), "visible", false)
             verify(ProtocolController.current_protocol === protocol)
+        }
+
+        // The failure is titled like the import dialog, in its header with
+        // room above, the message below it, short and long file names alike
+        // and in German too.
+        function test_9b_the_import_failure_is_titled_with_room_above_data() {
+            return [
+                { tag: "short name", language: "en_US", file: "x.orv1p", title: "Import Protocol" },
+                { tag: "long name", language: "en_US", title: "Import Protocol",
+                  file: "a protocol whose file name runs on over several lines of the dialog.orv1p" },
+                { tag: "German", language: "de_DE", file: "notes.orv1p", title: "Protokoll importieren",
+                  filter: "Protokoll (*.orv1p)" },
+            ]
+        }
+
+        function test_9b_the_import_failure_is_titled_with_room_above(data) {
+            HomeController.settings.locale = Qt.locale(data.language)
+            try {
+                tryCompare(Qt.locale(), "name", data.language)
+                newProtocol("Stays")
+                setupFiles.write_file(data.file, "not a protocol")
+                importThroughDialog(data.file, data.filter)
+                tryCompare(item("importError"), "visible", true)
+                waitForRendering(view)
+                const texts = messageDialogTexts()
+                verify(texts.length >= 2, JSON.stringify(texts))
+                compare(texts[0].text, data.title)
+                verify(texts[0].top >= L.Theme.spacing, "the title's top lies " + texts[0].top + " px below the frame")
+                compare(texts[1].text, messageText())
+                acknowledgeMessage()
+                tryCompare(item("importError"), "visible", false)
+            } finally {
+                HomeController.settings.locale = Qt.locale("en_US")
+            }
         }
 
         // Clicks "Delete" on the action bar; the confirmation that opens.

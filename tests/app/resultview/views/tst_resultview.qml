@@ -305,6 +305,27 @@ Item {
             mouseClick(box.contentChildren[0])
         }
 
+        // The shown texts of the open message dialog from top to bottom, each
+        // with the distance of its glyphs' top from the dialog's frame.
+        function messageDialogTexts() {
+            let dialog = item("textLabel", overlay())
+            while (dialog.parent !== overlay())
+                dialog = dialog.parent
+            const frameTop = dialog.background.mapToItem(dialog, 0, 0).y
+            const texts = []
+            const collect = node => {
+                if (!node.visible)
+                    return
+                if (node.truncated !== undefined && node.text !== "")
+                    texts.push({ text: node.text, top: node.mapToItem(dialog, 0, node.topPadding).y - frameTop })
+                const children = node.children ?? []
+                for (let i = 0; i < children.length; ++i)
+                    collect(children[i])
+            }
+            collect(dialog)
+            return texts.sort((a, b) => a.top - b.top)
+        }
+
         function typeFileName(text) {
             const field = item("fileNameTextField", overlay())
             tryCompare(field, "visible", true)
@@ -812,6 +833,11 @@ Item {
             importThroughDialog(data.file)
             tryCompare(item("importError"), "visible", true)
             compare(messageText(), "Import from '" + resultFixtures.url(data.file) + "' failed.")
+            // Titled like the import dialog, with room above the title.
+            waitForRendering(view)
+            const texts = messageDialogTexts()
+            compare(texts.map(shown => shown.text).slice(0, 2), ["Import Assay", messageText()])
+            verify(texts[0].top >= L.Theme.spacing, "the title's top lies " + texts[0].top + " px below the frame")
             compare(ResultController.current_assay, assays.direct)
             compare(ResultController.assays.rowCount(), before)
             acknowledgeMessage()
