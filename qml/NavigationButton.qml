@@ -5,12 +5,13 @@ import Orvane.Lumivo as L
 // An entry of the workspace's navigation column: flat in the foreground
 // colour, a filled accent pill while its page is the one shown. The text is
 // left-aligned beside the icon; the kit button's tooltip is kept as it is.
+// 160 wide, or as wide as a longer title needs.
 L.Button {
     id: control
 
     required property bool active
 
-    implicitWidth: 160
+    implicitWidth: Math.max(160, leftPadding + rightPadding + contentItem.implicitWidth)
     implicitHeight: 40
     radius: 10
     spacing: 30

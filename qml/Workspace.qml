@@ -45,8 +45,10 @@ Control {
 
             Layout.fillHeight: true
             Layout.margins: L.Theme.padding
-            Layout.preferredWidth: expanded ? 160 : 58
-            Layout.maximumWidth: expanded ? 160 : 58
+            // Open, as wide as its widest entry (160 unless a title needs
+            // more), so that no title is cut off.
+            Layout.preferredWidth: expanded ? navigationEntries.implicitWidth : 58
+            Layout.maximumWidth: expanded ? navigationEntries.implicitWidth : 58
 
             Column {
                 id: navigationColumn

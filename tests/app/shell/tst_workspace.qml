@@ -123,6 +123,36 @@ Item {
             compare(home.toolTip.text, "")
         }
 
+        // The language is switched while the workspace shows: every entry of
+        // the open column shows its whole title ("Protocoles", "Protocolos"
+        // are wider than the column's usual width), and the column stays
+        // as narrow as its widest entry allows.
+        function test_entries_show_their_whole_title_in_every_language_data() {
+            return ["de_DE", "en_US", "es_ES", "fr_FR", "ja_JP", "ko_KR", "pt_PT", "zh_CN"].map(
+                        language => ({ tag: language, language: language }))
+        }
+
+        function test_entries_show_their_whole_title_in_every_language(data) {
+            const pane = findChild(workspace, "viewNavigationPane")
+            HomeController.settings.locale = Qt.locale(data.language)
+            try {
+                tryCompare(Qt.locale(), "name", data.language)
+                waitForRendering(workspace)
+                let widest = 0
+                for (const name of entries) {
+                    const entry = findChild(workspace, name)
+                    const label = findChild(entry, "buttonLabel")
+                    tryVerify(() => !isPolishScheduled(entry.contentItem) && !isPolishScheduled(pane.parent))
+                    verify(!label.truncated, name + " shows " + entry.text + " cut off at " + label.width + " px")
+                    verify(entry.x + entry.width <= pane.width, name + " reaches beyond the column")
+                    widest = Math.max(widest, entry.implicitWidth)
+                }
+                compare(pane.width, Math.max(160, widest))
+            } finally {
+                HomeController.settings.locale = Qt.locale("en_US")
+            }
+        }
+
         // The first gap takes a third of the spare height, at most 20; the
         // second the rest.
         function test_gaps_share_the_spare_height_data() {
