@@ -84,7 +84,12 @@ ColumnLayout {
                 { name: qsTrId("weight-mode-inverse-y-squared") }
             ]
             textRole: "name"
-            currentIndex: control.visible && control.protocol !== null ? (control.protocol.fittingWeightMode ?? 0) : -1
+            // Read again when the list is rebuilt (a switch of the language
+            // makes new texts): the box then falls back to its first entry.
+            currentIndex: {
+                void model
+                return control.visible && control.protocol !== null ? (control.protocol.fittingWeightMode ?? 0) : -1
+            }
             onActivated: index => {
                 if (control.protocol)
                     control.protocol.fittingWeightMode = index

@@ -30,7 +30,12 @@ L.ComboBox {
         { name: qsTrId("evaluation-fitting-method-natural-spline") }
     ]
     textRole: "name"
-    currentIndex: bound && protocol !== null ? protocol.fittingMode : -1
+    // Read again when the list is rebuilt (a switch of the language makes
+    // new texts): the box then falls back to its first entry.
+    currentIndex: {
+        void model
+        return bound && protocol !== null ? protocol.fittingMode : -1
+    }
     onActivated: index => {
         if (bound && protocol)
             protocol.fittingMode = index

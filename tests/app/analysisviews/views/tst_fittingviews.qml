@@ -24,6 +24,14 @@ Item {
     }
 
     Component {
+        id: methodComponent
+        FittingMethodComboBox {
+            y: 300
+            protocol: ProtocolController.current_protocol
+        }
+    }
+
+    Component {
         id: parameterComponent
         FittingParameter {
             model: ProtocolController.fitting_parameter_model
@@ -183,6 +191,38 @@ Item {
             tryCompare(box.popup, "visible", false)
             compare(protocol.fittingWeightMode, Protocol.InverseYSquared)
             compare(box.currentIndex, 2)
+        }
+
+        // The weighting is chosen by a click, then the language is switched
+        // while the options and the method show: the boxes keep showing the
+        // chosen weighting and method in the new language (a rebuilt list of
+        // choices must not fall back to its first entry), wide enough for it.
+        function test_chosen_weighting_stays_shown_after_a_switch_of_the_language() {
+            protocol.fittingMode = Protocol.FourPLRegression
+            const method = createTemporaryObject(methodComponent, root)
+            compare(method.displayText, "4PL Regression")
+            const options = createTemporaryObject(optionsComponent, root)
+            const box = findChild(options, "weightModeComboBox")
+            tryVerify(() => !isPolishScheduled(options) && box.width > 0)
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            mouseClick(list.itemAtIndex(1))
+            tryCompare(box.popup, "visible", false)
+            compare(protocol.fittingWeightMode, Protocol.InverseY)
+
+            HomeController.settings.locale = Qt.locale("de_DE")
+            tryCompare(Qt.locale(), "name", "de_DE")
+            tryCompare(box, "displayText", "1/y")
+            compare(box.currentIndex, 1)
+            compare(method.displayText, "4PL-Regression")
+            compare(protocol.fittingWeightMode, Protocol.InverseY)
+            protocol.fittingWeightMode = Protocol.Unit
+            tryCompare(box, "displayText", "Keine (gleiche Gewichte)")
+            const label = findChild(box, "comboLabel")
+            tryVerify(() => !isPolishScheduled(options) && !label.truncated, 5000,
+                      "the weighting shows cut off at " + label.width + " px")
         }
 
         function test_hidden_options_show_nothing_and_write_nothing() {
