@@ -67,6 +67,9 @@ Item {
                 }
             ]
             onActivated: index => control.durationUnit = model[index].unit
+            // A switch of the language rebuilds the list, and the box then
+            // falls back to its first entry: show the unit again.
+            onModelChanged: Qt.callLater(control.syncUnitIndex)
         }
     }
 }

@@ -259,6 +259,33 @@ Item {
             tryCompare(box, "currentIndex", 1)
         }
 
+        // Minutes are chosen by a click, then the language is switched while
+        // the editor shows: the box keeps showing minutes in the new language
+        // (a rebuilt list of units must not fall back to seconds).
+        function test_chosen_unit_stays_shown_after_a_switch_of_the_language() {
+            const editor = kineticEditor(fendrix, false)
+            const protocol = editor.protocol
+            protocol.kineticIntervalUnit = Protocol.Seconds
+            const box = unitBox(editor, "intervalInput")
+            tryCompare(box, "currentIndex", 0)
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const popupList = findChild(box.popup.contentItem, "comboList") ?? box.popup.contentItem
+            tryVerify(() => popupList.itemAtIndex(1) !== null)
+            mouseClick(popupList.itemAtIndex(1))
+            tryCompare(box.popup, "visible", false)
+            compare(protocol.kineticIntervalUnit, Protocol.Minutes)
+            HomeController.settings.locale = Qt.locale("de_DE")
+            try {
+                tryCompare(Qt.locale(), "name", "de_DE")
+                tryCompare(box, "displayText", "Minuten")
+                compare(box.currentIndex, 1)
+                compare(protocol.kineticIntervalUnit, Protocol.Minutes)
+            } finally {
+                HomeController.settings.locale = Qt.locale("en_US")
+            }
+        }
+
         function test_unit_box_follows_the_unit_data() {
             return [
                 { tag: "seconds", unit: Protocol.Seconds, index: 0 },
