@@ -9,6 +9,7 @@
 #include "protocolsigner.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
@@ -75,6 +76,41 @@ void import_verified_copy(const QString& supplier)
     if (signed_file.isEmpty() || !setup_protocols().import_protocol(signed_file))
         throw StepFailure(QStringLiteral("the signed protocol was not imported"));
     scroll_setup_page_to_top();
+}
+
+// Chooses a file that holds no protocol in the import dialog, which a click
+// on "Import" opened: the import fails and its message shows.
+void import_a_broken_file()
+{
+    static QTemporaryDir folder;
+    const QString broken = folder.filePath(QStringLiteral("notes.") + setup_protocols().protocol_file_extension());
+    QFile file(broken);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write("not a protocol") < 0)
+        throw StepFailure(QStringLiteral("the broken file was not written"));
+    file.close();
+    click(QStringLiteral("protocolList/importButton"));
+    QObject* dialog = object(QStringLiteral("fileImportDialog"));
+    if (dialog == nullptr || !QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }))
+        throw StepFailure(QStringLiteral("the import dialog did not open"));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    // The file's entry in the dialog's list, named to click it.
+    const QUrl wanted = QUrl::fromLocalFile(broken);
+    const bool listed = QTest::qWaitFor([&wanted] {
+        auto* list = qobject_cast<QQuickItem*>(object(QStringLiteral("fileDialogListView")));
+        auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+        for (QQuickItem* entry : content ? content->childItems() : QList<QQuickItem*>{}) {
+            if (entry->property("file").toUrl() == wanted) {
+                entry->setObjectName(QStringLiteral("brokenFileEntry"));
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!listed)
+        throw StepFailure(QStringLiteral("the import dialog does not list the broken file"));
+    click(QStringLiteral("brokenFileEntry"));
+    // The dialog's accepting button has no name to click it by.
+    QMetaObject::invokeMethod(dialog, "accept");
 }
 
 // Offers the 96-well absorbance reader's type besides the single-sample one,
@@ -301,6 +337,13 @@ std::vector<Step> setup_steps()
                                           return loader_shows(QStringLiteral("deviceParametersLoader"),
                                                               QStringLiteral("emptySection"));
                                       })})});
+    // The failure titled like the import dialog, with its header above the
+    // message; acknowledged, it leaves the page as it was.
+    steps.push_back({QStringLiteral("setup"), QStringLiteral("import-failure"), import_a_broken_file,
+                     waitFor(QStringLiteral("importError"), "visible", true)});
+    steps.push_back({QStringLiteral("setup"), QStringLiteral("import-failure-acknowledged"),
+                     [] { QMetaObject::invokeMethod(object(QStringLiteral("importError")), "accept"); },
+                     waitFor(QStringLiteral("importError"), "visible", false)});
     return steps;
 }
 
