@@ -8,7 +8,9 @@ import Orvane.Lumivo as L
 // The style's combo box on a rounded shaded fill, with a caret and a glass
 // popup 15 below (or wherever `horizontalPopupAlignment` puts it) whose rows
 // show `textRole` and, where set, `secondaryTextRole`. Arrays of records are
-// read as Qt's own combo box reads them: `modelData[role]`.
+// read as Qt's own combo box reads them: `modelData[role]`. A box laid out
+// narrower than its choice elides it and shows it whole in a tool tip while
+// the pointer rests on the box.
 QQC.ComboBox {
     id: control
 
@@ -63,6 +65,7 @@ QQC.ComboBox {
     }
 
     contentItem: Text {
+        id: label
         objectName: "comboLabel"
         text: control.displayText
         font: control.font
@@ -71,6 +74,12 @@ QQC.ComboBox {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         rightPadding: control.indicator.width + control.spacing
+    }
+
+    L.ToolTip {
+        objectName: "comboToolTip"
+        text: label.truncated ? control.displayText : ""
+        visible: text !== "" && control.hovered && !control.popup.visible
     }
 
     indicator: L.Icon {

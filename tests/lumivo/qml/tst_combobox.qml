@@ -143,6 +143,30 @@ Item {
             closePopup(combo)
         }
 
+        // A box narrower than its choice elides it and shows it whole in a
+        // tool tip while the pointer rests on the box; a choice that fits
+        // has none.
+        function test_elided_choice_in_tool_tip_data() {
+            return [
+                { tag: "elided", choice: "None (equal weights) and more words", tip: "None (equal weights) and more words" },
+                { tag: "fits", choice: "1/y", tip: "" },
+            ]
+        }
+
+        function test_elided_choice_in_tool_tip(data) {
+            const combo = createTemporaryObject(comboComponent, root, { model: [data.choice, "Other"], width: 100 })
+            const tip = findChild(combo, "comboToolTip")
+            verify(tip)
+            tryCompare(findChild(combo, "comboLabel"), "truncated", data.tip !== "")
+            verify(!tip.visible)
+            mouseMove(combo, 20, combo.height / 2)
+            tryCompare(combo, "hovered", true)
+            compare(tip.text, data.tip)
+            tryCompare(tip, "visible", data.tip !== "")
+            mouseMove(root, root.width - 1, root.height - 1)
+            tryCompare(tip, "visible", false)
+        }
+
         function test_pick_a_row() {
             const combo = createTemporaryObject(comboComponent, root, { model: fruits, textRole: "name" })
             const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'activated' }", root)
