@@ -342,6 +342,7 @@ std::vector<Step> setup_steps()
     steps.push_back({QStringLiteral("setup"), QStringLiteral("import-failure"), import_a_broken_file,
                      waitFor(QStringLiteral("importError"), "visible", true)});
     steps.push_back({QStringLiteral("setup"), QStringLiteral("import-failure-acknowledged"),
+                     // The message's OK button has no name to click it by.
                      [] { QMetaObject::invokeMethod(object(QStringLiteral("importError")), "accept"); },
                      waitFor(QStringLiteral("importError"), "visible", false)});
     return steps;
