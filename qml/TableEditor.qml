@@ -46,24 +46,107 @@ ColumnLayout {
             anchors.margins: L.Theme.padding
             spacing: 0
 
-            HorizontalHeaderView {
+            // The model's titles over the table's columns, placed by hand:
+            // Qt 6.4's header view leaves a connection to the model it reads
+            // behind when it is destroyed, and the model's next change of its
+            // titles (on every change of the language) then calls into freed
+            // memory. A column the table has laid out gives its title's width;
+            // before that the title's own width holds.
+            Item {
                 id: headerView
                 objectName: "headerView"
+
+                // The table's model where it is an item model.
+                readonly property var itemModel: tableView.model && typeof tableView.model.headerData === "function"
+                                                 ? tableView.model : null
+                // Count the changes of the model's titles and of the table's
+                // columns, after which titles and places are read anew.
+                property int titlesRevision: 0
+                property int layoutRevision: 0
+                readonly property var titles: titlesOf(itemModel, titlesRevision)
+                readonly property int columns: titles.length
+                // Where the table's cells lie: it changes as the table lays
+                // out its columns.
+                readonly property rect cellsRect: tableView.contentItem.childrenRect
+
+                onCellsRectChanged: relayout()
+
+                // Reads the columns' places anew once the table has finished
+                // laying them out: while it lays them out it gives no widths.
+                function relayout() {
+                    Qt.callLater(headerView.nextLayout)
+                }
+
+                function nextLayout() {
+                    ++layoutRevision
+                }
+
+                // The model's column titles, left to right.
+                function titlesOf(tableModel, revision) {
+                    const result = []
+                    const count = tableModel ? tableModel.columnCount() : 0
+                    for (let column = 0; column < count; ++column) {
+                        const title = tableModel.headerData(column, Qt.Horizontal, Qt.DisplayRole)
+                        result.push(title === undefined || title === null ? "" : String(title))
+                    }
+                    return result
+                }
+
+                // The width of a column and its left edge in the table's
+                // content, as of the `layout`th layout.
+                function columnWidth(column, layout) {
+                    const width = tableView.columnWidth(column)
+                    if (width > 0)
+                        return width
+                    const title = titleRepeater.itemAt(column)
+                    return title ? title.implicitWidth : 0
+                }
+
+                function columnX(column, layout) {
+                    let x = 0
+                    for (let before = 0; before < column; ++before)
+                        x += columnWidth(before, layout) + tableView.columnSpacing
+                    return x
+                }
+
+                // The title over a column, as a header view offers it.
+                function itemAtCell(cell) {
+                    return cell.y === 0 ? titleRepeater.itemAt(cell.x) : null
+                }
+
                 // A fixed height, so the table's height does not change once
-                // the header cells exist.
+                // the titles exist.
                 Layout.fillWidth: true
                 Layout.preferredHeight: frame.headerHeight
-                syncView: tableView
                 clip: true
-                delegate: Label {
-                    required property var display
-                    objectName: "headerLabel"
-                    text: display ?? ""
-                    textFormat: Text.PlainText
-                    color: L.Theme.shadedForeground
-                    font: L.Theme.font.small
-                    padding: 5
-                    verticalAlignment: Text.AlignVCenter
+
+                Repeater {
+                    id: titleRepeater
+                    model: headerView.titles
+                    onItemAdded: headerView.relayout()
+
+                    Label {
+                        required property int index
+                        required property string modelData
+                        objectName: "headerLabel"
+                        x: headerView.columnX(index, headerView.layoutRevision) - tableView.contentX
+                        width: headerView.columnWidth(index, headerView.layoutRevision)
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: L.Theme.shadedForeground
+                        font: L.Theme.font.small
+                        padding: 5
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+
+                Connections {
+                    target: headerView.itemModel
+                    function onHeaderDataChanged() { ++headerView.titlesRevision }
+                    function onModelReset() { ++headerView.titlesRevision }
+                    function onColumnsInserted() { ++headerView.titlesRevision }
+                    function onColumnsRemoved() { ++headerView.titlesRevision }
+                    function onLayoutChanged() { ++headerView.titlesRevision }
                 }
             }
 
@@ -94,6 +177,10 @@ ColumnLayout {
                 }
 
                 onActiveRowChanged: Qt.callLater(showActiveRow)
+                // The titles follow the widths of the columns laid out.
+                onContentWidthChanged: headerView.relayout()
+                onRowsChanged: headerView.relayout()
+                onColumnsChanged: headerView.relayout()
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "logcapture.h"
 #include "screenshot.h"
 
+#include <QAbstractItemModel>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,6 +39,16 @@ QVariantMap log_line(const QString& source, const QString& level, const std::str
             {QStringLiteral("text"), QString::fromStdString(text)}};
 }
 
+// QObject::receivers is protected: a pointer to it formed inside a class
+// derived from QObject applies to any object.
+struct SignalListeners : QObject
+{
+    static int of(const QObject& sender, const char* signal)
+    {
+        return (sender.*(&SignalListeners::receivers))(signal);
+    }
+};
+
 } // namespace qmltestsupport_detail
 
 QmlTestSupport::QmlTestSupport(QObject* parent)
@@ -51,6 +62,15 @@ void QmlTestSupport::register_type()
 {
     qmlRegisterSingletonType<QmlTestSupport>("Orvane.TestSupport", 1, 0, "TestSupport",
                                              [](QQmlEngine*, QJSEngine*) { return new QmlTestSupport; });
+}
+
+int QmlTestSupport::header_change_listeners(QObject* model) const
+{
+    const auto* item_model = qobject_cast<const QAbstractItemModel*>(model);
+    if (!item_model)
+        return -1;
+    return qmltestsupport_detail::SignalListeners::of(*item_model,
+                                                      SIGNAL(headerDataChanged(Qt::Orientation, int, int)));
 }
 
 void QmlTestSupport::fail_on_warnings_but_aborted_reader_traffic() const

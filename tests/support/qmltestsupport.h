@@ -39,6 +39,12 @@ public:
     // asked for (font fallback included): they would show as empty boxes.
     Q_INVOKABLE QString characters_without_glyph(const QString& text, const QFont& font) const;
 
+    // How many connections listen to the model's headerDataChanged signal
+    // (-1 for an object that is no item model): a view that is gone must
+    // leave none behind, or the model's next change of its titles calls
+    // into freed memory.
+    Q_INVOKABLE int header_change_listeners(QObject* model) const;
+
     // Fails the running test function on any warning except those the reader
     // driver logs by design after a readout was aborted: the requests the abort
     // dropped are reported when their answers come (an acknowledgement or reply

@@ -26,6 +26,13 @@ Item {
         when: windowShown
 
         property var protocol: null
+        property string startLocale: ""
+        property string storedLanguage: ""
+
+        function initTestCase() {
+            startLocale = Qt.locale().name
+            storedLanguage = HomeController.settings.locale.name
+        }
 
         function init() {
             failOnWarning(/.*/)
@@ -36,6 +43,8 @@ Item {
         }
 
         function cleanup() {
+            HomeController.settings.locale = Qt.locale(storedLanguage)
+            TestSupport.set_default_locale(startLocale)
             protocol = null
             while (ProtocolController.protocols.rowCount() > 0) {
                 const list = ProtocolController.protocols
@@ -265,6 +274,60 @@ Item {
             verify(view.height >= view.contentHeight, "the table is as high as its rows")
             verify(standards.height >= standards.implicitHeight, "the editor has the height it asks for")
             standards.model = null
+        }
+
+        // The texts of a table editor's column titles, left to right.
+        function headerTitles(tableEditor) {
+            const header = part(tableEditor, "headerView")
+            const titles = []
+            for (let column = 0; column < header.columns; ++column) {
+                const title = header.itemAtCell(Qt.point(column, 0))
+                titles.push(title ? title.text : "")
+            }
+            return titles
+        }
+
+        // A person shows the standards table, leaves it or keeps it in view,
+        // and switches the language in the settings: the application goes
+        // on, and the table shows the new language's titles. A table that is
+        // gone leaves nothing listening to the protocol's standards, whose
+        // titles change with every change of the language.
+        function test_standards_titles_follow_a_switch_of_the_language_data() {
+            return [
+                {tag: "table in view", leave: false},
+                {tag: "table left", leave: true}
+            ]
+        }
+
+        function test_standards_titles_follow_a_switch_of_the_language(data) {
+            const listeners = TestSupport.header_change_listeners(protocol.standardsModel)
+            verify(listeners >= 0)
+            let editor = makeEditor()
+            choose(editor, editor, "evaluationBar", 1)
+            choose(editor, editor, "analysisBar", 1)
+            choose(editor, page(editor, "pmrRegressionAnalysisWorkflowEditor"), "standardBar", 0)
+            let standards = part(editor, "standardsEditor")
+            tryCompare(standards, "visible", true)
+            clickLaidOut(editor, part(standards, "addRowButton"))
+            tryCompare(standards.tableView, "rows", 1)
+            tryVerify(() => headerTitles(standards).join("|") === "Standard|Concentration|Unit", 5000,
+                      "the titles are " + headerTitles(standards))
+            if (data.leave) {
+                const left = editor
+                left.destroy()
+                tryVerify(() => !Array.from(root.children).includes(left), 5000, "the editor is gone")
+                compare(TestSupport.header_change_listeners(protocol.standardsModel), listeners,
+                        "listeners of the titles once the table is gone")
+            }
+
+            HomeController.settings.locale = Qt.locale("de_DE")
+            tryCompare(Qt.locale(), "decimalPoint", ",")
+            if (data.leave) {
+                editor = makeEditor()
+                standards = part(editor, "standardsEditor")
+            }
+            tryVerify(() => headerTitles(standards).join("|") === "Standard|Konzentration|Einheit", 5000,
+                      "the titles are " + headerTitles(standards))
         }
 
         function test_lock_disables_or_hides_the_editor() {
