@@ -531,5 +531,43 @@ Item {
             verify(!item("readoutErrorPane", page()).visible)
             compare(workflow.errorTitle, "")
         }
+
+        // With automatic measurement there is nothing to press: after the
+        // reader came back, the first cuvette put in is measured.
+        function test_7_first_cuvette_after_the_reader_came_back_data() {
+            const kinetic = { measurementMethod: Protocol.Kinetic, kineticIntervalUnit: Protocol.Minutes,
+                              kineticIntervalValue: 10, kineticDurationUnit: Protocol.Minutes, kineticDurationValue: 30 }
+            return [
+                { tag: "endpoint", values: {} },
+                { tag: "kinetic", values: kinetic },
+            ]
+        }
+
+        function test_7_first_cuvette_after_the_reader_came_back(data) {
+            const kinetic = data.values.measurementMethod === Protocol.Kinetic
+            const values = Object.assign({ automaticMeasurement: true }, data.values)
+            rerunAfterTheReaderCameBack(() => newProtocol(values), () => {
+                if (kinetic)
+                    tryCompare(item("readoutInstruction", page()), "visible", true, readerTimeout)
+                else
+                    tryCompare(entry(0), "status", ReadoutsModel.WaitingForCuvette, readerTimeout)
+            })
+            verify(simulator.queueReadings(serial, [0.4]))
+            const queued = simulator.queuedReadings(serial)
+            verify(simulator.insertCuvette(serial))
+            tryVerify(() => simulator.queuedReadings(serial) === queued - 1, readerTimeout, "the reader measured")
+            if (kinetic) {
+                tryCompare(item("readoutNext", page()), "visible", true, readerTimeout)
+                compare(item("readoutNext", page()).text, "Stop Kinetic")
+            } else {
+                tryCompare(entry(0), "status", ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, readerTimeout)
+                // Readings an earlier test left queued come first.
+                verify(/^\d\.\d{3} OD$/.test(item("readoutValue", entry(0)).text), item("readoutValue", entry(0)).text)
+            }
+            verify(!item("readoutErrorPane", page()).visible)
+            verify(simulator.removeCuvette(serial))
+            // The reader's late start-up requests end before the next test.
+            tryVerify(() => simulator.device(serial).hasFeature(2), readerTimeout)
+        }
     }
 }
