@@ -236,7 +236,7 @@ QState* PimroseKineticWorkflowPrivate::make_initial_kinetic_measurement_states(Q
     } else {
         add(waiting,
             new utility::SignalTransition(q->signal_helper(), &readout::detail::BaseSignalHelper::measure,
-                                          [this] { q->device()->execute(orv::devices::Device::DF_AbsorbanceMeasurement); }),
+                                          q->make_measurement_start(measuring)),
             measuring);
     }
     add(measuring,

@@ -283,25 +283,7 @@ PimroseWorkflow::WaitMeasureWait PimroseWorkflow::build_wait_measure_wait(QState
     const auto record = [model](const QVariant& value) {
         model->set_measurement_result_for_current_entry(helpers::value_as_float(value));
     };
-    // A reader plugged in again keeps its descriptors, so a readout may start
-    // while it is still announcing its features. A press in that time waits
-    // for the measurement feature instead of failing unseen: the error state
-    // it would pass through returns to waiting as soon as the feature is back.
-    auto pending = std::make_shared<QMetaObject::Connection>();
-    const auto start_measurement = [this, pending] {
-        Device* reader = device();
-        if (reader->hasFeature(Device::DF_AbsorbanceMeasurement) || !reader->isOpen() || reader->errorCode() != 0) {
-            reader->execute(Device::DF_AbsorbanceMeasurement);
-            return;
-        }
-        *pending = connect(reader, &Device::featuresChanged, this, [reader, pending](Device::DeviceFeature feature) {
-            if (feature != Device::DF_AbsorbanceMeasurement || !reader->hasFeature(feature))
-                return;
-            QObject::disconnect(*pending);
-            reader->execute(Device::DF_AbsorbanceMeasurement);
-        });
-    };
-    connect(measuring, &QState::exited, this, [pending] { QObject::disconnect(*pending); });
+    const auto start_measurement = [start = make_measurement_start(measuring)] { start(); };
     const auto add = [](QState* from, QAbstractTransition* transition, QAbstractState* to) {
         transition->setTargetState(to);
         from->addTransition(transition);
@@ -350,6 +332,30 @@ PimroseWorkflow::WaitMeasureWait PimroseWorkflow::build_wait_measure_wait(QState
                              }),
         cuvette_detection ? states.removal : after);
     return states;
+}
+
+std::function<void()> PimroseWorkflow::make_measurement_start(QState* measuring)
+{
+    using orv::devices::Device;
+    // A reader plugged in again keeps its descriptors, so a readout may start
+    // while it is still announcing its features. A press in that time waits
+    // for the measurement feature instead of failing unseen: the error state
+    // it would pass through returns to waiting as soon as the feature is back.
+    auto pending = std::make_shared<QMetaObject::Connection>();
+    connect(measuring, &QState::exited, this, [pending] { QObject::disconnect(*pending); });
+    return [this, pending] {
+        Device* reader = device();
+        if (reader->hasFeature(Device::DF_AbsorbanceMeasurement) || !reader->isOpen() || reader->errorCode() != 0) {
+            reader->execute(Device::DF_AbsorbanceMeasurement);
+            return;
+        }
+        *pending = connect(reader, &Device::featuresChanged, this, [reader, pending](Device::DeviceFeature feature) {
+            if (feature != Device::DF_AbsorbanceMeasurement || !reader->hasFeature(feature))
+                return;
+            QObject::disconnect(*pending);
+            reader->execute(Device::DF_AbsorbanceMeasurement);
+        });
+    };
 }
 
 PimroseWorkflow::CustomChain PimroseWorkflow::make_custom_chain_and_take_steps(StepList& steps,

@@ -133,6 +133,11 @@ protected:
     // A wait of `wait` on the shared step timer, ended early by next_step.
     // The caller adds it to its machine.
     QState* make_timer_step(std::chrono::seconds wait);
+    // The action of a press that starts a measurement and enters `measuring`:
+    // it starts the reader's measurement, or, while a reader plugged in again
+    // is still announcing its features, waits for its measurement feature and
+    // starts it then. Leaving `measuring` drops a start still waiting.
+    std::function<void()> make_measurement_start(QState* measuring);
 
 private:
     friend class readout::detail::RemoveLastEntryTransition;

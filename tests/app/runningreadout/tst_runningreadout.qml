@@ -467,15 +467,15 @@ Item {
             verify(simulator.setStatus(serial, { initialized: true }))
             tryVerify(() => simulator.device(serial).descriptor(calibration) === true, readerTimeout)
         }
-    
-        // The reader is unplugged during a readout, the user aborts it and
-        // plugs the reader in again, and starts the next readout before the
-        // reader has announced its measurement again: the first Measure
-        // measures once it has.
-        function test_5_first_measure_after_the_reader_came_back() {
+
+        // The reader is unplugged while a readout from `makeProtocol` waits
+        // for its first press (`ready` waits for that), the user aborts it,
+        // plugs the reader in again and starts the same readout before the
+        // reader has announced its measurement again.
+        function rerunAfterTheReaderCameBack(makeProtocol, ready) {
             readyReader()
-            run(newProtocol({}))
-            tryCompare(entry(0), "status", ReadoutsModel.WaitingForMeasurementTrigger, readerTimeout)
+            run(makeProtocol())
+            ready()
             ignoreWarning("Error while reading from USB device: device disconnected")
             ignoreWarning(/Device error: 0x8009/)
             verify(simulator.unplug(serial))
@@ -490,18 +490,84 @@ Item {
             verify(simulator.injectFault(serial, "DataMissing", 0x0330))
             verify(simulator.plug(serial))
             tryCompare(simulator.device(serial), "errorCode", 0, readerTimeout)
-            run(newProtocol({}))
-            const sample = entry(0)
-            tryCompare(sample, "status", ReadoutsModel.WaitingForMeasurementTrigger, readerTimeout)
+            const workflow = run(makeProtocol())
+            ready()
             verify(!simulator.device(serial).hasFeature(2), "the reader has not announced its measurement yet")
+            return workflow
+        }
+
+        // After the reader came back, the first Measure measures once the
+        // reader has announced its measurement.
+        function test_5_first_measure_after_the_reader_came_back() {
+            rerunAfterTheReaderCameBack(() => newProtocol({}), () => {
+                tryCompare(entry(0), "status", ReadoutsModel.WaitingForMeasurementTrigger, readerTimeout)
+            })
             // Readings an earlier test left queued come first.
             verify(simulator.queueReadings(serial, [0.4]))
             const queued = simulator.queuedReadings(serial)
-            clickInCard(item("readoutStart", sample))
+            clickInCard(item("readoutStart", entry(0)))
             tryCompare(entryList(), "count", 2, readerTimeout)
             compare(simulator.queuedReadings(serial), queued - 1)
             verify(/^\d\.\d{3} OD$/.test(item("readoutValue", entry(1)).text), item("readoutValue", entry(1)).text)
             verify(!item("readoutErrorPane", page()).visible)
+        }
+
+        // The same for a kinetic readout: its first Run measures once the
+        // reader has announced its measurement, and the run goes on.
+        function test_6_first_kinetic_run_after_the_reader_came_back() {
+            const workflow = rerunAfterTheReaderCameBack(() => newProtocol({
+                measurementMethod: Protocol.Kinetic, kineticIntervalUnit: Protocol.Minutes, kineticIntervalValue: 10,
+                kineticDurationUnit: Protocol.Minutes, kineticDurationValue: 30
+            }), () => tryCompare(item("readoutRun", page()), "visible", true, readerTimeout))
+            verify(simulator.queueReadings(serial, [0.4]))
+            const queued = simulator.queuedReadings(serial)
+            settled(item("protocolWorkflow", page()))
+            settled(item("kineticSampleContainer", page()))
+            mouseClick(item("readoutRun", page()))
+            tryVerify(() => simulator.queuedReadings(serial) === queued - 1, readerTimeout, "the reader measured")
+            tryCompare(item("kineticPlotLoader", page()), "visible", true, readerTimeout)
+            tryCompare(item("readoutNext", page()), "visible", true, readerTimeout)
+            compare(item("readoutNext", page()).text, "Stop Kinetic")
+            verify(!item("readoutErrorPane", page()).visible)
+            compare(workflow.errorTitle, "")
+        }
+
+        // With automatic measurement there is nothing to press: after the
+        // reader came back, the first cuvette put in is measured.
+        function test_7_first_cuvette_after_the_reader_came_back_data() {
+            const kinetic = { measurementMethod: Protocol.Kinetic, kineticIntervalUnit: Protocol.Minutes,
+                              kineticIntervalValue: 10, kineticDurationUnit: Protocol.Minutes, kineticDurationValue: 30 }
+            return [
+                { tag: "endpoint", values: {} },
+                { tag: "kinetic", values: kinetic },
+            ]
+        }
+
+        function test_7_first_cuvette_after_the_reader_came_back(data) {
+            const kinetic = data.values.measurementMethod === Protocol.Kinetic
+            const values = Object.assign({ automaticMeasurement: true }, data.values)
+            rerunAfterTheReaderCameBack(() => newProtocol(values), () => {
+                if (kinetic)
+                    tryCompare(item("readoutInstruction", page()), "visible", true, readerTimeout)
+                else
+                    tryCompare(entry(0), "status", ReadoutsModel.WaitingForCuvette, readerTimeout)
+            })
+            verify(simulator.queueReadings(serial, [0.4]))
+            const queued = simulator.queuedReadings(serial)
+            verify(simulator.insertCuvette(serial))
+            tryVerify(() => simulator.queuedReadings(serial) === queued - 1, readerTimeout, "the reader measured")
+            if (kinetic) {
+                tryCompare(item("readoutNext", page()), "visible", true, readerTimeout)
+                compare(item("readoutNext", page()).text, "Stop Kinetic")
+            } else {
+                tryCompare(entry(0), "status", ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, readerTimeout)
+                // Readings an earlier test left queued come first.
+                verify(/^\d\.\d{3} OD$/.test(item("readoutValue", entry(0)).text), item("readoutValue", entry(0)).text)
+            }
+            verify(!item("readoutErrorPane", page()).visible)
+            verify(simulator.removeCuvette(serial))
+            // The reader's late start-up requests end before the next test.
+            tryVerify(() => simulator.device(serial).hasFeature(2), readerTimeout)
         }
     }
 }

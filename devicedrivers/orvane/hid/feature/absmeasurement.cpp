@@ -4,6 +4,7 @@
 #include "devicedrivers/orvane/hid/feature/featurehandler.h"
 #include "devicedrivers/orvane/hid/report/request/abstriggermeasurement.h"
 #include "devicedrivers/orvane/hid/report/request/abswavelength.h"
+#include "devicedrivers/orvane/hid/report/request/datafields.h"
 #include "devicedrivers/orvane/hid/report/request/kvttriggermeasurement.h"
 #include "devicedrivers/orvane/hid/report/request/pmrtriggermeasurement.h"
 #include "devicedrivers/orvane/logcategories.h"
@@ -20,6 +21,7 @@ using report::Report;
 using report::request::AbsMeasurementValue;
 using report::request::AbsTriggerMeasurement;
 using report::request::AbsWavelength;
+using report::request::DataFields;
 using report::request::KvtTriggerMeasurement;
 using report::request::PmrTriggerMeasurement;
 
@@ -70,7 +72,7 @@ AbsMeasurement::AbsMeasurement(Device& device, FeatureHandler& handler)
         QObject::connect(&this->device(), &Device::configurationChanged, &this->device(),
                          guarded([this](Device::DeviceFeature feature) {
                              if (feature == Device::DF_AbsorbanceMeasurement)
-                                 setDataField(DD_PMR_AUTO_MODE, uint32_t(isAutoMode(this->device()) ? 1 : 0));
+                                 writeAutoMode();
                          }));
         trigger.addMeasurementReceivedCallback(
             guarded([this](const PmrTriggerMeasurement::PmrMeasuremetResult& result, bool final) {
@@ -85,6 +87,14 @@ AbsMeasurement::AbsMeasurement(Device& device, FeatureHandler& handler)
                     finishFeatureExecution(QVariant::fromValue(result.od), Report::ReturnCode::Ok, std::nullopt);
             }));
     }));
+    // A reader plugged in again lists its fields anew; a configuration that
+    // came before its auto-mode field is written once the field is listed.
+    reports.callWhenAvailable<DataFields>(guarded([this](DataFields& fields) {
+        fields.addDataFieldChangedCallback(guarded([this](quint16 id, const DataFields::Field&) {
+            if (id == DD_PMR_AUTO_MODE && m_autoModeAwaitsField)
+                writeAutoMode();
+        }));
+    }));
     reports.callWhenAvailable<KvtTriggerMeasurement>(guarded([this](KvtTriggerMeasurement& trigger) {
         trigger.addPreviewReceivedCallback(guarded(
             [this](const KvtTriggerMeasurement::Frames& frames) { setTransientValue(previewValue(frames)); }));
@@ -96,6 +106,20 @@ AbsMeasurement::~AbsMeasurement() = default;
 Device::DeviceFeature AbsMeasurement::type() const
 {
     return Device::DF_AbsorbanceMeasurement;
+}
+
+void AbsMeasurement::writeAutoMode()
+{
+    auto& reports = reportHandler();
+    if (reports.reportAvailable<DataFields>()) {
+        const auto& fields = reports.report<DataFields>();
+        if (!fields.enumerated() && !fields.has_field(DD_PMR_AUTO_MODE)) {
+            m_autoModeAwaitsField = true;
+            return;
+        }
+    }
+    m_autoModeAwaitsField = false;
+    setDataField(DD_PMR_AUTO_MODE, uint32_t(isAutoMode(device()) ? 1 : 0));
 }
 
 void AbsMeasurement::setFeatureAvailability()

@@ -40,9 +40,13 @@ public:
 
 private:
     void finishMeasurement(report::Report::ReturnCode code, const std::any& result, const FeatureCallback& callback);
+    // Writes the configured auto mode to the reader, or, while the reader has
+    // not listed its fields yet, as soon as it lists the auto-mode field.
+    void writeAutoMode();
 
     bool m_triggerSupported = false;
     bool m_wavelengthsKnown = false;
+    bool m_autoModeAwaitsField = false;
 };
 
 } // namespace orv::devices::orvane::hid::feature

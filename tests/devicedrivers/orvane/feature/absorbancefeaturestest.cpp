@@ -238,6 +238,19 @@ TEST_F(AbsorbanceFeaturesTest, ConfigurationChangesMirrorTheAutoMode)
     EXPECT_EQ(autoModeWrites(), (std::vector<int>{1, 0}));
 }
 
+// A reader plugged in again lists its fields anew: a readout configured
+// before the listing has come gets its auto mode written once it has.
+TEST_F(AbsorbanceFeaturesTest, AutoModeConfiguredBeforeTheFieldsAreListedIsWrittenOnceTheyAre)
+{
+    dataFields->clearState();
+    configure({450}, false, false);
+    EXPECT_EQ(logs.qt_count(QtWarningMsg, "Write request for unavailable field"), 0);
+
+    dataFields->readDataFieldIds();
+    ASSERT_TRUE(wait_for([&] { return autoModeWrites().size() == 1; }));
+    EXPECT_EQ(autoModeWrites(), std::vector<int>{0});
+}
+
 TEST_F(AbsorbanceFeaturesTest, CalibrationOfAnEmptySlotSendsThePairAtOnce)
 {
     receiveCalibrationState(false);
