@@ -198,6 +198,22 @@ const char* const orv::test::qml_test_folder = "@ARG_QML_DIR@";
     endif()
 endfunction()
 
+# orv_add_test_objects(<name> SOURCES ... [LINK ...] [DEFINITIONS ...])
+# Sources that several test programs share (fixtures, engine set-ups),
+# compiled once as an object library. A program that names <name> under LINK
+# gets its object files, each linked whole, so that static objects that
+# register something always come along; LINK gives the libraries whose
+# headers the sources include, passed on to the programs.
+function(orv_add_test_objects name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK;DEFINITIONS" ${ARGN})
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+    if(ARG_DEFINITIONS)
+        target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+    endif()
+endfunction()
+
 # orv_test_with_driver_plugins(<test target> PLUGINS <plugin target>...)
 # For a test program that loads driver plug-ins through liborvdevices' init(),
 # which searches "devicedrivers" beside the executable: the program gets a
