@@ -63,7 +63,7 @@ int main(int argc, char** argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
     QmlTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, ORV_QML_TEST_NAME, ORV_QML_TEST_DIR, &setup);
+    return quick_test_main_with_setup(argc, argv, orv::test::qml_test_name, orv::test::qml_test_folder, &setup);
 }
 
 #include "qmltestmain.moc"

@@ -8,6 +8,11 @@
 
 namespace orv::test {
 
+// The running QML test program's name and the folder of its tst_*.qml files,
+// defined in a source generated for each program (orv_add_qml_test).
+extern const char* const qml_test_name;
+extern const char* const qml_test_folder;
+
 // Work a QML test program does on every QML engine the Qt Quick Test main
 // makes, before the test files load: typically context properties with real
 // objects for the tests to use. Register it with a static QmlEngineSetup in
