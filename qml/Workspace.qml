@@ -38,6 +38,9 @@ Control {
         onLoaded: made = true
     }
 
+    // The window's first frame with the workspace makes the hidden pages due
+    // (the application renders on its main thread, so the frame's signal
+    // arrives there).
     Connections {
         target: control.Window.window
         enabled: !control.hiddenPagesDue
