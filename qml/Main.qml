@@ -27,6 +27,10 @@ Window {
         L.Theme.themeData = window.theme()
     }
 
+    // Handed to the workspace: its pages not shown first are made after the
+    // window's first frame. The application sets it when it loads the window.
+    property bool deferHiddenPages: false
+
     width: 1600
     height: 800
     // The smallest size at which every page shows its content and its action
@@ -70,7 +74,9 @@ Window {
 
     Component {
         id: workspaceComponent
-        Workspace {}
+        Workspace {
+            deferHiddenPages: window.deferHiddenPages
+        }
     }
 
     // Read once, when the window is made.

@@ -13,7 +13,39 @@ Control {
     id: control
     objectName: "workspace"
 
+    // Whether the pages not shown first wait for the window's first frame
+    // with the workspace, and are then made without holding up the window:
+    // the window shows its first frame sooner. Otherwise every page is made
+    // with the workspace.
+    property bool deferHiddenPages: false
+    // Whether the pages not shown yet are to be made now.
+    property bool hiddenPagesDue: !deferHiddenPages
+
     padding: 0
+
+    // A page of the stack. It is made at once while it is shown (a switch to
+    // a page still to be made, or under way, makes it before the switch
+    // returns, so a reaction that follows the switch finds the page), else
+    // once the hidden pages are due; once made, it lives as long as the
+    // workspace, so every page keeps its state while hidden.
+    component PageLoader: Loader {
+        required property int page
+        readonly property bool shown: mainViewStack.currentIndex === page
+        property bool made: false
+
+        active: made || shown || control.hiddenPagesDue
+        asynchronous: control.deferHiddenPages && !shown
+        onLoaded: made = true
+    }
+
+    // The window's first frame with the workspace makes the hidden pages due
+    // (the application renders on its main thread, so the frame's signal
+    // arrives there).
+    Connections {
+        target: control.Window.window
+        enabled: !control.hiddenPagesDue
+        function onFrameSwapped() { control.hiddenPagesDue = true }
+    }
 
     // The pages' indices in the stack.
     QtObject {
@@ -170,10 +202,26 @@ Control {
                 currentIndex: AppController.hasFeature(AppController.Protocols) ? navigationTarget.protocol
                                                                                  : navigationTarget.readout
 
-                SetupView {}
-                ReadoutView {}
-                ResultView {}
-                HomeView {}
+                PageLoader {
+                    objectName: "setupPage"
+                    page: navigationTarget.protocol
+                    sourceComponent: SetupView {}
+                }
+                PageLoader {
+                    objectName: "readoutPage"
+                    page: navigationTarget.readout
+                    sourceComponent: ReadoutView {}
+                }
+                PageLoader {
+                    objectName: "resultPage"
+                    page: navigationTarget.result
+                    sourceComponent: ResultView {}
+                }
+                PageLoader {
+                    objectName: "homePage"
+                    page: navigationTarget.home
+                    sourceComponent: HomeView {}
+                }
             }
         }
     }

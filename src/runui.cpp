@@ -219,6 +219,9 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
+    // The pages that the workspace does not show first are made after the
+    // window's first frame, so that the window shows it sooner.
+    engine.setInitialProperties({{QStringLiteral("deferHiddenPages"), true}});
     engine.load(QUrl(main_window_url));
     // The window's own size where the screen has room for it; on a smaller or
     // scaled-up screen it fits the screen, so that no control lies off it.

@@ -114,6 +114,21 @@ Item {
             verify(!findChild(window.contentItem, "welcomePage"))
         }
 
+        // The application's window makes the page it shows first at once and
+        // the workspace's other pages after its first frame.
+        function test_deferred_pages_are_made_after_the_first_frame() {
+            settings.showWelcomePage = false
+            const window = createTemporaryObject(mainComponent, root, { deferHiddenPages: true })
+            verify(window)
+            const hidden = ["readoutView", "resultView", "homeView"]
+            verify(findChild(window.contentItem, "setupView"))
+            for (const name of hidden)
+                verify(!findChild(window.contentItem, name), name + " waits for the first frame")
+            waitForRendering(window.contentItem)
+            for (const name of hidden)
+                tryVerify(() => findChild(window.contentItem, name) !== null, 5000, name + " is made after it")
+        }
+
         function test_leaving_the_welcome_page_brings_a_fresh_workspace() {
             const window = createMain(true)
             const loader = loaderOf(window)

@@ -131,6 +131,40 @@ Item {
             return shellTest.temporary_url(name)
         }
 
+        // Takes the single reading of a workflow of `newProtocol` and ends it.
+        function finishSingleReading(workflow, serial) {
+            verify(simulator.queueReadings(serial, [0.3]))
+            // Measured as soon as the workflow waits for the request.
+            tryVerify(() => {
+                if (simulator.queuedReadings(serial) > 0)
+                    workflow.measure()
+                return workflow.nextStepAvailable
+            }, readerTimeout, "the single measurement is taken")
+            workflow.next_step()
+        }
+
+        // A workspace whose hidden pages wait for the window's next frame.
+        function deferredWorkspace() {
+            const deferred = createTemporaryObject(workspaceComponent, root, { deferHiddenPages: true })
+            verify(deferred)
+            verify(findChild(deferred, "setupView"), "the page shown first is made at once")
+            for (const name of ["readoutView", "resultView", "homeView"])
+                verify(!findChild(deferred, name), name + " waits for the first frame")
+            return deferred
+        }
+
+        // The page `page` of `deferred`'s stack is shown and made, and the
+        // pages not made yet still wait for the frame.
+        function verifyShownAtOnce(deferred, page, name, waiting) {
+            compare(findChild(deferred, "mainViewStack").currentIndex, page)
+            const made = findChild(deferred, name)
+            verify(made, name + " is made at once")
+            verify(made.visible)
+            for (const other of waiting)
+                verify(!findChild(deferred, other), other + " still waits")
+            return made
+        }
+
         function test_running_a_protocol_shows_the_readout_page() {
             const device = pluggedDevice("ORV-2001")
             newProtocol("Run me")
@@ -168,14 +202,7 @@ Item {
             mouseClick(findChild(workspace, "navHome"))
             compare(stack().currentIndex, homePage)
 
-            verify(simulator.queueReadings("ORV-2003", [0.3]))
-            // Measured as soon as the workflow waits for the request.
-            tryVerify(() => {
-                if (simulator.queuedReadings("ORV-2003") > 0)
-                    workflow.measure()
-                return workflow.nextStepAvailable
-            }, readerTimeout, "the single measurement is taken")
-            workflow.next_step()
+            finishSingleReading(workflow, "ORV-2003")
             tryCompare(finishedSpy, "count", 1, readerTimeout)
             compare(stack().currentIndex, resultPage)
             compare(ResultController.current_assay, assay)
@@ -199,6 +226,73 @@ Item {
             verify(fresh)
             compare(findChild(fresh, "mainViewStack").currentIndex, protocolPage)
             compare(stack().currentIndex, homePage)
+        }
+
+        // A job started before the readout page is made: the page is made
+        // in the switch and shows the job.
+        function test_job_started_before_the_readout_page_is_made() {
+            const device = pluggedDevice("ORV-2005")
+            newProtocol("Run me early")
+            const deferred = deferredWorkspace()
+            ProtocolController.run_current_protocol(device)
+            const page = verifyShownAtOnce(deferred, readoutPage, "readoutView", ["resultView", "homeView"])
+            verify(findChild(deferred, "navReadout").highlighted)
+            tryVerify(() => ReadoutController.current_workflow !== null)
+            tryCompare(findChild(page, "readoutStack"), "currentIndex", 3)
+        }
+
+        // The device manager asked for before the home page is made: the page
+        // is made in the switch, and its entry of the device is pointed out.
+        function test_device_manager_request_before_the_home_page_is_made() {
+            const device = pluggedDevice("ORV-2006")
+            const deferred = deferredWorkspace()
+            ReadoutController.request_device_manager(device)
+            const page = verifyShownAtOnce(deferred, homePage, "homeView", ["readoutView", "resultView"])
+            const entry = findChild(page, "deviceManagerEntry-ORV-2006")
+            verify(entry, "the device's entry is there when it is pointed out")
+            verify(findChild(entry, "borderFlash").running)
+        }
+
+        // An assay imported before the results page is made, as a document
+        // named on the command line is: the page is made in the switch and
+        // shows the assay.
+        function test_assay_imported_before_the_results_page_is_made() {
+            const device = pluggedDevice("ORV-2007")
+            newProtocol("Import me early")
+            ProtocolController.run_current_protocol(device)
+            tryVerify(() => ReadoutController.current_workflow !== null)
+            const workflow = ReadoutController.current_workflow
+            finishedSpy.target = workflow.assay
+            finishSingleReading(workflow, "ORV-2007")
+            tryCompare(finishedSpy, "count", 1, readerTimeout)
+            const file = temporaryFile("early." + ResultController.assayFileExtension)
+            verify(ResultController.export_current_assay(file, ResultController.ORVX))
+            ResultController.current_assay = null
+
+            const deferred = deferredWorkspace()
+            verify(ResultController.import_assay(file))
+            const page = verifyShownAtOnce(deferred, resultPage, "resultView", ["readoutView", "homeView"])
+            verify(ResultController.current_assay)
+            verify(findChild(page, "resultArea").visible)
+        }
+
+        // After the window's frame the hidden pages are made without holding
+        // it up; a click on an entry shows its page made at once, finished
+        // if it was under way. The pages made are kept.
+        function test_hidden_pages_follow_the_frame_and_a_click_shows_its_page_made() {
+            const deferred = deferredWorkspace()
+            const setup = findChild(deferred, "setupView")
+            waitForRendering(deferred)
+            mouseClick(findChild(deferred, "navResults"))
+            const results = verifyShownAtOnce(deferred, resultPage, "resultView", [])
+            verify(results.width > 0)
+            mouseClick(findChild(deferred, "navHome"))
+            verifyShownAtOnce(deferred, homePage, "homeView", [])
+            for (const name of ["readoutView", "homeView"])
+                tryVerify(() => findChild(deferred, name) !== null, 5000, name + " is made after the frame")
+            mouseClick(findChild(deferred, "navProtocols"))
+            verify(findChild(deferred, "setupView") === setup)
+            verify(findChild(deferred, "resultView") === results)
         }
 
         function test_imported_protocol_shows_the_protocol_page() {

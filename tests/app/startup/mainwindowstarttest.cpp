@@ -244,6 +244,28 @@ TEST_F(MainWindowStartTest, LaterStartOpensTheWorkspaceDirectly)
     EXPECT_FALSE(welcome_page_made);
 }
 
+// The application's workspace makes the pages it does not show first after
+// the window's first frame; they all come.
+TEST_F(MainWindowStartTest, LaterStartMakesTheHiddenPagesAfterTheFirstFrame)
+{
+    seed_later_start();
+
+    QVariant deferred;
+    bool pages_made = false;
+    when_main_window_shown([&](QWindow& shown) {
+        QQuickWindow& window = quick(shown);
+        if (QQuickItem* workspace = find_item(window, "workspace"))
+            deferred = workspace->property("deferHiddenPages");
+        pages_made = orv::test::wait_for([&] {
+            return find_item(window, "setupView") != nullptr && find_item(window, "readoutView") != nullptr
+                   && find_item(window, "resultView") != nullptr && find_item(window, "homeView") != nullptr;
+        });
+    });
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(deferred, QVariant(true));
+    EXPECT_TRUE(pages_made);
+}
+
 // A navigation entry keeps the focus after its click; closing the window
 // then ends the program normally.
 TEST_F(MainWindowStartTest, ClosingAfterNavigatingEndsWithZero)
