@@ -4,14 +4,16 @@
 // - on an empty profile: a first start, which shows the welcome page;
 // - on a profile with 1,000 protocols and 1,000 assays, written through the
 //   application's own storage, whose first frame is the workspace with its
-//   lists filled.
+//   lists filled: once as the first start on this machine, with no caches,
+//   and once as a later start, with the caches that one earlier start of the
+//   program left in the profile (Mesa's compiled shaders, Qt's shader cache),
+//   as a user who has stored documents has them.
 //
 // The program logs one line when its main window has swapped its first
 // frame, naming the page and the number of listed documents; the time is
 // taken when that line arrives. Every run starts from a fresh copy of its
-// profile (settings, database and caches), as a first start of that profile,
-// in a network namespace with only loopback (the few milliseconds of
-// `unshare` count into the figures).
+// profile (settings, database and caches), in a network namespace with only
+// loopback (the few milliseconds of `unshare` count into the figures).
 #include "bench/support/benchmark.h"
 
 #include "data/applicationsettings.h"
@@ -164,14 +166,12 @@ struct Run
     QString shown; // the rest of the first-frame line: the page and the lists
 };
 
-// Starts the program on a fresh copy of the profile and waits for its first
-// frame; then asks it to quit.
-Run run_once(const QString& profile, const QString& display)
+// Starts the program on the profile and waits for its first frame; then asks
+// it to quit.
+Run start_and_wait(const QString& profile, const QString& display)
 {
-    QTemporaryDir copy(QDir::tempPath() + QStringLiteral("/orv-bench-startup-run-XXXXXX"));
-    copy_folder(profile, copy.path());
     QProcess program;
-    program.setProcessEnvironment(profile_environment(copy.path(), display));
+    program.setProcessEnvironment(profile_environment(profile, display));
     program.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
@@ -212,6 +212,14 @@ Run run_once(const QString& profile, const QString& display)
     return *run;
 }
 
+// Starts the program on a fresh copy of the profile, which stays as it was.
+Run run_once(const QString& profile, const QString& display)
+{
+    QTemporaryDir copy(QDir::tempPath() + QStringLiteral("/orv-bench-startup-run-XXXXXX"));
+    copy_folder(profile, copy.path());
+    return start_and_wait(copy.path(), display);
+}
+
 void report_profile(const std::string& name, const QString& profile, const QString& display, seconds target)
 {
     std::vector<seconds> times;
@@ -240,8 +248,11 @@ void run_benchmark()
 
     const QString filled = profiles.filePath(QStringLiteral("filled"));
     fill_profile(profile_environment(filled, screen.display()));
-    report_profile(fmt::format("{} protocols and {} assays", stored_documents, stored_documents), filled,
-                   screen.display(), filled_workspace_target);
+    const std::string documents = fmt::format("{} protocols and {} assays", stored_documents, stored_documents);
+    report_profile(documents + ", first start (no caches)", filled, screen.display(), filled_workspace_target);
+    start_and_wait(filled, screen.display());
+    report_profile(documents + ", later start (the caches of one earlier start)", filled, screen.display(),
+                   filled_workspace_target);
 }
 
 } // namespace

@@ -65,8 +65,11 @@ public:
     // logged and left out (and left as it is in the database).
     std::vector<Entity> load_entries()
     {
+        const std::vector<std::string> texts = datastorage_detail::load_texts(*m_database, m_collection, m_scope);
+        // Reserved: a growing vector copies its entities, whose moves may throw.
         std::vector<Entity> entries;
-        for (const std::string& text : datastorage_detail::load_texts(*m_database, m_collection, m_scope)) {
+        entries.reserve(texts.size());
+        for (const std::string& text : texts) {
             try {
                 Record record = Serializer<Record>::deserialize(text);
                 if (record.was_migrated())
