@@ -955,6 +955,22 @@
         <source>Natural Spline</source>
         <translation>Natural Spline</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen, so no concentration is calculated.</source>
+        <translation>No fitting method is chosen, so no concentration is calculated.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method, so no concentration is calculated.</source>
+        <translation>Too few standards with a reading for this fitting method, so no concentration is calculated.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method.</source>
+        <translation>The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
+        <translation>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>None (equal weights)</translation>

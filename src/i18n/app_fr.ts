@@ -955,6 +955,22 @@
         <source>Natural Spline</source>
         <translation>Spline naturelle</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen, so no concentration is calculated.</source>
+        <translation>Aucune méthode d’ajustement n’est choisie : aucune concentration n’est calculée.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method, so no concentration is calculated.</source>
+        <translation>Trop peu d’étalons mesurés pour cette méthode d’ajustement : aucune concentration n’est calculée.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method.</source>
+        <translation>La spline ne peut pas suivre ces étalons : sa courbe revient en arrière entre eux. Aucune concentration n’est calculée ; choisissez une autre méthode d’ajustement.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
+        <translation>La courbe d’étalonnage n’a pas pu être ajustée à ces étalons : aucune concentration n’est calculée. Choisissez une autre méthode d’ajustement.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Aucune (poids égaux)</translation>

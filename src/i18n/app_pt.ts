@@ -955,6 +955,22 @@
         <source>Natural Spline</source>
         <translation>Spline natural</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen, so no concentration is calculated.</source>
+        <translation>Nenhum método de ajuste foi escolhido, por isso nenhuma concentração é calculada.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method, so no concentration is calculated.</source>
+        <translation>Há poucos padrões com leitura para este método de ajuste, por isso nenhuma concentração é calculada.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method.</source>
+        <translation>O spline não consegue seguir estes padrões: a sua curva volta para trás entre eles. Nenhuma concentração é calculada; escolha outro método de ajuste.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
+        <translation>Não foi possível ajustar a curva padrão a estes padrões, por isso nenhuma concentração é calculada. Escolha outro método de ajuste.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Nenhuma (pesos iguais)</translation>
