@@ -971,6 +971,10 @@
         <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
         <translation>Die Standardkurve konnte nicht an diese Standards angepasst werden, daher wird keine Konzentration berechnet. Wählen Sie eine andere Anpassungsmethode.</translation>
     </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Fünf Parameter brauchen mindestens fünf Standards: Mit weniger hängt die Kurve vom Zufall ab.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Keine (gleiche Gewichte)</translation>

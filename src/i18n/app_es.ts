@@ -971,6 +971,10 @@
         <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
         <translation>No se pudo ajustar la curva estándar a estos estándares, por lo que no se calcula ninguna concentración. Elija otro método de ajuste.</translation>
     </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Cinco parámetros necesitan al menos cinco estándares: con menos, la curva depende del azar.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Ninguna (pesos iguales)</translation>

@@ -971,6 +971,10 @@
         <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
         <translation>La courbe d’étalonnage n’a pas pu être ajustée à ces étalons : aucune concentration n’est calculée. Choisissez une autre méthode d’ajustement.</translation>
     </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Cinq paramètres demandent au moins cinq étalons : avec moins, la courbe dépend du hasard.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Aucune (poids égaux)</translation>

@@ -971,6 +971,10 @@
         <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
         <translation>これらの標準に検量線をフィットできなかったため、濃度は計算されません。別のフィッティング方法を選択してください。</translation>
     </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>5つのパラメータには少なくとも5つの標準が必要です。それより少ないと、曲線は偶然に左右されます。</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>なし（均等な重み）</translation>

@@ -971,6 +971,10 @@
         <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
         <translation>이 표준들에 표준 곡선을 피팅할 수 없어 농도를 계산하지 않습니다. 다른 피팅 방법을 선택하십시오.</translation>
     </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>다섯 개의 매개변수에는 최소 다섯 개의 표준이 필요합니다. 그보다 적으면 곡선이 우연에 좌우됩니다.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>없음(동일 가중치)</translation>

@@ -971,6 +971,10 @@
         <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
         <translation>Não foi possível ajustar a curva padrão a estes padrões, por isso nenhuma concentração é calculada. Escolha outro método de ajuste.</translation>
     </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Cinco parâmetros precisam de pelo menos cinco padrões: com menos, a curva depende do acaso.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Nenhuma (pesos iguais)</translation>

@@ -971,6 +971,10 @@
         <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
         <translation>无法将标准曲线拟合到这些标准品，因此不计算浓度。请选择其他拟合方法。</translation>
     </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>五个参数至少需要五个标准品：少于五个时，曲线取决于偶然。</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>无（等权重）</translation>
