@@ -367,13 +367,10 @@ protected:
     // The samples' concentrations and the fit's error shown for the standards.
     orv::test::standard_curve_cases::Evaluate shown_evaluation()
     {
-        return [this](FittingAlgorithm algorithm, const replicates::Standards& standards,
-                      const std::vector<double>& readings) {
-            orv::test::standard_curve_cases::Shown shown;
-            shown.concentrations = sample_concentrations(algorithm, standards, readings);
-            shown.fitting_error = assay->fitting_error();
-            return shown;
-        };
+        return orv::test::standard_curve_cases::shown_with_error(
+            [this](FittingAlgorithm algorithm, const replicates::Standards& standards,
+                   const std::vector<double>& readings) { return sample_concentrations(algorithm, standards, readings); },
+            [this] { return assay->fitting_error(); });
     }
 
     // The samples' back-fitted concentrations, one sample well per reading

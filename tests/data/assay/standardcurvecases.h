@@ -37,6 +37,20 @@ struct Shown
 using Evaluate = std::function<Shown(FittingAlgorithm algorithm, const Standards& standards,
                                      const std::vector<double>& readings)>;
 
+// An evaluation from a fixture's concentrations and the error of the fit it
+// last ran.
+inline Evaluate shown_with_error(replicate_standards::Evaluate concentrations,
+                                 std::function<std::optional<std::int32_t>()> fitting_error)
+{
+    return [concentrations, fitting_error](FittingAlgorithm algorithm, const Standards& standards,
+                                           const std::vector<double>& readings) {
+        Shown shown;
+        shown.concentrations = concentrations(algorithm, standards, readings);
+        shown.fitting_error = fitting_error();
+        return shown;
+    };
+}
+
 inline const FittingAlgorithm every_method[] = {
     FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic, FittingAlgorithm::FourPL,
     FittingAlgorithm::FivePL, FittingAlgorithm::P2P,       FittingAlgorithm::Spline,

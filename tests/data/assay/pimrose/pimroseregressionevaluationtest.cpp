@@ -149,13 +149,10 @@ protected:
     // The same, with the fit's error.
     orv::test::standard_curve_cases::Evaluate shown_evaluation()
     {
-        return [this](FittingAlgorithm algorithm, const orv::test::replicate_standards::Standards& standards,
-                      const std::vector<double>& readings) {
-            orv::test::standard_curve_cases::Shown shown;
-            shown.concentrations = cuvette_concentrations(algorithm, standards, readings);
-            shown.fitting_error = assay->fitting_error();
-            return shown;
-        };
+        return orv::test::standard_curve_cases::shown_with_error(
+            [this](FittingAlgorithm algorithm, const orv::test::replicate_standards::Standards& standards,
+                   const std::vector<double>& readings) { return cuvette_concentrations(algorithm, standards, readings); },
+            [this] { return assay->fitting_error(); });
     }
 
     void add_standard(const std::string& name, float concentration)
