@@ -70,18 +70,18 @@ RowLayout {
     function fittingErrorText(code) {
         switch (code) {
         case 0:
-            //% "No fitting method is chosen, so no concentration is calculated."
+            //% "No fitting method is chosen: the standard curve cannot be fitted."
             return qsTrId("fitting-error-no-method")
         case 1:
-            //% "Too few standards with a reading for this fitting method, so no concentration is calculated."
+            //% "Too few standards with a reading for this fitting method: the standard curve cannot be fitted."
             return qsTrId("fitting-error-too-few-standards")
         case 3:
-            //% "The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method."
+            //% "The spline cannot follow these standards: its curve turns back between them. Choose another fitting method."
             return qsTrId("fitting-error-spline-not-a-function")
         default:
             if (code < 0)
                 return ""
-            //% "The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method."
+            //% "The standard curve could not be fitted to these standards. Choose another fitting method."
             return qsTrId("fitting-error-failed")
         }
     }

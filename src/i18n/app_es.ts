@@ -956,20 +956,20 @@
         <translation>Spline natural</translation>
     </message>
     <message id="fitting-error-no-method">
-        <source>No fitting method is chosen, so no concentration is calculated.</source>
-        <translation>No se ha elegido ningún método de ajuste, por lo que no se calcula ninguna concentración.</translation>
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>No se ha elegido ningún método de ajuste: no se puede ajustar la curva estándar.</translation>
     </message>
     <message id="fitting-error-too-few-standards">
-        <source>Too few standards with a reading for this fitting method, so no concentration is calculated.</source>
-        <translation>Hay demasiado pocos estándares con lectura para este método de ajuste, por lo que no se calcula ninguna concentración.</translation>
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>Hay demasiado pocos estándares con lectura para este método de ajuste: no se puede ajustar la curva estándar.</translation>
     </message>
     <message id="fitting-error-spline-not-a-function">
-        <source>The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method.</source>
-        <translation>El spline no puede seguir estos estándares: su curva retrocede entre ellos. No se calcula ninguna concentración; elija otro método de ajuste.</translation>
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>El spline no puede seguir estos estándares: su curva retrocede entre ellos. Elija otro método de ajuste.</translation>
     </message>
     <message id="fitting-error-failed">
-        <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
-        <translation>No se pudo ajustar la curva estándar a estos estándares, por lo que no se calcula ninguna concentración. Elija otro método de ajuste.</translation>
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>No se pudo ajustar la curva estándar a estos estándares. Elija otro método de ajuste.</translation>
     </message>
     <message id="fitting-warning-five-parameters-few-standards">
         <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>

@@ -956,20 +956,20 @@
         <translation>Spline natural</translation>
     </message>
     <message id="fitting-error-no-method">
-        <source>No fitting method is chosen, so no concentration is calculated.</source>
-        <translation>Nenhum método de ajuste foi escolhido, por isso nenhuma concentração é calculada.</translation>
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>Nenhum método de ajuste foi escolhido: não é possível ajustar a curva padrão.</translation>
     </message>
     <message id="fitting-error-too-few-standards">
-        <source>Too few standards with a reading for this fitting method, so no concentration is calculated.</source>
-        <translation>Há poucos padrões com leitura para este método de ajuste, por isso nenhuma concentração é calculada.</translation>
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>Há poucos padrões com leitura para este método de ajuste: não é possível ajustar a curva padrão.</translation>
     </message>
     <message id="fitting-error-spline-not-a-function">
-        <source>The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method.</source>
-        <translation>O spline não consegue seguir estes padrões: a sua curva volta para trás entre eles. Nenhuma concentração é calculada; escolha outro método de ajuste.</translation>
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>O spline não consegue seguir estes padrões: a sua curva volta para trás entre eles. Escolha outro método de ajuste.</translation>
     </message>
     <message id="fitting-error-failed">
-        <source>The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method.</source>
-        <translation>Não foi possível ajustar a curva padrão a estes padrões, por isso nenhuma concentração é calculada. Escolha outro método de ajuste.</translation>
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>Não foi possível ajustar a curva padrão a estes padrões. Escolha outro método de ajuste.</translation>
     </message>
     <message id="fitting-warning-five-parameters-few-standards">
         <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>

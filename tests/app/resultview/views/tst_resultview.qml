@@ -445,11 +445,11 @@ Item {
         function test_2b_fitting_error_shows_above_the_curve_data() {
             return [
                 { tag: "too few standards", code: 1,
-                  text: "Too few standards with a reading for this fitting method, so no concentration is calculated." },
+                  text: "Too few standards with a reading for this fitting method: the standard curve cannot be fitted." },
                 { tag: "failed fit", code: 2,
-                  text: "The standard curve could not be fitted to these standards, so no concentration is calculated. Choose another fitting method." },
+                  text: "The standard curve could not be fitted to these standards. Choose another fitting method." },
                 { tag: "spline turning back", code: 3,
-                  text: "The spline cannot follow these standards: its curve turns back between them. No concentration is calculated; choose another fitting method." },
+                  text: "The spline cannot follow these standards: its curve turns back between them. Choose another fitting method." },
             ]
         }
 
