@@ -215,24 +215,34 @@ TEST_P(PimroseDevicePushedFields, reachTheDataFieldListenersOnce)
     simulator.setApiVersion(GetParam());
     openAndInitialize();
     auto& dataFields = device->requestHandler().report<DataFields>();
-    // Once the start-up has read every value, only the pushes change them.
     ASSERT_TRUE(wait_for([&] {
-        const auto& table = dataFields.dataFields();
-        return dataFields.enumerated() && table.contains(sim::pimrose::ManualMode)
-            && std::all_of(table.begin(), table.end(), [](const DataFields::Field& field) {
-                   return field.value.has_value() || !(field.access & DataFields::ACCESS_READABLE);
-               });
+        return dataFields.dataField(sim::pimrose::ManualMode).value && dataFields.dataField(sim::pimrose::QueueDepth).value;
     }));
+    ASSERT_NE(dataFields.dataField(sim::pimrose::QueueDepth).value, DataFields::Value(quint32(9)));
+    ASSERT_EQ(dataFields.dataField(sim::pimrose::ManualMode).value, DataFields::Value(false));
     std::map<quint16, std::vector<DataFields::Value>> heard;
     dataFields.addDataFieldChangedCallback([&](quint16 id, const DataFields::Field& field) {
         if (field.value)
             heard[id].push_back(*field.value);
     });
     LogCapture log;
-    simulator.notifyFields({{sim::pimrose::QueueDepth, 9}, {sim::pimrose::ManualMode, 1}});
-    ASSERT_TRUE(wait_for([&] { return heard.contains(sim::pimrose::QueueDepth) && heard.contains(sim::pimrose::ManualMode); }));
-    EXPECT_EQ(heard[sim::pimrose::QueueDepth], (std::vector<DataFields::Value>{quint32(9)}));
-    EXPECT_EQ(heard[sim::pimrose::ManualMode], (std::vector<DataFields::Value>{true}));
+    // The notification of a reader of the same API version, pushed without
+    // changing the simulated reader's own table: the host's later reads of
+    // these fields still give the old values, only the push gives the new.
+    sim::ReaderSimulator source;
+    sim::loadPimroseDataFields(source);
+    source.setApiVersion(GetParam());
+    source.notifyFields({{sim::pimrose::QueueDepth, 9}, {sim::pimrose::ManualMode, 1}});
+    ASSERT_TRUE(source.hasOutput());
+    simulator.pushFrame(source.takeOutput());
+    const auto count = [&](quint16 id, const DataFields::Value& value) {
+        return std::count(heard[id].begin(), heard[id].end(), value);
+    };
+    ASSERT_TRUE(wait_for([&] {
+        return count(sim::pimrose::QueueDepth, quint32(9)) > 0 && count(sim::pimrose::ManualMode, true) > 0;
+    }));
+    EXPECT_EQ(count(sim::pimrose::QueueDepth, quint32(9)), 1);
+    EXPECT_EQ(count(sim::pimrose::ManualMode, true), 1);
     EXPECT_EQ(log.qt_count(QtWarningMsg, "Unhandled report received"), 0);
 }
 
