@@ -14,6 +14,8 @@ namespace {
 
 // Readings wait up to this long for the next one.
 constexpr int READING_TIMEOUT_S = 110;
+// Why a reading gives no optical density, as the log lines say it.
+constexpr const char* DIVISOR_ZERO = "divisor is zero";
 
 template <typename... Args>
 void logBoth(fmt::format_string<Args...> format, Args&&... args)
@@ -90,7 +92,7 @@ RequestReport::ProcessingResult PmrTriggerMeasurement::processIncomingReply(cons
         logBoth("{}", line);
         sendMeasurementLine(line);
         sendMeasurementLine(data);
-    } else if (reading.ref == 0 || reading.ref0 == 0 || reading.sig0 == 0) {
+    } else if (*invalid == DIVISOR_ZERO) {
         logBoth("Invalid measurement received, divisor is zero.\tdata_signal_zero = {}\tdata_reference ={}\t"
                 "data_reference_zero ={}",
                 reading.sig0, reading.ref, reading.ref0);
@@ -126,7 +128,7 @@ std::optional<std::string> PmrTriggerMeasurement::invalidity(const PmrMeasuremet
                                                              std::optional<qint32> replyId) const
 {
     if (reading.ref == 0 || reading.ref0 == 0 || reading.sig0 == 0)
-        return "divisor is zero";
+        return DIVISOR_ZERO;
     if (reading.sig < 0 || reading.ref < 0 || reading.sig0 < 0 || reading.ref0 < 0)
         return "negative count";
     // Readers that leave the wavelength empty are taken at their word.
