@@ -233,22 +233,25 @@ void PrintTo(Silence silence, std::ostream* os)
 class ReadoutSilentReader : public ReadoutReadingTest, public ::testing::WithParamInterface<Silence>
 {
 protected:
-    // Every acknowledgement and data time-out, the reading's included.
-    void shorten_timeouts()
+    // The wait for the reading after the reader acknowledged the trigger.
+    static constexpr std::chrono::milliseconds ReadingTimeout = 300ms;
+    // The wait for any acknowledgement, for a reader that goes mute.
+    static constexpr std::chrono::milliseconds AckTimeout = 200ms;
+
+    void shorten_reading_timeout() { device->protocolHandler().setDataTimeout(wire::PmrMeasurement, ReadingTimeout); }
+    void shorten_ack_timeouts()
     {
         auto& protocol = device->protocolHandler();
         const QMetaEnum ids = QMetaEnum::fromType<orv::devices::orvane::hid::report_id>();
-        for (int i = 0; i < ids.keyCount(); ++i) {
-            protocol.setAckTimeout(quint16(ids.value(i)), 200ms);
-            protocol.setDataTimeout(quint16(ids.value(i)), 300ms);
-        }
+        for (int i = 0; i < ids.keyCount(); ++i)
+            protocol.setAckTimeout(quint16(ids.value(i)), AckTimeout);
     }
 };
 
 TEST_P(ReadoutSilentReader, surfacesWithinOneDataTimeout)
 {
     start_samples(Path::Triggered);
-    shorten_timeouts();
+    shorten_reading_timeout();
     const auto triggers = received(wire::AbsTrigger);
     switch (GetParam()) {
     case Silence::ReadingMissing:
@@ -263,6 +266,7 @@ TEST_P(ReadoutSilentReader, surfacesWithinOneDataTimeout)
         expect_measured_again(0.2);
         return;
     case Silence::Mute:
+        shorten_ack_timeouts();
         simulator.injectFault(orv::tools::readersim::Fault::NoAcknowledge, std::nullopt, -1);
         measure();
         break;
