@@ -107,6 +107,13 @@ protected:
     // After an error: retried, and the same sample measured again.
     void expect_measured_again(double value)
     {
+        // The next status reply clears the device error; the user retries
+        // once the machine has taken that change, as with status errors.
+        ASSERT_TRUE(orv::test::wait_for([&] { return device->errorCode() == 0; }));
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         workflow->retry();
         ASSERT_TRUE(orv::test::wait_for([&] { return !workflow->error(); })) << active_states();
         take_out();
