@@ -475,6 +475,62 @@ Item {
             verify(item("setupViewContent").visible)
         }
 
+        // The column titles the standards' header shows, left to right.
+        function shownTitles(standards) {
+            const header = item("headerView", standards)
+            const titles = []
+            for (let column = 0; column < 3; ++column) {
+                const title = header.itemAtCell(Qt.point(column, 0))
+                if (title && title.visible && title.width > 0)
+                    titles.push(title.text)
+            }
+            return titles
+        }
+
+        // A regression protocol with ten standards, exported and then
+        // imported into a profile without protocols, shows every standard
+        // row and column at once, as it does when it is opened from the list.
+        function test_8a_an_imported_regression_shows_its_standards_at_once() {
+            const protocol = newProtocol("Ten standards")
+            protocol.wavelength = 405
+            protocol.analysis = Protocol.Regression
+            protocol.fittingMode = Protocol.LinearRegression
+            const model = protocol.standardsModel
+            for (let row = 0; row < 10; ++row) {
+                model.append()
+                verify(model.setData(model.index(row, 1), row * 2, StandardsModel.ValueRole))
+            }
+            const file = setupFiles.url("Ten standards.orv1p")
+            verify(ProtocolController.export_current_protocol(file))
+            while (ProtocolController.protocols.rowCount() > 0) {
+                const list = ProtocolController.protocols
+                ProtocolController.current_protocol = list.data(list.index(0, 0), 258)
+                ProtocolController.delete_current_protocol()
+            }
+            tryCompare(item("setupViewContent"), "visible", false)
+            waitForRendering(view)
+
+            importThroughDialog("Ten standards.orv1p")
+            tryVerify(() => ProtocolController.current_protocol !== null)
+            const imported = ProtocolController.current_protocol
+            compare(imported.standardsModel.rowCount(), 10)
+            const standards = item("standardsEditor")
+            tryVerify(() => standardRowsShown(standards, 10), 5000, "every imported standard shows")
+            tryCompare(standards.tableView, "columns", 3)
+            compare(shownTitles(standards), ["Standard", "Concentration", "Unit"])
+            const importedTitles = shownTitles(standards)
+            const importedFrame = span(item("tableFrame", standards))
+
+            // The same protocol opened from the list lays out alike.
+            ProtocolController.current_protocol = null
+            ProtocolController.current_protocol = imported
+            tryVerify(() => findChild(view, "standardsEditor") !== null)
+            const opened = item("standardsEditor")
+            tryVerify(() => standardRowsShown(opened, 10), 5000, "every standard shows")
+            compare(shownTitles(opened), importedTitles)
+            compare(item("tableFrame", opened).height, importedFrame.bottom - importedFrame.top)
+        }
+
         function test_9_a_non_protocol_file_shows_the_import_failure() {
             const protocol = newProtocol("Stays")
             const file = setupFiles.write_file("notes.orv1p", "not a protocol")
