@@ -231,6 +231,30 @@ Item {
             compare(ProtocolController.protocols.rowCount(), count + 1)
         }
 
+        // "New" on a page scrolled down brings the name field into view
+        // before the person types the name.
+        function test_2b_new_on_a_scrolled_page_shows_the_name_field() {
+            newProtocol("Scrolled down")
+            const flick = item("setupScroll").contentItem
+            tryVerify(() => flick.contentHeight > flick.height + 200)
+            flick.contentY = flick.contentHeight - flick.height
+            waitForRendering(view)
+            mouseClick(item("newButton", item("protocolList")))
+            tryVerify(() => ProtocolController.current_protocol !== null
+                            && ProtocolController.current_protocol.name === "")
+            const protocol = ProtocolController.current_protocol
+            const nameField = item("detailsNameField")
+            tryCompare(nameField, "activeFocus", true)
+            tryVerify(() => {
+                const top = nameField.mapToItem(flick, 0, 0).y
+                return top >= 0 && top + nameField.height <= flick.height
+            }, 5000, "the name field lies in view")
+            for (const character of "Seen while typed")
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+            compare(protocol.name, "Seen while typed")
+        }
+
         function test_3_the_analysis_card_follows_method_and_lock() {
             const protocol = newProtocol("Analysis rule")
             const card = item("pmrAnalysisContainer")
