@@ -100,7 +100,10 @@ ColumnLayout {
         }
 
         // The measured standards or the predefined curve, the one the bar
-        // names; the other is hidden and takes no room.
+        // names; the other is hidden and takes no room. A column, not a
+        // stack layout: the stack kept the height its page had while the
+        // page was hidden, so standards that arrived then (an imported
+        // protocol) showed as an empty table.
         ColumnLayout {
             id: standardStack
             objectName: "standardStack"
