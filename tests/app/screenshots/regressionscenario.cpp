@@ -2,17 +2,14 @@
 
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "data/protocol/standardsmodel.h"
-#include "protocolcontroller.h"
+#include "foundation/util/locations.h"
 #include "readout/pimrose/pimroseworkflow.h"
 #include "readoutcontroller.h"
 #include "resultcontroller.h"
-#include "tools/readersim/readersimulator.h"
-#include "foundation/util/locations.h"
+#include "singlesamplereadout.h"
 
-#include <QAbstractItemModel>
 #include <QFile>
 #include <QQuickItem>
-#include <QTest>
 
 #include <spdlog/spdlog.h>
 
@@ -23,27 +20,14 @@ namespace screenshots {
 namespace {
 
 using data::protocol::pimrose::PimroseProtocol;
-using orv::tools::readersim::ReaderSimulator;
 
 // The reader is listed at the device manager's next poll (every 2 s) once it
-// answers discovery; a measurement goes to the reader and back over loopback.
+// answers discovery.
 constexpr auto reader_timeout = 30s;
-constexpr int readout_timeout_ms = 20000;
-
-ProtocolController& protocols()
-{
-    return *ProtocolController::create(nullptr, nullptr);
-}
 
 ReadoutController& readouts()
 {
     return *ReadoutController::create(nullptr, nullptr);
-}
-
-void wait_until(const std::function<bool()>& holds, const QString& what)
-{
-    if (!QTest::qWaitFor(holds, readout_timeout_ms))
-        throw StepFailure(QStringLiteral("the readout did not reach: %1").arg(what));
 }
 
 readout::pimrose::PimroseWorkflow& running_workflow()
@@ -54,41 +38,16 @@ readout::pimrose::PimroseWorkflow& running_workflow()
     return *workflow;
 }
 
-int first_entry_status(readout::pimrose::PimroseWorkflow& workflow)
-{
-    const QAbstractItemModel* model = workflow.measurement_model();
-    return model->rowCount() > 0 ? model->index(0, 0).data(readout::ReadoutsModel::StatusRole).toInt() : -1;
-}
-
 // Measures the entry that waits with one reading of `od`.
 void measure(double od)
 {
-    auto& workflow = running_workflow();
-    wait_until([&] { return first_entry_status(workflow) == readout::ReadoutsModel::WaitingForMeasurementTrigger; },
-               QStringLiteral("an entry waits for its measurement"));
-    const int rows = workflow.measurement_model()->rowCount();
-    reader().queuePmrReadings({ReaderSimulator::readingOfOd(od, true)});
-    workflow.measure();
-    wait_until([&] { return workflow.measurement_model()->rowCount() > rows; }, QStringLiteral("the reading is stored"));
-}
-
-// A new single-sample protocol at 405 nm that measures by request.
-PimroseProtocol& new_protocol(const QString& name)
-{
-    protocols().create_protocol();
-    auto* protocol = qobject_cast<PimroseProtocol*>(protocols().current_protocol());
-    if (protocol == nullptr)
-        throw StepFailure(QStringLiteral("no single-sample protocol was created"));
-    protocol->set_name(name.toStdString());
-    protocol->set_wavelength(405);
-    protocol->set_automatic_measurement(false);
-    return *protocol;
+    measure_waiting_entry(running_workflow(), od);
 }
 
 // Quantitative, regression, linear, with the standards 0 and 10.
 void new_regression_protocol(const QString& name)
 {
-    PimroseProtocol& protocol = new_protocol(name);
+    PimroseProtocol& protocol = new_single_sample_protocol(name);
     protocol.set_analysis(data::protocol::Analysis::Regression);
     protocol.q_set_fitting_mode(data::protocol::FittingMode::LinearRegression);
     auto* standards = protocol.q_standards_model_raw();
@@ -101,7 +60,7 @@ void new_regression_protocol(const QString& name)
 
 void new_direct_protocol(const QString& name)
 {
-    PimroseProtocol& protocol = new_protocol(name);
+    PimroseProtocol& protocol = new_single_sample_protocol(name);
     protocol.set_analysis(data::protocol::Analysis::Direct);
     protocol.set_readout_count(1);
     protocol.set_evaluation_formula("OD[0]*10");
@@ -111,14 +70,13 @@ void new_direct_protocol(const QString& name)
 void run_current_protocol()
 {
     click(QStringLiteral("navProtocols"));
-    if (!QTest::qWaitFor([] { return itemShown(QStringLiteral("runButton/runButton")); }, readout_timeout_ms))
-        throw StepFailure(QStringLiteral("the setup page shows no run button"));
+    wait_for_readout([] { return itemShown(QStringLiteral("runButton/runButton")); },
+               QStringLiteral("the setup page shows its run button"));
     const QObject* run = object(QStringLiteral("setupView/runButton"));
-    if (!QTest::qWaitFor([run] { return run != nullptr && run->property("currentIndex").toInt() >= 0; },
-                         readout_timeout_ms))
-        throw StepFailure(QStringLiteral("the simulated reader is not the run button's choice"));
+    wait_for_readout([run] { return run != nullptr && run->property("currentIndex").toInt() >= 0; },
+               QStringLiteral("the simulated reader is the run button's choice"));
     click(QStringLiteral("runButton/runButton"));
-    wait_until([] { return readouts().current_workflow() != nullptr; }, QStringLiteral("the readout starts"));
+    wait_for_readout([] { return readouts().current_workflow() != nullptr; }, QStringLiteral("the readout starts"));
 }
 
 // Three readings: the standards, then a sample.
@@ -126,7 +84,7 @@ void measure_three()
 {
     for (const double od : {0.02, 0.52, 0.31})
         measure(od);
-    wait_until([] { return running_workflow().next_step_available(); }, QStringLiteral("the readout may end"));
+    wait_for_readout([] { return running_workflow().next_step_available(); }, QStringLiteral("the readout may end"));
 }
 
 void finish_readout()
@@ -235,9 +193,8 @@ Scenario regression_scenario()
         regression_readout(QStringLiteral("finished-over-scrolled-results"), first_regression,
                            [] {
                                click(QStringLiteral("navResults"));
-                               if (!QTest::qWaitFor([] { return itemShown(QStringLiteral("resultArea")); },
-                                                    readout_timeout_ms))
-                                   throw StepFailure(QStringLiteral("the results page shows no assay"));
+                               wait_for_readout([] { return itemShown(QStringLiteral("resultArea")); },
+                                          QStringLiteral("the results page shows the last assay"));
                                scroll_results_to_bottom();
                                running_workflow().next_step();
                            }),
@@ -259,7 +216,7 @@ Scenario regression_scenario()
                  new_direct_protocol(direct);
                  run_current_protocol();
                  measure(0.4);
-                 wait_until([] { return running_workflow().next_step_available(); },
+                 wait_for_readout([] { return running_workflow().next_step_available(); },
                             QStringLiteral("the readout may end"));
                  finish_readout();
              },
