@@ -110,6 +110,9 @@ Item {
                     Layout.preferredWidth: 0
                     visible: control.sortingVisible
                     opacity: 0
+                    // Only the holder of the popup, which the sort button
+                    // opens: an unseen chooser is no Tab stop.
+                    focusPolicy: Qt.NoFocus
                     model: entries
                     textRole: "text"
                     valueRole: "value"

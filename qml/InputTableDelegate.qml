@@ -59,9 +59,10 @@ Item {
         if (!view || (appending && !create))
             return
         finishEditing()
-        view.activeRow = row + 1
         if (appending)
-            view.model.append()
+            view.appendRow()
+        else
+            view.activateRow(row + 1)
     }
 
     // Makes the row above active; row 0 stays.
@@ -69,7 +70,7 @@ Item {
         if (!view || row <= 0)
             return
         finishEditing()
-        view.activeRow = row - 1
+        view.activateRow(row - 1)
     }
 
     // The row moves of the value fields; Tab and Shift+Tab move rows only
@@ -106,11 +107,13 @@ Item {
     }
 
     // Whether the focused item lies in a cell of this cell's row, so that
-    // a row made current by a click keeps the editor clicked.
+    // a row made current by a click keeps the editor clicked. A cell the
+    // view has let go of (it lays its rows out anew) holds no row.
     function focusInRow() {
         for (let item = Window.activeFocusItem; item; item = item.parent) {
             if (item.isInputTableCell === true)
                 return item.view === view && item.row === row
+                    && view.itemAtCell(Qt.point(item.column, item.row)) === item
         }
         return false
     }

@@ -288,40 +288,53 @@ Control {
 
             L.Spacer {}
 
-            Repeater {
-                id: legend
-                objectName: "plotLegend"
-                model: control.plot?.curves ?? null
+            // The legend entries stand in a column of their own: the entries
+            // come and go with the curves of every plot shown (a new assay's
+            // plot replaces the last one's entries at once), and a layout
+            // that held them itself would go on laying out entries already
+            // gone.
+            Column {
+                id: legendColumn
+                objectName: "plotLegendColumn"
+                Layout.fillWidth: true
+                visible: control.showCurveList && legend.count > 0
+                spacing: L.Theme.padding
 
-                L.Button {
-                    id: legendEntry
-                    required property int index
-                    required property var model
-                    required property string name
-                    required property color color
-                    required property bool hidden
-                    required property bool skipModel
+                Repeater {
+                    id: legend
+                    objectName: "plotLegend"
+                    model: control.plot?.curves ?? null
 
-                    objectName: "plotLegendEntry" + index
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 25
-                    visible: control.showCurveList && !skipModel
-                    radius: 10
-                    topPadding: 2
-                    bottomPadding: 2
-                    leftPadding: 2
-                    rightPadding: 0
-                    checkable: true
-                    checked: !hidden
-                    icon.name: checked ? "check-circle" : "circle"
-                    icon.width: 20
-                    icon.height: 20
-                    Material.accent: color
-                    text: name
-                    onClicked: {
-                        model.hidden = !hidden
-                        // The mark follows the curve again.
-                        checked = Qt.binding(() => !legendEntry.hidden)
+                    L.Button {
+                        id: legendEntry
+                        required property int index
+                        required property var model
+                        required property string name
+                        required property color color
+                        required property bool hidden
+                        required property bool skipModel
+
+                        objectName: "plotLegendEntry" + index
+                        width: Math.max(implicitWidth, legendColumn.width)
+                        height: 25
+                        visible: !skipModel
+                        radius: 10
+                        topPadding: 2
+                        bottomPadding: 2
+                        leftPadding: 2
+                        rightPadding: 0
+                        checkable: true
+                        checked: !hidden
+                        icon.name: checked ? "check-circle" : "circle"
+                        icon.width: 20
+                        icon.height: 20
+                        Material.accent: color
+                        text: name
+                        onClicked: {
+                            model.hidden = !hidden
+                            // The mark follows the curve again.
+                            checked = Qt.binding(() => !legendEntry.hidden)
+                        }
                     }
                 }
             }

@@ -107,20 +107,29 @@ ColumnLayout {
             implicitWidth: 1
         }
 
-        StackLayout {
+        // The measured standards or the predefined curve, the one the bar
+        // names; the other is hidden and takes no room. A column, not a
+        // stack layout: the stack kept the height its page had while the
+        // page was hidden, so standards that arrived then (an imported
+        // protocol) showed as an empty table.
+        ColumnLayout {
             id: standardStack
             objectName: "standardStack"
+
+            readonly property int currentIndex: standardBar.currentIndex
+
             Layout.fillWidth: true
-            currentIndex: standardBar.currentIndex
+            spacing: 0
 
             TableEditor {
                 id: standardsEditor
                 objectName: "standardsEditor"
+                visible: standardStack.currentIndex === 0
                 Layout.maximumWidth: implicitWidth
                 // Every row shows: a card still growing to the page clips the
                 // table rather than squeezing it.
-                Layout.minimumHeight: standardStack.currentIndex === 0 ? implicitHeight : 0
-                Layout.preferredHeight: standardStack.currentIndex === 0 ? implicitHeight : 0
+                Layout.minimumHeight: implicitHeight
+                Layout.preferredHeight: implicitHeight
                 model: page.active ? page.protocol.standardsModel : null
                 delegate: StandardsInputTableDelegate {}
                 warning: page.warningsShown ? standardError.errorText : ""
@@ -128,7 +137,7 @@ ColumnLayout {
 
             ColumnLayout {
                 objectName: "predefinedParameters"
-                Layout.preferredHeight: standardStack.currentIndex === 1 ? implicitHeight : 0
+                visible: standardStack.currentIndex === 1
                 spacing: L.Theme.spacing
 
                 RowLayout {

@@ -137,8 +137,8 @@ RowLayout {
             objectName: "fileImportDialog"
             //% "Import Assay"
             title: qsTrId("file-dialog-title-import-assay")
-            nameFilters: [qsTrId("file-dialog-filter-result") + " (*." + ResultController.assayFileExtension
-                          + " *.orv1a)"]
+            // Each pattern once: the controller's extension is "orv1a".
+            nameFilters: [qsTrId("file-dialog-filter-result") + " (*." + ResultController.assayFileExtension + ")"]
             onAccepted: {
                 const file = FileNames.chosenFileUrl(selectedFile)
                 if (ResultController.import_assay(file))

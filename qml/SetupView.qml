@@ -70,6 +70,9 @@ RowLayout {
         // press "New" again.
         onNewClicked: {
             ProtocolController.create_protocol()
+            // The name field heads the page: a page scrolled down comes back
+            // to it, so the person sees what they type.
+            setupScroll.contentItem.contentY = setupScroll.contentItem.originY
             protocolDetails.focusName()
         }
         onImportClicked: fileImportDialog.open()

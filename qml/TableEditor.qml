@@ -9,7 +9,7 @@ import Orvane.App
 // cell per `delegate`, an "Add" button below while editing is enabled and a
 // warning under the table while `warning` is not empty. The table view
 // carries whether editing is enabled and the active row, which it scrolls
-// into view on the next turn of the event loop.
+// into view; a table with room for all its rows shows them from the first.
 ColumnLayout {
     id: control
 
@@ -157,26 +157,74 @@ ColumnLayout {
                 property bool editingEnabled: control.editingEnabled
                 property int activeRow: -1
 
-                // Scrolls the active row into view once its cells exist.
+                // Makes `row` the active row and scrolls it into view at
+                // once, so that its cells exist and its editor has the keys
+                // before the next key arrives.
+                function activateRow(row) {
+                    activeRow = row
+                    showActiveRow()
+                }
+
+                // Appends a row to the model and makes it the active row.
+                function appendRow() {
+                    model.append()
+                    activateRow(model.rowCount() - 1)
+                }
+
+                // Scrolls the active row into view, laying out the model's
+                // pending changes first. The view is moved by hand: a row next
+                // to the ones shown then scrolls in with its cells made at
+                // once, and no later layout makes them anew (which would take
+                // the focus and any text being typed from its field).
                 function showActiveRow() {
                     if (activeRow < 0)
                         return
                     forceLayout()
-                    if (activeRow < rows)
-                        positionViewAtRow(activeRow, TableView.Contain)
+                    // Before the frame is laid out there is no view to scroll.
+                    if (activeRow >= rows || height <= 0)
+                        return
+                    const cell = itemAtCell(Qt.point(0, activeRow))
+                    const rowHeight = rows > 0 ? contentHeight / rows : 0
+                    const top = cell ? cell.y : activeRow * rowHeight
+                    const bottom = cell ? cell.y + cell.height : top + rowHeight
+                    if (top < contentY)
+                        contentY = top
+                    else if (bottom > contentY + height)
+                        contentY = Math.min(bottom - height, originY + Math.max(0, contentHeight - height))
+                    if (itemAtCell(Qt.point(0, activeRow)) === null)
+                        forceLayout()
+                }
+
+                // A table scrolled while its frame was lower keeps no offset
+                // beyond its rows once the frame has grown: with room for
+                // every row it shows them from the first.
+                function keepWithinRows() {
+                    const lowest = originY + Math.max(0, contentHeight - height)
+                    if (contentY > lowest)
+                        contentY = lowest
                 }
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                // Rows come into view at once, so that their editors exist.
+                animate: false
+                // Every cell is made anew: a cell made for the active row
+                // takes the keys as it is completed, also while the table
+                // lays its rows out anew around a focused field.
+                reuseItems: false
                 columnSpacing: L.Theme.padding
                 rowSpacing: 0
                 ScrollBar.vertical: L.ScrollBar {
                     view: tableView
                 }
 
+                // A row made active by a click on its editor is already in
+                // view; this only brings it fully in once the click is done.
                 onActiveRowChanged: Qt.callLater(showActiveRow)
+                onHeightChanged: keepWithinRows()
+                onContentHeightChanged: keepWithinRows()
                 // The titles follow the widths of the columns laid out.
                 onContentWidthChanged: headerView.relayout()
                 onRowsChanged: headerView.relayout()
@@ -197,8 +245,7 @@ ColumnLayout {
         onClicked: {
             // The new row's cells take the focus from the table.
             tableView.forceActiveFocus()
-            tableView.activeRow = tableView.rows
-            tableView.model.append()
+            tableView.appendRow()
         }
     }
 

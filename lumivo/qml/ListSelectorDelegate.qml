@@ -205,7 +205,30 @@ QQC.Button {
         }
     }
 
+    // Return and Enter choose a focused row as Space does, as they press a
+    // focused button.
+    Keys.onReturnPressed: event => {
+        event.accepted = true
+        control.clicked()
+    }
+    Keys.onEnterPressed: event => {
+        event.accepted = true
+        control.clicked()
+    }
+
     background: Item {
+        // The row that has the keyboard focus is framed in the accent
+        // colour: the ripple's tint alone is too faint to be seen.
+        Rectangle {
+            objectName: "focusFrame"
+            anchors.fill: parent
+            radius: Math.min(control.topRadius, control.bottomRadius)
+            color: "transparent"
+            border.width: 2
+            border.color: L.Theme.accent
+            visible: control.visualFocus
+        }
+
         // The fill's shape, only ever seen through the mask below.
         L.RoundedRectangle {
             id: maskShape

@@ -9,6 +9,7 @@
 #include "readout/pimrose/pimroseworkflow.h"
 #include "readoutcontroller.h"
 #include "resultcontroller.h"
+#include "singlesamplereadout.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QAbstractItemModel>
@@ -22,16 +23,6 @@ namespace {
 
 using data::protocol::pimrose::PimroseProtocol;
 using orv::tools::readersim::ReaderSimulator;
-
-// A measurement goes to the reader and back over loopback; a kinetic run
-// takes a reading every second.
-constexpr int readout_timeout_ms = 20000;
-
-void wait_until(const std::function<bool()>& holds, const QString& what)
-{
-    if (!QTest::qWaitFor(holds, readout_timeout_ms))
-        throw StepFailure(QStringLiteral("the readout did not reach: %1").arg(what));
-}
 
 ProtocolController& protocols()
 {
@@ -56,55 +47,25 @@ orv::devices::Device* simulated_device()
     throw StepFailure(QStringLiteral("the simulated reader is not listed"));
 }
 
-// A new single-sample protocol named `name` that measures by request.
-PimroseProtocol& new_protocol(const QString& name)
-{
-    protocols().create_protocol();
-    auto* protocol = qobject_cast<PimroseProtocol*>(protocols().current_protocol());
-    if (protocol == nullptr)
-        throw StepFailure(QStringLiteral("no single-sample protocol was created"));
-    protocol->set_name(name.toStdString());
-    protocol->set_wavelength(405);
-    protocol->set_automatic_measurement(false);
-    return *protocol;
-}
-
-int entry_status(readout::pimrose::PimroseWorkflow& workflow)
-{
-    const QAbstractItemModel* model = workflow.measurement_model();
-    return model->rowCount() > 0 ? model->index(0, 0).data(readout::ReadoutsModel::StatusRole).toInt() : -1;
-}
-
-// Measures the entry that waits with one reading of `od`.
-void measure(readout::pimrose::PimroseWorkflow& workflow, double od)
-{
-    wait_until([&] { return entry_status(workflow) == readout::ReadoutsModel::WaitingForMeasurementTrigger; },
-               QStringLiteral("an entry waits for its measurement"));
-    const int rows = workflow.measurement_model()->rowCount();
-    reader().queuePmrReadings({ReaderSimulator::readingOfOd(od, true)});
-    workflow.measure();
-    wait_until([&] { return workflow.measurement_model()->rowCount() > rows; }, QStringLiteral("the reading is stored"));
-}
-
 // Runs the current protocol on the simulated reader; `measurements` takes
 // the readings, then the readout ends and the workspace shows its result.
 void run_readout(const std::function<void(readout::pimrose::PimroseWorkflow&)>& measurements)
 {
-    wait_until([] { return readouts().current_workflow() == nullptr; }, QStringLiteral("no readout runs"));
+    wait_for_readout([] { return readouts().current_workflow() == nullptr; }, QStringLiteral("no readout runs"));
     protocols().run_current_protocol(simulated_device());
-    wait_until([] { return readouts().current_workflow() != nullptr; }, QStringLiteral("the readout starts"));
+    wait_for_readout([] { return readouts().current_workflow() != nullptr; }, QStringLiteral("the readout starts"));
     auto* workflow = qobject_cast<readout::pimrose::PimroseWorkflow*>(readouts().current_workflow());
     if (workflow == nullptr)
         throw StepFailure(QStringLiteral("no single-sample workflow runs"));
     measurements(*workflow);
-    wait_until([workflow] { return workflow->next_step_available(); }, QStringLiteral("the readout may end"));
+    wait_for_readout([workflow] { return workflow->next_step_available(); }, QStringLiteral("the readout may end"));
     workflow->next_step();
-    wait_until([] { return readouts().current_workflow() == nullptr; }, QStringLiteral("the readout ends"));
+    wait_for_readout([] { return readouts().current_workflow() == nullptr; }, QStringLiteral("the readout ends"));
 }
 
 void direct_readout()
 {
-    PimroseProtocol& protocol = new_protocol(QStringLiteral("Total protein"));
+    PimroseProtocol& protocol = new_single_sample_protocol(QStringLiteral("Total protein"));
     protocol.set_analysis(data::protocol::Analysis::Direct);
     protocol.set_with_blank(true);
     protocol.set_readout_count(1);
@@ -112,13 +73,13 @@ void direct_readout()
     protocol.set_evaluation_unit("mg/l");
     run_readout([](auto& workflow) {
         for (const double od : {0.05, 0.31, 0.42, 0.27})
-            measure(workflow, od);
+            measure_waiting_entry(workflow, od);
     });
 }
 
 void regression_readout()
 {
-    PimroseProtocol& protocol = new_protocol(QStringLiteral("Phosphate standard curve"));
+    PimroseProtocol& protocol = new_single_sample_protocol(QStringLiteral("Phosphate standard curve"));
     protocol.set_analysis(data::protocol::Analysis::Regression);
     protocol.set_with_blank(false);
     protocol.q_set_fitting_mode(data::protocol::FittingMode::LinearRegression);
@@ -134,28 +95,28 @@ void regression_readout()
     protocol.add_validation_criteria(0, criterion);
     run_readout([](auto& workflow) {
         for (const double od : {0.11, 0.21, 0.43, 0.3, 0.15})
-            measure(workflow, od);
+            measure_waiting_entry(workflow, od);
     });
 }
 
 void kinetic_readout()
 {
-    PimroseProtocol& protocol = new_protocol(QStringLiteral("Enzyme kinetics"));
+    PimroseProtocol& protocol = new_single_sample_protocol(QStringLiteral("Enzyme kinetics"));
     protocol.set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
     protocol.set_kinetic_interval_value(1);
     protocol.set_kinetic_infinite_duration(true);
     run_readout([](auto& workflow) {
-        wait_until([&workflow] { return workflow.is_kinetic_startable(); },
+        wait_for_readout([&workflow] { return workflow.is_kinetic_startable(); },
                    QStringLiteral("the kinetic run may start"));
         for (const double od : {0.1, 0.14, 0.19, 0.25})
             reader().queuePmrReadings({ReaderSimulator::readingOfOd(od, true)});
         workflow.measure();
-        wait_until([] { return reader().queuedPmrReadingSets() == 0; }, QStringLiteral("four kinetic readings"));
+        wait_for_readout([] { return reader().queuedPmrReadingSets() == 0; }, QStringLiteral("four kinetic readings"));
         // Paused, the run moves on to its next interval once no measurement
         // is under way: the reader is free for the next readout.
         workflow.set_skip_measurements(true);
         const QDateTime start = workflow.sub_timer_start_time();
-        wait_until([&workflow, start] { return workflow.sub_timer_start_time() != start; },
+        wait_for_readout([&workflow, start] { return workflow.sub_timer_start_time() != start; },
                    QStringLiteral("the kinetic interval moves on"));
     });
 }

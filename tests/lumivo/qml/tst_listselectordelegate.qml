@@ -71,6 +71,29 @@ Item {
             return opacities
         }
 
+        // A row reached with Tab is framed in the accent colour and is
+        // chosen with Return and Enter as with Space.
+        function test_a_focused_row_is_framed_and_takes_return() {
+            const list = makeList()
+            const row = rowAt(list, 1)
+            const clicks = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"clicked\" }", root)
+            clicks.target = row
+            const frame = findChild(row, "focusFrame")
+            verify(!frame.visible)
+            row.forceActiveFocus(Qt.TabFocusReason)
+            tryCompare(row, "visualFocus", true)
+            verify(frame.visible)
+            compare(frame.border.color, L.Theme.accent)
+            keyClick(Qt.Key_Return)
+            compare(clicks.count, 1)
+            keyClick(Qt.Key_Enter)
+            compare(clicks.count, 2)
+            keyClick(Qt.Key_Space)
+            compare(clicks.count, 3)
+            rowAt(list, 2).forceActiveFocus(Qt.MouseFocusReason)
+            tryVerify(() => !frame.visible)
+        }
+
         // Rows 0-2 are section "a", 3-4 section "b": row 3 starts a section.
         function test_divider_rule_data() {
             return [

@@ -231,6 +231,30 @@ Item {
             compare(ProtocolController.protocols.rowCount(), count + 1)
         }
 
+        // "New" on a page scrolled down brings the name field into view
+        // before the person types the name.
+        function test_2b_new_on_a_scrolled_page_shows_the_name_field() {
+            newProtocol("Scrolled down")
+            const flick = item("setupScroll").contentItem
+            tryVerify(() => flick.contentHeight > flick.height + 200)
+            flick.contentY = flick.contentHeight - flick.height
+            waitForRendering(view)
+            mouseClick(item("newButton", item("protocolList")))
+            tryVerify(() => ProtocolController.current_protocol !== null
+                            && ProtocolController.current_protocol.name === "")
+            const protocol = ProtocolController.current_protocol
+            const nameField = item("detailsNameField")
+            tryCompare(nameField, "activeFocus", true)
+            tryVerify(() => {
+                const top = nameField.mapToItem(flick, 0, 0).y
+                return top >= 0 && top + nameField.height <= flick.height
+            }, 5000, "the name field lies in view")
+            for (const character of "Seen while typed")
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+            compare(protocol.name, "Seen while typed")
+        }
+
         function test_3_the_analysis_card_follows_method_and_lock() {
             const protocol = newProtocol("Analysis rule")
             const card = item("pmrAnalysisContainer")
@@ -268,8 +292,10 @@ Item {
             return {top: top, bottom: top + target.height}
         }
 
-        function test_3a_a_regression_built_by_clicks_lays_out_its_rows_and_options() {
-            const protocol = newProtocol("Regression by clicks")
+        // A new linear regression made by clicks: Quantitative, Regression,
+        // then the fitting method from its box.
+        function linearRegression(name) {
+            const protocol = newProtocol(name)
             const card = item("pmrAnalysisContainer")
             clickRevealed(item("segment1", item("evaluationBar", card)))
             clickRevealed(item("segment1", item("analysisBar", card)))
@@ -284,7 +310,46 @@ Item {
             mouseClick(methods.itemAtIndex(Protocol.LinearRegression))
             tryCompare(methodBox.popup, "visible", false)
             compare(protocol.fittingMode, Protocol.LinearRegression)
+            return protocol
+        }
 
+        // Whether `count` rows show at their height inside the standards'
+        // frame, one below the other and all below the header.
+        function standardRowsShown(standards, count) {
+            const table = standards.tableView
+            if (table.rows !== count)
+                return false
+            const frame = span(item("tableFrame", standards))
+            let above = span(item("headerView", standards)).bottom
+            for (let row = 0; row < count; ++row) {
+                const cell = table.itemAtCell(Qt.point(0, row))
+                if (cell === null || !cell.visible || cell.height <= 0)
+                    return false
+                const cellSpan = span(cell)
+                if (cellSpan.top < above - 0.5 || cellSpan.bottom > frame.bottom + 0.5)
+                    return false
+                above = cellSpan.bottom
+            }
+            return true
+        }
+
+        // The concentrations stored in the protocol's standards.
+        function concentrations(protocol) {
+            const model = protocol.standardsModel
+            const values = []
+            for (let row = 0; row < model.rowCount(); ++row)
+                values.push(model.data(model.index(row, 1), StandardsModel.ValueRole))
+            return values
+        }
+
+        function typeKeys(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        function test_3a_a_regression_built_by_clicks_lays_out_its_rows_and_options() {
+            const protocol = linearRegression("Regression by clicks")
+            const regression = item("pmrRegressionAnalysisWorkflowEditor")
             const standards = item("standardsEditor", regression)
             const add = item("addRowButton", standards)
             const added = 3
@@ -294,24 +359,7 @@ Item {
 
             // Every added row shows at its height inside the frame, one below
             // the other, once the page has settled.
-            const table = standards.tableView
-            const rowsLaidOut = () => {
-                if (table.rows !== added)
-                    return false
-                const frame = span(item("tableFrame", standards))
-                let above = span(item("headerView", standards)).bottom
-                for (let row = 0; row < added; ++row) {
-                    const cell = table.itemAtCell(Qt.point(0, row))
-                    if (cell === null || cell.height <= 0)
-                        return false
-                    const cellSpan = span(cell)
-                    if (cellSpan.top < above || cellSpan.bottom > frame.bottom)
-                        return false
-                    above = cellSpan.bottom
-                }
-                return true
-            }
-            tryVerify(rowsLaidOut, 5000, "every added row shows inside the frame")
+            tryVerify(() => standardRowsShown(standards, added), 5000, "every added row shows inside the frame")
             const frame = span(item("tableFrame", standards))
             verify(frame.bottom <= span(add).top, "the add button lies below the frame")
 
@@ -320,6 +368,44 @@ Item {
             verify(forceZero.visible && weighting.visible)
             verify(forceZero.height >= forceZero.implicitHeight, "the force-zero row has its height")
             verify(span(forceZero).bottom <= span(weighting).top, "the weighting row lies below the force-zero row")
+        }
+
+        // A person types five standards as fast as they type: every value
+        // lands in its row, and every row shows below the header with no
+        // scroll offset left in the table, whether the rows come by Return
+        // on the last row or by "Add".
+        function test_3b_five_standards_typed_without_pauses_data() {
+            return [
+                { tag: "Return on the last row", byAdd: false },
+                { tag: "Add clicked five times", byAdd: true },
+            ]
+        }
+
+        function test_3b_five_standards_typed_without_pauses(data) {
+            const protocol = linearRegression("Typed standards " + data.tag)
+            const standards = item("standardsEditor")
+            const table = standards.tableView
+            const add = item("addRowButton", standards)
+            const values = ["0", "2.5", "5", "7.5", "10"]
+            // The person scrolls to "Add", clicks it and types at once.
+            mouseClick(reveal(add))
+            for (let i = 0; i < values.length; ++i) {
+                if (i > 0) {
+                    if (data.byAdd)
+                        mouseClick(reveal(add))
+                    else
+                        keyClick(Qt.Key_Return)
+                }
+                typeKeys(values[i])
+            }
+            // Tab leaves the last row's field, which stores its value.
+            keyClick(Qt.Key_Tab)
+            compare(concentrations(protocol), [0, 2.5, 5, 7.5, 10])
+            tryVerify(() => standardRowsShown(standards, values.length), 5000,
+                      "all five rows show below the header")
+            compare(table.contentY, table.originY)
+            for (let row = 0; row < values.length; ++row)
+                compare(findChild(table.itemAtCell(Qt.point(1, row)), "delegateTextField").text, values[row])
         }
 
         // --- The editing-lock popup --------------------------------------
@@ -411,6 +497,62 @@ Item {
             verify(ProtocolController.current_protocol !== protocol)
             compare(ProtocolController.current_protocol.name, "Imported one")
             verify(item("setupViewContent").visible)
+        }
+
+        // The column titles the standards' header shows, left to right.
+        function shownTitles(standards) {
+            const header = item("headerView", standards)
+            const titles = []
+            for (let column = 0; column < 3; ++column) {
+                const title = header.itemAtCell(Qt.point(column, 0))
+                if (title && title.visible && title.width > 0)
+                    titles.push(title.text)
+            }
+            return titles
+        }
+
+        // A regression protocol with ten standards, exported and then
+        // imported into a profile without protocols, shows every standard
+        // row and column at once, as it does when it is opened from the list.
+        function test_8a_an_imported_regression_shows_its_standards_at_once() {
+            const protocol = newProtocol("Ten standards")
+            protocol.wavelength = 405
+            protocol.analysis = Protocol.Regression
+            protocol.fittingMode = Protocol.LinearRegression
+            const model = protocol.standardsModel
+            for (let row = 0; row < 10; ++row) {
+                model.append()
+                verify(model.setData(model.index(row, 1), row * 2, StandardsModel.ValueRole))
+            }
+            const file = setupFiles.url("Ten standards.orv1p")
+            verify(ProtocolController.export_current_protocol(file))
+            while (ProtocolController.protocols.rowCount() > 0) {
+                const list = ProtocolController.protocols
+                ProtocolController.current_protocol = list.data(list.index(0, 0), 258)
+                ProtocolController.delete_current_protocol()
+            }
+            tryCompare(item("setupViewContent"), "visible", false)
+            waitForRendering(view)
+
+            importThroughDialog("Ten standards.orv1p")
+            tryVerify(() => ProtocolController.current_protocol !== null)
+            const imported = ProtocolController.current_protocol
+            compare(imported.standardsModel.rowCount(), 10)
+            const standards = item("standardsEditor")
+            tryVerify(() => standardRowsShown(standards, 10), 5000, "every imported standard shows")
+            tryCompare(standards.tableView, "columns", 3)
+            compare(shownTitles(standards), ["Standard", "Concentration", "Unit"])
+            const importedTitles = shownTitles(standards)
+            const importedFrame = span(item("tableFrame", standards))
+
+            // The same protocol opened from the list lays out alike.
+            ProtocolController.current_protocol = null
+            ProtocolController.current_protocol = imported
+            tryVerify(() => findChild(view, "standardsEditor") !== null)
+            const opened = item("standardsEditor")
+            tryVerify(() => standardRowsShown(opened, 10), 5000, "every standard shows")
+            compare(shownTitles(opened), importedTitles)
+            compare(item("tableFrame", opened).height, importedFrame.bottom - importedFrame.top)
         }
 
         function test_9_a_non_protocol_file_shows_the_import_failure() {

@@ -778,7 +778,7 @@ Item {
             const dialog = item("fileImportDialog")
             tryCompare(dialog, "visible", true)
             compare(dialog.title, "Import Assay")
-            compare(dialog.nameFilters, ["Result (*.orv1a *.orv1a)"])
+            compare(dialog.nameFilters, ["Result (*.orv1a)"])
             dialog.currentFolder = resultFixtures.folder
             let entry = null
             tryVerify(() => {

@@ -317,6 +317,42 @@ Item {
             compare(spy.signalArguments[0][0].name, "Clicked")
         }
 
+        // Whether `item` and all its ancestors are drawn (visible, not
+        // transparent).
+        function drawn(item) {
+            for (let node = item; node; node = node.parent) {
+                if (!node.visible || node.opacity <= 0)
+                    return false
+            }
+            return true
+        }
+
+        // From the search field the Tab key goes only to stops a person
+        // sees; on a list entry, Return chooses it as a click does.
+        function test_tab_stops_are_seen_and_return_chooses_an_entry() {
+            const protocol = newProtocol("By keyboard")
+            const selector = protocolSelector()
+            shownNames(selector, 1)
+            spy.clear()
+            spy.target = selector
+            spy.signalName = "itemClicked"
+            mouseClick(findChild(selector, "filterField"))
+            const entry = entryOf(selector, "By keyboard")
+            let reached = false
+            for (let stop = 0; stop < 8 && !reached; ++stop) {
+                keyClick(Qt.Key_Tab)
+                const focused = selector.Window.activeFocusItem
+                verify(focused, "a Tab stop has the focus")
+                verify(drawn(focused), "Tab stop " + stop + " is seen: " + focused)
+                reached = focused === entry
+            }
+            verify(reached, "Tab reaches the entry")
+            verify(findChild(entry, "focusFrame").visible)
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 1)
+            verify(spy.signalArguments[0][0].protocol === protocol)
+        }
+
         function test_empty_protocol_name_shows_the_list_name_and_time() {
             newProtocol("")
             const selector = protocolSelector()

@@ -34,6 +34,26 @@ Item {
         }
     }
 
+    // A table of fixed height on a page that scrolls as well.
+    Component {
+        id: scrolledPageComponent
+        Flickable {
+            width: 600
+            height: 360
+            contentHeight: 1200
+
+            property alias editor: pageEditor
+
+            TableEditor {
+                id: pageEditor
+                y: 40
+                width: 600
+                height: 240
+                delegate: SamplesInputTableDelegate {}
+            }
+        }
+    }
+
     TestCase {
         id: testCase
         name: "InputTables"
@@ -443,6 +463,25 @@ Item {
             compare(editor.tableView.activeRow, 7)
             tryVerify(() => lastRowShown(editor), 5000, "the new row is in view")
             tryVerify(() => field(editor, 1, 7, "idEditor").activeFocus)
+        }
+
+        // The wheel over a table that has more rows than room scrolls the
+        // table, not the page around it.
+        function test_the_wheel_over_a_scrolling_table_scrolls_the_table() {
+            const table = samplesTable(12)
+            const page = createTemporaryObject(scrolledPageComponent, root)
+            verify(page)
+            const editor = page.editor
+            editor.model = table
+            shownEditor = editor
+            tryCompare(editor.tableView, "rows", 12)
+            const view = editor.tableView
+            tryVerify(() => view.height > 0 && view.contentHeight > view.height)
+            waitForRendering(page)
+            const over = view.mapToItem(page, view.width / 2, view.height / 2)
+            mouseWheel(page, over.x, over.y, 0, -120)
+            tryVerify(() => view.contentY > view.originY, 5000, "the table scrolled")
+            compare(page.contentY, 0)
         }
 
         function test_warning_shows_its_text() {
