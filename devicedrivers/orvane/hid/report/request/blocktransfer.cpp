@@ -1,6 +1,7 @@
 #include "devicedrivers/orvane/hid/report/request/blocktransfer.h"
 
 #include "devicedrivers/orvane/hid/hidreport.h"
+#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
 
@@ -40,6 +41,18 @@ void BlockTransfer::queue(ProtocolHandler& handler, BlockTransfer transfer)
         else
             handler.sendReport(requestId, frame, {}, std::move(acknowledged));
     }
+}
+
+RequestReport::ProcessingResult BlockTransfer::settlingReply(const RequestReport& request, const hid_report_t& frame,
+                                                             quint16 replyReportId)
+{
+    RequestReport::ProcessingResult result;
+    if (frame.report_id != replyReportId)
+        return result;
+    result.replyId =
+        request.awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
+    result.state = RequestReport::ProcessingResult::Finished;
+    return result;
 }
 
 std::optional<std::vector<char>> BlockTransfer::readImage(const std::string& path, const char* failureText)

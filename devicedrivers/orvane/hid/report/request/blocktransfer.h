@@ -8,6 +8,7 @@
 
 #include "devicedrivers/orvane/hid/payloads.h"
 #include "devicedrivers/orvane/hid/report/report.h"
+#include "devicedrivers/orvane/hid/report/request/requestreport.h"
 
 #include <QtGlobal>
 
@@ -62,6 +63,11 @@ struct BlockTransfer
         }
         return chunks;
     }
+
+    // A reply of `replyReportId` settles the request it answers; any other
+    // frame is not the request's.
+    static RequestReport::ProcessingResult settlingReply(const RequestReport& request, const hid_report_t& frame,
+                                                         quint16 replyReportId);
 
     // The whole file; nothing (after logging `failureText`) when it cannot be
     // opened.

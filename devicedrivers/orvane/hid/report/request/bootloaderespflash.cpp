@@ -1,7 +1,6 @@
 #include "devicedrivers/orvane/hid/report/request/bootloaderespflash.h"
 
 #include "devicedrivers/orvane/hid/payloads.h"
-#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
 #include "devicedrivers/orvane/hid/report/request/blocktransfer.h"
@@ -141,12 +140,7 @@ void BootloaderEspFlash::notifyProgress(unsigned int current, unsigned int total
 
 RequestReport::ProcessingResult BootloaderEspFlash::processIncomingReply(const hid_report_t& frame)
 {
-    ProcessingResult result;
-    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT)
-        return result;
-    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
-    result.state = ProcessingResult::Finished;
-    return result;
+    return BlockTransfer::settlingReply(*this, frame, REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT);
 }
 
 } // namespace orv::devices::orvane::hid::report::request

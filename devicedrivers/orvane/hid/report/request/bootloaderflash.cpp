@@ -1,7 +1,6 @@
 #include "devicedrivers/orvane/hid/report/request/bootloaderflash.h"
 
 #include "devicedrivers/orvane/hid/payloads.h"
-#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
 #include "devicedrivers/orvane/hid/report/request/blocktransfer.h"
@@ -178,15 +177,11 @@ void BootloaderFlash::notifyProgress(unsigned int current, unsigned int total) c
 
 RequestReport::ProcessingResult BootloaderFlash::processIncomingReply(const hid_report_t& frame)
 {
-    ProcessingResult result;
-    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_FLASH_OUT && frame.report_id != REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN)
-        return result;
-    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
-    result.state = ProcessingResult::Finished;
-    if (frame.report_id == REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN) {
-        const auto reply = payloadOf<bootloader_firmware_checksum_in_t>(frame);
-        result.result = static_cast<unsigned int>(quint32(reply.checksum));
-    }
+    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN)
+        return BlockTransfer::settlingReply(*this, frame, REP_BOOTLOADER_FIRMWARE_FLASH_OUT);
+    auto result = BlockTransfer::settlingReply(*this, frame, REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN);
+    const auto reply = payloadOf<bootloader_firmware_checksum_in_t>(frame);
+    result.result = static_cast<unsigned int>(quint32(reply.checksum));
     return result;
 }
 

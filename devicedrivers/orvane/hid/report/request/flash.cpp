@@ -1,7 +1,6 @@
 #include "devicedrivers/orvane/hid/report/request/flash.h"
 
 #include "devicedrivers/orvane/hid/payloads.h"
-#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
 #include "devicedrivers/orvane/hid/report/request/blocktransfer.h"
@@ -192,12 +191,7 @@ void Flash::notifyProgress(int current, int total) const
 
 RequestReport::ProcessingResult Flash::processIncomingReply(const hid_report_t& frame)
 {
-    ProcessingResult result;
-    if (frame.report_id != REP_FLASH_OUT)
-        return result;
-    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
-    result.state = ProcessingResult::Finished;
-    return result;
+    return BlockTransfer::settlingReply(*this, frame, REP_FLASH_OUT);
 }
 
 } // namespace orv::devices::orvane::hid::report::request
