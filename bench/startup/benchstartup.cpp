@@ -7,7 +7,10 @@
 //   lists filled: once as the first start on this machine, with no caches,
 //   and once as a later start, with the caches that one earlier start of the
 //   program left in the profile (Mesa's compiled shaders, Qt's shader cache),
-//   as a user who has stored documents has them.
+//   as a user who has stored documents has them;
+// - on a profile with 10,000 protocols and 10,000 assays, as a later start,
+//   against twice the later start with 1,000 and 1,000: a start whose cost
+//   grows with the stored documents, not faster, stays within it.
 //
 // The program logs one line when its main window has swapped its first
 // frame, naming the page and the number of listed documents; the time is
@@ -49,6 +52,7 @@ using seconds = std::chrono::duration<double>;
 
 constexpr int runs = 5;
 constexpr int stored_documents = 1000;
+constexpr int many_stored_documents = 10000;
 constexpr seconds first_frame_target{1.2};
 constexpr seconds filled_workspace_target{2.0};
 constexpr std::chrono::seconds run_limit{60};
@@ -89,9 +93,9 @@ void use_profile(const QProcessEnvironment& environment)
         qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
 }
 
-// 1,000 protocols and 1,000 assays of them, stored as the application stores
-// them, and the settings of a user past the welcome page.
-void fill_profile(const QProcessEnvironment& environment)
+// `count` protocols and `count` assays of them, stored as the application
+// stores them, and the settings of a user past the welcome page.
+void fill_profile(const QProcessEnvironment& environment, int count)
 {
     use_profile(environment);
     const auto database = std::make_shared<orv::foundation::data::Database>(
@@ -99,7 +103,7 @@ void fill_profile(const QProcessEnvironment& environment)
         orv::foundation::util::data_location("Orvane/Pimrose"));
     data::PimroseProtocolStorage protocols(database, data::protocol_collection, data::pimrose_scope);
     data::PimroseAssayStorage assays(database, data::assay_collection, data::pimrose_scope);
-    for (int i = 0; i < stored_documents; ++i) {
+    for (int i = 0; i < count; ++i) {
         data::protocol::pimrose::PimroseProtocol protocol;
         protocol.set_name(fmt::format("Total protein (Bradford) #{}", i + 1));
         data::store_pimrose_protocol_entry(protocols, protocol);
@@ -220,19 +224,33 @@ Run run_once(const QString& profile, const QString& display)
     return start_and_wait(copy.path(), display);
 }
 
-void report_profile(const std::string& name, const QString& profile, const QString& display, seconds target)
+// The median of the runs on `profile`.
+seconds median_start(const QString& profile, const QString& display, QString& shown)
 {
     std::vector<seconds> times;
-    QString shown;
     for (int i = 0; i < runs; ++i) {
         const Run run = run_once(profile, display);
         times.push_back(run.firstFrame);
         shown = run.shown;
     }
-    const seconds median = bench::median(times);
+    return bench::median(times);
+}
+
+// Reports the median start on `profile` against `target`; answers the median.
+seconds report_profile(const std::string& name, const QString& profile, const QString& display, seconds target,
+                       const std::string& target_name = {})
+{
+    QString shown;
+    const seconds median = median_start(profile, display, shown);
     bench::report_ratio(fmt::format("{}: launch to first frame ({})", name, shown.toStdString()),
                         fmt::format("{} (median of {})", bench::format_duration(median), runs), median / target,
-                        fmt::format("the {:.1f} s target", target.count()));
+                        target_name.empty() ? fmt::format("the {:.1f} s target", target.count()) : target_name);
+    return median;
+}
+
+std::string documents_text(int count)
+{
+    return fmt::format("{} protocols and {} assays", count, count);
 }
 
 void run_benchmark()
@@ -247,12 +265,21 @@ void run_benchmark()
     report_profile("empty profile (first start)", empty, screen.display(), first_frame_target);
 
     const QString filled = profiles.filePath(QStringLiteral("filled"));
-    fill_profile(profile_environment(filled, screen.display()));
-    const std::string documents = fmt::format("{} protocols and {} assays", stored_documents, stored_documents);
+    fill_profile(profile_environment(filled, screen.display()), stored_documents);
+    const std::string documents = documents_text(stored_documents);
     report_profile(documents + ", first start (no caches)", filled, screen.display(), filled_workspace_target);
     start_and_wait(filled, screen.display());
-    report_profile(documents + ", later start (the caches of one earlier start)", filled, screen.display(),
-                   filled_workspace_target);
+    const seconds later = report_profile(documents + ", later start (the caches of one earlier start)", filled,
+                                         screen.display(), filled_workspace_target);
+
+    const QString many = profiles.filePath(QStringLiteral("many"));
+    fill_profile(profile_environment(many, screen.display()), many_stored_documents);
+    // This process keeps the settings file of the first profile it wrote;
+    // the user's settings go along with the copy.
+    copy_folder(filled + QStringLiteral("/config"), many + QStringLiteral("/config"));
+    start_and_wait(many, screen.display());
+    report_profile(documents_text(many_stored_documents) + ", later start", many, screen.display(), 2 * later,
+                   fmt::format("twice the later start with {}", documents));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ public:
     DataManager(std::shared_ptr<Database> database, std::string collection, std::string scope)
         : m_storage(std::make_shared<Storage>(std::move(database), std::move(collection), std::move(scope)))
     {
-        m_model.add_rows(m_storage->load_entries(), 0);
+        m_model.add_shared_rows(m_storage->load_shared_entries(), 0);
         // Made after the loaded rows went in, so loading writes nothing
         // through them.
         connect_model();

@@ -49,14 +49,27 @@ public:
                 fresh_rows.push_back(std::make_shared<T>(std::move(item)));
             }
         }
-        if (fresh_rows.empty())
-            return;
-        const int first = position < 0 ? 0 : static_cast<int>(std::min<qsizetype>(position, rows.size()));
-        const int last = first + static_cast<int>(fresh_rows.size()) - 1;
-        data_rows_adding_begins(first, last);
-        rows.insert(first, static_cast<qsizetype>(fresh_rows.size()), ItemPtr{});
-        std::move(fresh_rows.begin(), fresh_rows.end(), rows.begin() + first);
-        data_rows_added(first, last);
+        insert_fresh_rows(std::move(fresh_rows), position);
+    }
+
+    // add_rows() over items built in their shared objects already, as a
+    // start builds the stored documents (no moved-from copies to destroy):
+    // an item whose identifier a row held is moved into that row's object,
+    // the others become the new rows themselves.
+    void add_shared_rows(std::vector<ItemPtr>&& items, int position)
+    {
+        const qsizetype known_rows = rows.size();
+        std::vector<ItemPtr> fresh_rows;
+        for (ItemPtr& item : items) {
+            const qsizetype row = find_row(item->id(), known_rows);
+            if (row >= 0) {
+                *rows[row] = std::move(*item);
+                data_row_changed(static_cast<int>(row));
+            } else {
+                fresh_rows.push_back(std::move(item));
+            }
+        }
+        insert_fresh_rows(std::move(fresh_rows), position);
     }
 
     // add_rows() with one item.
@@ -124,6 +137,21 @@ public:
 
     // The rows; the data manager and the persistence manager read them directly.
     QList<ItemPtr> rows;
+
+private:
+    // The new rows of an upsert, inserted together at `position` (negative:
+    // row 0; past the end: appended) between the two announcements.
+    void insert_fresh_rows(std::vector<ItemPtr>&& fresh_rows, int position)
+    {
+        if (fresh_rows.empty())
+            return;
+        const int first = position < 0 ? 0 : static_cast<int>(std::min<qsizetype>(position, rows.size()));
+        const int last = first + static_cast<int>(fresh_rows.size()) - 1;
+        data_rows_adding_begins(first, last);
+        rows.insert(first, static_cast<qsizetype>(fresh_rows.size()), ItemPtr{});
+        std::move(fresh_rows.begin(), fresh_rows.end(), rows.begin() + first);
+        data_rows_added(first, last);
+    }
 
 protected:
     DataModel() = default;

@@ -65,20 +65,21 @@ public:
     // logged and left out (and left as it is in the database).
     std::vector<Entity> load_entries()
     {
-        const std::vector<std::string> texts = datastorage_detail::load_texts(*m_database, m_collection, m_scope);
         // Reserved: a growing vector copies its entities, whose moves may throw.
         std::vector<Entity> entries;
-        entries.reserve(texts.size());
-        for (const std::string& text : texts) {
-            try {
-                Record record = Serializer<Record>::deserialize(text);
-                if (record.was_migrated())
-                    store_entry(Entity(Record(record)));
-                entries.emplace_back(std::move(record));
-            } catch (const std::exception& error) {
-                datastorage_detail::log_load_failure(error);
-            }
-        }
+        for_each_loaded_record([&entries](std::size_t count) { entries.reserve(count); },
+                               [&entries](Record&& record) { entries.emplace_back(std::move(record)); });
+        return entries;
+    }
+
+    // load_entries(), each entity built in its own shared object.
+    std::vector<std::shared_ptr<Entity>> load_shared_entries()
+    {
+        std::vector<std::shared_ptr<Entity>> entries;
+        for_each_loaded_record([&entries](std::size_t count) { entries.reserve(count); },
+                               [&entries](Record&& record) {
+                                   entries.push_back(std::make_shared<Entity>(std::move(record)));
+                               });
         return entries;
     }
 
@@ -114,6 +115,27 @@ public:
     const std::string& scope() const { return m_scope; }
 
 private:
+    // Every stored record that can be read, in the stored order: `reserve`
+    // learns how many texts there are, `take` gets each record. A record
+    // read in an older version is stored back at once in its lifted form; one
+    // that cannot be read is logged and left out.
+    template <typename Reserve, typename Take>
+    void for_each_loaded_record(Reserve reserve, Take take)
+    {
+        const std::vector<std::string> texts = datastorage_detail::load_texts(*m_database, m_collection, m_scope);
+        reserve(texts.size());
+        for (const std::string& text : texts) {
+            try {
+                Record record = Serializer<Record>::deserialize(text);
+                if (record.was_migrated())
+                    store_entry(Entity(Record(record)));
+                take(std::move(record));
+            } catch (const std::exception& error) {
+                datastorage_detail::log_load_failure(error);
+            }
+        }
+    }
+
     std::shared_ptr<Database> m_database;
     std::string m_collection;
     std::string m_scope;

@@ -184,6 +184,56 @@ void PlateWorkflow<T>::show_sub_step(int index)
     this->set_current_sub_step_description(m_sub_steps.descriptions.value(index));
 }
 
+template <typename T>
+QFinalState* PlateWorkflow<T>::add_final_state(QStateMachine* machine)
+{
+    auto* finished = new QFinalState;
+    machine->addState(finished);
+    QObject::connect(finished, &QState::entered, this, [this] {
+        if constexpr (std::same_as<T, KineticPlateWorkflow>)
+            this->reset_kinetic_interval_timer();
+        else
+            this->clear_sub_steps();
+    });
+    return finished;
+}
+
+template <typename T>
+void PlateWorkflow<T>::open_steps_on_start(QStateMachine* machine)
+{
+    QObject::connect(machine, &QStateMachine::started, this, [this] {
+        this->set_sub_steps(m_sub_steps.titles);
+        this->set_step(0);
+        if constexpr (std::same_as<T, KineticPlateWorkflow>) {
+            this->set_progress(0.0F);
+            this->show_kinetic_settings();
+        }
+    });
+}
+
+template <typename T>
+void PlateWorkflow<T>::show_await_plate(QState* await_plate, bool automatic, int sub_step)
+    requires std::same_as<T, BaseWorkflow>
+{
+    QObject::connect(await_plate, &QState::entered, this, [this, automatic, sub_step] {
+        this->set_needs_confirmation(!automatic);
+        show_sub_step(sub_step);
+    });
+}
+
+template <typename T>
+QState* PlateWorkflow<T>::add_measure_plate_state(QStateMachine* machine, int sub_step)
+    requires std::same_as<T, BaseWorkflow>
+{
+    QState* measure = add_top_state(machine, "measure-plate");
+    QObject::connect(measure, &QState::entered, this, [this, sub_step] {
+        this->set_needs_confirmation(false);
+        static_cast<data::assay::PlateAssay*>(this->assay_ptr())->set_endpoint_measurements({});
+        show_sub_step(sub_step);
+    });
+    return measure;
+}
+
 template class PlateWorkflow<BaseWorkflow>;
 template class PlateWorkflow<KineticPlateWorkflow>;
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAbstractState;
+class QFinalState;
 class QState;
 class QStateMachine;
 
@@ -82,6 +83,22 @@ protected:
     // already shows `status`, so that an inserted plate needs no change at
     // the device.
     void shortcut_transition(QState* state, orv::devices::SlotStatus status) const;
+
+    // The final state of `machine`: entering it clears the sub-steps of an
+    // endpoint readout, or stops the interval timer of a kinetic one.
+    QFinalState* add_final_state(QStateMachine* machine);
+    // On the start of `machine`: the sub-step titles and step 0; a kinetic
+    // readout also starts its progress at 0 and shows its kinetic settings.
+    void open_steps_on_start(QStateMachine* machine);
+    // Endpoint readouts: entering `await_plate` asks for confirmation unless
+    // the run is automatic and shows sub-step `sub_step`.
+    void show_await_plate(QState* await_plate, bool automatic, int sub_step)
+        requires std::same_as<T, BaseWorkflow>;
+    // Endpoint readouts: the top state "measure-plate" of `machine`; entering
+    // it ends the confirmation, clears the assay's endpoint measurements and
+    // shows sub-step `sub_step`.
+    QState* add_measure_plate_state(QStateMachine* machine, int sub_step)
+        requires std::same_as<T, BaseWorkflow>;
 
     // One more of `steps` done (never more than all): the progress shows the
     // share done, 1.0 without steps.

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QPointer>
 
-#include <algorithm>
-#include <vector>
+#include <functional>
+#include <list>
 
 namespace utility {
 namespace {
@@ -30,11 +30,12 @@ public:
         return filter;
     }
 
-    void add(LanguageChangeWatcher* watcher) { m_watchers.push_back(watcher); }
-    void remove(LanguageChangeWatcher* watcher)
-    {
-        m_watchers.erase(std::remove(m_watchers.begin(), m_watchers.end(), watcher), m_watchers.end());
-    }
+    // In the order of their creation; a watcher keeps its place, so that
+    // leaving takes constant time however many watch.
+    using Watchers = std::list<LanguageChangeWatcher*>;
+
+    Watchers::iterator add(LanguageChangeWatcher* watcher) { return m_watchers.insert(m_watchers.end(), watcher); }
+    void remove(Watchers::iterator place) { m_watchers.erase(place); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,7 +45,7 @@ private:
     {
     }
 
-    std::vector<LanguageChangeWatcher*> m_watchers;
+    Watchers m_watchers;
 };
 
 // Merges a burst of LanguageChange events into one queued call.
@@ -55,14 +56,14 @@ public:
         : QObject(context)
         , m_filter(filter)
         , m_callback(std::move(callback))
+        , m_place(filter->add(this))
     {
-        m_filter->add(this);
     }
 
     ~LanguageChangeWatcher() override
     {
         if (m_filter)
-            m_filter->remove(this);
+            m_filter->remove(m_place);
     }
 
     void language_changed()
@@ -97,6 +98,7 @@ private:
 
     QPointer<LanguageChangeFilter> m_filter;
     std::function<void()> m_callback;
+    LanguageChangeFilter::Watchers::iterator m_place;
     bool m_pending = false;
 };
 

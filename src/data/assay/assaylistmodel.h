@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/documentlistmembers.h"
 #include "foundation/data/storableqabstractlistmodel.h"
 
 #include <QByteArray>
@@ -30,3 +31,19 @@ public:
 };
 
 } // namespace data::assay
+
+namespace data::assay::detail {
+template <typename Model, typename Assay>
+struct AssayListPrivate;
+}
+
+// The members of the assay list `Model` over `Assay`, written as the last
+// thing in its class; the bodies are ORV_DEFINE_DOCUMENT_LIST_MEMBERS. Assays
+// enter only through the row store (the data manager's add_rows, a readout's
+// emplace_row(0, protocol), an import): insertRows keeps Qt's default and
+// inserts nothing.
+#define ORV_ASSAY_LIST_MEMBERS(Model, Assay)                                                                           \
+    using ListPrivate = data::assay::detail::AssayListPrivate<Model, Assay>;                                           \
+                                                                                                                       \
+public:                                                                                                                \
+    ORV_DOCUMENT_LIST_MEMBERS(Model)

@@ -5,14 +5,19 @@
 #include "data/fittingsparametersaccessor.h"
 #include "data/resulttablehelpers.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QThread>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace data::assay {
 
@@ -174,6 +179,63 @@ const std::shared_ptr<FittingsParametersAccessor>& BaseAssayPrivate::ensure_fitt
     return fitting_parameters;
 }
 
+// The meta refreshes that the assays of the application's thread ask for
+// until its event loop turns, run in that order by one posted event: a start
+// that builds thousands of assays posts one event, not one per assay (each
+// of which a destroyed assay would have had to find in the whole queue).
+class MetaRefreshBurst final : public QObject
+{
+public:
+    // False, and nothing kept, outside the application's thread.
+    static bool add(QObject* assay, std::function<void()> refresh)
+    {
+        auto* application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() != application->thread())
+            return false;
+        static QPointer<MetaRefreshBurst> burst;
+        if (!burst)
+            burst = new MetaRefreshBurst(application);
+        burst->m_pending.push_back({assay, std::move(refresh)});
+        if (!burst->m_posted) {
+            burst->m_posted = true;
+            QCoreApplication::postEvent(burst, new QEvent(run_event_type()));
+        }
+        return true;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != run_event_type())
+            return QObject::event(event);
+        // Refreshes asked for meanwhile go into the next burst.
+        m_posted = false;
+        const auto pending = std::exchange(m_pending, {});
+        for (const auto& entry : pending)
+            if (entry.assay)
+                entry.refresh();
+        return true;
+    }
+
+private:
+    struct Pending
+    {
+        QPointer<QObject> assay;
+        std::function<void()> refresh;
+    };
+
+    explicit MetaRefreshBurst(QObject* parent) : QObject(parent) {}
+
+    static QEvent::Type run_event_type()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    std::vector<Pending> m_pending;
+    bool m_posted = false;
+};
+
 } // namespace detail
 
 BaseAssay::BaseAssay(std::shared_ptr<data::protocol::BaseProtocol> protocol, std::string key)
@@ -233,9 +295,10 @@ BaseAssay::Table& BaseAssay::ensure_table(const std::string& urn)
 
 void BaseAssay::queue_meta_refresh()
 {
-    // Queued with the assay as context: a call for an assay destroyed before
-    // the event loop turns is dropped with it.
-    QMetaObject::invokeMethod(this, [this] { refresh_meta_now(); }, Qt::QueuedConnection);
+    // Dropped for an assay destroyed before the event loop turns.
+    const auto refresh = [this] { refresh_meta_now(); };
+    if (!detail::MetaRefreshBurst::add(this, refresh))
+        QMetaObject::invokeMethod(this, refresh, Qt::QueuedConnection);
 }
 
 void BaseAssay::refresh_meta_now()

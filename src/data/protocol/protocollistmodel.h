@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/documentlistmembers.h"
 #include "foundation/data/storableqabstractlistmodel.h"
 
 #include <QByteArray>
@@ -30,3 +31,18 @@ public:
 };
 
 } // namespace data::protocol
+
+namespace data::protocol::detail {
+template <typename Model, typename Protocol>
+struct ProtocolListPrivate;
+}
+
+// The members of the protocol list `Model` over `Protocol`, written as the
+// last thing in its class; the bodies are ORV_DEFINE_PROTOCOL_LIST_MEMBERS.
+#define ORV_PROTOCOL_LIST_MEMBERS(Model, Protocol)                                                                     \
+    using ListPrivate = data::protocol::detail::ProtocolListPrivate<Model, Protocol>;                                  \
+                                                                                                                       \
+public:                                                                                                                \
+    /* New default protocols at `row` (0..row count); a negative count is refused. */                                  \
+    Q_INVOKABLE bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;               \
+    ORV_DOCUMENT_LIST_MEMBERS(Model)

@@ -54,9 +54,7 @@ void FendrixEndpointWorkflowPrivate::advance_progress_step()
 std::unique_ptr<QStateMachine> FendrixEndpointWorkflowPrivate::create_workflow()
 {
     auto machine = std::make_unique<QStateMachine>();
-    auto* finished = new QFinalState;
-    machine->addState(finished);
-    QObject::connect(finished, &QState::entered, q, [this] { q->clear_sub_steps(); });
+    auto* finished = q->add_final_state(machine.get());
     if (q->filter_set_matches().empty()) {
         q->add_invalid_configuration_state(machine.get());
         return machine;
@@ -65,21 +63,11 @@ std::unique_ptr<QStateMachine> FendrixEndpointWorkflowPrivate::create_workflow()
     q->set_progress(progress_steps > 0 ? 0.0F : 1.0F);
 
     const auto front = q->make_front(machine.get());
-    QObject::connect(machine.get(), &QStateMachine::started, q, [this] {
-        q->set_sub_steps(q->sub_step_texts().titles);
-        q->set_step(0);
-    });
-    QObject::connect(front.await_plate, &QState::entered, q, [this] {
-        q->set_needs_confirmation(!automatic);
-        q->show_sub_step(0);
-        q->device()->execute(orv::devices::Device::DF_PlateDetection);
-    });
-    QState* measure = q->add_top_state(machine.get(), "measure-plate");
-    QObject::connect(measure, &QState::entered, q, [this] {
-        q->set_needs_confirmation(false);
-        q->fendrix_assay()->set_endpoint_measurements({});
-        q->show_sub_step(2);
-    });
+    q->open_steps_on_start(machine.get());
+    q->show_await_plate(front.await_plate, automatic, 0);
+    QObject::connect(front.await_plate, &QState::entered, q,
+                     [this] { q->device()->execute(orv::devices::Device::DF_PlateDetection); });
+    QState* measure = q->add_measure_plate_state(machine.get(), 2);
     q->make_measurement_chain(
         orv::devices::Device::DF_FluorescenceMeasurement, measure, finished,
         [this](const FluorescenceFilterSet& set, std::uint8_t index, const QVariant& result) {

@@ -18,7 +18,6 @@ public:
     std::unique_ptr<QStateMachine> create_workflow();
     void record_kinetic_measurement(const FluorescenceFilterSet& filter_set, std::uint8_t device_index,
                                     const QVariant& result);
-    void start();
 
     FendrixKineticWorkflow* q;
 };
@@ -36,26 +35,16 @@ void FendrixKineticWorkflowPrivate::record_kinetic_measurement(const Fluorescenc
                                               q->masked_measurement(filter_set, device_index, result));
 }
 
-void FendrixKineticWorkflowPrivate::start()
-{
-    q->set_sub_steps(q->sub_step_texts().titles);
-    q->set_step(0);
-    q->set_progress(0.0F);
-    q->show_kinetic_settings();
-}
-
 std::unique_ptr<QStateMachine> FendrixKineticWorkflowPrivate::create_workflow()
 {
     auto machine = std::make_unique<QStateMachine>();
-    auto* finished = new QFinalState;
-    machine->addState(finished);
-    QObject::connect(finished, &QState::entered, q, [this] { q->reset_kinetic_interval_timer(); });
+    auto* finished = q->add_final_state(machine.get());
     if (q->filter_set_matches().empty()) {
         q->add_invalid_configuration_state(machine.get());
         return machine;
     }
     const auto front = q->make_front(machine.get());
-    QObject::connect(machine.get(), &QStateMachine::started, q, [this] { start(); });
+    q->open_steps_on_start(machine.get());
 
     q->prepare_kinetic_await_plate(front.await_plate, 0);
 

@@ -54,9 +54,7 @@ void KelvantEndpointWorkflowPrivate::advance_progress_step()
 std::unique_ptr<QStateMachine> KelvantEndpointWorkflowPrivate::create_workflow()
 {
     auto machine = std::make_unique<QStateMachine>();
-    auto* finished = new QFinalState;
-    machine->addState(finished);
-    QObject::connect(finished, &QState::entered, q, [this] { q->clear_sub_steps(); });
+    auto* finished = q->add_final_state(machine.get());
     QObject::connect(machine.get(), &QStateMachine::finished, q, [this] { q->finish_endpoint_readout(); });
     if (progress_steps == 0) {
         q->add_invalid_configuration_state(machine.get());
@@ -66,20 +64,9 @@ std::unique_ptr<QStateMachine> KelvantEndpointWorkflowPrivate::create_workflow()
     q->set_progress(0.0F);
 
     const auto front = q->make_front(machine.get(), [this](int, const QVariant&) { advance_progress_step(); });
-    QObject::connect(machine.get(), &QStateMachine::started, q, [this] {
-        q->set_sub_steps(q->sub_step_texts().titles);
-        q->set_step(0);
-    });
-    QObject::connect(front.await_plate, &QState::entered, q, [this] {
-        q->set_needs_confirmation(!automatic);
-        q->show_sub_step(2);
-    });
-    QState* measure = q->add_top_state(machine.get(), "measure-plate");
-    QObject::connect(measure, &QState::entered, q, [this] {
-        q->set_needs_confirmation(false);
-        q->kelvant_assay()->set_endpoint_measurements({});
-        q->show_sub_step(3);
-    });
+    q->open_steps_on_start(machine.get());
+    q->show_await_plate(front.await_plate, automatic, 2);
+    QState* measure = q->add_measure_plate_state(machine.get(), 3);
     q->make_measurement_chain(orv::devices::Device::DF_AbsorbanceMeasurement, measure, finished,
                               [this](int wavelength, const QVariant& value) {
                                   record_measurement(wavelength, value);

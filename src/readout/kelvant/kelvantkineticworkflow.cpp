@@ -17,7 +17,6 @@ public:
 
     std::unique_ptr<QStateMachine> create_workflow();
     void record_kinetic_measurement(int wavelength, const QVariant& value);
-    void start();
 
     KelvantKineticWorkflow* q;
 };
@@ -35,25 +34,15 @@ void KelvantKineticWorkflowPrivate::record_kinetic_measurement(int wavelength, c
         make_plate_measurement(*q->kelvant_protocol(), wavelength, value, q->workflow_clock().now()));
 }
 
-void KelvantKineticWorkflowPrivate::start()
-{
-    q->set_sub_steps(q->sub_step_texts().titles);
-    q->set_step(0);
-    q->set_progress(0.0F);
-    q->show_kinetic_settings();
-}
-
 std::unique_ptr<QStateMachine> KelvantKineticWorkflowPrivate::create_workflow()
 {
     auto machine = std::make_unique<QStateMachine>();
-    auto* finished = new QFinalState;
-    machine->addState(finished);
-    QObject::connect(finished, &QState::entered, q, [this] { q->reset_kinetic_interval_timer(); });
+    auto* finished = q->add_final_state(machine.get());
     if (q->kelvant_protocol()->wavelengths().empty()) {
         q->add_invalid_configuration_state(machine.get());
         return machine;
     }
-    QObject::connect(machine.get(), &QStateMachine::started, q, [this] { start(); });
+    q->open_steps_on_start(machine.get());
     QObject::connect(machine.get(), &QStateMachine::finished, q, [this] { q->finish_kinetic_readout(); });
 
     const auto front = q->make_front(machine.get(), {});

@@ -2,6 +2,7 @@
 
 #include "data/assay/kelvant/v4/kelvantassaydata.h"
 #include "data/assay/plateassay.h"
+#include "data/assay/platekindassaymembers.h"
 #include "data/protocol/kelvant/kelvantprotocol.h"
 
 #include <QObject>
@@ -12,10 +13,6 @@
 #include <string>
 
 namespace data::assay::kelvant {
-
-namespace detail {
-struct KelvantAssayPrivate;
-}
 
 // The assay of the 96-well absorbance reader (Kelvant): one run of a Kelvant
 // protocol with its plate readouts, kept in one stored record. Its tables
@@ -34,54 +31,9 @@ public:
     // The generator name of a new assay.
     static constexpr const char* generator_name = "Early Access Kelvant";
 
-    // An assay over a stored record, with a new protocol object built from
-    // the protocol record it embeds; the record is kept as it is.
-    explicit KelvantAssay(Record&& record);
     // A new, empty assay of a copy of `protocol`.
     explicit KelvantAssay(const protocol::kelvant::KelvantProtocol& protocol);
-    // A new Qt object with the other's record, protocol and plate state; the
-    // other may only be destroyed or assigned to afterwards.
-    KelvantAssay(KelvantAssay&& other);
-    // Takes over the other's record only: this object's protocol, plate
-    // state, identity and connections stay, so holders of this object see
-    // the new content. The meta data is refreshed once the event loop turns.
-    KelvantAssay& operator=(KelvantAssay&& other);
-    ~KelvantAssay() override;
-
-    // --- BaseAssay and PlateAssay -------------------------------------------
-
-    CommonAssayData& common_data() override;
-    const CommonAssayData& common_data() const override;
-    // One curve per well over time; empty for an endpoint protocol.
-    std::unique_ptr<orv::foundation::plot::Plot> make_kinetic_plot() const override;
-    // The concentration curve with samples and measured standards; empty
-    // without regression analysis.
-    std::unique_ptr<orv::foundation::plot::Plot> make_regression_plot() const override;
-    // True unless an endpoint readout or a kinetic cycle is stored.
-    bool is_empty() const override;
-    std::shared_ptr<data::protocol::BaseProtocol> protocol_base() const override;
-    FittingParametersModule& assay_fitting_parameters_ref() override;
-    std::optional<std::reference_wrapper<const FittingParametersModule>>
-    assay_fitting_parameters_ref() const override;
-    std::optional<HeatmapConfig>& heatmap_config_data() override;
-    const std::optional<HeatmapConfig>& heatmap_config_data() const override;
-    std::optional<EndpointData>& endpoint_data() override;
-    const std::optional<EndpointData>& endpoint_data() const override;
-    std::optional<KineticData>& kinetic_data() override;
-    const std::optional<KineticData>& kinetic_data() const override;
-
-    // --- Protocol and record ------------------------------------------------
-
-    // Throws std::runtime_error when the assay holds no Kelvant protocol.
-    std::shared_ptr<protocol::kelvant::KelvantProtocol> protocol() const;
-    // A copy of the whole stored record.
-    Record data() const;
-    // Throws std::bad_weak_ptr when no shared pointer owns the assay.
-    std::shared_ptr<KelvantAssay> shared_ptr();
-
-private:
-    friend struct detail::KelvantAssayPrivate;
-    std::unique_ptr<detail::KelvantAssayPrivate> d;
+    ORV_PLATE_KIND_ASSAY_MEMBERS(KelvantAssay, protocol::kelvant::KelvantProtocol)
 };
 
 // "<name> {<id>}", as every assay is written in log lines (the assays'

@@ -98,88 +98,7 @@ FendrixProtocol::FendrixProtocol()
     set_base_workflow_steps(readout::fendrix::FendrixEndpointWorkflow::workflow_steps());
 }
 
-FendrixProtocol::FendrixProtocol(const Record& record)
-    : PlateProtocol(type_key),
-      d(std::make_unique<detail::FendrixProtocolPrivate>(this, plate_kind::with_own_components(record)))
-{
-}
-
-FendrixProtocol::FendrixProtocol(Record&& record)
-    : PlateProtocol(type_key), d(std::make_unique<detail::FendrixProtocolPrivate>(this, std::move(record)))
-{
-}
-
-FendrixProtocol::FendrixProtocol(const FendrixProtocol& other) : FendrixProtocol(other.d->record) {}
-
-FendrixProtocol::FendrixProtocol(FendrixProtocol&& other)
-    : PlateProtocol(type_key), d(std::make_unique<detail::FendrixProtocolPrivate>(this, std::move(other.d->record)))
-{
-}
-
-FendrixProtocol& FendrixProtocol::operator=(const FendrixProtocol& other)
-{
-    if (this != &other) {
-        d->record = plate_kind::with_own_components(other.d->record);
-        notify_component_models_reset();
-    }
-    return *this;
-}
-
-FendrixProtocol& FendrixProtocol::operator=(FendrixProtocol&& other)
-{
-    if (this != &other) {
-        d->record = std::move(other.d->record);
-        notify_component_models_reset();
-    }
-    return *this;
-}
-
-FendrixProtocol::~FendrixProtocol() = default;
-
-std::shared_ptr<FendrixProtocol> FendrixProtocol::shared_ptr()
-{
-    return std::static_pointer_cast<FendrixProtocol>(shared_from_this());
-}
-
-std::weak_ptr<FendrixProtocol> FendrixProtocol::weak_ptr()
-{
-    return shared_ptr();
-}
-
-FendrixProtocol::Record FendrixProtocol::data() const
-{
-    return plate_kind::with_own_components(d->record);
-}
-
-BaseProtocol::CommonProtocolData& FendrixProtocol::common_data()
-{
-    return *d->record.common;
-}
-
-const BaseProtocol::CommonProtocolData& FendrixProtocol::common_data() const
-{
-    return *d->record.common;
-}
-
-std::shared_ptr<BaseProtocol> FendrixProtocol::clone()
-{
-    return std::make_shared<FendrixProtocol>(d->record);
-}
-
-Evaluation FendrixProtocol::evaluation() const
-{
-    return plate_kind::evaluation_of(*this);
-}
-
-void FendrixProtocol::set_evaluation(Evaluation evaluation)
-{
-    plate_kind::set_evaluation(*this, evaluation);
-}
-
-Analysis FendrixProtocol::analysis() const
-{
-    return d->record.evaluation ? Analysis::Regression : Analysis::NoAnalysis;
-}
+ORV_DEFINE_PLATE_KIND_PROTOCOL_MEMBERS(FendrixProtocol)
 
 void FendrixProtocol::set_analysis(Analysis analysis)
 {
@@ -190,16 +109,6 @@ void FendrixProtocol::set_analysis(Analysis analysis)
 std::string FendrixProtocol::measurement_unit() const
 {
     return "RFU";
-}
-
-std::optional<BaseProtocol::KineticConfig>& FendrixProtocol::kinetic_config_data()
-{
-    return d->record.kinetic_config;
-}
-
-const std::optional<BaseProtocol::KineticConfig>& FendrixProtocol::kinetic_config_data() const
-{
-    return d->record.kinetic_config;
 }
 
 void FendrixProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
@@ -219,106 +128,9 @@ void FendrixProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) co
         rows.push_back({"parameters", QT_TRID_NOOP("auto-measure"), std::string(), data::MetaRow::Kind::Check});
 }
 
-bool& FendrixProtocol::starred_data()
-{
-    return d->record.starred;
-}
-
-const bool& FendrixProtocol::starred_data() const
-{
-    return d->record.starred;
-}
-
-BaseProtocol::WorkflowSteps FendrixProtocol::default_workflow_steps_module() const
-{
-    WorkflowSteps module;
-    module.id = orv::foundation::data::record::random_uuid();
-    module.urn = workflow_steps_urn();
-    return module;
-}
-
 QString FendrixProtocol::q_protocol_method() const
 {
     return qtTrId("protocol-type-fluorescence");
-}
-
-QString FendrixProtocol::q_protocol_container() const
-{
-    return qtTrId("container-type-plate-96");
-}
-
-bool FendrixProtocol::q_is_new_impl() const
-{
-    return d->record.fresh.value;
-}
-
-void FendrixProtocol::q_set_new_impl(bool is_new)
-{
-    d->record.fresh = is_new;
-}
-
-const PlateProtocol::Components& FendrixProtocol::known_components() const
-{
-    return d->record.known_components;
-}
-
-const PlateProtocol::Components& FendrixProtocol::unknown_components() const
-{
-    return d->record.unknown_components;
-}
-
-const PlateProtocol::Components& FendrixProtocol::control_components() const
-{
-    return d->record.control_components;
-}
-
-int FendrixProtocol::plate_layout_row_count() const
-{
-    return 8;
-}
-
-int FendrixProtocol::plate_layout_column_count() const
-{
-    return 12;
-}
-
-std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig>> FendrixProtocol::regression_config()
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::ref(*d->record.evaluation);
-}
-
-std::optional<std::reference_wrapper<const PlateProtocol::RegressionConfig>> FendrixProtocol::regression_config() const
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::cref(*d->record.evaluation);
-}
-
-PlateProtocol::Components& FendrixProtocol::mutable_known_components()
-{
-    return d->record.known_components;
-}
-
-PlateProtocol::Components& FendrixProtocol::mutable_unknown_components()
-{
-    return d->record.unknown_components;
-}
-
-PlateProtocol::Components& FendrixProtocol::mutable_control_components()
-{
-    return d->record.control_components;
-}
-
-PlateProtocol::Table& FendrixProtocol::mutable_plate_layout()
-{
-    return d->record.plate_layout;
-}
-
-const PlateProtocol::Table& FendrixProtocol::plate_layout() const
-{
-    return d->record.plate_layout;
 }
 
 std::vector<FendrixProtocol::FilterSet> FendrixProtocol::filter_sets() const

@@ -2,6 +2,7 @@
 
 #include "data/protocol/fendrix/v3/fendrixprotocoldata.h"
 #include "data/protocol/plateprotocol.h"
+#include "data/protocol/platekindprotocolmembers.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -52,59 +53,15 @@ public:
 
     // A new protocol: the template readout module, one readout step, marked new.
     FendrixProtocol();
-    // A protocol over a stored record; no workflow step is added.
-    explicit FendrixProtocol(const Record& record);
-    explicit FendrixProtocol(Record&& record);
-    FendrixProtocol(const FendrixProtocol& other);
-    FendrixProtocol(FendrixProtocol&& other);
-    // Replace the whole record, then make the component models read again.
-    FendrixProtocol& operator=(const FendrixProtocol& other);
-    FendrixProtocol& operator=(FendrixProtocol&& other);
-    ~FendrixProtocol() override;
+    ORV_PLATE_KIND_PROTOCOL_MEMBERS(FendrixProtocol)
 
-    // Throw std::bad_weak_ptr when no shared pointer owns the protocol.
-    std::shared_ptr<FendrixProtocol> shared_ptr();
-    std::weak_ptr<FendrixProtocol> weak_ptr();
-
-    // A copy of the whole record, as the document store writes it.
-    Record data() const;
-
-    CommonProtocolData& common_data() override;
-    const CommonProtocolData& common_data() const override;
-    // A new protocol over a copy of the record: same id and new flag.
-    std::shared_ptr<BaseProtocol> clone() override;
-    Evaluation evaluation() const override;
-    void set_evaluation(Evaluation evaluation) override;
-    Analysis analysis() const override;
     // A regression starts from the template; the readout and timer steps
     // are reduced to one readout step, whatever the method.
     void set_analysis(Analysis analysis) override;
     // "RFU".
     std::string measurement_unit() const override;
-    std::optional<KineticConfig>& kinetic_config_data() override;
-    const std::optional<KineticConfig>& kinetic_config_data() const override;
     void append_parameter_meta(std::vector<data::MetaRow>& rows) const override;
-    bool& starred_data() override;
-    const bool& starred_data() const override;
-    WorkflowSteps default_workflow_steps_module() const override;
     QString q_protocol_method() const override;
-    QString q_protocol_container() const override;
-    bool q_is_new_impl() const override;
-    void q_set_new_impl(bool is_new) override;
-
-    const Components& known_components() const override;
-    const Components& unknown_components() const override;
-    const Components& control_components() const override;
-    // 8 by 12 wells.
-    int plate_layout_row_count() const override;
-    int plate_layout_column_count() const override;
-    std::optional<std::reference_wrapper<RegressionConfig>> regression_config() override;
-    std::optional<std::reference_wrapper<const RegressionConfig>> regression_config() const override;
-    Components& mutable_known_components() override;
-    Components& mutable_unknown_components() override;
-    Components& mutable_control_components() override;
-    Table& mutable_plate_layout() override;
-    const Table& plate_layout() const override;
 
     std::vector<FilterSet> filter_sets() const;
     void set_filter_sets(const std::vector<FilterSet>& filter_sets);

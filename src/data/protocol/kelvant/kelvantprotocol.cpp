@@ -100,88 +100,7 @@ KelvantProtocol::KelvantProtocol()
     set_base_workflow_steps(plate_kind::single_readout_step());
 }
 
-KelvantProtocol::KelvantProtocol(const Record& record)
-    : PlateProtocol(type_key),
-      d(std::make_unique<detail::KelvantProtocolPrivate>(this, plate_kind::with_own_components(record)))
-{
-}
-
-KelvantProtocol::KelvantProtocol(Record&& record)
-    : PlateProtocol(type_key), d(std::make_unique<detail::KelvantProtocolPrivate>(this, std::move(record)))
-{
-}
-
-KelvantProtocol::KelvantProtocol(const KelvantProtocol& other) : KelvantProtocol(other.d->record) {}
-
-KelvantProtocol::KelvantProtocol(KelvantProtocol&& other)
-    : PlateProtocol(type_key), d(std::make_unique<detail::KelvantProtocolPrivate>(this, std::move(other.d->record)))
-{
-}
-
-KelvantProtocol& KelvantProtocol::operator=(const KelvantProtocol& other)
-{
-    if (this != &other) {
-        d->record = plate_kind::with_own_components(other.d->record);
-        notify_component_models_reset();
-    }
-    return *this;
-}
-
-KelvantProtocol& KelvantProtocol::operator=(KelvantProtocol&& other)
-{
-    if (this != &other) {
-        d->record = std::move(other.d->record);
-        notify_component_models_reset();
-    }
-    return *this;
-}
-
-KelvantProtocol::~KelvantProtocol() = default;
-
-std::shared_ptr<KelvantProtocol> KelvantProtocol::shared_ptr()
-{
-    return std::static_pointer_cast<KelvantProtocol>(shared_from_this());
-}
-
-std::weak_ptr<KelvantProtocol> KelvantProtocol::weak_ptr()
-{
-    return shared_ptr();
-}
-
-KelvantProtocol::Record KelvantProtocol::data() const
-{
-    return plate_kind::with_own_components(d->record);
-}
-
-BaseProtocol::CommonProtocolData& KelvantProtocol::common_data()
-{
-    return *d->record.common;
-}
-
-const BaseProtocol::CommonProtocolData& KelvantProtocol::common_data() const
-{
-    return *d->record.common;
-}
-
-std::shared_ptr<BaseProtocol> KelvantProtocol::clone()
-{
-    return std::make_shared<KelvantProtocol>(d->record);
-}
-
-Evaluation KelvantProtocol::evaluation() const
-{
-    return plate_kind::evaluation_of(*this);
-}
-
-void KelvantProtocol::set_evaluation(Evaluation evaluation)
-{
-    plate_kind::set_evaluation(*this, evaluation);
-}
-
-Analysis KelvantProtocol::analysis() const
-{
-    return d->record.evaluation ? Analysis::Regression : Analysis::NoAnalysis;
-}
+ORV_DEFINE_PLATE_KIND_PROTOCOL_MEMBERS(KelvantProtocol)
 
 void KelvantProtocol::set_analysis(Analysis analysis)
 {
@@ -195,16 +114,6 @@ void KelvantProtocol::set_analysis(Analysis analysis)
 std::string KelvantProtocol::measurement_unit() const
 {
     return "OD";
-}
-
-std::optional<BaseProtocol::KineticConfig>& KelvantProtocol::kinetic_config_data()
-{
-    return d->record.kinetic_config;
-}
-
-const std::optional<BaseProtocol::KineticConfig>& KelvantProtocol::kinetic_config_data() const
-{
-    return d->record.kinetic_config;
 }
 
 void KelvantProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
@@ -225,106 +134,9 @@ void KelvantProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) co
         rows.push_back({"parameters", QT_TRID_NOOP("auto-measure"), std::string(), data::MetaRow::Kind::Check});
 }
 
-bool& KelvantProtocol::starred_data()
-{
-    return d->record.starred;
-}
-
-const bool& KelvantProtocol::starred_data() const
-{
-    return d->record.starred;
-}
-
-BaseProtocol::WorkflowSteps KelvantProtocol::default_workflow_steps_module() const
-{
-    WorkflowSteps module;
-    module.id = orv::foundation::data::record::random_uuid();
-    module.urn = workflow_steps_urn();
-    return module;
-}
-
 QString KelvantProtocol::q_protocol_method() const
 {
     return qtTrId("protocol-type-absorbance");
-}
-
-QString KelvantProtocol::q_protocol_container() const
-{
-    return qtTrId("container-type-plate-96");
-}
-
-bool KelvantProtocol::q_is_new_impl() const
-{
-    return d->record.fresh.value;
-}
-
-void KelvantProtocol::q_set_new_impl(bool is_new)
-{
-    d->record.fresh = is_new;
-}
-
-const PlateProtocol::Components& KelvantProtocol::known_components() const
-{
-    return d->record.known_components;
-}
-
-const PlateProtocol::Components& KelvantProtocol::unknown_components() const
-{
-    return d->record.unknown_components;
-}
-
-const PlateProtocol::Components& KelvantProtocol::control_components() const
-{
-    return d->record.control_components;
-}
-
-int KelvantProtocol::plate_layout_row_count() const
-{
-    return 8;
-}
-
-int KelvantProtocol::plate_layout_column_count() const
-{
-    return 12;
-}
-
-std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig>> KelvantProtocol::regression_config()
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::ref(*d->record.evaluation);
-}
-
-std::optional<std::reference_wrapper<const PlateProtocol::RegressionConfig>> KelvantProtocol::regression_config() const
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::cref(*d->record.evaluation);
-}
-
-PlateProtocol::Components& KelvantProtocol::mutable_known_components()
-{
-    return d->record.known_components;
-}
-
-PlateProtocol::Components& KelvantProtocol::mutable_unknown_components()
-{
-    return d->record.unknown_components;
-}
-
-PlateProtocol::Components& KelvantProtocol::mutable_control_components()
-{
-    return d->record.control_components;
-}
-
-PlateProtocol::Table& KelvantProtocol::mutable_plate_layout()
-{
-    return d->record.plate_layout;
-}
-
-const PlateProtocol::Table& KelvantProtocol::plate_layout() const
-{
-    return d->record.plate_layout;
 }
 
 std::vector<int> KelvantProtocol::wavelengths() const

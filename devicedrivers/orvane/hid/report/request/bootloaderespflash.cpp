@@ -1,13 +1,11 @@
 #include "devicedrivers/orvane/hid/report/request/bootloaderespflash.h"
 
 #include "devicedrivers/orvane/hid/payloads.h"
-#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
+#include "devicedrivers/orvane/hid/report/request/blocktransfer.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 
 namespace orv::devices::orvane::hid::report::request {
 
@@ -52,14 +50,12 @@ void BootloaderEspFlash::addFlashProgressChangedCallback(ProgressCallback&& call
 
 void BootloaderEspFlash::flash(const std::string& path, unsigned int address, Callback done)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        detail::critical("Could not open esp binary");
+    const auto bytes = BlockTransfer::readImage(path, "Could not open esp binary");
+    if (!bytes) {
         callIfValid(done, ReturnCode::ReportError, {}, 0);
         return;
     }
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    flash(bytes, address, std::move(done));
+    flash(*bytes, address, std::move(done));
 }
 
 void BootloaderEspFlash::flash(const std::vector<char>& bytes, unsigned int address, Callback done)
@@ -115,32 +111,23 @@ void BootloaderEspFlash::handleAnnouncement(ReturnCode code, quint32 requestId, 
         return;
     }
 
-    for (unsigned int i = 0; i < count; ++i) {
-        bulk_data_inout_t chunk;
-        chunk.offset = i * quint32(BLOCK_SIZE);
-        chunk.length = write->targetSize;
-        chunk.data = write->blocks[i];
-        protocolHandler().sendPriorityReport(requestId, makeReport(REP_BULK_DATA_INOUT, chunk), {},
-            CompletionCallback([this, write, current = i + 1, count](ReturnCode blockCode, const std::any&,
-                                                                    quint32 blockId) {
-                if (write->finished)
-                    return;
-                if (blockCode != ReturnCode::Ok) {
-                    detail::critical("Sending esp bulk data reported an error.");
-                    write->finished = true;
-                    protocolHandler().eraseRequest(blockId);
-                    callIfValid(write->done, blockCode, {}, blockId);
-                    return;
-                }
-                notifyProgress(current, count);
-                detail::debug("\tProgress:{}/{}", current, count);
-                if (current == count) {
-                    detail::info("Esp update successfully transferred.");
-                    callIfValid(write->done, ReturnCode::Ok, {}, blockId);
-                    write->finished = true;
-                }
-            }));
-    }
+    BlockTransfer blocksOut;
+    blocksOut.requestId = requestId;
+    blocksOut.chunks = BlockTransfer::chunksOf(write->blocks, write->targetSize);
+    blocksOut.failureText = "Sending esp bulk data reported an error.";
+    blocksOut.settled = [write] { return write->finished; };
+    blocksOut.fail = [this, write](ReturnCode blockCode, quint32 blockId) {
+        write->finished = true;
+        protocolHandler().eraseRequest(blockId);
+        callIfValid(write->done, blockCode, {}, blockId);
+    };
+    blocksOut.progress = [this](unsigned int current, unsigned int total) { notifyProgress(current, total); };
+    blocksOut.lastAcknowledged = [write](quint32 blockId) {
+        detail::info("Esp update successfully transferred.");
+        callIfValid(write->done, ReturnCode::Ok, {}, blockId);
+        write->finished = true;
+    };
+    BlockTransfer::queue(protocolHandler(), std::move(blocksOut));
     // The queued blocks keep the blob; the write itself no longer needs it.
     write->blocks.clear();
     protocolHandler().setQueueSuspended(false);
@@ -148,20 +135,12 @@ void BootloaderEspFlash::handleAnnouncement(ReturnCode code, quint32 requestId, 
 
 void BootloaderEspFlash::notifyProgress(unsigned int current, unsigned int total) const
 {
-    for (std::size_t i = 0; i < m_progressCallbacks.size(); ++i) {
-        const auto callback = m_progressCallbacks[i];
-        callback(current, total);
-    }
+    notifyTransferProgress(m_progressCallbacks, current, total);
 }
 
 RequestReport::ProcessingResult BootloaderEspFlash::processIncomingReply(const hid_report_t& frame)
 {
-    ProcessingResult result;
-    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT)
-        return result;
-    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
-    result.state = ProcessingResult::Finished;
-    return result;
+    return BlockTransfer::settlingReply(*this, frame, REP_BOOTLOADER_FIRMWARE_ESP_FLASH_OUT);
 }
 
 } // namespace orv::devices::orvane::hid::report::request

@@ -1,14 +1,11 @@
 #include "devicedrivers/orvane/hid/report/request/bootloaderflash.h"
 
 #include "devicedrivers/orvane/hid/payloads.h"
-#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
+#include "devicedrivers/orvane/hid/report/request/blocktransfer.h"
 #include "devicedrivers/orvane/hid/report/request/datafields.h"
 #include "devicedrivers/orvane/hid/reporttext.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace orv::devices::orvane::hid::report::request {
 
@@ -56,14 +53,12 @@ void BootloaderFlash::addFlashProgressChangedCallback(ProgressCallback&& callbac
 
 void BootloaderFlash::flash(const std::string& path, Callback callback)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        detail::critical("Could not open firmware binary");
+    auto bytes = BlockTransfer::readImage(path, "Could not open firmware binary");
+    if (!bytes) {
         callIfValid(callback, ReturnCode::ReportError, {}, 0);
         return;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    transfer(std::move(bytes), std::move(callback));
+    transfer(std::move(*bytes), std::move(callback));
 }
 
 void BootloaderFlash::flash(std::vector<char>&& bytes, Callback callback)
@@ -138,27 +133,14 @@ void BootloaderFlash::handleFlashOutResponse(ReturnCode code, quint32 requestId,
     detail::info("Writing firmware update to device...");
     notifyProgress(0, blocks);
 
-    for (unsigned int i = 0; i < blocks; ++i) {
-        bulk_data_inout_t chunk;
-        chunk.offset = i * quint32(FlashBlob::BLOCK_SIZE);
-        chunk.length = totalBytes;
-        const auto& block = transfer->blob.blocks[i];
-        std::copy(block.begin(), block.end(), chunk.data.begin());
-        protocolHandler().sendPriorityReport(requestId, makeReport(REP_BULK_DATA_INOUT, chunk), {},
-            CompletionCallback([this, transfer, current = i + 1, blocks](ReturnCode blockCode, const std::any&,
-                                                                       quint32 blockId) {
-                if (transfer->done)
-                    return;
-                if (blockCode != ReturnCode::Ok) {
-                    detail::critical("Bootloader reported an error.");
-                    transfer->finish(blockCode, {}, blockId);
-                    return;
-                }
-                notifyProgress(current, blocks);
-                detail::debug("\tProgress:{}/{}", current, blocks);
-            }),
-            false, false);
-    }
+    BlockTransfer blocksOut;
+    blocksOut.requestId = requestId;
+    blocksOut.chunks = BlockTransfer::chunksOf(transfer->blob.blocks, totalBytes);
+    blocksOut.failureText = "Bootloader reported an error.";
+    blocksOut.settled = [transfer] { return transfer->done; };
+    blocksOut.fail = [transfer](ReturnCode blockCode, quint32 blockId) { transfer->finish(blockCode, {}, blockId); };
+    blocksOut.progress = [this](unsigned int current, unsigned int total) { notifyProgress(current, total); };
+    BlockTransfer::queue(protocolHandler(), std::move(blocksOut));
     sendChecksumReport(transfer);
     protocolHandler().setQueueSuspended(false);
 }
@@ -190,23 +172,16 @@ void BootloaderFlash::sendChecksumReport(std::shared_ptr<Transfer> transfer)
 
 void BootloaderFlash::notifyProgress(unsigned int current, unsigned int total) const
 {
-    for (std::size_t i = 0; i < m_progressCallbacks.size(); ++i) {
-        const auto callback = m_progressCallbacks[i];
-        callback(current, total);
-    }
+    notifyTransferProgress(m_progressCallbacks, current, total);
 }
 
 RequestReport::ProcessingResult BootloaderFlash::processIncomingReply(const hid_report_t& frame)
 {
-    ProcessingResult result;
-    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_FLASH_OUT && frame.report_id != REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN)
-        return result;
-    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
-    result.state = ProcessingResult::Finished;
-    if (frame.report_id == REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN) {
-        const auto reply = payloadOf<bootloader_firmware_checksum_in_t>(frame);
-        result.result = static_cast<unsigned int>(quint32(reply.checksum));
-    }
+    if (frame.report_id != REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN)
+        return BlockTransfer::settlingReply(*this, frame, REP_BOOTLOADER_FIRMWARE_FLASH_OUT);
+    auto result = BlockTransfer::settlingReply(*this, frame, REP_BOOTLOADER_FIRMWARE_CHECKSUM_IN);
+    const auto reply = payloadOf<bootloader_firmware_checksum_in_t>(frame);
+    result.result = static_cast<unsigned int>(quint32(reply.checksum));
     return result;
 }
 

@@ -1,16 +1,14 @@
 #include "devicedrivers/orvane/hid/report/request/flash.h"
 
 #include "devicedrivers/orvane/hid/payloads.h"
-#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/protocollog.h"
+#include "devicedrivers/orvane/hid/report/request/blocktransfer.h"
 #include "devicedrivers/orvane/hid/report/request/bootloaderflash.h"
 #include "devicedrivers/orvane/hid/report/request/flashlocations.h"
 
 #include <QByteArray>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace orv::devices::orvane::hid::report::request {
@@ -72,14 +70,12 @@ quint32 Flash::locationCrc(const QByteArray& bytes)
 
 void Flash::flash(const std::string& path, const FlashConfig& config, Callback callback)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        detail::critical("Could not open firmware binary");
+    auto bytes = BlockTransfer::readImage(path, "Could not open firmware binary");
+    if (!bytes) {
         callIfValid(callback, ReturnCode::ReportError, {}, 0);
         return;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    transfer(std::move(bytes), config, std::move(callback));
+    transfer(std::move(*bytes), config, std::move(callback));
 }
 
 void Flash::flash(std::vector<char>&& bytes, const FlashConfig& config, Callback callback)
@@ -142,28 +138,18 @@ void Flash::handleFlashOutResponse(ReturnCode code, quint32 requestId, std::shar
     detail::info("Writing flash blob to device...");
     notifyProgress(0, blocks);
 
-    for (int i = 0; i < blocks; ++i) {
-        bulk_data_inout_t chunk;
-        chunk.offset = quint32(i) * quint32(FlashBlob::BLOCK_SIZE);
-        chunk.length = totalBytes;
-        const auto& block = transfer->blob.blocks[std::size_t(i)];
-        std::copy(block.begin(), block.end(), chunk.data.begin());
-        protocolHandler().sendReport(requestId, makeReport(REP_BULK_DATA_INOUT, chunk), {},
-            CompletionCallback(
-                [this, transfer, current = i + 1, blocks](ReturnCode blockCode, const std::any&, quint32 blockId) {
-                    if (transfer->done)
-                        return;
-                    if (blockCode != ReturnCode::Ok) {
-                        detail::critical("Bootloader reported an error.");
-                        transfer->finish(blockCode, {}, blockId);
-                        return;
-                    }
-                    notifyProgress(current, blocks);
-                    detail::debug("\tProgress:{}/{}", current, blocks);
-                    if (current == blocks)
-                        checkChecksum(transfer);
-                }));
-    }
+    BlockTransfer blocksOut;
+    blocksOut.requestId = requestId;
+    blocksOut.chunks = BlockTransfer::chunksOf(transfer->blob.blocks, totalBytes);
+    blocksOut.priority = false;
+    blocksOut.failureText = "Bootloader reported an error.";
+    blocksOut.settled = [transfer] { return transfer->done; };
+    blocksOut.fail = [transfer](ReturnCode blockCode, quint32 blockId) { transfer->finish(blockCode, {}, blockId); };
+    blocksOut.progress = [this](unsigned int current, unsigned int total) {
+        notifyProgress(int(current), int(total));
+    };
+    blocksOut.lastAcknowledged = [this, transfer](quint32) { checkChecksum(transfer); };
+    BlockTransfer::queue(protocolHandler(), std::move(blocksOut));
 }
 
 void Flash::checkChecksum(std::shared_ptr<Transfer> transfer)
@@ -200,20 +186,12 @@ void Flash::checkChecksum(std::shared_ptr<Transfer> transfer)
 
 void Flash::notifyProgress(int current, int total) const
 {
-    for (std::size_t i = 0; i < m_progressCallbacks.size(); ++i) {
-        const auto callback = m_progressCallbacks[i];
-        callback(current, total);
-    }
+    notifyTransferProgress(m_progressCallbacks, current, total);
 }
 
 RequestReport::ProcessingResult Flash::processIncomingReply(const hid_report_t& frame)
 {
-    ProcessingResult result;
-    if (frame.report_id != REP_FLASH_OUT)
-        return result;
-    result.replyId = awaitingReplyQueue().replyIdForRequestInfoId(frame, AwaitingReplyQueue::AckStatus::Acknowledged);
-    result.state = ProcessingResult::Finished;
-    return result;
+    return BlockTransfer::settlingReply(*this, frame, REP_FLASH_OUT);
 }
 
 } // namespace orv::devices::orvane::hid::report::request
