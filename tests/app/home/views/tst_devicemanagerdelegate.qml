@@ -4,6 +4,7 @@ import Orvane.Lumivo as L
 import Orvane.Foundation as F
 import Orvane.Devices
 import Orvane.App
+import Orvane.TestSupport
 
 // The device manager entry from plain values: pictures and warnings by
 // device type and state, an entry without device, a network reader, the
@@ -230,6 +231,23 @@ Item {
             compare(bar.value, 0)
             compare(bar.to, 1)
             verify(!bar.indeterminate)
+        }
+
+        // At rest nothing animates, not even the hidden re-initialisation
+        // bar; while a re-initialisation runs its bar sweeps, until it ends.
+        function test_only_a_running_reinitialisation_animates() {
+            const subject = entry({ initialized: false })
+            waitForRendering(subject)
+            compare(TestSupport.running_animations(subject), [])
+
+            mouseClick(item(subject, "deviceInitialize"))
+            verify(item(subject, "initializeProgress").visible)
+            compare(TestSupport.running_animations(subject), ["progressSweepAnimation"])
+
+            HomeController.device_reinitialized(null, true, "")
+            verify(item(subject, "initializeDone").visible)
+            verify(!item(subject, "initializeProgress").visible)
+            compare(TestSupport.running_animations(subject), [])
         }
 
         function test_border_flash_runs_once_per_request() {
