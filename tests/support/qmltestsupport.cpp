@@ -102,8 +102,12 @@ QStringList QmlTestSupport::running_animations(QObject* root) const
     QSet<QObject*> objects;
     qmltestsupport_detail::collect_descendants(root, objects);
     for (const QObject* object : std::as_const(objects)) {
-        // Every QML animation type derives from this class of Qt Quick.
-        if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool())
+        // Every QML animation type derives from this class of Qt Quick; the
+        // animations of a group run with it and are named by it.
+        const auto is_animation = [](const QObject* candidate) {
+            return candidate && candidate->inherits("QQuickAbstractAnimation");
+        };
+        if (is_animation(object) && !is_animation(object->parent()) && object->property("running").toBool())
             running.append(object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
                                                           : object->objectName());
     }

@@ -47,8 +47,9 @@ public:
     Q_INVOKABLE int header_change_listeners(QObject* model) const;
 
     // The animations below `root` (its objects and items, at any depth) that
-    // run now, each named by its object name or else its type: a view at
-    // rest runs none, or it keeps the window drawing frames for nothing.
+    // run now, each named by its object name or else its type (a group for
+    // its animations), sorted: a view at rest runs none, or it keeps the
+    // window drawing frames for nothing.
     Q_INVOKABLE QStringList running_animations(QObject* root) const;
 
     // Fails the running test function on any warning except those the reader
