@@ -354,7 +354,9 @@ Item {
             L.ProgressBar {
                 objectName: "initializeProgress"
                 visible: delegate.open && delegate.initializeState.running
-                indeterminate: true
+                // Only while shown: the sweep of a hidden bar would go on
+                // drawing frames all day.
+                indeterminate: visible
                 Layout.preferredWidth: 200
             }
 

@@ -65,7 +65,9 @@ nlohmann::json protocol_document(int index)
     };
 }
 
-// A plain table with the same durability settings as the document database.
+// A plain table with the same durability settings as the document database,
+// and the index on its order column that a user of SQLite would create for
+// "newest first" (without it, loading all sorts every row with its body).
 class DirectSqlite
 {
 public:
@@ -76,6 +78,7 @@ public:
         execute("PRAGMA journal_mode = WAL");
         execute("PRAGMA synchronous = FULL");
         execute("CREATE TABLE documents (id TEXT PRIMARY KEY, modified TEXT, body TEXT NOT NULL)");
+        execute("CREATE INDEX documents_by_modified ON documents (modified)");
         m_insert = prepare("INSERT OR REPLACE INTO documents (id, modified, body) VALUES (?1, ?2, ?3)");
         m_select = prepare("SELECT body FROM documents WHERE id = ?1");
         m_select_all = prepare("SELECT body FROM documents ORDER BY modified DESC");

@@ -48,6 +48,7 @@ T.ProgressBar {
                 color: L.Theme.accent
 
                 SequentialAnimation on x {
+                    objectName: "progressSweepAnimation"
                     running: control.indeterminate
                     loops: Animation.Infinite
                     NumberAnimation {

@@ -10,8 +10,11 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QSet>
 #include <QTextLayout>
 #include <QVariantMap>
+
+#include <utility>
 
 namespace orv::test {
 namespace qmltestsupport_detail {
@@ -49,6 +52,24 @@ struct SignalListeners : QObject
     }
 };
 
+// Every object below `object`: its QObject children and, for an item, its
+// child items, which a view may have made with another QObject parent.
+void collect_descendants(QObject* object, QSet<QObject*>& found)
+{
+    const auto visit = [&found](QObject* child) {
+        if (child && !found.contains(child)) {
+            found.insert(child);
+            collect_descendants(child, found);
+        }
+    };
+    for (QObject* child : object->children())
+        visit(child);
+    if (const auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    }
+}
+
 } // namespace qmltestsupport_detail
 
 QmlTestSupport::QmlTestSupport(QObject* parent)
@@ -71,6 +92,27 @@ int QmlTestSupport::header_change_listeners(QObject* model) const
         return -1;
     return qmltestsupport_detail::SignalListeners::of(*item_model,
                                                       SIGNAL(headerDataChanged(Qt::Orientation, int, int)));
+}
+
+QStringList QmlTestSupport::running_animations(QObject* root) const
+{
+    QStringList running;
+    if (!root)
+        return running;
+    QSet<QObject*> objects;
+    qmltestsupport_detail::collect_descendants(root, objects);
+    for (const QObject* object : std::as_const(objects)) {
+        // Every QML animation type derives from this class of Qt Quick; the
+        // animations of a group run with it and are named by it.
+        const auto is_animation = [](const QObject* candidate) {
+            return candidate && candidate->inherits("QQuickAbstractAnimation");
+        };
+        if (is_animation(object) && !is_animation(object->parent()) && object->property("running").toBool())
+            running.append(object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                                          : object->objectName());
+    }
+    running.sort();
+    return running;
 }
 
 void QmlTestSupport::fail_on_warnings_but_aborted_reader_traffic() const

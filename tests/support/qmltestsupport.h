@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -44,6 +45,12 @@ public:
     // leave none behind, or the model's next change of its titles calls
     // into freed memory.
     Q_INVOKABLE int header_change_listeners(QObject* model) const;
+
+    // The animations below `root` (its objects and items, at any depth) that
+    // run now, each named by its object name or else its type (a group for
+    // its animations), sorted: a view at rest runs none, or it keeps the
+    // window drawing frames for nothing.
+    Q_INVOKABLE QStringList running_animations(QObject* root) const;
 
     // Fails the running test function on any warning except those the reader
     // driver logs by design after a readout was aborted: the requests the abort

@@ -4,6 +4,7 @@ import Orvane.Lumivo as L
 import Orvane.Foundation as F
 import Orvane.Devices
 import Orvane.App
+import Orvane.TestSupport
 
 // The device manager entry from plain values: pictures and warnings by
 // device type and state, an entry without device, a network reader, the
@@ -230,6 +231,26 @@ Item {
             compare(bar.value, 0)
             compare(bar.to, 1)
             verify(!bar.indeterminate)
+        }
+
+        // At rest nothing animates, not even the hidden re-initialisation
+        // bar; while a re-initialisation runs its bar sweeps, until it ends.
+        function test_only_a_running_reinitialisation_animates() {
+            const subject = entry({ initialized: false })
+            waitForRendering(subject)
+            // What runs while the new entry lays itself out ends by itself.
+            const atRest = () => TestSupport.running_animations(subject).length === 0
+            tryVerify(atRest, 5000, "at rest: " + TestSupport.running_animations(subject))
+
+            mouseClick(item(subject, "deviceInitialize"))
+            verify(item(subject, "initializeProgress").visible)
+            verify(TestSupport.running_animations(subject).indexOf("progressSweepAnimation") >= 0,
+                   "running: " + TestSupport.running_animations(subject))
+
+            HomeController.device_reinitialized(null, true, "")
+            verify(item(subject, "initializeDone").visible)
+            verify(!item(subject, "initializeProgress").visible)
+            tryVerify(atRest, 5000, "after the end: " + TestSupport.running_animations(subject))
         }
 
         function test_border_flash_runs_once_per_request() {

@@ -3,6 +3,7 @@ import QtTest
 import Orvane.Lumivo as L
 import Orvane.Devices
 import Orvane.App
+import Orvane.TestSupport
 
 // The home page in the main window over simulated USB readers: the settings
 // card with its log export and update check, one device manager entry per
@@ -249,6 +250,25 @@ Item {
             verify(!item("diagnosticsPanel", entry).visible)
             for (const name of ["corruptedFirmwareWarning", "notInitializedWarning", "deviceErrorWarning"])
                 verify(!item(name, entry).visible, name)
+        }
+
+        // With a reader started and nothing going on, no page runs an
+        // animation (a hidden one would keep the window drawing frames).
+        function test_05b_pages_at_rest_run_no_animation_data() {
+            return [
+                { tag: "home", button: "navHome", page: 3 },
+                { tag: "protocols", button: "navProtocols", page: 0 },
+                { tag: "readout", button: "navReadout", page: 1 },
+                { tag: "results", button: "navResults", page: 2 },
+            ]
+        }
+
+        function test_05b_pages_at_rest_run_no_animation(data) {
+            startedEntry("ORV-6001")
+            mouseClick(item(data.button))
+            tryCompare(item("mainViewStack"), "currentIndex", data.page)
+            tryVerify(() => TestSupport.running_animations(window.contentItem).length === 0, readerTimeout,
+                      "animations still running: " + TestSupport.running_animations(window.contentItem))
         }
 
         function test_06_initialisation_calibrates_and_the_warning_goes() {
