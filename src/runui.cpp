@@ -203,6 +203,7 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     const auto assay_persistence_manager = data::persistence::create_assay_persistence_manager(assay_registry);
     // The running readouts, one per device; their assays go to the assay registry.
     const auto job_manager = std::make_shared<readout::JobManager>(assay_registry);
+    job_manager->remove_interrupted_assays();
 
     const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
