@@ -100,8 +100,9 @@ private:
             Qt::DirectConnection);
     }
 
-    UnstoredDocument unstored(const Entity& entity, bool removal, bool never_stored,
-                              const std::exception& error) const
+    // The refused write of the entity, for the unstored documents.
+    UnstoredDocument failure_of(const Entity& entity, bool removal, bool never_stored,
+                                const std::exception& error) const
     {
         return {.scope = m_storage->scope(),
                 .collection = m_storage->collection(),
@@ -124,7 +125,7 @@ private:
                                               m_storage->scope());
         } catch (const std::exception& error) {
             datastorage_detail::log_store_failure(error);
-            m_unstored->failed(unstored(*entity, false, false, error), rewrite(entity));
+            m_unstored->failed(failure_of(*entity, false, false, error), rewrite(entity));
             return;
         }
         if (!held)
@@ -136,7 +137,7 @@ private:
         try {
             m_storage->write_entry(*entity);
         } catch (const std::exception& error) {
-            m_unstored->failed(unstored(*entity, false, never_stored, error), rewrite(entity));
+            m_unstored->failed(failure_of(*entity, false, never_stored, error), rewrite(entity));
             return;
         }
         m_unstored->written(m_storage->scope(), m_storage->collection(), datastorage_detail::id_text(entity->id()));
@@ -156,7 +157,7 @@ private:
         try {
             m_storage->delete_entry(id);
         } catch (const std::exception& error) {
-            m_unstored->failed(unstored(entity, true, false, error), [storage = m_storage, id] {
+            m_unstored->failed(failure_of(entity, true, false, error), [storage = m_storage, id] {
                 try {
                     storage->delete_entry(id);
                     return true;

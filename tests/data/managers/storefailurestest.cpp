@@ -25,7 +25,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,8 +153,8 @@ std::shared_ptr<PimroseProtocol> add_protocol(Application& app, const std::strin
 {
     PimroseProtocol protocol;
     protocol.set_name(name);
-    return data::insert_pimrose_protocol_from_data(app.protocol_list(), app.protocol_list().rows.size(),
-                                                   protocol.data());
+    return data::insert_pimrose_protocol_from_data(app.protocol_list(),
+                                                   static_cast<int>(app.protocol_list().rows.size()), protocol.data());
 }
 
 std::shared_ptr<PimroseProtocol> listed_protocol(Application& app, const std::string& name)
