@@ -202,8 +202,8 @@ Item {
             verify(!field.activeFocus)
         }
 
-        function unstoredDialogOf(window) {
-            return findChild(window, "unstoredDocumentsDialog")
+        function unstoredDialogLoaderOf(window) {
+            return findChild(window, "unstoredDialogLoader")
         }
 
         // Closing with a document the database still refuses asks first:
@@ -215,8 +215,8 @@ Item {
 
             window.close()
             verify(window.visible)
-            const dialog = unstoredDialogOf(window)
-            verify(dialog)
+            tryCompare(unstoredDialogLoaderOf(window), "status", Loader.Ready)
+            const dialog = unstoredDialogLoaderOf(window).item
             tryCompare(dialog, "opened", true)
             verify(dialog.contentItem.text.startsWith("1 document(s) could not be stored"))
             mouseClick(findChild(window, "unstoredKeepOpenButton"))
@@ -241,7 +241,7 @@ Item {
             window.close()
             compare(AppController.unstored_documents, 0)
             verify(!window.visible)
-            verify(!unstoredDialogOf(window).visible)
+            verify(!unstoredDialogLoaderOf(window).active)
         }
     }
 }
