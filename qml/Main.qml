@@ -92,12 +92,87 @@ Window {
         function onCustom_application_changed() { window.applyBranding() }
     }
 
+    // Set once the user chose to quit although documents are not stored.
+    property bool quitUnstored: false
+
+    // Asks before the window closes while the database still refuses to
+    // store some documents: their latest state would be lost. Made the first
+    // time it is needed.
+    Loader {
+        id: unstoredDialogLoader
+        objectName: "unstoredDialogLoader"
+        active: false
+        sourceComponent: Dialog {
+            id: unstoredDialog
+            objectName: "unstoredDocumentsDialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(460, parent ? parent.width - 2 * L.Theme.spacing : 460)
+            modal: true
+            focus: true
+            closePolicy: Popup.CloseOnEscape
+            padding: L.Theme.spacing
+            //% "Documents not stored"
+            title: qsTrId("unstored-documents-dialog-title")
+
+            contentItem: Label {
+                objectName: "unstoredDocumentsText"
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                //% "%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again."
+                text: qsTrId("unstored-documents-dialog-message").arg(AppController.unstored_documents)
+            }
+
+            footer: DialogButtonBox {
+                padding: L.Theme.spacing
+                spacing: L.Theme.spacing
+                alignment: Qt.AlignRight
+
+                L.Button {
+                    id: keepOpenButton
+                    objectName: "unstoredKeepOpenButton"
+                    //% "Keep open"
+                    text: qsTrId("action-keep-open")
+                    focus: true
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+
+                L.Button {
+                    objectName: "unstoredQuitButton"
+                    flat: true
+                    Material.accent: L.Theme.errorForeground
+                    //% "Quit anyway"
+                    text: qsTrId("action-quit-anyway")
+                    DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                    onClicked: {
+                        unstoredDialog.close()
+                        window.quitUnstored = true
+                        window.close()
+                    }
+                }
+            }
+
+            onOpened: keepOpenButton.forceActiveFocus()
+        }
+        onLoaded: item.open()
+    }
+
     // The focused control lets go first, so a field being edited finishes its
     // edit; then the page goes while the window still exists. A page whose
     // control still holds the focus inside the loader's scope when the
     // window itself is destroyed crashes Qt 6.4.
-    onClosing: {
+    onClosing: (close) => {
         sacrificialAnode.forceActiveFocus()
+        // The edit just finished has been stored (or refused) by now; every
+        // refused write is tried once more before anything is given up.
+        if (!window.quitUnstored && !AppController.store_unstored_documents()) {
+            close.accepted = false
+            if (unstoredDialogLoader.active)
+                unstoredDialogLoader.item.open()
+            else
+                unstoredDialogLoader.active = true
+            return
+        }
         mainLoader.active = false
     }
 

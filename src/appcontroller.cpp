@@ -1,6 +1,7 @@
 #include "appcontroller.h"
 
 #include "foundation/data/database.h"
+#include "foundation/data/unstoreddocuments.h"
 #include "foundation/device/devicemanager.h"
 #include "foundation/device/devicemodel.h"
 #include "foundation/logging/logger.h"
@@ -35,6 +36,45 @@ QString notification_type_name(AppNotification::Type type)
 {
     const char* key = QMetaEnum::fromType<AppNotification::Type>().valueToKey(static_cast<int>(type));
     return key ? QString::fromLatin1(key) : QString::number(static_cast<int>(type));
+}
+
+// The cause of a refused write in the user's words.
+QString store_failure_text(const orv::foundation::data::UnstoredDocument& document)
+{
+    using Cause = orv::foundation::data::StoreFailureCause;
+    switch (document.cause) {
+    case Cause::DiskFull: return qtTrId("store-failure-cause-disk-full");
+    case Cause::ReadOnly: return qtTrId("store-failure-cause-read-only");
+    case Cause::Locked: return qtTrId("store-failure-cause-locked");
+    case Cause::Damaged: return qtTrId("store-failure-cause-damaged");
+    case Cause::Other: break;
+    }
+    return qtTrId("store-failure-cause-other").arg(QString::fromStdString(document.reason));
+}
+
+// The text of a document of the kind that the failed write would have
+// stored or deleted, naming it and the cause.
+QString unstored_document_message(const orv::foundation::data::UnstoredDocument& document)
+{
+    const bool assay = document.collection == "assay";
+    QString message;
+    if (document.removal)
+        message = assay ? qtTrId("notification-message-assay-not-deleted")
+                        : qtTrId("notification-message-protocol-not-deleted");
+    else
+        message = assay ? qtTrId("notification-message-assay-not-stored")
+                        : qtTrId("notification-message-protocol-not-stored");
+    return message.arg(QString::fromStdString(document.name), store_failure_text(document));
+}
+
+AppNotification unstored_document_notification(const orv::foundation::data::UnstoredDocument& document)
+{
+    return AppNotification{
+        .title = document.removal ? qtTrId("notification-title-document-not-deleted")
+                                  : qtTrId("notification-title-document-not-stored"),
+        .message = unstored_document_message(document),
+        .type = AppNotification::Type::Error,
+    };
 }
 
 } // namespace app_controller_detail
@@ -114,6 +154,7 @@ public:
 
     AppController* q;
     QList<AppNotification> notifications;
+    std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored;
     std::shared_ptr<data::ApplicationSettings> settings;
     int features = static_cast<int>(AppController::Feature::All);
 };
@@ -189,4 +230,37 @@ void AppController::close_notification(std::size_t index)
         return;
     d->notifications.removeAt(static_cast<qsizetype>(index));
     emit notifications_changed();
+}
+
+void AppController::watch_unstored_documents(std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored)
+{
+    if (d->unstored)
+        d->unstored->disconnect(this);
+    d->unstored = std::move(unstored);
+    if (!d->unstored)
+        return;
+    // Queued: the banner names the document as the user's action left it
+    // (a readout's assay is named after its first store), and a document
+    // stored again before control returns raises none.
+    connect(
+        d->unstored.get(), &orv::foundation::data::UnstoredDocuments::document_failed, this,
+        [this](const orv::foundation::data::UnstoredDocument& failed) {
+            const auto* waiting = d->unstored->find(failed.scope, failed.collection, failed.id);
+            if (waiting && waiting->removal == failed.removal)
+                d->add_notification(detail::app_controller_detail::unstored_document_notification(*waiting));
+        },
+        Qt::QueuedConnection);
+    connect(d->unstored.get(), &orv::foundation::data::UnstoredDocuments::count_changed, this,
+            &AppController::unstored_documents_changed);
+    emit unstored_documents_changed();
+}
+
+int AppController::unstored_documents() const
+{
+    return d->unstored ? static_cast<int>(d->unstored->count()) : 0;
+}
+
+bool AppController::store_unstored_documents()
+{
+    return !d->unstored || d->unstored->retry();
 }

@@ -18,6 +18,7 @@ class QJSEngine;
 namespace orv::foundation::data {
 class Database;
 struct DatabaseModifier;
+class UnstoredDocuments;
 } // namespace orv::foundation::data
 namespace orv::foundation::device {
 class DeviceManager;
@@ -46,6 +47,8 @@ class AppController : public QObject, public std::enable_shared_from_this<AppCon
     QML_SINGLETON
     Q_PROPERTY(QList<AppNotification> notifications READ notifications NOTIFY notifications_changed FINAL)
     Q_PROPERTY(data::ApplicationSettings* settings READ settings_ptr CONSTANT FINAL)
+    // How many listed documents the database refused to store (or delete).
+    Q_PROPERTY(int unstored_documents READ unstored_documents NOTIFY unstored_documents_changed FINAL)
 
 public:
     // Sections of the views, used as bits of a set.
@@ -77,8 +80,16 @@ public:
     void add_notification(const AppNotification& notification);
     void add_notification(AppNotification&& notification);
 
+    // Raises an error notification for each document whose store or removal
+    // fails, naming the document and the cause.
+    void watch_unstored_documents(std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored);
+    int unstored_documents() const;
+    // Tries the refused writes again; true when every document is stored.
+    Q_INVOKABLE bool store_unstored_documents();
+
 signals:
     void notifications_changed();
+    void unstored_documents_changed();
 
 public slots:
     // Removes the notification at `index`; an index outside the list is ignored.

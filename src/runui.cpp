@@ -9,6 +9,7 @@
 #include "devices/init.h"
 #include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
+#include "foundation/data/unstoreddocuments.h"
 #include "foundation/device/devicemanager.h"
 #include "foundation/device/firmwareupdatecache.h"
 #include "foundation/logging/logger.h"
@@ -112,33 +113,37 @@ void load_fonts(const QString& folder)
 }
 
 void run_ui_register_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
-                                      std::shared_ptr<orv::foundation::data::Database> database)
+                                      std::shared_ptr<orv::foundation::data::Database> database,
+                                      std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored)
 {
     orv::foundation::data::register_data_manager<data::PimroseProtocolDataManager>(
-        registry, std::move(database), data::protocol_collection, data::pimrose_scope);
+        registry, std::move(database), data::protocol_collection, data::pimrose_scope, std::move(unstored));
 }
 
 void run_ui_register_assay_manager(orv::foundation::data::DataManagerRegistry& registry,
-                                   std::shared_ptr<orv::foundation::data::Database> database)
+                                   std::shared_ptr<orv::foundation::data::Database> database,
+                                   std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored)
 {
     orv::foundation::data::register_data_manager<data::PimroseAssayDataManager>(
-        registry, std::move(database), data::assay_collection, data::pimrose_scope);
+        registry, std::move(database), data::assay_collection, data::pimrose_scope, std::move(unstored));
 }
 
 void run_ui_register_undecided_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
-                                                std::shared_ptr<orv::foundation::data::Database> database)
+                                                std::shared_ptr<orv::foundation::data::Database> database,
+                                                std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored)
 {
     orv::foundation::data::register_data_manager<data::UndecidedProtocolDataManager>(
-        registry, std::move(database), data::protocol_collection, data::undecided_scope);
+        registry, std::move(database), data::protocol_collection, data::undecided_scope, std::move(unstored));
 }
 
 void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& protocol_registry,
                                    orv::foundation::data::DataManagerRegistry& assay_registry,
-                                   const std::shared_ptr<orv::foundation::data::Database>& database)
+                                   const std::shared_ptr<orv::foundation::data::Database>& database,
+                                   const std::shared_ptr<orv::foundation::data::UnstoredDocuments>& unstored)
 {
-    run_ui_register_protocol_manager(protocol_registry, database);
-    run_ui_register_assay_manager(assay_registry, database);
-    run_ui_register_undecided_protocol_manager(protocol_registry, database);
+    run_ui_register_protocol_manager(protocol_registry, database, unstored);
+    run_ui_register_assay_manager(assay_registry, database, unstored);
+    run_ui_register_undecided_protocol_manager(protocol_registry, database, unstored);
 }
 
 int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[])
@@ -189,12 +194,16 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
 
     const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
-    run_ui_register_data_managers(*protocol_registry, *assay_registry, database);
+    // The documents whose store or removal the database refused, shared by
+    // every manager so that any successful write retries them all.
+    const auto unstored_documents = std::make_shared<orv::foundation::data::UnstoredDocuments>();
+    run_ui_register_data_managers(*protocol_registry, *assay_registry, database, unstored_documents);
     // Importing and exporting protocol files, then assay files.
     const auto protocol_persistence_manager = data::persistence::create_protocol_persistence_manager(protocol_registry);
     const auto assay_persistence_manager = data::persistence::create_assay_persistence_manager(assay_registry);
     // The running readouts, one per device; their assays go to the assay registry.
     const auto job_manager = std::make_shared<readout::JobManager>(assay_registry);
+    job_manager->remove_interrupted_assays();
 
     const auto update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
@@ -211,6 +220,7 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     auto home_controller = std::make_shared<HomeController>(device_manager, update_handler, manager, settings);
     home_controller->register_qml_instance();
     auto app_controller = std::make_shared<AppController>(database, device_manager, settings);
+    app_controller->watch_unstored_documents(unstored_documents);
     app_controller->register_qml_instance();
 
     QQmlApplicationEngine engine;
@@ -264,6 +274,10 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     }
 
     const int result = QApplication::exec();
+    // The window asked before it closed; a quit without it (a signal) is
+    // logged with what could not be stored after one more try.
+    if (!unstored_documents->retry())
+        logger(log_c_app())->warn("Quitting with {} documents that could not be stored", unstored_documents->count());
     // Teardown is the reverse of creation, as the locals are declared: the
     // engine first, so no view outlives what it is bound to; then the
     // controllers from the application controller back to the protocol

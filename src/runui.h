@@ -13,6 +13,7 @@ class Manager;
 namespace orv::foundation::data {
 class Database;
 class DataManagerRegistry;
+class UnstoredDocuments;
 } // namespace orv::foundation::data
 
 // Builds the application in its fixed order, shows the main window, runs the
@@ -38,15 +39,21 @@ void load_fonts(const QString& folder);
 // The start-up's registrations of the document data managers: each loads the
 // documents of its kind from the database. A second registration of one kind
 // throws std::runtime_error.
+// The managers hand the documents whose writes failed to `unstored` (each
+// keeps its own without one).
 void run_ui_register_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
-                                      std::shared_ptr<orv::foundation::data::Database> database);
+                                      std::shared_ptr<orv::foundation::data::Database> database,
+                                      std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored = nullptr);
 void run_ui_register_assay_manager(orv::foundation::data::DataManagerRegistry& registry,
-                                   std::shared_ptr<orv::foundation::data::Database> database);
-void run_ui_register_undecided_protocol_manager(orv::foundation::data::DataManagerRegistry& registry,
-                                                std::shared_ptr<orv::foundation::data::Database> database);
+                                   std::shared_ptr<orv::foundation::data::Database> database,
+                                   std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored = nullptr);
+void run_ui_register_undecided_protocol_manager(
+    orv::foundation::data::DataManagerRegistry& registry, std::shared_ptr<orv::foundation::data::Database> database,
+    std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored = nullptr);
 // Every data manager in the start-up's order: the Pimrose protocols into the
 // protocol registry, the Pimrose assays into the assay registry, then the
 // undecided protocols into the protocol registry.
 void run_ui_register_data_managers(orv::foundation::data::DataManagerRegistry& protocol_registry,
                                    orv::foundation::data::DataManagerRegistry& assay_registry,
-                                   const std::shared_ptr<orv::foundation::data::Database>& database);
+                                   const std::shared_ptr<orv::foundation::data::Database>& database,
+                                   const std::shared_ptr<orv::foundation::data::UnstoredDocuments>& unstored = nullptr);

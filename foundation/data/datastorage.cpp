@@ -43,6 +43,12 @@ void store_text(Database& database, const std::string& text, const std::string& 
     database.store(nlohmann::json::parse(text, nullptr, true, false), collection, scope);
 }
 
+bool stored(const Database& database, const std::string& id, const std::string& collection,
+            const std::string& scope)
+{
+    return database.contains(id, collection, scope);
+}
+
 std::optional<bool> contains(const Database& database, const std::string& id, const std::string& collection,
                              const std::string& scope)
 {
@@ -60,6 +66,7 @@ void remove(Database& database, const std::string& id, const std::string& collec
         database.remove(id, collection, scope);
     } catch (const std::exception& error) {
         log_storage_error("Removing entry failed because of: {}", error);
+        throw;
     }
 }
 

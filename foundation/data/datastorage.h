@@ -31,12 +31,15 @@ std::vector<std::string> load_texts(const Database& database, const std::string&
 // database throws.
 void store_text(Database& database, const std::string& text, const std::string& collection,
                 const std::string& scope);
+// Whether the document is stored; throws what the database throws.
+bool stored(const Database& database, const std::string& id, const std::string& collection,
+            const std::string& scope);
 // Whether the document is stored. A failing query is logged as a failed store
 // ("Storing entry failed because of: {}") and answers nothing.
 std::optional<bool> contains(const Database& database, const std::string& id, const std::string& collection,
                              const std::string& scope);
 // Deletes the document; a failure is logged ("Removing entry failed because
-// of: {}") and leaves the document stored.
+// of: {}"), leaves the document stored and is raised.
 void remove(Database& database, const std::string& id, const std::string& collection, const std::string& scope);
 void log_load_failure(const std::exception& error);
 void log_store_failure(const std::exception& error);
@@ -88,10 +91,21 @@ public:
     void store_entry(const Entity& entity)
     {
         try {
+            write_entry(entity);
+        } catch (const std::exception& error) {
+            datastorage_detail::log_store_failure(error);
+        }
+    }
+
+    // store_entry() that raises its failure (after logging it) instead.
+    void write_entry(const Entity& entity)
+    {
+        try {
             datastorage_detail::store_text(*m_database, Serializer<Record>::serialize(entity.data()), m_collection,
                                            m_scope);
         } catch (const std::exception& error) {
             datastorage_detail::log_store_failure(error);
+            throw;
         }
     }
 
@@ -107,7 +121,16 @@ public:
     // Deletes the entity's document, if stored; a failure is logged.
     void remove_entry(const Entity& entity)
     {
-        datastorage_detail::remove(*m_database, datastorage_detail::id_text(entity.id()), m_collection, m_scope);
+        try {
+            delete_entry(datastorage_detail::id_text(entity.id()));
+        } catch (const std::exception&) {
+        }
+    }
+
+    // Deletes the document `id`, if stored; a failure is logged and raised.
+    void delete_entry(const std::string& id)
+    {
+        datastorage_detail::remove(*m_database, id, m_collection, m_scope);
     }
 
     const std::shared_ptr<Database>& database() const { return m_database; }

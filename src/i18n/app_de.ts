@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>Die Suche nach Updates ist fehlgeschlagen</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>Ein Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>Ein Dokument konnte nicht gelöscht werden.</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>Das Protokoll '%1' konnte nicht gespeichert werden: %2. Es bleibt in der Liste und wird gespeichert, sobald das Speichern wieder möglich ist.</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>Das Ergebnis '%1' konnte nicht gespeichert werden: %2. Es bleibt in der Liste und wird gespeichert, sobald das Speichern wieder möglich ist.</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>Das Protokoll '%1' konnte nicht aus der Datenbank gelöscht werden: %2. Es wird gelöscht, sobald das Speichern wieder möglich ist.</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>Das Ergebnis '%1' konnte nicht aus der Datenbank gelöscht werden: %2. Es wird gelöscht, sobald das Speichern wieder möglich ist.</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>die Datenbankdatei kann nicht beschrieben werden (sie ist schreibgeschützt)</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>ein anderes Programm hält die Datenbank gesperrt</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>die Datenbankdatei ist beschädigt</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>die Datenbank meldete einen Fehler (%1)</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>Nicht gespeicherte Dokumente</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>%1 Dokument(e) konnten auch jetzt nicht gespeichert werden. Wenn Sie beenden, gehen die letzten Änderungen verloren. Geben Sie Speicherplatz frei oder schließen Sie das Programm, das die Datenbank sperrt, und beenden Sie dann erneut.</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>Geöffnet lassen</translation>
+    </message>
 </context>
 </TS>

@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>The update check failed</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>A document could not be stored.</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>A document could not be deleted.</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>the database file cannot be written (it is read-only)</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>another program keeps the database locked</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>the database file is damaged</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>the database reported an error (%1)</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>Documents not stored</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>Keep open</translation>
+    </message>
 </context>
 </TS>

@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>La búsqueda de actualizaciones ha fallado</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>No se pudo guardar un documento.</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>No se pudo eliminar un documento.</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>No se pudo guardar el protocolo '%1': %2. Sigue en la lista y se guardará en cuanto sea posible guardar de nuevo.</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>No se pudo guardar el resultado '%1': %2. Sigue en la lista y se guardará en cuanto sea posible guardar de nuevo.</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>No se pudo eliminar el protocolo '%1' de la base de datos: %2. Se eliminará en cuanto sea posible guardar de nuevo.</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>No se pudo eliminar el resultado '%1' de la base de datos: %2. Se eliminará en cuanto sea posible guardar de nuevo.</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>no se puede escribir en el archivo de la base de datos (es de solo lectura)</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>otro programa mantiene bloqueada la base de datos</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>el archivo de la base de datos está dañado</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>la base de datos informó de un error (%1)</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>Documentos sin guardar</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>%1 documento(s) no se pudieron guardar, ni siquiera ahora. Si sale, se perderán sus últimos cambios. Libere espacio en disco o cierre el programa que bloquea la base de datos y vuelva a salir.</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>Mantener abierto</translation>
+    </message>
 </context>
 </TS>

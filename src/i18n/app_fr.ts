@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>La recherche de mises à jour a échoué</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>Un document n'a pas pu être enregistré.</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>Un document n'a pas pu être supprimé.</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>Le protocole '%1' n'a pas pu être enregistré : %2. Il reste dans la liste et sera enregistré dès que l'enregistrement fonctionnera à nouveau.</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>Le résultat '%1' n'a pas pu être enregistré : %2. Il reste dans la liste et sera enregistré dès que l'enregistrement fonctionnera à nouveau.</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>Le protocole '%1' n'a pas pu être supprimé de la base de données : %2. Il sera supprimé dès que l'enregistrement fonctionnera à nouveau.</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>Le résultat '%1' n'a pas pu être supprimé de la base de données : %2. Il sera supprimé dès que l'enregistrement fonctionnera à nouveau.</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>le fichier de la base de données ne peut pas être écrit (il est en lecture seule)</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>un autre programme garde la base de données verrouillée</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>le fichier de la base de données est endommagé</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>la base de données a signalé une erreur (%1)</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>Documents non enregistrés</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>%1 document(s) n'ont toujours pas pu être enregistrés. Si vous quittez, leurs dernières modifications seront perdues. Libérez de l'espace disque ou fermez le programme qui verrouille la base de données, puis quittez à nouveau.</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>Garder ouvert</translation>
+    </message>
 </context>
 </TS>

@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>アップデートの確認に失敗しました</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>ドキュメントを保存できませんでした。</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>ドキュメントを削除できませんでした。</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>プロトコル「%1」を保存できませんでした: %2。一覧には残り、保存できるようになり次第保存されます。</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>結果「%1」を保存できませんでした: %2。一覧には残り、保存できるようになり次第保存されます。</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>プロトコル「%1」をデータベースから削除できませんでした: %2。保存できるようになり次第削除されます。</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>結果「%1」をデータベースから削除できませんでした: %2。保存できるようになり次第削除されます。</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>データベースファイルに書き込めません（読み取り専用です）</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>別のプログラムがデータベースをロックしています</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>データベースファイルが破損しています</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>データベースがエラーを報告しました（%1）</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>保存されていないドキュメント</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>%1 件のドキュメントを今も保存できません。終了すると最新の変更は失われます。ディスクの空き容量を確保するか、データベースを使用しているプログラムを閉じてから、もう一度終了してください。</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>それでも終了</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>開いたままにする</translation>
+    </message>
 </context>
 </TS>

@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>업데이트 확인에 실패했습니다</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>문서를 저장할 수 없습니다.</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>문서를 삭제할 수 없습니다.</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>프로토콜 '%1'을(를) 저장할 수 없습니다: %2. 목록에 남아 있으며 다시 저장할 수 있게 되면 바로 저장됩니다.</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>결과 '%1'을(를) 저장할 수 없습니다: %2. 목록에 남아 있으며 다시 저장할 수 있게 되면 바로 저장됩니다.</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>프로토콜 '%1'을(를) 데이터베이스에서 삭제할 수 없습니다: %2. 다시 저장할 수 있게 되면 바로 삭제됩니다.</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>결과 '%1'을(를) 데이터베이스에서 삭제할 수 없습니다: %2. 다시 저장할 수 있게 되면 바로 삭제됩니다.</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>데이터베이스 파일에 쓸 수 없습니다(읽기 전용)</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>다른 프로그램이 데이터베이스를 잠그고 있습니다</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>데이터베이스 파일이 손상되었습니다</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>데이터베이스에서 오류를 보고했습니다(%1)</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>저장되지 않은 문서</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>문서 %1개를 지금도 저장할 수 없습니다. 종료하면 최근 변경 내용이 손실됩니다. 디스크 공간을 확보하거나 데이터베이스를 잠근 프로그램을 닫은 후 다시 종료하십시오.</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>열어 두기</translation>
+    </message>
 </context>
 </TS>

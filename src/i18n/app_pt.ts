@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>A verificação de atualizações falhou</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>Não foi possível guardar um documento.</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>Não foi possível eliminar um documento.</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>Não foi possível guardar o protocolo '%1': %2. Continua na lista e será guardado assim que for possível guardar novamente.</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>Não foi possível guardar o resultado '%1': %2. Continua na lista e será guardado assim que for possível guardar novamente.</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>Não foi possível eliminar o protocolo '%1' da base de dados: %2. Será eliminado assim que for possível guardar novamente.</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>Não foi possível eliminar o resultado '%1' da base de dados: %2. Será eliminado assim que for possível guardar novamente.</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>não é possível escrever no ficheiro da base de dados (é só de leitura)</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>outro programa mantém a base de dados bloqueada</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>o ficheiro da base de dados está danificado</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>a base de dados comunicou um erro (%1)</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>Documentos não guardados</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>Não foi possível guardar %1 documento(s), nem agora. Se sair, as últimas alterações perdem-se. Liberte espaço em disco ou feche o programa que bloqueia a base de dados e saia novamente.</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>Manter aberto</translation>
+    </message>
 </context>
 </TS>

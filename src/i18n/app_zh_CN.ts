@@ -1551,5 +1551,65 @@
         <source>The update check failed</source>
         <translation>检查更新失败</translation>
     </message>
+    <message id="notification-title-document-not-stored">
+        <source>A document could not be stored.</source>
+        <translation>无法保存文档。</translation>
+    </message>
+    <message id="notification-title-document-not-deleted">
+        <source>A document could not be deleted.</source>
+        <translation>无法删除文档。</translation>
+    </message>
+    <message id="notification-message-protocol-not-stored">
+        <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>无法保存协议“%1”：%2。它仍保留在列表中，一旦可以保存便会立即保存。</translation>
+    </message>
+    <message id="notification-message-assay-not-stored">
+        <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
+        <translation>无法保存结果“%1”：%2。它仍保留在列表中，一旦可以保存便会立即保存。</translation>
+    </message>
+    <message id="notification-message-protocol-not-deleted">
+        <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>无法从数据库中删除协议“%1”：%2。一旦可以保存便会立即删除。</translation>
+    </message>
+    <message id="notification-message-assay-not-deleted">
+        <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
+        <translation>无法从数据库中删除结果“%1”：%2。一旦可以保存便会立即删除。</translation>
+    </message>
+    <message id="store-failure-cause-disk-full">
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message id="store-failure-cause-read-only">
+        <source>the database file cannot be written (it is read-only)</source>
+        <translation>无法写入数据库文件（文件为只读）</translation>
+    </message>
+    <message id="store-failure-cause-locked">
+        <source>another program keeps the database locked</source>
+        <translation>另一个程序锁定了数据库</translation>
+    </message>
+    <message id="store-failure-cause-damaged">
+        <source>the database file is damaged</source>
+        <translation>数据库文件已损坏</translation>
+    </message>
+    <message id="store-failure-cause-other">
+        <source>the database reported an error (%1)</source>
+        <translation>数据库报告了错误（%1）</translation>
+    </message>
+    <message id="unstored-documents-dialog-title">
+        <source>Documents not stored</source>
+        <translation>未保存的文档</translation>
+    </message>
+    <message id="unstored-documents-dialog-message">
+        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
+        <translation>仍有 %1 个文档无法保存。如果现在退出，其最新更改将会丢失。请释放磁盘空间或关闭锁定数据库的程序，然后再次退出。</translation>
+    </message>
+    <message id="action-quit-anyway">
+        <source>Quit anyway</source>
+        <translation>仍然退出</translation>
+    </message>
+    <message id="action-keep-open">
+        <source>Keep open</source>
+        <translation>保持打开</translation>
+    </message>
 </context>
 </TS>

@@ -22,8 +22,11 @@
 
 #include <QMetaObject>
 
+#include <boost/uuid/uuid_io.hpp>
+
 #include <exception>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 
 namespace readout {
@@ -72,6 +75,26 @@ void remove_job_assay_row(const std::shared_ptr<Manager>& manager, const data::a
 {
     if (manager)
         manager->data_model().remove_row(assay.id());
+}
+
+// Removes the rows of `manager` (when registered) whose assay has no
+// measurement and never finished.
+template <typename Manager>
+void remove_interrupted_assay_rows(const std::shared_ptr<Manager>& manager)
+{
+    if (!manager)
+        return;
+    auto& model = manager->data_model();
+    std::vector<boost::uuids::uuid> interrupted;
+    for (const auto& assay : model.rows) {
+        if (!assay->is_empty() || assay->workflow_state() == data::assay::BaseAssay::WorkflowState::Finished)
+            continue;
+        job_manager_log()->info("Removing assay '{}' ({}): its readout ended before the first measurement",
+                                assay->name(), boost::uuids::to_string(assay->id()));
+        interrupted.push_back(assay->id());
+    }
+    for (const auto& id : interrupted)
+        model.remove_row(id);
 }
 
 } // namespace
@@ -313,6 +336,13 @@ bool JobManager::abort(const Job& job)
     d->jobs.erase(entry);
     emit job_finished(device.get());
     return true;
+}
+
+void JobManager::remove_interrupted_assays()
+{
+    detail::remove_interrupted_assay_rows(data::find_pimrose_assay_data_manager(*d->registry));
+    detail::remove_interrupted_assay_rows(data::find_kelvant_assay_data_manager(*d->registry));
+    detail::remove_interrupted_assay_rows(data::find_fendrix_assay_data_manager(*d->registry));
 }
 
 bool JobManager::abort(const orv::devices::Device& device)

@@ -50,6 +50,14 @@ public:
     bool abort(const Job& job);
     bool abort(const orv::devices::Device& device);
 
+    // Removes every listed assay, with its stored document, that has no
+    // measurement and never finished: what a readout leaves that ended
+    // right after its start without an abort (the program was killed). An
+    // abort would have removed it. Called once at start, before any job;
+    // the end of a readout is not stored, so then only the measurements
+    // tell.
+    void remove_interrupted_assays();
+
 signals:
     void job_created(orv::devices::Device* device);
     void job_finished(orv::devices::Device* device);

@@ -12,6 +12,7 @@
 #include "appcontroller.h"
 #include "data/applicationsettings.h"
 #include "foundation/data/database.h"
+#include "foundation/data/unstoreddocuments.h"
 #include "foundation/device/devicemodel.h"
 
 #include <QCoreApplication>
@@ -313,6 +314,80 @@ TEST_F(AppControllerTest, SingletonHandsOutTheRegisteredInstanceWhileItLives)
     EXPECT_EQ(controller->property("settings").value<data::ApplicationSettings*>(), settings.get());
     controller.reset();
     EXPECT_EQ(AppController::create(nullptr, &engine), nullptr);
+}
+
+// A refused write raises one error banner that names the document and the
+// cause in the user's words, in every language; asking to store again
+// answers whether everything is stored.
+TEST_F(AppControllerTest, RefusedWritesRaiseAnErrorNamingTheDocumentAndTheCause)
+{
+    struct Case
+    {
+        const char* name;
+        fdata::UnstoredDocument document;
+        QString title;
+        QString message;
+    };
+    const auto document = [](std::string collection, bool removal, fdata::StoreFailureCause cause) {
+        return fdata::UnstoredDocument{.scope = "pmr", .collection = std::move(collection), .id = "id-1",
+                                       .name = "Lactate", .removal = removal, .never_stored = false,
+                                       .cause = cause, .reason = "database or disk is full"};
+    };
+    const QString not_stored = QStringLiteral("A document could not be stored.");
+    const QString stored_later = QStringLiteral(". It stays listed and is stored as soon as storing works again.");
+    const std::vector<Case> cases{
+        {"assay, disk full", document("assay", false, fdata::StoreFailureCause::DiskFull), not_stored,
+         "The result 'Lactate' could not be stored: the disk is full" + stored_later},
+        {"protocol, read-only", document("protocol", false, fdata::StoreFailureCause::ReadOnly), not_stored,
+         "The protocol 'Lactate' could not be stored: the database file cannot be written (it is read-only)"
+             + stored_later},
+        {"protocol deleted, locked", document("protocol", true, fdata::StoreFailureCause::Locked),
+         QStringLiteral("A document could not be deleted."),
+         QStringLiteral("The protocol 'Lactate' could not be deleted from the database: another program keeps the "
+                        "database locked. It is deleted as soon as storing works again.")},
+        {"assay, other cause", document("assay", false, fdata::StoreFailureCause::Other), not_stored,
+         "The result 'Lactate' could not be stored: the database reported an error (database or disk is full)"
+             + stored_later},
+    };
+    const orv::test::ScopedLanguage english("en_US");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto controller = make_controller();
+        const auto unstored = std::make_shared<fdata::UnstoredDocuments>();
+        controller->watch_unstored_documents(unstored);
+        bool database_takes_it = false;
+        unstored->failed(c.document, [&database_takes_it] { return database_takes_it; });
+        EXPECT_TRUE(controller->notifications().isEmpty()) << "raised once the action is over";
+        QCoreApplication::sendPostedEvents();
+        const QList<AppNotification> notifications = controller->notifications();
+        ASSERT_EQ(notifications.size(), 1);
+        EXPECT_EQ(notifications.first().type, AppNotification::Type::Error);
+        EXPECT_EQ(notifications.first().title, c.title);
+        EXPECT_EQ(notifications.first().message, c.message);
+        EXPECT_EQ(controller->unstored_documents(), 1);
+
+        // A second refusal of the same write raises nothing more.
+        unstored->failed(c.document, [&database_takes_it] { return database_takes_it; });
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(controller->notifications().size(), 1);
+        EXPECT_FALSE(controller->store_unstored_documents());
+        database_takes_it = true;
+        EXPECT_TRUE(controller->store_unstored_documents());
+        EXPECT_EQ(controller->unstored_documents(), 0);
+    }
+    // Every catalogue words the banner itself.
+    for (const char* language : {"de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "pt_PT", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        const orv::test::ScopedLanguage translated(language);
+        const auto controller = make_controller();
+        const auto unstored = std::make_shared<fdata::UnstoredDocuments>();
+        controller->watch_unstored_documents(unstored);
+        unstored->failed(cases.front().document, [] { return false; });
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(controller->notifications().size(), 1);
+        EXPECT_NE(controller->notifications().first().title, cases.front().title);
+        EXPECT_TRUE(controller->notifications().first().message.contains(QStringLiteral("Lactate")));
+    }
 }
 
 } // namespace

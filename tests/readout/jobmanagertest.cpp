@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -439,6 +440,58 @@ TEST_F(JobManagerTest, JobReleasesGraphThenWorkflowThenAssayThenDevice)
 
     job.reset();
     EXPECT_EQ(journal, (std::vector<std::string>{"graph", "assay aborted", "workflow", "assay", "device"}));
+}
+
+// At start, an assay that never received a measurement (its readout ended
+// without an abort, say the program was killed right after the start) is
+// removed as an abort would have removed it; every other assay stays. The
+// end of a readout is not stored: after a restart only the measurements
+// tell.
+TEST_F(JobManagerTest, StartRemovesAssaysOfReadoutsThatEndedBeforeTheirFirstMeasurement)
+{
+    struct Stored
+    {
+        const char* name;
+        WorkflowState state;
+        bool measured;
+        bool removed;
+    };
+    const std::vector<Stored> rows{
+        {"killed right after its start", WorkflowState::Running, false, true},
+        {"never started", WorkflowState::Unknown, false, true},
+        {"failed before measuring", WorkflowState::Error, false, true},
+        {"killed after a measurement", WorkflowState::Running, true, false},
+        {"aborted after a measurement", WorkflowState::Aborted, true, false},
+        {"finished", WorkflowState::Finished, true, false},
+    };
+    const auto protocol = protocol_named("Method");
+    for (const Stored& row : rows) {
+        const auto assay = assays().emplace_row(0, *protocol);
+        assay->set_name(row.name);
+        if (row.measured)
+            add_sample(*assay, 0.25);
+        assay->set_workflow_state(row.state);
+    }
+    ASSERT_EQ(stored_assays(), rows.size());
+
+    // The next start.
+    const auto restarted = std::make_shared<fdata::DataManagerRegistry>();
+    run_ui_register_assay_manager(*restarted, database);
+    orv::test::LogCapture log;
+    JobManager(restarted).remove_interrupted_assays();
+
+    const auto& listed = data::find_pimrose_assay_data_manager(*restarted)->data_model().rows;
+    std::size_t kept = 0;
+    for (const Stored& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool is_listed = std::any_of(listed.begin(), listed.end(),
+                                           [&row](const auto& assay) { return assay->name() == row.name; });
+        EXPECT_EQ(is_listed, !row.removed);
+        EXPECT_EQ(log.count(spdlog::level::info, fmt::format("Removing assay '{}' (", row.name)), row.removed ? 1 : 0);
+        kept += row.removed ? 0 : 1;
+    }
+    EXPECT_EQ(stored_assays(), kept);
+    EXPECT_EQ(static_cast<std::size_t>(listed.size()), kept);
 }
 
 } // namespace

@@ -23,11 +23,6 @@ void log_missing_data_manager(const std::string& type)
     orv::foundation::logging::detail::logger(log_c_app())->error("No data manager registered for imported document type {}", type);
 }
 
-QString unstored_import_error()
-{
-    return qtTrId("persistence-error-io-write");
-}
-
 } // namespace persistence_manager_detail
 
 template <typename Base>

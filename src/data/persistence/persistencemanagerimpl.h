@@ -32,9 +32,6 @@ struct StorageEntity<orv::foundation::data::DataStorage<Entity>>
 
 QString path_text(const std::filesystem::path& path);
 void log_missing_data_manager(const std::string& type);
-// The error of an import whose row the database did not store.
-QString unstored_import_error();
-
 // The verification marks of a protocol come from the file's signature alone:
 // a valid one gives "verified" and the meta record's colour, anything else
 // neither, whatever the content said.
@@ -102,17 +99,9 @@ void PersistenceManager<Base>::register_type(const std::string& type, int versio
                 detail::log_missing_data_manager(type);
                 return {};
             }
-            orv::foundation::data::DataModel<Entity>& model = manager->data_model();
-            const bool inserted = mode == ImportMode::AsNew || model.row_of(record.common->id) < 0;
-            auto imported = detail::import_record(model, std::move(record), mode);
-            // A new row whose store the database refused would be gone at the
-            // next start: the import fails and the row goes again.
-            if (imported && inserted && !manager->is_stored(imported->id())) {
-                model.remove_row(imported->id());
-                m_last_error = detail::unstored_import_error();
-                return {};
-            }
-            return imported;
+            // A new row whose store the database refuses stays listed: the data
+            // manager reports it and stores it once the database takes it.
+            return detail::import_record(manager->data_model(), std::move(record), mode);
         });
 
     m_exporters.push_back([this, persistor](const Base& entity,

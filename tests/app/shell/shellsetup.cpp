@@ -10,7 +10,8 @@ namespace shell_setup {
 
 const orv::test::ViewRigExtension shell_test_control([](QQmlEngine& engine, orv::test::ViewRig& rig) {
     engine.rootContext()->setContextProperty(QStringLiteral("shellTest"),
-                                             new ShellTestControl(rig.services().settings, &engine));
+                                             new ShellTestControl(rig.services().settings,
+                                                                  rig.services().unstored_documents, &engine));
 });
 
 } // namespace shell_setup

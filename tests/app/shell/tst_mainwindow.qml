@@ -201,5 +201,47 @@ Item {
             compare(finished.count, 1)
             verify(!field.activeFocus)
         }
+
+        function unstoredDialogLoaderOf(window) {
+            return findChild(window, "unstoredDialogLoader")
+        }
+
+        // Closing with a document the database still refuses asks first:
+        // the user can keep the window open, or quit knowing what is lost.
+        function test_closing_with_an_unstored_document_asks_first() {
+            const window = createMain(false)
+            shellTest.refuse_store_of("Lactate")
+            compare(AppController.unstored_documents, 1)
+
+            window.close()
+            verify(window.visible)
+            tryCompare(unstoredDialogLoaderOf(window), "status", Loader.Ready)
+            const dialog = unstoredDialogLoaderOf(window).item
+            tryCompare(dialog, "opened", true)
+            verify(dialog.contentItem.text.startsWith("1 document(s) could not be stored"))
+            mouseClick(findChild(window, "unstoredKeepOpenButton"))
+            tryCompare(dialog, "visible", false)
+            verify(window.visible)
+
+            window.close()
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(window, "unstoredQuitButton"))
+            tryCompare(window, "visible", false)
+            shellTest.let_writes_through()
+            verify(AppController.store_unstored_documents())
+        }
+
+        // A document that can be stored by now is stored on closing, and the
+        // window closes without asking.
+        function test_closing_stores_what_the_database_takes_again() {
+            const window = createMain(false)
+            shellTest.refuse_store_of("Lactate")
+            shellTest.let_writes_through()
+
+            window.close()
+            compare(AppController.unstored_documents, 0)
+            verify(!window.visible)
+            verify(!unstoredDialogLoaderOf(window).active)
+        }
     }
 }

@@ -1,6 +1,7 @@
 // Document imports that must fail, and fail as failures: content too large to
-// read, a record of the other document kind, and a row the database did not
-// store. Each leaves the list and the stored documents as they were.
+// read and a record of the other document kind, each leaving the list and
+// the stored documents as they were; and an import whose store the database
+// refuses, which stays listed and is stored once the database takes it.
 
 #include "persistencetestsupport.h"
 #include "tests/support/processio.h"
@@ -220,42 +221,44 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-TEST_F(ImportRefusalTest, AnImportTheDatabaseDidNotStoreFailsAndListsNothing)
+TEST_F(ImportRefusalTest, AnImportTheDatabaseDidNotStoreStaysListedAndIsStoredLater)
 {
     const QString protocol = protocol_file("p.orv1p", support::protocol_record(first_id, ten_o_clock));
     const QString assay = assay_file("a.orv1a", support::assay_record("00000000-0000-4000-8000-00000000a001", ten_o_clock));
     ASSERT_TRUE(manager->import(protocol.toStdString(), ImportMode::AsNew));
     // The busy wait ends long before the lock is released.
     database->set_busy_timeout(std::chrono::milliseconds{20});
-    const QString write_error = qtTrId("persistence-error-io-write");
 
     WriteLock lock(temp.fs_path() / "db" / "pmr_db.sqlite3");
     for (const auto mode : {ImportMode::AsNew, ImportMode::UpdateIfNewer}) {
         SCOPED_TRACE(static_cast<int>(mode));
+        const auto protocols_before = model().rows.size();
+        const auto assays_before = assay_model().rows.size();
         orv::test::LogCapture log;
         // UpdateIfNewer meets an id that is not listed: a new row as well.
         const QString file = mode == ImportMode::AsNew ? protocol : protocol_file("other.orv1p", support::protocol_record("00000000-0000-4000-8000-000000000002", ten_o_clock));
-        EXPECT_FALSE(manager->import(file.toStdString(), mode));
-        EXPECT_EQ(manager->last_error(), write_error);
-        EXPECT_EQ(log.count(spdlog::level::warn, "Importing document failed with: " + write_error.toStdString()), 1);
-        EXPECT_EQ(model().rows.size(), 1);
+        // The import is done; its refused store is the data manager's to
+        // report and to do again.
+        EXPECT_TRUE(manager->import(file.toStdString(), mode));
+        EXPECT_TRUE(manager->last_error().isEmpty());
+        EXPECT_EQ(log.count(spdlog::level::err, "Storing entry failed because of: database is locked"), 1);
+        EXPECT_EQ(model().rows.size(), protocols_before + 1);
         EXPECT_EQ(stored_count(), 1u);
 
-        EXPECT_FALSE(assay_manager->import(assay.toStdString(), mode));
-        EXPECT_EQ(assay_manager->last_error(), write_error);
-        EXPECT_TRUE(assay_model().rows.isEmpty());
+        EXPECT_TRUE(assay_manager->import(assay.toStdString(), mode));
+        EXPECT_EQ(assay_model().rows.size(), assays_before + 1);
         EXPECT_EQ(stored_assay_count(), 0u);
     }
 
-    // Once the lock is gone, the same files import and are stored.
+    // Once the lock is gone, the next import of each kind stores the rows
+    // left behind with it.
     lock.release();
-    const auto imported = manager->import(protocol.toStdString(), ImportMode::AsNew);
-    ASSERT_TRUE(imported);
-    EXPECT_TRUE(manager->last_error().isEmpty());
-    EXPECT_EQ(model().rows.size(), 2);
-    EXPECT_TRUE(assay_manager->import(assay.toStdString(), ImportMode::AsNew));
-    EXPECT_EQ(stored_count(), 2u);
-    EXPECT_EQ(stored_assay_count(), 1u);
+    ASSERT_TRUE(manager->import(protocol.toStdString(), ImportMode::AsNew));
+    EXPECT_EQ(model().rows.size(), 4);
+    EXPECT_EQ(stored_count(), 4u);
+    ASSERT_TRUE(assay_manager->import(assay.toStdString(), ImportMode::AsNew));
+    EXPECT_EQ(assay_model().rows.size(), 3);
+    EXPECT_EQ(stored_assay_count(), 3u);
 }
 
 } // namespace import_refusal_test

@@ -6,6 +6,7 @@
 #include "data/persistence/protocolpersistencemanager.h"
 #include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
+#include "foundation/data/unstoreddocuments.h"
 #include "foundation/device/devicemanager.h"
 #include "foundation/logging/manager.h"
 #include "homecontroller.h"
@@ -101,8 +102,9 @@ AppServices::AppServices(std::shared_ptr<orv::foundation::device::DeviceManager>
     , database(app_services_detail::database_in(folder, database_written_by))
     , protocol_registry(std::make_shared<orv::foundation::data::DataManagerRegistry>())
     , assay_registry(std::make_shared<orv::foundation::data::DataManagerRegistry>())
+    , unstored_documents(std::make_shared<orv::foundation::data::UnstoredDocuments>())
 {
-    run_ui_register_data_managers(*protocol_registry, *assay_registry, database);
+    run_ui_register_data_managers(*protocol_registry, *assay_registry, database, unstored_documents);
     protocol_persistence = ::data::persistence::create_protocol_persistence_manager(protocol_registry);
     assay_persistence = ::data::persistence::create_assay_persistence_manager(assay_registry);
     jobs = std::make_shared<::readout::JobManager>(assay_registry);
@@ -118,6 +120,7 @@ AppServices::AppServices(std::shared_ptr<orv::foundation::device::DeviceManager>
     home_controller = std::make_shared<HomeController>(devices, update_handler, log_manager, settings);
     home_controller->register_qml_instance();
     app_controller = std::make_shared<AppController>(database, devices, settings);
+    app_controller->watch_unstored_documents(unstored_documents);
     app_controller->register_qml_instance();
 }
 

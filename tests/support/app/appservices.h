@@ -33,6 +33,7 @@ class ApplicationSettings;
 namespace orv::foundation::data {
 class Database;
 class DataManagerRegistry;
+class UnstoredDocuments;
 } // namespace orv::foundation::data
 namespace orv::foundation::device {
 class DeviceManager;
@@ -98,6 +99,8 @@ public:
     std::shared_ptr<orv::foundation::data::Database> database;
     std::shared_ptr<orv::foundation::data::DataManagerRegistry> protocol_registry;
     std::shared_ptr<orv::foundation::data::DataManagerRegistry> assay_registry;
+    // Shared by the data managers, watched by the application controller.
+    std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored_documents;
     std::shared_ptr<::data::persistence::ProtocolPersistenceManager> protocol_persistence;
     std::shared_ptr<::data::persistence::AssayPersistenceManager> assay_persistence;
     std::shared_ptr<::readout::JobManager> jobs;
