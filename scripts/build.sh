@@ -5,7 +5,9 @@
 #   scripts/build.sh --tests  everything the tests need, with the test flags
 #                             (-Og, assertions on, warnings as errors), in
 #                             ${ORV_TEST_BUILD_DIR:-build-tests}
-# ORV_BUILD_JOBS sets the number of parallel jobs (default: all cores).
+# ORV_BUILD_JOBS sets the number of parallel jobs (default: all cores);
+# ORV_SANITIZE (address,undefined or thread) builds with sanitizers: give such a
+# build a folder of its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --tests ]; then
@@ -16,5 +18,6 @@ else
     options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=ON)
 fi
 # Configuring again is quick and keeps the folder's options as this script sets them.
+options+=(-DORV_SANITIZE="${ORV_SANITIZE:-}")
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build" -- -j"${ORV_BUILD_JOBS:-$(nproc)}"

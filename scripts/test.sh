@@ -22,6 +22,10 @@ export XDG_STATE_HOME="$sandbox/home/.local/state"
 export XDG_CACHE_HOME="$sandbox/home/.cache"
 export XDG_RUNTIME_DIR="$sandbox/runtime"
 export QT_QPA_PLATFORM=offscreen
+# For a sanitizer build (ORV_SANITIZE, docs/development.md); other builds
+# ignore them.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 unshare -rn sh -c 'ip link set lo up && cd "$0" && exec ctest --output-on-failure -j"$(nproc)" "$@"' \
     "$build" "$@"

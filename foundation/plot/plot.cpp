@@ -195,6 +195,12 @@ void PlotPrivate::unregister_plot_curve(PlotCurve* curve)
     emit owner->count_changed();
 }
 
+PlotCurve* PlotPrivate::registered_curve(const QQuickItem* item) const
+{
+    const auto entry = std::ranges::find_if(curves, [item](const auto& e) { return e.first == item; });
+    return entry != curves.end() ? entry->first : nullptr;
+}
+
 void PlotPrivate::start_range_animation_values(QPropertyAnimation* animation, double start, double end)
 {
     animation->setStartValue(start);
@@ -560,16 +566,20 @@ void Plot::itemChange(ItemChange change, const ItemChangeData& value)
 {
     if (change == ItemChildAddedChange) {
         if (auto* marker = qobject_cast<PlotMarker*>(value.item)) {
+            d->markers.push_back(marker);
             connect(marker, &PlotMarker::area_changed, this, [this] { d->layout_plot_marker_items(); });
             d->layout_plot_marker_items();
         } else if (auto* curve = qobject_cast<PlotCurve*>(value.item)) {
             d->register_plot_curve(curve);
         }
     } else if (change == ItemChildRemovedChange) {
-        if (auto* marker = qobject_cast<PlotMarker*>(value.item))
-            disconnect(marker, nullptr, this, nullptr);
-        else if (auto* curve = qobject_cast<PlotCurve*>(value.item))
+        // A child that is being destroyed leaves from its base destructor,
+        // when its own class is gone: it is never cast, only looked up.
+        if (std::erase(d->markers, value.item) > 0) {
+            disconnect(value.item, nullptr, this, nullptr);
+        } else if (PlotCurve* curve = d->registered_curve(value.item)) {
             d->unregister_plot_curve(curve);
+        }
     } else if (change == ItemVisibleHasChanged && value.boolValue) {
         d->request_replot();
     }

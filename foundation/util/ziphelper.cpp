@@ -37,6 +37,13 @@ QString to_qstring(const fs::path& path)
     return QString::fromStdString(path.string());
 }
 
+// A path inside the folder as Qt must see it: Qt reads a path that begins
+// with ":" as a resource path, so a relative one is handed over below ".".
+QString on_disk(const fs::path& path)
+{
+    return to_qstring(path.is_absolute() ? path : fs::path(".") / path);
+}
+
 struct ReaderDeleter
 {
     void operator()(archive* reader) const { archive_read_free(reader); }
@@ -88,7 +95,7 @@ bool crosses_link(const fs::path& folder, const fs::path& relative)
         if (part.empty() || part == ".")
             continue;
         current /= part;
-        if (QFileInfo(to_qstring(current)).isSymLink())
+        if (QFileInfo(on_disk(current)).isSymLink())
             return true;
     }
     return false;
@@ -117,7 +124,7 @@ void extract_file(archive* reader, const fs::path& folder, const std::string& na
                   std::uint64_t max_total_bytes)
 {
     const fs::path target = folder / name;
-    QFile file(to_qstring(target));
+    QFile file(on_disk(target));
     if (crosses_link(folder, name) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         log()->warn("Can't write to file: {}", target.string());
         return;
@@ -131,10 +138,14 @@ void extract_file(archive* reader, const fs::path& folder, const std::string& na
     }
 }
 
+// The folder entry's path is made whole before Qt sees it: a name such as
+// ":x/" alone would be read as a resource path and created in the working
+// folder.
 void extract_folder(const fs::path& folder, const std::string& name)
 {
-    if (crosses_link(folder, name) || !QDir(to_qstring(folder)).mkpath(QString::fromStdString(name)))
-        log()->warn("Can't write to file: {}", (folder / name).string());
+    const fs::path target = folder / name;
+    if (crosses_link(folder, name) || !QDir().mkpath(on_disk(target)))
+        log()->warn("Can't write to file: {}", target.string());
 }
 
 // Writes one header and, for a file, its content. False stops the packing.

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
+#include <QQuickItem>
 #include <QString>
 #include <QTimer>
 
@@ -35,6 +36,8 @@ struct PlotPrivate
     Plot* owner;
     CroppedPlot plot_widget;
     std::vector<std::pair<PlotCurve*, std::unique_ptr<PlotCurveItem>>> curves;
+    // The child markers whose area changes the plot follows, by address.
+    std::vector<const QQuickItem*> markers;
     PlotCurveModel curve_model;
     PlotGrid grid;
     PlotLineMarker vertical_zero_line{Qt::Vertical, 0.0};
@@ -71,6 +74,9 @@ struct PlotPrivate
     void update_plot_curve_style(const PlotCurve& curve, PlotCurveItem& curve_item);
     void register_plot_curve(PlotCurve* curve);
     void unregister_plot_curve(PlotCurve* curve);
+    // The registered curve that is `item`, or null; compared by address, so
+    // `item` may be a child on its way out.
+    PlotCurve* registered_curve(const QQuickItem* item) const;
     void start_range_animation_values(QPropertyAnimation* animation, double start, double end);
     // Turns auto range off (announcing it) and fixes the axes at the range.
     void leave_auto_range();

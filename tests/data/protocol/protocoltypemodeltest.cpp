@@ -54,7 +54,7 @@ protected:
     // Settings from an empty store that offer every type, so that rows of
     // the plate types and types without rows can be tried, knowing `known`
     // in that order. They live as long as the test.
-    ApplicationSettings* settings_knowing(std::initializer_list<Type> known)
+    ApplicationSettings* settings_knowing(const std::vector<Type>& known)
     {
         QSettings().clear();
         auto& settings = all_settings.emplace_back(std::make_unique<ApplicationSettings>());
@@ -89,7 +89,9 @@ TEST_F(ProtocolTypeModelTest, RowsFollowTheKnownTypesThatHaveAProtocolClass)
     struct Case
     {
         const char* label;
-        std::initializer_list<Type> known;
+        // A vector, not an initializer_list: the list's array would die with
+        // the table's initialiser and leave the case reading dead memory.
+        std::vector<Type> known;
         std::vector<TypeRow> rows;
     };
     const std::vector<Case> cases{

@@ -4,6 +4,8 @@
 #include "screenshot.h"
 
 #include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -440,6 +442,38 @@ TEST_F(PlotItemFixture, DestroyedCurvesLeaveNoConnectionBehind)
     EXPECT_EQ(curve_gone.size(), 1);
     EXPECT_EQ(marker_gone.size(), 1);
     EXPECT_EQ(model_gone.size(), 1);
+}
+
+// A marker or curve declared in QML with properties of its own carries a
+// meta-object of its own, which still names its class while its base
+// destructor takes it off the plot: the plot must know it without a cast.
+TEST_F(PlotItemFixture, ChildrenDeclaredInQmlLeaveThePlotWhenDestroyed)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Orvane.Foundation
+        Item {
+            PlotMarker { property int tag: 1; area: Qt.rect(1, 2, 0, 0) }
+            PlotCurve { property int tag: 2 }
+        })",
+                      QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    const QList<QQuickItem*> children = qobject_cast<QQuickItem*>(root.get())->childItems();
+    ASSERT_EQ(children.size(), 2);
+    for (QQuickItem* child : children)
+        child->setParentItem(plot.get());
+    ASSERT_EQ(plot->count(), 1);
+
+    QSignalSpy count_spy(plot.get(), &Plot::count_changed);
+    for (QQuickItem* child : children)
+        delete child;
+    EXPECT_TRUE(plot->childItems().isEmpty());
+    EXPECT_EQ(plot->count(), 0);
+    EXPECT_GE(count_spy.size(), 1);
+    EXPECT_TRUE(settle_replots());
 }
 
 TEST_F(PlotItemFixture, ScreenshotWithMarkers)

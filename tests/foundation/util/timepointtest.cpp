@@ -69,6 +69,35 @@ TEST(DeserializeTimepoint, AcceptsTheStoredFormsAndRejectsTheRest)
     }
 }
 
+// Texts whose seconds field holds no digit: they read in the minute form, as
+// a text without seconds does, and never make the date library convert a
+// seconds value it did not read (a sanitizer build checks that).
+TEST(DeserializeTimepoint, SecondsWithoutDigitsReadInTheMinuteForm)
+{
+    using namespace date::literals;
+    const auto ten = utc(2026_y / may / 1, 10h);
+    const ParseCase cases[] = {
+        {"2026-05-01 10:00:~", ten},
+        {"2026-05-01 10:00:", ten},
+        {"2026-05-01 10:00: 7", ten},
+        {"2026-05-01 10:00:-1", ten},
+        {"2026-05-01 10:00:+3", ten},
+        {"2026-05-01 10:00:Z", ten},
+        {"2026-05-01 10:00:~.123456", ten},
+        {"9999-12-31 23:59:~", utc(9999_y / dec / 31, 23h + 59min)},
+        {"2026-02-30 10:00:~", std::nullopt},
+        {"2026-05-01 24:00:~", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<timepoint> result;
+        EXPECT_NO_THROW(result = deserialize_timepoint(c.text));
+        EXPECT_EQ(result, c.expected);
+    }
+    // A decimal point is where the seconds begin: it reads as before.
+    EXPECT_EQ(deserialize_timepoint("2026-05-01 10:00:.5"), ten + 500ms);
+}
+
 TEST(DeserializeTimepoint, GivesBackEverySerializedTimepoint)
 {
     using namespace date::literals;

@@ -389,6 +389,60 @@ TEST_F(ZipHelperTest, HostileEntriesStayInsideTheFolder)
     EXPECT_FALSE(QFile::exists(temp.file("escape2.txt")));
 }
 
+// Runs the test from `folder` as the working folder, and goes back after.
+class ScopedWorkingFolder
+{
+public:
+    explicit ScopedWorkingFolder(const QString& folder)
+        : m_previous(QDir::currentPath())
+    {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(QDir::setCurrent(folder));
+    }
+    ~ScopedWorkingFolder() { QDir::setCurrent(m_previous); }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    QString m_previous;
+};
+
+TEST_F(ZipHelperTest, FolderEntriesStayInsideTheFolder)
+{
+    struct Case
+    {
+        QByteArray entry;
+        std::map<QString, QByteArray> extracted;
+    };
+    // Names that Qt would read as resource paths (":...") among them.
+    const Case cases[] = {
+        {":x/", {{":x/", {}}}},
+        {":a/b/", {{":a/", {}}, {":a/b/", {}}}},
+        {"./:x/", {{":x/", {}}}},
+        {"inside/", {{"inside/", {}}}},
+        {"../up/", {}},
+        {"/abs/", {}},
+    };
+    // The target lies two levels below the working folder, so ".." entries
+    // would show there too.
+    const QString working = temp.file("working");
+    const ScopedWorkingFolder from(working);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        const QString folder = temp.file("extracted/" + QString::number(&c - cases));
+        QDir().mkpath(folder + "/deeper");
+        ZipBuilder().add(c.entry, {}, ZipBuilder::folder_mode).write_to(archive);
+        EXPECT_TRUE(ZipHelper((folder + "/deeper").toStdString()).inflate(archive.toStdString()));
+        EXPECT_EQ(tree_of(folder + "/deeper"), c.extracted);
+        std::map<QString, QByteArray> around{{"deeper/", {}}};
+        for (const auto& [name, data] : c.extracted)
+            around["deeper/" + name] = data;
+        EXPECT_EQ(tree_of(folder), around);
+        EXPECT_TRUE(tree_of(working).empty());
+    }
+    EXPECT_FALSE(QFile::exists("/abs"));
+}
+
 TEST_F(ZipHelperTest, ExistingLinksInTheFolderAreNotFollowed)
 {
     QDir().mkpath(temp.file("elsewhere"));

@@ -175,9 +175,14 @@ public:
                 run->handedOver = std::move(completion);
             };
         }
-        path->execute(std::move(updates), "package.zip", DirectFlash::Completion([run](FwError error) {
-                          ++run->completions;
-                          run->error = error;
+        // The completion holds the run weakly: a repeat keeps the completion
+        // inside the run, and a strong hold would keep both alive forever.
+        path->execute(std::move(updates), "package.zip",
+                      DirectFlash::Completion([weakRun = std::weak_ptr<DirectRun>(run)](FwError error) {
+                          if (const auto ended = weakRun.lock()) {
+                              ++ended->completions;
+                              ended->error = error;
+                          }
                       }),
                       forceEsp, false, false, std::move(repeat));
         return run;
