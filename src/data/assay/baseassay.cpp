@@ -15,6 +15,10 @@
 
 namespace data::assay {
 
+// The meta-object base that moc is shown (see the class declaration).
+static_assert(&detail::BaseAssayFoundation::staticMetaObject
+              == &orv::foundation::data::common::v1::CommonBase::staticMetaObject);
+
 namespace detail {
 
 namespace {
@@ -345,6 +349,12 @@ const data::protocol::BaseProtocol* BaseAssay::protocol_ptr() const
     } catch (...) { // the property answers null for any failure of the kind
         return nullptr;
     }
+}
+
+data::protocol::BaseProtocol* BaseAssay::q_protocol_ptr() const
+{
+    // The protocol object itself is never const: only this accessor's view of it.
+    return const_cast<data::protocol::BaseProtocol*>(protocol_ptr());
 }
 
 MetaDataModel* BaseAssay::q_meta_data_ptr() const
