@@ -16,8 +16,8 @@
 namespace data::assay {
 
 // The meta-object base that moc is shown (see the class declaration).
-static_assert(&detail::BaseAssayFoundation::staticMetaObject
-              == &orv::foundation::data::common::v1::CommonBase::staticMetaObject);
+static_assert([](const QMetaObject& inherited, const QMetaObject& shown) { return &inherited == &shown; }(
+    detail::BaseAssayFoundation::staticMetaObject, orv::foundation::data::common::v1::CommonBase::staticMetaObject));
 
 namespace detail {
 

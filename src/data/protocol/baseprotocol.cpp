@@ -15,8 +15,8 @@
 namespace data::protocol {
 
 // The meta-object base that moc is shown (see the class declaration).
-static_assert(&detail::BaseProtocolFoundation::staticMetaObject
-              == &orv::foundation::data::protocol::v1::BaseProtocol::staticMetaObject);
+static_assert([](const QMetaObject& inherited, const QMetaObject& shown) { return &inherited == &shown; }(
+    detail::BaseProtocolFoundation::staticMetaObject, orv::foundation::data::protocol::v1::BaseProtocol::staticMetaObject));
 
 namespace detail {
 
