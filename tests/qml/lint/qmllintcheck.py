@@ -49,7 +49,7 @@ TOLERATED = [
     Kind("qt-type-incomplete", r'^(Property "[^"]*" has incomplete type |No type found for property )', 4,
          "Qt value types that qmllint 6.4 has no description of (see QT_TYPES_UNSEEN and "
          "QT_TYPED_PROPERTIES)"),
-    Kind("jsvalue-method", r'^Property "[^"]*" is a (QJSValue|variant) property\. It may or may not be a method', 16,
+    Kind("jsvalue-method", r'^Property "[^"]*" is a (QJSValue|variant) property\. It may or may not be a method', 14,
          "Qt.callLater and functions held in var properties: Qt 6.4 declares them as values"),
     Kind("method-access", r'^Type is a method\. You cannot access ', 3,
          "static members of JavaScript's constructors (Number.POSITIVE_INFINITY, "
