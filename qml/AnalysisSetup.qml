@@ -13,7 +13,7 @@ ViewContainer {
     id: container
     objectName: "analysisSetup"
 
-    required property BaseProtocol protocol
+    required property PlateProtocol protocol
     readonly property RestrictionPolicy policy: protocol ? protocol.restriction_policy(Protocol.EvaluationMethod) : null
     readonly property bool isRegression: protocol !== null && protocol.analysis === Protocol.Regression
     readonly property bool warningsShown: protocol !== null && !protocol.isNew

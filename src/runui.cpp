@@ -7,6 +7,7 @@
 #include "data/persistence/protocolpersistencemanager.h"
 #include "devices/device.h"
 #include "devices/init.h"
+#include "devicesqml/deviceforeign.h"
 #include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
 #include "foundation/data/unstoreddocuments.h"
@@ -183,7 +184,8 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     }
 
     orv::devices::init();
-    qmlRegisterUncreatableType<orv::devices::Device>("Orvane.Devices", 1, 0, "Device", QString());
+    // "Orvane.Devices" 1.0 with the uncreatable Device.
+    qml_register_types_Orvane_Devices();
 
     // Polls the device library once already.
     const auto device_manager = std::make_shared<orv::foundation::device::DeviceManager>(run_ui_device_configuration());

@@ -6,7 +6,8 @@ namespace data {
 
 // The table of a control component: its rows carry no cells, so the model
 // has no columns and answers only the base roles.
-class ControlWellDataTableModel : public AbstractWellDataTableModel
+// The base is named in full: the QML type information matches base names as written.
+class ControlWellDataTableModel : public data::AbstractWellDataTableModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,8 @@ namespace data {
 // The table of a standards component: view column 1 the "concentration" cell,
 // column 2 the unit of the component's standard settings, one unit for all
 // rows.
-class KnownWellDataTableModel : public AbstractWellDataTableModel
+// The base is named in full: the QML type information matches base names as written.
+class KnownWellDataTableModel : public data::AbstractWellDataTableModel
 {
     Q_OBJECT
     QML_ELEMENT

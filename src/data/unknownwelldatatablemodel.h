@@ -6,7 +6,8 @@ namespace data {
 
 // The table of a samples component: view column 1 the "id" cell, column 2
 // the "dilution" cell.
-class UnknownWellDataTableModel : public AbstractWellDataTableModel
+// The base is named in full: the QML type information matches base names as written.
+class UnknownWellDataTableModel : public data::AbstractWellDataTableModel
 {
     Q_OBJECT
     QML_ELEMENT

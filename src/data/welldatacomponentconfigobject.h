@@ -50,7 +50,8 @@ private:
 };
 
 // A samples component: whether the sample may be changed during the readout.
-class SampleWellDataComponentConfigObject : public WellDataComponentConfigObject
+// The base is named in full: the QML type information matches base names as written.
+class SampleWellDataComponentConfigObject : public data::WellDataComponentConfigObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -68,7 +69,8 @@ signals:
 };
 
 // A blank component: whether its mean is subtracted from the other values.
-class SubtractionWellDataComponentConfigObject : public WellDataComponentConfigObject
+// The base is named in full: the QML type information matches base names as written.
+class SubtractionWellDataComponentConfigObject : public data::WellDataComponentConfigObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -86,7 +88,8 @@ signals:
 };
 
 // A B0 component: whether results are given as percent of it.
-class B0WellDataComponentConfigObject : public WellDataComponentConfigObject
+// The base is named in full: the QML type information matches base names as written.
+class B0WellDataComponentConfigObject : public data::WellDataComponentConfigObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -66,6 +66,7 @@ public:
         RemovableRole,
         NumberRole,
     };
+    Q_ENUM(Roles)
 
     using EntryLabel = std::variant<data::ControlLabel, data::KnownLabel, data::UnknownLabel>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQmlIntegration>
 
 #include <memory>
 
@@ -13,6 +14,8 @@ class AbstractUpdater;
 class SoftwareUpdateHandler : public QObject
 {
     Q_OBJECT
+    // Registered without a name: the views reach it as HomeController.update_handler.
+    QML_ANONYMOUS
     Q_PROPERTY(UpdateStatus status READ status NOTIFY statusChanged FINAL)
 
 public:

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QtQmlIntegration>
 
 #include <boost/uuid/uuid.hpp>
 
@@ -21,6 +22,9 @@ namespace orv::foundation::data::common::v1 {
 class CommonBase : public QObject, public std::enable_shared_from_this<CommonBase>
 {
     Q_OBJECT
+    // Registered without a name: the views reach it only as the base of the
+    // application's documents, whose inherited properties then resolve.
+    QML_ANONYMOUS
     Q_PROPERTY(QUuid uuid READ q_id CONSTANT FINAL)
     Q_PROPERTY(QDateTime last_modified READ q_last_modified NOTIFY last_modified_changed FINAL)
     Q_PROPERTY(QString name READ q_name WRITE q_set_name NOTIFY name_changed FINAL)

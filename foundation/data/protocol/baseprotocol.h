@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QUrl>
+#include <QtQmlIntegration>
 
 #include <optional>
 #include <string>
@@ -13,9 +14,12 @@ namespace orv::foundation::data::protocol::v1 {
 
 // The base of protocols: description, supplier, manual link, logo and the
 // verification state a signed protocol file gave the protocol.
-class BaseProtocol : public common::v1::CommonBase
+// The base is named in full: the QML type information matches base names as written.
+class BaseProtocol : public orv::foundation::data::common::v1::CommonBase
 {
     Q_OBJECT
+    // Registered without a name, as the base of the application's protocols.
+    QML_ANONYMOUS
     Q_PROPERTY(QString description READ q_description WRITE q_set_description NOTIFY description_changed FINAL)
     Q_PROPERTY(QString supplier READ q_supplier WRITE q_set_supplier NOTIFY supplier_changed FINAL)
     Q_PROPERTY(QUrl manual_link READ q_manual_link WRITE q_set_manual_link NOTIFY manual_link_changed FINAL)

@@ -21,6 +21,10 @@
 
 namespace data::assay {
 
+// The meta-object base that moc is shown (see the class declaration).
+static_assert([](const QMetaObject& inherited, const QMetaObject& shown) { return &inherited == &shown; }(
+    detail::BaseAssayFoundation::staticMetaObject, orv::foundation::data::common::v1::CommonBase::staticMetaObject));
+
 namespace detail {
 
 namespace {
@@ -436,6 +440,12 @@ const data::protocol::BaseProtocol* BaseAssay::protocol_ptr() const
     } catch (...) { // the property answers null for any failure of the kind
         return nullptr;
     }
+}
+
+data::protocol::BaseProtocol* BaseAssay::q_protocol_ptr() const
+{
+    // The protocol object itself is never const: only this accessor's view of it.
+    return const_cast<data::protocol::BaseProtocol*>(protocol_ptr());
 }
 
 MetaDataModel* BaseAssay::q_meta_data_ptr() const

@@ -53,7 +53,14 @@ using BaseAssayFoundation =
 // stored change touches the document, emits storable_data_changed() and then
 // its own signal. The concrete assays own the record and the protocol copy
 // and give the operations marked pure.
+// moc and the QML type tools are shown the meta-object base itself: the
+// foundation's template layer and its assay base add no meta-object, and a
+// base named through a template is one the type information cannot follow.
+#ifdef Q_MOC_RUN
+class BaseAssay : public orv::foundation::data::common::v1::CommonBase
+#else
 class BaseAssay : public detail::BaseAssayFoundation
+#endif
 {
     Q_OBJECT
     QML_ELEMENT
@@ -61,7 +68,7 @@ class BaseAssay : public detail::BaseAssayFoundation
     Q_PROPERTY(bool isKinetic READ is_kinetic CONSTANT FINAL)
     Q_PROPERTY(data::assay::BaseAssay::WorkflowState workflowState READ workflow_state NOTIFY workflow_state_changed FINAL)
     Q_PROPERTY(data::assay::MetaDataModel* metaData READ q_meta_data_ptr NOTIFY meta_data_changed FINAL)
-    Q_PROPERTY(const data::protocol::BaseProtocol* protocol READ protocol_ptr CONSTANT FINAL)
+    Q_PROPERTY(data::protocol::BaseProtocol* protocol READ q_protocol_ptr CONSTANT FINAL)
     Q_PROPERTY(int fittingError READ q_fitting_error NOTIFY fitting_error_changed FINAL)
 
 public:
@@ -148,6 +155,9 @@ public:
     bool is_kinetic() const;
     // The protocol, or null when protocol_base() fails.
     const data::protocol::BaseProtocol* protocol_ptr() const;
+    // protocol_ptr() for the views' `protocol`: QML keeps no constness, and the
+    // QML tools cannot resolve a const-qualified type.
+    data::protocol::BaseProtocol* q_protocol_ptr() const;
     MetaDataModel* q_meta_data_ptr() const;
 
     // The accessor of the assay's fitting parameters with the protocol's

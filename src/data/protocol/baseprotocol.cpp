@@ -14,6 +14,10 @@
 
 namespace data::protocol {
 
+// The meta-object base that moc is shown (see the class declaration).
+static_assert([](const QMetaObject& inherited, const QMetaObject& shown) { return &inherited == &shown; }(
+    detail::BaseProtocolFoundation::staticMetaObject, orv::foundation::data::protocol::v1::BaseProtocol::staticMetaObject));
+
 namespace detail {
 
 namespace {

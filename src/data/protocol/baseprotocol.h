@@ -50,7 +50,14 @@ using BaseProtocolFoundation = orv::foundation::data::protocol::v1::BaseProtocol
 // emits its own signal first, then touches the document and emits
 // storable_data_changed(); a setter given the stored value does nothing.
 // The device-model kinds own the record and give the operations marked pure.
+// moc and the QML type tools are shown the meta-object base itself: the
+// foundation's template layers in between add no meta-object, and a base
+// named through a template is one the type information cannot follow.
+#ifdef Q_MOC_RUN
+class BaseProtocol : public orv::foundation::data::protocol::v1::BaseProtocol
+#else
 class BaseProtocol : public detail::BaseProtocolFoundation
+#endif
 {
     Q_OBJECT
     QML_ELEMENT

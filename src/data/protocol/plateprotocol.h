@@ -33,7 +33,8 @@ struct PlateProtocolPrivate;
 // marked pure; this class turns every change into signals and marks the
 // document modified. The component and layout models are made on first use
 // and live as long as the protocol.
-class PlateProtocol : public BaseProtocol
+// The base is named in full: the QML type information matches base names as written.
+class PlateProtocol : public data::protocol::BaseProtocol
 {
     Q_OBJECT
     QML_ELEMENT

@@ -3,6 +3,7 @@ import QtTest
 import Orvane.TestSupport
 import Orvane.Lumivo as L
 import Orvane.App
+import Orvane.Devices
 
 // The readout page's quick setup in the main window. This build finds
 // single-sample readers only, whose default protocol never needs the quick
@@ -26,7 +27,7 @@ Item {
         readonly property int readerTimeout: 15000
         readonly property int deviceDisconnected: 0x8009
         readonly property int kelvant: 1
-        readonly property int absorbance: 2 // Device.DF_AbsorbanceMeasurement
+        readonly property int absorbance: Device.DF_AbsorbanceMeasurement
         // A reader without wavelengths and one with them.
         readonly property string bare: "ORV-3101"
         readonly property string offering: "ORV-3102"

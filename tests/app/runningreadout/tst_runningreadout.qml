@@ -4,6 +4,7 @@ import QtTest
 import Orvane.TestSupport
 import Orvane.Lumivo as L
 import Orvane.App
+import Orvane.Devices
 
 // The running readout in the main window over a simulated reader: the user
 // measures, names, dilutes and deletes entries, moves through timer and
@@ -57,11 +58,11 @@ Item {
 
         // Opening a reader runs its whole start-up through the driver.
         readonly property int readerTimeout: 15000
-        readonly property int calibration: 5 // Device.DF_Calibration
+        readonly property int calibration: Device.DF_Calibration
         readonly property int absTrigger: 0x0320
-        readonly property int statusRole: 257
-        readonly property int nameRole: 259
-        readonly property int dilutionRole: 261
+        readonly property int statusRole: ReadoutsModel.StatusRole
+        readonly property int nameRole: ReadoutsModel.NameRole
+        readonly property int dilutionRole: ReadoutsModel.SampleDilutionRole
         readonly property string serial: "ORV-6001"
         property var window: null
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane.App
+import Orvane.Devices
 
 // The workspace's page switches when something happens elsewhere, over the
 // real services and a simulated reader: a protocol run that starts a job, a
@@ -17,7 +18,7 @@ Item {
     readonly property int homePage: 3
     // Opening a reader runs its whole start-up through the driver.
     readonly property int readerTimeout: 15000
-    readonly property int calibration: 5 // Device.DF_Calibration
+    readonly property int calibration: Device.DF_Calibration
 
     Component {
         id: workspaceComponent

@@ -11,6 +11,7 @@
 #include "devices/device.h"
 #include "devices/devicebroker.h"
 #include "devices/languagewatcher.h"
+#include "devicesqml/deviceforeign.h"
 #include "foundation/device/devicemanager.h"
 #include "foundation/device/devicemodel.h"
 #include "translation.h"
@@ -44,7 +45,7 @@ void prepare_process()
     static const bool prepared = [] {
         if (!qEnvironmentVariableIsSet("ORV_DISCOVERY_TARGETS"))
             qputenv("ORV_DISCOVERY_TARGETS", "");
-        qmlRegisterUncreatableType<orv::devices::Device>("Orvane.Devices", 1, 0, "Device", QString());
+        qml_register_types_Orvane_Devices();
         new orv::devices::LanguageWatcher(QCoreApplication::instance());
         // A child of the application object: the driver only refers to it.
         auto* discovery = new orv::devices::orvane::NodeDiscoveryHelper(QCoreApplication::instance());

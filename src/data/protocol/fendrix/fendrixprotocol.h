@@ -29,7 +29,8 @@ struct FendrixProtocolPrivate;
 // automatic measurement), which always exist. Its analysis is none or a
 // regression. Values are stored without range checks; the error checks flag
 // unusable ones. Meant to be owned by a shared pointer.
-class FendrixProtocol : public PlateProtocol
+// The base is named in full: the QML type information matches base names as written.
+class FendrixProtocol : public data::protocol::PlateProtocol
 {
     Q_OBJECT
     QML_ELEMENT

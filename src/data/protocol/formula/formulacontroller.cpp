@@ -583,6 +583,24 @@ void FormulaController::set_expected_result_type(orv::foundation::math::Formula:
     emit expected_result_type_changed(type);
 }
 
+// The views' enumeration mirrors the library's value for value.
+static_assert(static_cast<int>(Formula::ResultType::Unknown)
+                  == static_cast<int>(orv::foundation::math::Formula::ResultType::Unknown)
+              && static_cast<int>(Formula::ResultType::Numeric)
+                     == static_cast<int>(orv::foundation::math::Formula::ResultType::Numeric)
+              && static_cast<int>(Formula::ResultType::Boolean)
+                     == static_cast<int>(orv::foundation::math::Formula::ResultType::Boolean));
+
+Formula::ResultType FormulaController::q_expected_result_type() const
+{
+    return static_cast<Formula::ResultType>(expected_result_type());
+}
+
+void FormulaController::q_set_expected_result_type(Formula::ResultType type)
+{
+    set_expected_result_type(static_cast<orv::foundation::math::Formula::ResultType>(type));
+}
+
 QAbstractListModel* FormulaController::model_ptr() const
 {
     return d->model.get();

@@ -27,8 +27,10 @@ class FormulaController : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(data::protocol::formula::Formula* formula READ formula_ptr WRITE set_formula_ptr NOTIFY formula_changed)
-    Q_PROPERTY(orv::foundation::math::Formula::ResultType expectedResultType READ expected_result_type WRITE
-                   set_expected_result_type NOTIFY expected_result_type_changed)
+    // Typed with the views' enumeration (Formula.Numeric), the same names and
+    // values as the library's, which has no meta data for QML.
+    Q_PROPERTY(data::protocol::formula::Formula::ResultType expectedResultType READ q_expected_result_type WRITE
+                   q_set_expected_result_type NOTIFY expected_result_type_changed)
     Q_PROPERTY(QAbstractListModel* model READ model_ptr CONSTANT)
     Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* variablesModel READ variables_model_ptr WRITE
                    set_variables_model NOTIFY variables_model_changed)
@@ -54,6 +56,8 @@ public:
 
     orv::foundation::math::Formula::ResultType expected_result_type() const;
     void set_expected_result_type(orv::foundation::math::Formula::ResultType type);
+    Formula::ResultType q_expected_result_type() const;
+    void q_set_expected_result_type(Formula::ResultType type);
 
     QAbstractListModel* model_ptr() const;
     FormulaVariableTableModel* variables_model_ptr() const;

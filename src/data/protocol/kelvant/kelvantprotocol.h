@@ -25,7 +25,8 @@ struct KelvantProtocolPrivate;
 // wavelength, rapid and automatic measurement). Its analysis is none or a
 // regression. The readout settings are stored without range checks; the
 // error checks flag unusable values. Meant to be owned by a shared pointer.
-class KelvantProtocol : public PlateProtocol
+// The base is named in full: the QML type information matches base names as written.
+class KelvantProtocol : public data::protocol::PlateProtocol
 {
     Q_OBJECT
     QML_ELEMENT

@@ -35,7 +35,8 @@ struct PimroseProtocolPrivate;
 // formula and unit, the fitting settings and the standards. A value that the
 // current analysis lacks is refused with an error line and its getter gives a
 // fallback. Meant to be owned by a shared pointer.
-class PimroseProtocol : public BaseProtocol
+// The base is named in full: the QML type information matches base names as written.
+class PimroseProtocol : public data::protocol::BaseProtocol
 {
     Q_OBJECT
     QML_ELEMENT

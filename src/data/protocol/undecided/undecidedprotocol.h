@@ -23,7 +23,8 @@ struct UndecidedProtocolPrivate;
 // Every device question gets a fixed empty answer, and device settings
 // (evaluation, analysis, fitting) are dropped silently. Meant to be owned by
 // a shared pointer.
-class UndecidedProtocol : public BaseProtocol
+// The base is named in full: the QML type information matches base names as written.
+class UndecidedProtocol : public data::protocol::BaseProtocol
 {
     Q_OBJECT
     QML_ELEMENT

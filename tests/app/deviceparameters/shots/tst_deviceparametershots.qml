@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane.App
+import Orvane.Devices
 import Orvane.Lumivo as L
 import Orvane.TestSupport
 
@@ -13,7 +14,7 @@ Item {
     width: 900
     height: 700
 
-    readonly property int absorbance: 2 // Device.DF_AbsorbanceMeasurement
+    readonly property int absorbance: Device.DF_AbsorbanceMeasurement
     readonly property int readerTimeout: 15000
 
     FocusScope {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane.App
+import Orvane.Devices
 
 // The quick setup of a 96-well absorbance readout over new protocols of the
 // real protocol controller; simulated readers serve as the devices, since
@@ -11,7 +12,7 @@ Item {
     height: 700
 
     readonly property int kelvant: 1
-    readonly property int absorbance: 2 // Device.DF_AbsorbanceMeasurement
+    readonly property int absorbance: Device.DF_AbsorbanceMeasurement
     readonly property int readerTimeout: 15000
 
     Component {

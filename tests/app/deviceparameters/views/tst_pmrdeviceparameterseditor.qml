@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane.App
+import Orvane.Devices
 
 // The single-sample device parameters editor over new protocols of the real
 // protocol controller, with two simulated readers as the suggestions'
@@ -12,7 +13,7 @@ Item {
     height: 800
 
     readonly property int pimrose: 0
-    readonly property int absorbance: 2 // Device.DF_AbsorbanceMeasurement
+    readonly property int absorbance: Device.DF_AbsorbanceMeasurement
     // Opening a reader runs its whole start-up through the driver.
     readonly property int readerTimeout: 15000
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtTest
 import Orvane.App
+import Orvane.Devices
 import Orvane.Lumivo as L
 
 // The protocol setup page in the workspace over the real protocol
@@ -34,7 +35,7 @@ Item {
         when: windowShown
 
         readonly property int readerTimeout: 15000
-        readonly property int calibration: 5 // Device.DF_Calibration
+        readonly property int calibration: Device.DF_Calibration
         property Item workspace: null
         property Item view: null
         property bool readerPlugged: false

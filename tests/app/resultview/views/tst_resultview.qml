@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtTest
 import Orvane.App
+import Orvane.Devices
 import Orvane.Lumivo as L
 
 // The results page over assays that readouts on a simulated reader made
@@ -42,8 +43,8 @@ Item {
 
         // Opening a reader runs its whole start-up through the driver.
         readonly property int readerTimeout: 15000
-        readonly property int calibration: 5 // Device.DF_Calibration
-        readonly property int statusRole: 257 // ReadoutsModel status
+        readonly property int calibration: Device.DF_Calibration
+        readonly property int statusRole: ReadoutsModel.StatusRole
         readonly property string serial: "ORV-5001"
         property var device: null
         property var assays: ({})

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane.App
+import Orvane.Devices
 
 // The view test rig over the real services: simulated readers reach the
 // controllers' device lists through the device manager's own polling, the
@@ -11,8 +12,8 @@ TestCase {
     name: "ViewRig"
 
     readonly property int occupiedSlot: 1
-    readonly property int plateDetection: 6 // Device.DF_PlateDetection
-    readonly property int absorbance: 2 // Device.DF_AbsorbanceMeasurement
+    readonly property int plateDetection: Device.DF_PlateDetection
+    readonly property int absorbance: Device.DF_AbsorbanceMeasurement
     readonly property int deviceDisconnected: 0x8009
     // Opening a reader runs its whole start-up through the driver.
     readonly property int readerTimeout: 15000
