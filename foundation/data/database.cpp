@@ -241,10 +241,10 @@ namespace detail {
 class DatabasePrivate
 {
 public:
-    DatabasePrivate(Database* q, std::filesystem::path database_file, DatabaseModifier modifier)
-        : q(q)
-        , file(std::move(database_file))
-        , modifier(std::move(modifier))
+    DatabasePrivate(Database* owner, std::filesystem::path database_path, DatabaseModifier writer)
+        : q(owner)
+        , file(std::move(database_path))
+        , modifier(std::move(writer))
     {
         open();
         // A journal left behind can hold pages of another file: its pages

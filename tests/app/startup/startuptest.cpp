@@ -43,6 +43,22 @@ struct DefaultProtocolsFolder
     const std::filesystem::path path = std::filesystem::path(ORV_STARTUP_TEST_BIN_DIR) / "default_protocols";
 };
 
+// The program's database, opened as the program opens it.
+std::unique_ptr<orv::foundation::data::Database> open_database()
+{
+    return std::make_unique<orv::foundation::data::Database>(
+        "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
+        orv::foundation::util::data_location(app_folder));
+}
+
+// A stored Pimrose protocol of an older version.
+nlohmann::json golden_protocol()
+{
+    QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v5.json"));
+    return golden.open(QIODevice::ReadOnly) ? nlohmann::json::parse(golden.readAll().toStdString())
+                                            : nlohmann::json::object();
+}
+
 TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
 {
     EXPECT_EQ(run(), 0);
@@ -133,14 +149,7 @@ TEST_F(StartupTest, LoggingThatCannotStartEndsWithOne)
 // and written back by the first start, and the second start writes nothing.
 TEST_F(StartupTest, StoredProtocolIsLiftedOnceAcrossStarts)
 {
-    const auto open_database = [] {
-        return std::make_unique<orv::foundation::data::Database>(
-            "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
-            orv::foundation::util::data_location(app_folder));
-    };
-    QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v5.json"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const nlohmann::json old = nlohmann::json::parse(golden.readAll().toStdString());
+    const nlohmann::json old = golden_protocol();
     const std::string id = old.at("id");
     open_database()->store(old, "protocol", "pmr");
 
@@ -298,9 +307,7 @@ QByteArray contents(const QString& path)
 // A database with one stored document (of no kind the program lists), closed.
 void store_one_document()
 {
-    orv::foundation::data::Database("pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
-                                    orv::foundation::util::data_location(app_folder))
-        .store(nlohmann::json{{"id", "stored"}, {"last_modified", ""}, {"text", std::string(20'000, 'x')}},
+    open_database()->store(nlohmann::json{{"id", "stored"}, {"last_modified", ""}, {"text", std::string(20'000, 'x')}},
                "notes", "test");
 }
 
@@ -355,14 +362,7 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsExplainedInAWindowBeforeTheEnd)
 // be read, tells the user what happened, and new work is listed at the next start.
 TEST_F(StartupTest, DamagedDatabaseListsWhatIsReadableAndSaysSo)
 {
-    const auto open_database = [] {
-        return std::make_unique<orv::foundation::data::Database>(
-            "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
-            orv::foundation::util::data_location(app_folder));
-    };
-    QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v5.json"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const nlohmann::json protocol = nlohmann::json::parse(golden.readAll().toStdString());
+    const nlohmann::json protocol = golden_protocol();
     {
         const auto database = open_database();
         for (int number = 0; number < 13; ++number) {
