@@ -210,17 +210,9 @@ TEST_F(LogExportTest, ExportToAFullFileSystemFailsAndKeepsTheEarlierArchive)
     write(log_file(QStringLiteral("last_crash")), "1");
     const QString earlier_file = temp.file(QStringLiteral("earlier.zip"));
     ASSERT_TRUE(controller->export_log_file(QUrl::fromLocalFile(earlier_file)));
-    const QByteArray earlier = read(earlier_file);
-    const QStringList before = QDir(temp.path()).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& target : {temp.file(QStringLiteral("new.zip")), earlier_file}) {
-        SCOPED_TRACE(target.toStdString());
-        {
-            const orv::test::FullFileSystem full;
-            EXPECT_FALSE(controller->export_log_file(QUrl::fromLocalFile(target)));
-        }
-        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), before);
-        EXPECT_EQ(read(earlier_file), earlier);
-    }
+    orv::test::expect_full_file_system_keeps_earlier_file(
+        temp.path(), temp.file(QStringLiteral("new.zip")), earlier_file,
+        [&](const QString& target) { return controller->export_log_file(QUrl::fromLocalFile(target)); });
     ASSERT_TRUE(controller->export_log_file(QUrl::fromLocalFile(temp.file(QStringLiteral("new.zip")))));
     EXPECT_EQ(unpacked(temp.file(QStringLiteral("new.zip"))).at(QStringLiteral("last_crash")), QByteArray("1"));
 }

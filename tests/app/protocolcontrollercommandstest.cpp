@@ -15,12 +15,6 @@
 namespace protocol_controller_test {
 namespace {
 
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST_F(ProtocolControllerTest, CreatingFollowsTheOneKnownTypeAndFallsBackToUndecided)
 {
     register_plate_managers();
@@ -217,17 +211,9 @@ TEST_F(ProtocolControllerTest, ExportToAFullFileSystemFailsAndKeepsTheEarlierFil
     controller->set_current_protocol(stored_pimrose("Lactate", 450));
     const QString earlier_file = temp.file(QStringLiteral("earlier.orv1p"));
     ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(earlier_file)));
-    const QByteArray earlier = read_all(earlier_file);
-    const QStringList before = QDir(temp.path()).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& target : {temp.file(QStringLiteral("new.orv1p")), earlier_file}) {
-        SCOPED_TRACE(target.toStdString());
-        {
-            const orv::test::FullFileSystem full;
-            EXPECT_FALSE(controller->export_current_protocol(QUrl::fromLocalFile(target)));
-        }
-        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), before);
-        EXPECT_EQ(read_all(earlier_file), earlier);
-    }
+    orv::test::expect_full_file_system_keeps_earlier_file(
+        temp.path(), temp.file(QStringLiteral("new.orv1p")), earlier_file,
+        [&](const QString& target) { return controller->export_current_protocol(QUrl::fromLocalFile(target)); });
     ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(temp.file(QStringLiteral("new.orv1p")))));
     EXPECT_TRUE(controller->import_protocol(QUrl::fromLocalFile(temp.file(QStringLiteral("new.orv1p")))));
 }

@@ -486,16 +486,11 @@ TEST_F(ResultControllerCsvTest, ExportsToAFullFileSystemFailAndKeepTheEarlierFil
         const QString earlier_name = QStringLiteral("earlier") + suffix;
         ASSERT_TRUE(controller->export_current_assay(url_of(earlier_name), format));
         const QByteArray earlier = contents(temp.file(earlier_name));
-        const QStringList before = QDir(temp.path()).entryList(QDir::Files | QDir::Hidden);
-        for (const QString& target : {QStringLiteral("new") + suffix, earlier_name}) {
-            SCOPED_TRACE(target.toStdString());
-            {
-                const orv::test::FullFileSystem full;
-                EXPECT_FALSE(controller->export_current_assay(url_of(target), format));
-            }
-            EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), before);
-            EXPECT_EQ(contents(temp.file(earlier_name)), earlier);
-        }
+        orv::test::expect_full_file_system_keeps_earlier_file(
+            temp.path(), temp.file(QStringLiteral("new") + suffix), temp.file(earlier_name),
+            [&, format = format](const QString& target) {
+                return controller->export_current_assay(QUrl::fromLocalFile(target), format);
+            });
         ASSERT_TRUE(controller->export_current_assay(url_of(QStringLiteral("new") + suffix), format));
         // The CSV's only change is the time of the export, in a text of fixed width.
         if (format == ExportFormat::CSV)

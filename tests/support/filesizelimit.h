@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <stdexcept>
 
 namespace orv::test {
@@ -50,5 +58,29 @@ public:
     {
     }
 };
+
+// On a full file system, `write` to a new file and over `earlier_file` must
+// report failure (return false) and leave the files of `folder`, and every
+// byte of the earlier file, as they were.
+inline void expect_full_file_system_keeps_earlier_file(const QString& folder, const QString& new_file,
+                                                       const QString& earlier_file,
+                                                       const std::function<bool(const QString& target)>& write)
+{
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray earlier = contents(earlier_file);
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& target : {new_file, earlier_file}) {
+        SCOPED_TRACE(target.toStdString());
+        {
+            const FullFileSystem full;
+            EXPECT_FALSE(write(target));
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+        EXPECT_EQ(contents(earlier_file), earlier);
+    }
+}
 
 } // namespace orv::test
