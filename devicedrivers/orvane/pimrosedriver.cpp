@@ -38,9 +38,9 @@ public:
     // The device error of a lost connection.
     static constexpr int ERROR_DEVICE_DISCONNECTED = 0x8009;
 
-    PimroseDriverPrivate(PimroseDriver* q, NodeDiscoveryHelper& discoveryHelper)
-        : q(q)
-        , discoveryHelper(discoveryHelper)
+    PimroseDriverPrivate(PimroseDriver* owner, NodeDiscoveryHelper& discovery)
+        : q(owner)
+        , discoveryHelper(discovery)
     {
     }
 

@@ -98,8 +98,8 @@ std::string order_path(const std::string& order_key)
 // instead of reading and sorting every body.
 struct IndexedOrderKey
 {
-    explicit IndexedOrderKey(const std::string& key)
-        : key(key)
+    explicit IndexedOrderKey(const std::string& order_key)
+        : key(order_key)
     {
         const std::string path = "'" + order_path(key) + "'";
         index_sql = fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (scope, collection, {})"

@@ -14,7 +14,7 @@ namespace orv::tools::readersim {
 struct EnvironmentValues
 {
     std::int16_t temperature = 2570;   // hundredths of a degree
-    std::int16_t humidity = 45000;     // thousandths
+    std::int16_t humidity = 30000;     // thousandths of a per cent (at most 32.767)
     std::int16_t accelerationX = 0;
     std::int16_t accelerationY = 0;
     std::int16_t accelerationZ = 1000;
