@@ -50,8 +50,11 @@ void ReaderSimulatorPrivate::measureInsertedCuvette()
     selfMeasurementDue = false;
     auto frames = pmrFrames(takePmrReadings(), static_cast<std::uint16_t>(wavelengths.value(0, 0)));
     // Measurements no request asked for travel as legacy readers send them.
-    for (auto& frame : frames)
+    for (auto& frame : frames) {
         frame.setRequestInfo(wire::RequesterLegacy);
+        if (frame.u8(24) & wire::PmrFinal)
+            lastSelfFinal = frame;
+    }
     emitFrames(frames);
 }
 
@@ -94,6 +97,12 @@ void ReaderSimulator::removeCuvette()
 {
     d->status.occupied = 0;
     d->selfMeasurementDue = false;
+}
+
+void ReaderSimulator::repeatLastReading()
+{
+    if (d->lastSelfFinal)
+        pushFrame(*d->lastSelfFinal);
 }
 
 bool ReaderSimulator::cuvetteInserted() const

@@ -188,6 +188,10 @@ public:
     void insertCuvette(SelfMeasurement order = SelfMeasurement::AfterStatus);
     // Empties the slot; a self-measurement still due is dropped.
     void removeCuvette();
+    // Pushes the final reading of the last self-started measurement once
+    // more, unchanged, as a faulty reader does after the cuvette was taken
+    // out; nothing when the reader has not measured by itself yet.
+    void repeatLastReading();
     bool cuvetteInserted() const;
     bool autoMode() const;
 

@@ -155,6 +155,7 @@ public:
     std::vector<PmrReading> pmrReadings;
     std::deque<std::vector<PmrReading>> queuedPmrReadings;
     bool selfMeasurementDue = false;   // a cuvette waits for its auto-mode measurement
+    std::optional<Frame> lastSelfFinal; // the final reading of the last auto-mode measurement
     bool plateAbsorbance = false;
     int previewSequences = 0;
     bool bottomReadout = false;

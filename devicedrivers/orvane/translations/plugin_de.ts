@@ -47,6 +47,14 @@
         <source>Noise limit error</source>
         <translation>Rauschgrenzfehler</translation>
     </message>
+    <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
+        <source>The reader delivered an invalid reading. Please measure the sample again.</source>
+        <translation>Das Gerät hat einen ungültigen Messwert geliefert. Bitte messen Sie die Probe erneut.</translation>
+    </message>
+    <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
+        <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
+        <translation>Das Gerät hat den Messwert nicht rechtzeitig geliefert. Bitte messen Sie die Probe erneut.</translation>
+    </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
         <translation>Zeitüberschreitung</translation>

@@ -47,6 +47,14 @@
         <source>Noise limit error</source>
         <translation>Noise limit error</translation>
     </message>
+    <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
+        <source>The reader delivered an invalid reading. Please measure the sample again.</source>
+        <translation>The reader delivered an invalid reading. Please measure the sample again.</translation>
+    </message>
+    <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
+        <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
+        <translation>The reader did not deliver the reading in time. Please measure the sample again.</translation>
+    </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
         <translation>Timeout error</translation>

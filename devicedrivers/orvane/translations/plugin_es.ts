@@ -47,6 +47,14 @@
         <source>Noise limit error</source>
         <translation>Error de límite de ruido</translation>
     </message>
+    <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
+        <source>The reader delivered an invalid reading. Please measure the sample again.</source>
+        <translation>El dispositivo entregó una lectura no válida. Vuelva a medir la muestra.</translation>
+    </message>
+    <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
+        <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
+        <translation>El dispositivo no entregó la lectura a tiempo. Vuelva a medir la muestra.</translation>
+    </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
         <translation>Error de tiempo de espera</translation>

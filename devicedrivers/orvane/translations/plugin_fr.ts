@@ -47,6 +47,14 @@
         <source>Noise limit error</source>
         <translation>Erreur de limite de bruit</translation>
     </message>
+    <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
+        <source>The reader delivered an invalid reading. Please measure the sample again.</source>
+        <translation>L&apos;appareil a fourni une mesure non valide. Veuillez mesurer l&apos;échantillon à nouveau.</translation>
+    </message>
+    <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
+        <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
+        <translation>L&apos;appareil n&apos;a pas fourni la mesure à temps. Veuillez mesurer l&apos;échantillon à nouveau.</translation>
+    </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
         <translation>Erreur de délai d&apos;attente</translation>

@@ -47,6 +47,14 @@
         <source>Noise limit error</source>
         <translation>ノイズ限界エラー</translation>
     </message>
+    <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
+        <source>The reader delivered an invalid reading. Please measure the sample again.</source>
+        <translation>装置から無効な測定値が送られました。サンプルをもう一度測定してください。</translation>
+    </message>
+    <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
+        <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
+        <translation>装置から測定値が時間内に届きませんでした。サンプルをもう一度測定してください。</translation>
+    </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
         <translation>タイムアウトエラー</translation>

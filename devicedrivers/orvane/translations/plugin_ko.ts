@@ -47,6 +47,14 @@
         <source>Noise limit error</source>
         <translation>노이즈 한계 오류</translation>
     </message>
+    <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
+        <source>The reader delivered an invalid reading. Please measure the sample again.</source>
+        <translation>장치가 잘못된 측정값을 보냈습니다. 샘플을 다시 측정하십시오.</translation>
+    </message>
+    <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
+        <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
+        <translation>장치가 제시간에 측정값을 보내지 않았습니다. 샘플을 다시 측정하십시오.</translation>
+    </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
         <translation>시간 초과 오류</translation>

@@ -47,6 +47,14 @@
         <source>Noise limit error</source>
         <translation>噪声限值错误</translation>
     </message>
+    <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
+        <source>The reader delivered an invalid reading. Please measure the sample again.</source>
+        <translation>设备提供了无效的读数。请重新测量样品。</translation>
+    </message>
+    <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
+        <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
+        <translation>设备未及时提供读数。请重新测量样品。</translation>
+    </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
         <translation>超时错误</translation>

@@ -141,6 +141,25 @@ TEST_F(CuvetteMeasurementTest, ReadingsCanComeBeforeAnyStatusShowsTheCuvette)
     EXPECT_EQ(frames[0].requestInfo(), wire::RequesterLegacy);
 }
 
+TEST_F(CuvetteMeasurementTest, LastSelfStartedReadingCanBePushedAgain)
+{
+    // Nothing measured yet: nothing to repeat.
+    sim.repeatLastReading();
+    drain();
+    EXPECT_TRUE(readings(wire::PmrMeasurement).empty());
+
+    setAutoMode(true);
+    sim.insertCuvette(ReaderSimulator::SelfMeasurement::BeforeStatus);
+    const auto frames = until(wire::PmrMeasurement, 2);
+    ASSERT_EQ(frames.size(), 2u);
+    sim.removeCuvette();
+    sim.repeatLastReading();
+    const auto all = until(wire::PmrMeasurement, 3);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2].toByteArray(), frames[1].toByteArray());
+    EXPECT_TRUE(all[2].u8(24) & wire::PmrFinal);
+}
+
 TEST_F(CuvetteMeasurementTest, WithoutAutoModeOrAfterRemovalNothingIsMeasured)
 {
     setAutoMode(false);

@@ -30,7 +30,7 @@ namespace {
 // Errors reach the handler with these ids as their additional text; passing
 // them through qtTrId once gives them entries in the plug-in's catalogues.
 const QStringList ERROR_TRANSLATION_IDS = [] {
-    const std::array<const char*, 15> ids{
+    const std::array<const char*, 17> ids{
         "com.orvane-UNKNOWN_ERROR",
         "com.orvane-Kvt-ERROR_CALIB",
         "com.orvane-Kvt-ERROR_AMBIENT",
@@ -45,6 +45,8 @@ const QStringList ERROR_TRANSLATION_IDS = [] {
         "com.orvane-Pimrose-TIMEOUT_ERROR",
         "com.orvane-Pimrose-NOISE_LIMIT_ERROR",
         "com.orvane-Pimrose-UNRECOVERABLE_ERROR",
+        "com.orvane-Pimrose-INVALID_READING_ERROR",
+        "com.orvane-Pimrose-READING_MISSING_ERROR",
         "com.orvane-Brn-mismatched-luminescence-measurement-report",
     };
     QStringList list;

@@ -19,6 +19,7 @@
 #include "devicedrivers/orvane/hid/report/request/progress.h"
 #include "devicedrivers/orvane/hid/report/request/supportedrpcs.h"
 #include "devicedrivers/orvane/hid/report/request/versions.h"
+#include "devicedrivers/orvane/hid/report/response/datafieldnotification.h"
 #include "devicedrivers/orvane/logcategories.h"
 
 #include <QRegularExpression>
@@ -80,7 +81,7 @@ void HidDevicePrivate::initialize()
     connectDeviceHandler();
     protocolHandler().addSupportedReportsChangedCallback(
         [this](const QList<quint16>& reportIds) { onSupportedReportsChanged(reportIds); });
-    registerCommonReports();
+    registerCommonReports(protocolHandler());
     watchNameAndSerial();
     featureHandler.registerFeature<feature::FirmwareInfo>(static_cast<Device&>(*q));
     featureHandler.registerFeature<feature::ReferenceNumber>(static_cast<Device&>(*q));
@@ -131,10 +132,9 @@ void HidDevicePrivate::connectFeatureHandler()
                      });
 }
 
-void HidDevicePrivate::registerCommonReports()
+void HidDevicePrivate::registerCommonReports(report::ProtocolHandler& handler)
 {
-    auto& registry = protocolHandler().requestHandler();
-    auto& handler = protocolHandler();
+    auto& registry = handler.requestHandler();
     registry.registerReport<DataFields>(handler);
     registry.registerReport<DeviceDiagnosticReport>(handler);
     registry.registerReport<SupportedRpcs>(handler);
@@ -151,6 +151,9 @@ void HidDevicePrivate::registerCommonReports()
     registry.registerReport<Files>(handler);
     registry.registerReport<Progress>(handler);
     registry.registerReport<Versions>(handler);
+    // Readers of API version 3 or later push data-field values as requests
+    // of their own, which only response reports see.
+    handler.responseHandler().registerReport<report::response::DataFieldNotification>(handler);
 }
 
 void HidDevicePrivate::watchNameAndSerial()

@@ -25,6 +25,11 @@ public:
 
     report::ProtocolHandler& protocolHandler() const;
 
+    // Registers the request and response reports every reader model shares
+    // with `handler`'s registries. Test fixtures build their stacks with it
+    // too, so that they run on the report set the device ships with.
+    static void registerCommonReports(report::ProtocolHandler& handler);
+
     HidDevice* q;
     // The report ids the reader declared supported, in its order.
     QList<int> supportedReportIds;
@@ -38,7 +43,6 @@ public:
 private:
     void connectDeviceHandler();
     void connectFeatureHandler();
-    void registerCommonReports();
     void watchNameAndSerial();
     void onSupportedReportsChanged(const QList<quint16>& reportIds);
     void onDataFieldChanged(quint16 id);

@@ -7,6 +7,7 @@
 #include "devicedrivers/orvane/hid/report/request/datafields.h"
 #include "devicedrivers/orvane/hid/report/request/kvttriggermeasurement.h"
 #include "devicedrivers/orvane/hid/report/request/pmrtriggermeasurement.h"
+#include "devicedrivers/orvane/hid/report/request/status.h"
 #include "devicedrivers/orvane/logcategories.h"
 #include "devices/errorcodes.h"
 #include "devices/valuerecords.h"
@@ -24,6 +25,7 @@ using report::request::AbsWavelength;
 using report::request::DataFields;
 using report::request::KvtTriggerMeasurement;
 using report::request::PmrTriggerMeasurement;
+using report::request::Status;
 
 namespace {
 
@@ -76,16 +78,16 @@ AbsMeasurement::AbsMeasurement(Device& device, FeatureHandler& handler)
                          }));
         trigger.addMeasurementReceivedCallback(
             guarded([this](const PmrTriggerMeasurement::PmrMeasuremetResult& result, bool final) {
-                if (!result.valid)
-                    return;
-                if (!final) {
-                    setTransientValue(QVariant::fromValue(result.od));
-                    return;
-                }
-                // A final reading of a triggered run arrives through its completion.
-                if (!currentlyExecuting())
-                    finishFeatureExecution(QVariant::fromValue(result.od), Report::ReturnCode::Ok, std::nullopt);
+                onReading(result, final);
             }));
+    }));
+    reports.callWhenAvailable<Status>(guarded([this](Status& status) {
+        status.addOccupiedReceivedCallback(guarded([this](slot_status slot) {
+            const bool occupied = slot != SLOT_STATUS_EMPTY && slot != SLOT_STATUS_UNKNOWN;
+            if (occupied && !m_slotOccupied)
+                m_newMeasurementSinceResult = true;
+            m_slotOccupied = occupied;
+        }));
     }));
     // A reader plugged in again lists its fields anew; a configuration that
     // came before its auto-mode field is written once the field is listed.
@@ -102,6 +104,37 @@ AbsMeasurement::AbsMeasurement(Device& device, FeatureHandler& handler)
 }
 
 AbsMeasurement::~AbsMeasurement() = default;
+
+void AbsMeasurement::onReading(const PmrTriggerMeasurement::PmrMeasuremetResult& result, bool final)
+{
+    if (!final)
+        m_newMeasurementSinceResult = true;
+    if (!result.valid)
+        return;
+    if (!final) {
+        setTransientValue(QVariant::fromValue(result.od));
+        return;
+    }
+    // A final reading of a triggered run arrives through its completion.
+    const bool triggered = currentlyExecuting();
+    if (!triggered && repeatsLastResult(result)) {
+        qCDebug(LogCHidDevice) << "Ignoring a final reading that repeats the last result:" << result.od << "OD";
+        return;
+    }
+    m_lastResult = result;
+    m_newMeasurementSinceResult = false;
+    if (!triggered)
+        finishFeatureExecution(QVariant::fromValue(result.od), Report::ReturnCode::Ok, std::nullopt);
+}
+
+bool AbsMeasurement::repeatsLastResult(const PmrTriggerMeasurement::PmrMeasuremetResult& reading) const
+{
+    if (!m_lastResult || m_newMeasurementSinceResult)
+        return false;
+    const auto& last = *m_lastResult;
+    return reading.sig == last.sig && reading.ref == last.ref && reading.sig0 == last.sig0
+        && reading.ref0 == last.ref0 && reading.duration == last.duration && reading.rawTail == last.rawTail;
+}
 
 Device::DeviceFeature AbsMeasurement::type() const
 {

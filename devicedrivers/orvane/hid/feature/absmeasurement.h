@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicedrivers/orvane/hid/feature/feature.h"
+#include "devicedrivers/orvane/hid/report/request/pmrtriggermeasurement.h"
 
 #include <optional>
 
@@ -40,6 +41,11 @@ public:
 
 private:
     void finishMeasurement(report::Report::ReturnCode code, const std::any& result, const FeatureCallback& callback);
+    void onReading(const report::request::PmrTriggerMeasurement::PmrMeasuremetResult& reading, bool final);
+    // Whether a final reading the reader sent by itself only repeats the last
+    // result: the same counts, with no cuvette put in and no new measurement
+    // begun since.
+    bool repeatsLastResult(const report::request::PmrTriggerMeasurement::PmrMeasuremetResult& reading) const;
     // Writes the configured auto mode to the reader, or, while the reader has
     // not listed its fields yet, as soon as it lists the auto-mode field.
     void writeAutoMode();
@@ -47,6 +53,11 @@ private:
     bool m_triggerSupported = false;
     bool m_wavelengthsKnown = false;
     bool m_autoModeAwaitsField = false;
+    // The last final reading that became a result, and whether a cuvette went
+    // in or a new measurement began since.
+    std::optional<report::request::PmrTriggerMeasurement::PmrMeasuremetResult> m_lastResult;
+    bool m_newMeasurementSinceResult = false;
+    bool m_slotOccupied = false;
 };
 
 } // namespace orv::devices::orvane::hid::feature

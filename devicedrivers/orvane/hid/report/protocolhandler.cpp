@@ -455,6 +455,11 @@ void ProtocolHandler::setDataTimeout(quint16 reportId, std::chrono::milliseconds
     d->awaitingQueue.setDataTimeout(reportId, timeout);
 }
 
+void ProtocolHandler::setDataMissingError(quint16 replyId, int code, std::string additionalText)
+{
+    d->dataMissingErrors.insert(replyId, {code, std::move(additionalText)});
+}
+
 void ProtocolHandler::setAckTimeout(quint16 reportId, std::chrono::milliseconds timeout)
 {
     d->awaitingQueue.setAckTimeout(reportId, timeout);

@@ -111,6 +111,11 @@ public:
     // ---- Forwarders to the awaiting-reply queue ----
     void setDataTimeout(quint16 reportId, std::chrono::milliseconds timeout);
     void setAckTimeout(quint16 reportId, std::chrono::milliseconds timeout);
+    // A request expecting `replyId` that the reader acknowledged is not sent
+    // again when that data does not come within its data time-out (the reader
+    // would act on it twice): the request completes with Timeout and the
+    // error callback gets `code` and `additionalText`, the connection stays.
+    void setDataMissingError(quint16 replyId, int code, std::string additionalText);
     bool extendTimeout(quint16 reportId, quint16 requestInfo, std::chrono::seconds timeout);
     void acknowledgeReply(qint32 replyId);
     void timeoutReply(qint32 replyId);

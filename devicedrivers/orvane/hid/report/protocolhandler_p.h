@@ -10,7 +10,9 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <queue>
+#include <string>
 #include <utility>
 
 namespace orv::devices::orvane::hid::report {
@@ -66,6 +68,9 @@ public:
     void dispatchDeviceRequest(const hid_report_t& frame);
     void handleProcessedReply(const hid_report_t& frame, request::RequestReport::ProcessingResult& result);
     void checkTimeouts();
+    // The error of an acknowledged request whose data did not come, when its
+    // report ids are configured not to be sent again; empty otherwise.
+    std::optional<std::pair<int, std::string>> dataMissingError(const Item& item) const;
     void clearState();
     void abortCommunication(bool sendAbortReports);
     void abortReportCommunication(quint16 reportId);
@@ -116,6 +121,9 @@ public:
     std::atomic<quint32> nextRequestId{0};
     ProtocolHandler::RequesterType requesterType = ProtocolHandler::RequesterPc;
     QHash<quint32, quint16> requestInfoIds;
+    // Per expected data reply id: the error that ends an acknowledged request
+    // whose data did not come, instead of sending it again.
+    QHash<quint16, std::pair<int, std::string>> dataMissingErrors;
     bool allowUninitializedCommunication = false;
     mutable std::mutex actionsMutex;
     std::queue<std::function<void()>> internalActions;

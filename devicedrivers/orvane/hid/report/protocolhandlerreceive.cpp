@@ -158,15 +158,38 @@ bool ProtocolHandlerPrivate::isQueueDepthRead(const hid_report_t& frame) const
         && payloadOf<device_data_read_in_t>(frame).index == DD_QUEUE_DEPTH;
 }
 
+std::optional<std::pair<int, std::string>> ProtocolHandlerPrivate::dataMissingError(const Item& item) const
+{
+    const bool acknowledged = !item.ackDeadline && item.dataDeadline;
+    if (!acknowledged)
+        return std::nullopt;
+    for (const quint16 id : item.expectedReplyIds) {
+        const auto error = dataMissingErrors.constFind(id);
+        if (error != dataMissingErrors.cend())
+            return *error;
+    }
+    return std::nullopt;
+}
+
 void ProtocolHandlerPrivate::checkTimeouts()
 {
     auto timedOut = awaitingQueue.takeTimeoutedReports();
     std::vector<quint32> givenUp;
     std::vector<std::pair<Report::Callback, quint32>> failed;
+    std::vector<std::pair<int, std::string>> missingErrors;
     bool retryQueued = false;
     for (auto& item : timedOut) {
         if (item.discardOnTimeout) {
             removeIfObsoleteFromRequestMapping(item.requestId);
+            continue;
+        }
+        if (auto missing = dataMissingError(item)) {
+            detail::warning("Not sending {} again: it was acknowledged, but its data did not arrive.",
+                            reportToString(item.report));
+            removeIfObsoleteFromRequestMapping(item.requestId);
+            missingErrors.push_back(std::move(*missing));
+            if (item.callback)
+                failed.emplace_back(std::move(item.callback), item.requestId);
             continue;
         }
         if (item.attempts < MAX_RETRIES) {
@@ -199,6 +222,10 @@ void ProtocolHandlerPrivate::checkTimeouts()
         removeIfObsoleteFromRequestMapping(requestId);
     if (!givenUp.empty())
         owner->setError(ProtocolHandler::ERROR_TIMEOUT, std::string());
+    for (const auto& [code, text] : missingErrors)
+        owner->setError(code, text);
+    if (!missingErrors.empty() && awaitingQueue.empty())
+        callBusy(false);
     if (retryQueued)
         owner->processReports();
     for (auto& [callback, requestId] : failed) {

@@ -3,12 +3,12 @@
 #include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
 #include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hid/report/request/datafields.h"
-#include "devicedrivers/orvane/hid/report/response/datafieldnotification.h"
 #include "tools/readersim/pimrosefields.h"
 #include "tools/readersim/readersimulator.h"
 #include "tools/readersim/wire.h"
 
 #include "signalwait.h"
+#include "commonreports.h"
 #include "simulatorpump.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +47,16 @@ inline Report::Callback recordInto(const std::shared_ptr<Outcome>& outcome)
     });
 }
 
-// A protocol handler with the data-field report (and the report that takes
-// pushed notifications of newer readers), pumped against a simulated
-// single-sample reader of the given API version.
+// A protocol handler with the common reports the driver registers (the
+// data-field report and the report that takes pushed notifications of newer
+// readers among them), pumped against a simulated single-sample reader of the
+// given API version.
 class DataFieldTest : public ::testing::Test
 {
 protected:
     static constexpr std::chrono::milliseconds AnswerTimeout = 400ms;
 
-    // Registers further reports (the model provider) before the data fields.
+    // Builds what must exist before the reports are registered (the model provider).
     virtual void beforeRegistration() {}
 
     void start(std::uint32_t api)
@@ -67,8 +68,8 @@ protected:
                                                     ProtocolHandler::RequesterPc, SupportedApiVersion::Version1,
                                                     false);
         beforeRegistration();
-        dataFields = handler->requestHandler().registerReport<request::DataFields>(*handler);
-        handler->responseHandler().registerReport<response::DataFieldNotification>(*handler);
+        registerCommonReports(*handler);
+        dataFields = registeredReport<request::DataFields>(*handler);
         pump = std::make_unique<SimulatorPump>(*handler, simulator);
         const QMetaEnum ids = QMetaEnum::fromType<report_id>();
         for (int i = 0; i < ids.keyCount(); ++i) {

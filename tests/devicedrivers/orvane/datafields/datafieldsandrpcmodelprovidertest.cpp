@@ -24,6 +24,7 @@ protected:
         simulator.setSupportedReports(simulator.supportedReports() << RpcList);
         simulator.setDataField(0x8001, sim::DataField::bytes("Service/Key", QByteArray("\x0a\xff", 2), true));
         start(3);
+        rpcs = registeredReport<request::SupportedRpcs>(*handler);
         enumerate();
     }
 
@@ -32,7 +33,6 @@ protected:
     void beforeRegistration() override
     {
         provider = std::make_unique<DataFieldsAndRpcModelProvider>(handler->requestHandler());
-        rpcs = handler->requestHandler().registerReport<request::SupportedRpcs>(*handler);
         tester = std::make_unique<QAbstractItemModelTester>(provider->model_raw(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
     }

@@ -6,10 +6,18 @@
 #include "devicedrivers/orvane/hid/feature/featurehandler.h"
 #include "devicedrivers/orvane/hid/feature/firmwareupdate.h"
 #include "devicedrivers/orvane/hid/report/request/bootloaderreboot.h"
+#include "devicedrivers/orvane/hid/report/request/datafields.h"
+#include "devicedrivers/orvane/hid/report/request/environment.h"
 #include "devicedrivers/orvane/hid/report/request/pmrstatus.h"
 #include "devicedrivers/orvane/hid/report/request/pmrtriggermeasurement.h"
 
+#include "logcapture.h"
+
 #include <QSignalSpy>
+
+#include <any>
+#include <map>
+#include <optional>
 
 namespace orv::test::orvane {
 namespace {
@@ -192,6 +200,70 @@ TEST_F(PimroseDeviceTest, firmwareUpdateKnowsTheModel)
     EXPECT_FALSE(firmwareUpdate->hasEsp());
     // The model's firmware does not acknowledge a reboot request.
     EXPECT_TRUE(device->requestHandler().report<report::request::BootloaderReboot>().noAckWorkaround());
+}
+
+// Values the reader pushes by itself reach the data-field listeners of the
+// device as the driver builds it, whether the reader sends them as replies
+// (API 2) or as requests of its own (API 3).
+class PimroseDevicePushedFields : public PimroseDeviceTest, public ::testing::WithParamInterface<std::uint32_t>
+{
+};
+
+TEST_P(PimroseDevicePushedFields, reachTheDataFieldListenersOnce)
+{
+    using report::request::DataFields;
+    simulator.setApiVersion(GetParam());
+    openAndInitialize();
+    auto& dataFields = device->requestHandler().report<DataFields>();
+    ASSERT_TRUE(wait_for([&] {
+        return dataFields.dataField(sim::pimrose::ManualMode).value && dataFields.dataField(sim::pimrose::QueueDepth).value;
+    }));
+    ASSERT_NE(dataFields.dataField(sim::pimrose::QueueDepth).value, DataFields::Value(quint32(9)));
+    ASSERT_EQ(dataFields.dataField(sim::pimrose::ManualMode).value, DataFields::Value(false));
+    std::map<quint16, std::vector<DataFields::Value>> heard;
+    dataFields.addDataFieldChangedCallback([&](quint16 id, const DataFields::Field& field) {
+        if (field.value)
+            heard[id].push_back(*field.value);
+    });
+    LogCapture log;
+    // The notification of a reader of the same API version, pushed without
+    // changing the simulated reader's own table: the host's later reads of
+    // these fields still give the old values, only the push gives the new.
+    sim::ReaderSimulator source;
+    sim::loadPimroseDataFields(source);
+    source.setApiVersion(GetParam());
+    source.notifyFields({{sim::pimrose::QueueDepth, 9}, {sim::pimrose::ManualMode, 1}});
+    ASSERT_TRUE(source.hasOutput());
+    simulator.pushFrame(source.takeOutput());
+    const auto count = [&](quint16 id, const DataFields::Value& value) {
+        return std::count(heard[id].begin(), heard[id].end(), value);
+    };
+    ASSERT_TRUE(wait_for([&] {
+        return count(sim::pimrose::QueueDepth, quint32(9)) > 0 && count(sim::pimrose::ManualMode, true) > 0;
+    }));
+    EXPECT_EQ(count(sim::pimrose::QueueDepth, quint32(9)), 1);
+    EXPECT_EQ(count(sim::pimrose::ManualMode, true), 1);
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "Unhandled report received"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReaderApis, PimroseDevicePushedFields, ::testing::Values(2u, 3u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "Api" + std::to_string(info.param);
+                         });
+
+TEST_F(PimroseDeviceTest, readsTheSimulatedReadersHumidity)
+{
+    using report::request::Environment;
+    openAndInitialize();
+    std::optional<Environment::EnvValues> values;
+    device->requestHandler().report<Environment>().request(
+        report::Report::CompletionCallback([&](report::Report::ReturnCode code, const std::any& result, quint32) {
+            if (code == report::Report::ReturnCode::Ok)
+                values = std::any_cast<Environment::EnvValues>(result);
+        }));
+    ASSERT_TRUE(wait_for([&] { return values.has_value(); }));
+    // The simulated reader's default, in per cent.
+    EXPECT_FLOAT_EQ(values->humidity, 30.0f);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tools/readersim/readersimulator.h"
 #include "tools/readersim/wire.h"
 
+#include "commonreports.h"
 #include "logcapture.h"
 #include "signalwait.h"
 
@@ -53,12 +54,11 @@ protected:
                                                           std::make_unique<ProtocolHandler::ResponseReportHandler>(),
                                                           ProtocolHandler::RequesterPc, report::SupportedApiVersion::Version1,
                                                           allowUninitializedCommunication);
-        auto& requests = protocol->requestHandler();
-        dataFields = requests.registerReport<report::request::DataFields>(*protocol);
-        requests.registerReport<report::request::Heartbeat>(*protocol);
-        requests.registerReport(std::make_shared<report::request::PmrStatus>(*protocol),
-                                QString::fromLatin1(report::request::Status::INTERFACE));
-        reboot = requests.registerReport<report::request::BootloaderReboot>(*protocol);
+        registerCommonReports(*protocol);
+        protocol->requestHandler().registerReport(std::make_shared<report::request::PmrStatus>(*protocol),
+                                                  QString::fromLatin1(report::request::Status::INTERFACE));
+        dataFields = registeredReport<report::request::DataFields>(*protocol);
+        reboot = registeredReport<report::request::BootloaderReboot>(*protocol);
         protocolHandler = protocol.get();
         setTimeouts(AnswerTimeout, AnswerTimeout);
 

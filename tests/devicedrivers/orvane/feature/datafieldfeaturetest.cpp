@@ -172,7 +172,6 @@ TEST_F(DataFieldFeatureTest, ReferenceNumberFallsBackToTheSerialNumber)
 
 TEST_F(DataFieldFeatureTest, FirmwareInfoComesFromVersionsWhereTheReaderHasThem)
 {
-    protocolHandler->requestHandler().registerReport<Versions>(*protocolHandler);
     simulator.info().versions.sys = 70300;
     simulator.setDataField(DD_FIRMWARE_VERSION, sim::DataField::text("firmware", "7.3.0"));
     handler->registerFeature<FirmwareInfo>(device);
@@ -193,7 +192,6 @@ TEST_F(DataFieldFeatureTest, FirmwareInfoComesFromVersionsWhereTheReaderHasThem)
 
 TEST_F(DataFieldFeatureTest, FirmwareInfoFallsBackToTheDataFieldWithoutVersions)
 {
-    protocolHandler->requestHandler().registerReport<Versions>(*protocolHandler);
     auto supported = simulator.supportedReports();
     supported.removeAll(sim::wire::Versions);
     simulator.setSupportedReports(supported);

@@ -31,16 +31,20 @@ protected:
         simulator.setDataField(0x1002, sim::DataField::boolean("Auto", true));
         simulator.setDataField(0x1003, sim::DataField::real("Gain", 1.5f));
         simulator.setDataField(0x1006, sim::DataField::integer("Counter", 4294967295u));
+        auto reports = simulator.supportedReports();
+        reports.removeAll(sim::wire::TriggerDiagnosticAnalysis);
+        simulator.setSupportedReports(reports);
         QObject::connect(handler.get(), &FeatureHandler::transientValue, handler.get(),
                          [this](Device::DeviceFeature, const QVariant& value) {
                              progress.append(value.value<QList<int>>());
                          });
     }
 
+    // The driver registers the analysis and file reports on every reader;
+    // only a reader that lists them runs its self-analysis.
     void withAnalysis()
     {
-        protocolHandler->requestHandler().registerReport<report::request::DeviceDiagnosticReport>(*protocolHandler);
-        protocolHandler->requestHandler().registerReport<report::request::Files>(*protocolHandler);
+        simulator.setSupportedReports(simulator.supportedReports() << sim::wire::TriggerDiagnosticAnalysis);
     }
 
     std::shared_ptr<FeatureOutcome> runDiagnostics()

@@ -10,6 +10,7 @@
 #include "tools/readersim/inprocesstransport.h"
 #include "tools/readersim/readersimulator.h"
 
+#include "commonreports.h"
 #include "logcapture.h"
 #include "signalwait.h"
 
@@ -124,7 +125,8 @@ protected:
                                                           std::make_unique<ProtocolHandler::ResponseReportHandler>(),
                                                           ProtocolHandler::RequesterPc,
                                                           report::SupportedApiVersion::Version1, false);
-        dataFields = protocol->requestHandler().registerReport<report::request::DataFields>(*protocol);
+        registerCommonReports(*protocol);
+        dataFields = registeredReport<report::request::DataFields>(*protocol);
         protocolHandler = protocol.get();
         deviceHandler = std::make_unique<DeviceHandler>(
             new sim::InProcessTransport(simulator), simulatedReaderInfo(), std::move(protocol));

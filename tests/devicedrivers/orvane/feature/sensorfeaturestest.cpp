@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         FeatureTest::SetUp();
-        protocolHandler->requestHandler().registerReport<Environment>(*protocolHandler);
         protocolHandler->requestHandler().registerReport<Status>(*protocolHandler);
         handler->registerFeature<AmbientTemperature>(device);
         handler->registerFeature<PlateDetecton>(device);

@@ -20,10 +20,10 @@ protected:
         HandlerTest::SetUp();
         simulator.setSupportedReports(simulator.supportedReports() << REP_BOOTLOADER_FIRMWARE_LOCK_OUT
                                                                    << REP_FLASH_PREPARE_PARTITION_FOR_REBOOT_OUT);
-        lock = handler->requestHandler().registerReport<BootloaderLock>(*handler);
-        prepare = handler->requestHandler().registerReport<FlashPreparePartitionForReboot>(*handler);
-        flash = handler->requestHandler().registerReport<request::Flash>(*handler);
-        bootloaderFlash = handler->requestHandler().registerReport<request::BootloaderFlash>(*handler);
+        lock = registeredReport<BootloaderLock>(*handler);
+        prepare = registeredReport<FlashPreparePartitionForReboot>(*handler);
+        flash = registeredReport<request::Flash>(*handler);
+        bootloaderFlash = registeredReport<request::BootloaderFlash>(*handler);
         ASSERT_EQ(initialize(), 0);
         ASSERT_TRUE(wait_for([&] { return handler->awaitingReplyQueue().empty(); }));
     }

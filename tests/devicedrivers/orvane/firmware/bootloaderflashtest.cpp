@@ -71,7 +71,7 @@ protected:
             reply.setU32(2, reportedChecksum);
             return std::vector<sim::Frame>{reply};
         });
-        report = handler->requestHandler().registerReport<BootloaderFlash>(*handler);
+        report = registeredReport<BootloaderFlash>(*handler);
         report->addFlashProgressChangedCallback(
             [this](unsigned int current, unsigned int total) { progress.emplace_back(current, total); });
         ASSERT_EQ(initialize(), 0);

@@ -23,7 +23,7 @@ protected:
     {
         HandlerTest::SetUp();
         simulator.setSupportedReports(simulator.supportedReports() << REP_BOOTLOADER_REBOOT_OUT);
-        reboot = handler->requestHandler().registerReport<BootloaderReboot>(*handler);
+        reboot = registeredReport<BootloaderReboot>(*handler);
         ASSERT_TRUE(reboot);
         reboot->setNoAckDelay(50ms);
         installHooks();

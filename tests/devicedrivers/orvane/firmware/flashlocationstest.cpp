@@ -36,7 +36,7 @@ protected:
     {
         HandlerTest::SetUp();
         simulator.setSupportedReports(simulator.supportedReports() << REP_FLASH_LOCATION_DATA_IN);
-        report = handler->requestHandler().registerReport<FlashLocations>(*handler);
+        report = registeredReport<FlashLocations>(*handler);
         report->addFlashLocationDataChangedCallback([this](const FlashLocations::Locations& list) {
             announced.push_back(list.size());
         });

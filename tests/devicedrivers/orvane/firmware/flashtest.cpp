@@ -62,8 +62,7 @@ protected:
             }
             return pages;
         });
-        report = handler->requestHandler().registerReport<Flash>(*handler);
-        handler->requestHandler().registerReport<FlashLocations>(*handler);
+        report = registeredReport<Flash>(*handler);
         report->addFlashProgressChangedCallback([this](int current, int total) { progress.push_back({current, total}); });
         ASSERT_EQ(initialize(), 0);
         ASSERT_TRUE(wait_for([&] { return handler->awaitingReplyQueue().empty(); }));

@@ -31,10 +31,11 @@ public:
 class FwUpdateRunTest : public HandlerTest
 {
 protected:
+    void registerModelReports() override { handler->requestHandler().registerReport<VersionsWithoutResult>(*handler); }
+
     void SetUp() override
     {
         HandlerTest::SetUp();
-        handler->requestHandler().registerReport<VersionsWithoutResult>(*handler);
         ASSERT_EQ(initialize(), 0);
         ASSERT_TRUE(wait_for([&] { return handler->awaitingReplyQueue().empty(); }));
     }

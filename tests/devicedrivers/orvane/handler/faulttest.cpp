@@ -118,6 +118,41 @@ TEST_F(FaultTest, LateOrLostRepliesAreRecovered)
     EXPECT_EQ(pump->errors(), QList<int>{});
 }
 
+TEST_F(FaultTest, AcknowledgedRequestWhoseDataMustNotBeResentEndsWithItsError)
+{
+    // Status replies are configured like readings: the reader would act on
+    // the request twice. Other requests keep their retries.
+    constexpr int MissingError = 0x8001;
+    handler->setDataMissingError(REP_STATUS_IN, MissingError, "data-missing");
+    setTimeouts(150ms, 150ms);
+    LogCapture log;
+    simulator.injectFault(sim::Fault::DataMissing, sim::wire::Status);
+    auto status = requestStatus();
+    ASSERT_TRUE(settled(status));
+    EXPECT_EQ(status->code, ReturnCode::Timeout);
+    EXPECT_EQ(received(REP_STATUS_IN), 1u);
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "Retrying, attempt"), 0);
+    EXPECT_EQ(log.qt_count(QtWarningMsg, "Not sending REP_STATUS_IN"), 1);
+    EXPECT_EQ(pump->errors(), QList<int>{MissingError});
+    EXPECT_EQ(pump->errorMessages(), QList<std::string>{"data-missing"});
+    EXPECT_FALSE(pump->busy());
+
+    // Without an acknowledgement the request is still sent again.
+    simulator.injectFault(sim::Fault::NoAcknowledge, sim::wire::Status);
+    auto retried = requestStatus();
+    ASSERT_TRUE(settled(retried));
+    EXPECT_EQ(retried->code, ReturnCode::Ok);
+    EXPECT_EQ(received(REP_STATUS_IN), 3u);
+
+    // A request expecting other data keeps its retries.
+    simulator.injectFault(sim::Fault::DataMissing, sim::wire::Versions);
+    auto versions = send(makeReport(REP_VERSIONS_IN), {REP_VERSIONS_IN});
+    ASSERT_TRUE(settled(versions));
+    EXPECT_EQ(versions->code, ReturnCode::Ok);
+    EXPECT_EQ(received(REP_VERSIONS_IN), 2u);
+    EXPECT_EQ(pump->errors(), QList<int>{MissingError});
+}
+
 TEST_F(FaultTest, ExtensionForNoAwaitedRequestIsIgnored)
 {
     LogCapture log;

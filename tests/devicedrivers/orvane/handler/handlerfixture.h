@@ -8,6 +8,7 @@
 
 #include "logcapture.h"
 #include "signalwait.h"
+#include "commonreports.h"
 #include "simulatorpump.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ protected:
 
     void SetUp() override { create(); }
 
+    // Reports a test puts in place of the common ones, registered first.
+    virtual void registerModelReports() {}
+
     void create(bool allowUninitializedCommunication = false)
     {
         pump.reset();
@@ -89,7 +93,9 @@ protected:
                                                     std::make_unique<ProtocolHandler::ResponseReportHandler>(),
                                                     ProtocolHandler::RequesterPc, SupportedApiVersion::Version1,
                                                     allowUninitializedCommunication);
-        dataFields = handler->requestHandler().registerReport<request::DataFields>(*handler);
+        registerModelReports();
+        registerCommonReports(*handler);
+        dataFields = registeredReport<request::DataFields>(*handler);
         handler->requestHandler().registerReport<TestStatusReport>(*handler);
         pump = std::make_unique<SimulatorPump>(*handler, simulator);
         setTimeouts(AnswerTimeout, AnswerTimeout);

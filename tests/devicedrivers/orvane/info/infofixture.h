@@ -19,6 +19,7 @@
 
 #include "logcapture.h"
 #include "signalwait.h"
+#include "commonreports.h"
 #include "simulatorpump.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,8 @@ inline Report::Callback recordTo(const std::shared_ptr<Completion>& completion)
     });
 }
 
-// A protocol handler with every reader information report registered the way
-// the Pimrose device registers them, initialised against a simulated reader
+// A protocol handler with the driver's common reports and the Pimrose
+// model's status and LED bar reports, initialised against a simulated reader
 // of the API version given as the test parameter (1: replies matched by
 // report id alone, 3: replies echo the request-info word).
 class InfoTest : public ::testing::TestWithParam<std::uint32_t>
@@ -76,19 +77,19 @@ protected:
             handler->setAckTimeout(quint16(ids.value(i)), AnswerTimeout);
             handler->setDataTimeout(quint16(ids.value(i)), AnswerTimeout);
         }
+        registerCommonReports(*handler);
         auto& registry = handler->requestHandler();
-        registry.registerReport<request::DataFields>(*handler);
         status = registry.registerReport<request::PmrStatus>(*handler);
-        heartbeat = registry.registerReport<request::Heartbeat>(*handler);
-        environment = registry.registerReport<request::Environment>(*handler);
-        espStatus = registry.registerReport<request::EspStatus>(*handler);
-        diagnostic = registry.registerReport<request::DeviceDiagnosticReport>(*handler);
         ledBar = registry.registerReport<request::LedBarEffects>(*handler);
-        progress = registry.registerReport<request::Progress>(*handler);
-        versions = registry.registerReport<request::Versions>(*handler);
-        rpcs = registry.registerReport<request::SupportedRpcs>(*handler);
-        files = registry.registerReport<request::Files>(*handler);
-        notification = registry.registerReport<request::FileNotification>(*handler);
+        heartbeat = registeredReport<request::Heartbeat>(*handler);
+        environment = registeredReport<request::Environment>(*handler);
+        espStatus = registeredReport<request::EspStatus>(*handler);
+        diagnostic = registeredReport<request::DeviceDiagnosticReport>(*handler);
+        progress = registeredReport<request::Progress>(*handler);
+        versions = registeredReport<request::Versions>(*handler);
+        rpcs = registeredReport<request::SupportedRpcs>(*handler);
+        files = registeredReport<request::Files>(*handler);
+        notification = registeredReport<request::FileNotification>(*handler);
         pump = std::make_unique<SimulatorPump>(*handler, simulator);
 
         std::optional<int> initialized;

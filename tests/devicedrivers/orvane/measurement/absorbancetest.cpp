@@ -47,6 +47,7 @@ TEST_F(PmrTest, FinalReadingGivesTheOpticalDensity)
         qint32 sig, ref, sig0, ref0;
         float od;
         bool valid;
+        quint16 nm = 0; // 0: the reader names no wavelength
     };
     const std::vector<Case> cases = {
         {500, 2000, 1000, 2000, 0.30103f, true},
@@ -55,23 +56,41 @@ TEST_F(PmrTest, FinalReadingGivesTheOpticalDensity)
         {1, 1000, 200000, 1000, 5.0f, true},        // ratio 5e-6, below the threshold
         {1, 1000, 100000, 1000, 5.0f, true},        // ratio 1e-5 is computed: log10 gives 5
         {1000, 1000, 1000, 1000, 0.0f, true},       // minus zero
+        {500, 2000, 1000, 2000, 0.30103f, true, 450}, // the wavelength asked for
         {700, 1000, 1000, 0, 0.0f, false},          // a zero divisor
         {0, 0, 1000, 1000, 0.0f, false},
         {700, 1000, 0, 1000, 0.0f, false},
+        {0, 0, 0, 0, 0.0f, false},                  // all signals zero
+        {-5, 1000, 1000, 1000, 0.0f, false},        // negative counts
+        {500, -1000, 1000, 1000, 0.0f, false},
+        {500, 1000, -1000, 1000, 0.0f, false},
+        {500, 1000, 1000, -1000, 0.0f, false},
+        {500, 2000, 1000, 2000, 0.0f, false, 600},  // a reading for another wavelength
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.sig << " " << c.ref << " " << c.sig0 << " " << c.ref0);
-        simulator.setPmrReadings({{c.sig, c.ref, c.sig0, c.ref0, 100, 0, true, {}}});
+        SCOPED_TRACE(::testing::Message() << c.sig << " " << c.ref << " " << c.sig0 << " " << c.ref0 << " " << c.nm);
+        const auto errorsBefore = pump->errors().size();
+        simulator.setPmrReadings({{c.sig, c.ref, c.sig0, c.ref0, 100, c.nm, true, {}}});
         std::optional<PmrTriggerMeasurement::PmrMeasuremetResult> reading;
         trigger->addMeasurementReceivedCallback([&](const auto& r, bool) { reading = r; });
         auto outcome = measure();
         ASSERT_TRUE(settled(outcome));
-        EXPECT_EQ(outcome->code, ReturnCode::Ok);
-        const float od = std::get<float>(std::any_cast<AbsMeasurementValue>(outcome->result));
-        EXPECT_NEAR(od, c.od, 1e-4);
         ASSERT_TRUE(reading);
         EXPECT_EQ(reading->valid, c.valid);
         EXPECT_EQ(reading->sig0, c.sig0);
+        if (!c.valid) {
+            // Nothing to record: the measurement ends with the reader's measurement error.
+            EXPECT_EQ(outcome->code, ReturnCode::ReportError);
+            EXPECT_FALSE(outcome->result.has_value());
+            ASSERT_EQ(pump->errors().size(), errorsBefore + 1);
+            EXPECT_EQ(pump->errors().back(), PmrTriggerMeasurement::ERROR_INVALID_READING);
+            EXPECT_EQ(pump->errorMessages().back(), PmrTriggerMeasurement::INVALID_READING_ERROR_ID);
+            continue;
+        }
+        EXPECT_EQ(outcome->code, ReturnCode::Ok);
+        const float od = std::get<float>(std::any_cast<AbsMeasurementValue>(outcome->result));
+        EXPECT_NEAR(od, c.od, 1e-4);
+        EXPECT_EQ(pump->errors().size(), errorsBefore);
     }
 }
 

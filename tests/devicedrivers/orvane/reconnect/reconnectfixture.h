@@ -4,6 +4,7 @@
 // back end, with the reconnection pauses shortened so a reboot takes
 // milliseconds, and the boot reboot report registered as the HID device does.
 
+#include "commonreports.h"
 #include "simulatedhidreader.h"
 
 #include "devicedrivers/orvane/hid/device/devicehandler.h"
@@ -121,7 +122,8 @@ protected:
                                                           devices::orvane::hid::report::SupportedApiVersion::Version1,
                                                           false);
         protocolHandler = protocol.get();
-        rebootReport = protocol->requestHandler().registerReport<BootloaderReboot>(*protocol);
+        registerCommonReports(*protocol);
+        rebootReport = registeredReport<BootloaderReboot>(*protocol);
         // A network identity has no path: the adapter then opens the
         // fixture's reader all the same.
         const QString path = QJsonDocument::fromJson(info.location().toUtf8()).object().value("path").toString();

@@ -3,6 +3,8 @@
 #include "devicedrivers/orvane/hid/report/request/abstriggermeasurement.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace orv::devices::orvane::hid::report::request {
 
@@ -17,7 +19,9 @@ public:
     struct PmrMeasuremetResult
     {
         float od = 0;          // 0 when not valid
-        bool valid = false;    // false when a divisor of the OD formula was zero
+        // false when a divisor of the OD formula was zero, a count was
+        // negative or the reading is for another wavelength than asked for
+        bool valid = false;
         qint32 sig = 0;
         qint32 ref = 0;
         qint32 sig0 = 0;
@@ -31,6 +35,14 @@ public:
     static constexpr double MIN_SIGNAL_RATIO = 1e-5;
     static constexpr float MAX_OD = 5.0f;
 
+    // A final reading that is not valid ends its measurement with this device
+    // error (a measurement error of the reader, which the user may retry).
+    static constexpr int ERROR_INVALID_READING = 0x8001;
+    static constexpr const char* INVALID_READING_ERROR_ID = "com.orvane-Pimrose-INVALID_READING_ERROR";
+    // An acknowledged trigger whose reading never came ends with this error.
+    static constexpr int ERROR_READING_MISSING = 0x8001;
+    static constexpr const char* READING_MISSING_ERROR_ID = "com.orvane-Pimrose-READING_MISSING_ERROR";
+
     explicit PmrTriggerMeasurement(ProtocolHandler& protocolHandler);
 
     quint16 expectedMeasurementResponse() const override;
@@ -43,6 +55,10 @@ public:
     static float opticalDensity(qint32 sig, qint32 ref, qint32 sig0, qint32 ref0);
 
 private:
+    // Why a reading cannot give an optical density; empty when it can.
+    std::optional<std::string> invalidity(const PmrMeasuremetResult& reading, quint16 nm,
+                                          std::optional<qint32> replyId) const;
+
     QList<MeasurementCallback> m_measurementCallbacks;
 };
 
