@@ -202,6 +202,21 @@ Item {
         //% "Compressed Log File"
         nameFilters: [qsTrId("file-dialog-filter-export-log-file") + " (*.zip)"]
         defaultSuffix: "zip"
-        onAccepted: HomeController.export_log_file(FileNames.chosenFileUrl(selectedFile))
+        onAccepted: {
+            const file = FileNames.chosenFileUrl(selectedFile)
+            if (HomeController.export_log_file(file))
+                return
+            //% "Export to '%1' failed."
+            logExportError.text = qsTrId("file-dialog-title-export-failed").arg(file.toString())
+            logExportError.open()
+        }
+    }
+
+    // Titled like the file dialog it follows, as the result export's message.
+    MessageDialog {
+        id: logExportError
+        objectName: "logExportError"
+        title: qsTrId("action-export-log")
+        buttons: MessageDialog.Ok
     }
 }

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QVersionNumber>
 
 #include <exception>
@@ -126,16 +127,34 @@ public:
             return;
         }
         const auto newest = newest_modifier(modifiers);
-        if (!newest)
-            return;
-        const QVersionNumber running = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-        if (QVersionNumber::compare(app_controller_detail::version_of(newest->version), running) <= 0)
+        const QString running_text = QCoreApplication::applicationVersion();
+        const QVersionNumber running = QVersionNumber::fromString(running_text);
+        const bool newer_writer =
+            newest && QVersionNumber::compare(app_controller_detail::version_of(newest->version), running) > 0;
+        // A later schema marks the file itself, whoever its writers were.
+        const bool newer_schema = database->schema_version() > orv::foundation::data::Database::SCHEMA_VERSION;
+        if (!newer_writer && !newer_schema)
             return;
         add_notification(AppNotification{
             .title = qtTrId("notification-title-database-from-future-version"),
             .message = qtTrId("notification-message-database-from-future-version")
-                           .arg(QString::fromStdString(newest->version)),
+                           .arg(newer_writer ? QString::fromStdString(newest->version) : running_text),
             .type = AppNotification::Type::Warning,
+        });
+    }
+
+    // A damaged database was rebuilt from what could be read: says so, how
+    // much was lost, and where the damaged file was kept.
+    void notify_damage(const orv::foundation::data::DatabaseDamage& damage)
+    {
+        add_notification(AppNotification{
+            //% "The database was damaged and has been rebuilt."
+            .title = qtTrId("notification-title-database-damaged"),
+            //% "%1 documents could not be read. A copy of the damaged database was kept at %2."
+            .message = qtTrId("notification-message-database-damaged")
+                           .arg(damage.unreadable_documents)
+                           .arg(QString::fromStdString(damage.copy.string())),
+            .type = AppNotification::Type::Error,
         });
     }
 
@@ -167,6 +186,10 @@ AppController::AppController(const std::shared_ptr<orv::foundation::data::Databa
     : d(std::make_unique<detail::AppControllerPrivate>(this, std::move(settings)))
 {
     d->check_database(database);
+    database->on_damage([controller = QPointer<AppController>(this)](const auto& damage) {
+        if (controller)
+            controller->d->notify_damage(damage);
+    });
     connect(device_manager->device_model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex& bottom_right, const QList<int>& roles) {
                 d->follow_reference_number(bottom_right, roles);

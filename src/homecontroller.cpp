@@ -64,15 +64,20 @@ bool belongs_to_log_export(const QString& file_name)
 }
 
 // Copies one log file flat into `folder`; a failure is logged and skipped.
-void copy_into_log_export(const QString& source_path, const QDir& folder)
+// False when the file could not be copied; a second file of a name already
+// in the export is skipped (and logged), which leaves the export complete.
+bool copy_into_log_export(const QString& source_path, const QDir& folder)
 {
     app_log()->info("Adding to log export: {}", source_path);
     QFile source(source_path);
-    if (source.copy(folder.filePath(QFileInfo(source_path).fileName())))
-        return;
+    const QString target = folder.filePath(QFileInfo(source_path).fileName());
+    const bool name_taken = QFileInfo::exists(target);
+    if (source.copy(target))
+        return true;
     app_log()->warn("Failed to export log file.");
     if (source.error() != QFileDevice::NoError)
         app_log()->warn("{} {}", static_cast<int>(source.error()), source.errorString());
+    return name_taken;
 }
 
 } // namespace home_controller_detail
@@ -128,27 +133,33 @@ public:
         device.setConfiguration(orv::devices::Device::DF_AbsorbanceMeasurement, QVariant::fromValue(configuration));
     }
 
-    void export_log_file(const QString& target)
+    bool export_log_file(const QString& target)
     {
         logging_manager.flush();
         const QTemporaryDir export_folder;
         if (!export_folder.isValid()) {
             home_controller_detail::app_log()->warn("Failed to create the log export folder: {}",
                                                     export_folder.errorString());
-            return;
+            return false;
         }
         const QDir folder(export_folder.path());
         const QString log_folder = QString::fromStdString(logging_manager.log_filename().parent_path().string());
         // The folder's default filters: hidden entries are not visited.
         QDirIterator entries(QDir(log_folder), QDirIterator::Subdirectories);
+        bool complete = true;
         while (entries.hasNext()) {
             const QFileInfo entry(entries.next());
             if (entry.isFile() && home_controller_detail::belongs_to_log_export(entry.fileName()))
-                home_controller_detail::copy_into_log_export(entry.absoluteFilePath(), folder);
+                complete = home_controller_detail::copy_into_log_export(entry.absoluteFilePath(), folder) && complete;
         }
+        // An archive without some of the logs is no export: the earlier file stays.
+        if (!complete)
+            return false;
         orv::foundation::util::ZipHelper zip(export_folder.path().toStdString());
-        if (!zip.deflate(target.toStdString()))
-            home_controller_detail::app_log()->warn("Failed to deflate log file export directory.");
+        if (zip.deflate(target.toStdString()))
+            return true;
+        home_controller_detail::app_log()->warn("Failed to deflate log file export directory.");
+        return false;
     }
 
     bool run_device_diagnostics(orv::devices::Device& device, const QString& target)
@@ -188,9 +199,13 @@ public:
             if (!ok)
                 file.write(diagnostic_error_block(device.errorCode(), device.errorTrId(),
                                                   device.errorAdditionalInfoTrId()));
-            if (!file.commit())
+            // Written out before the commit, which in Qt 6.4 replaces the
+            // earlier report even when its own flush fails.
+            if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
                 home_controller_detail::app_log()->warn("Failed to write device diagnostic export file: {}",
                                                         file.errorString());
+                file.cancelWriting();
+            }
         }
         if (ok) {
             const std::string_view rule = "\n============= DEVICE DIAGNOSTIC REPORT =============";
@@ -312,14 +327,14 @@ void HomeController::reinitialize_device(orv::devices::Device* device)
     device->execute(Device::DF_Calibration);
 }
 
-void HomeController::export_log_file(const QUrl& url)
+bool HomeController::export_log_file(const QUrl& url)
 {
     if (!url.isLocalFile()) {
         // Nothing is written: a URL without a local file names no place for it.
         detail::home_controller_detail::app_log()->warn("Log export needs a local file, not {}", url.toString());
-        return;
+        return false;
     }
-    d->export_log_file(detail::home_controller_detail::with_suffix(url.toLocalFile(), QStringLiteral(".zip")));
+    return d->export_log_file(detail::home_controller_detail::with_suffix(url.toLocalFile(), QStringLiteral(".zip")));
 }
 
 bool HomeController::run_device_diagnostics(orv::devices::Device* device, const QUrl& url)

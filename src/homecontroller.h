@@ -102,7 +102,9 @@ public slots:
     void reinitialize_device(orv::devices::Device* device);
     // Packs the log files (logs, crash dumps, "last_crash") flat into the
     // ZIP archive at the local file of `url` (".zip" appended unless it ends so).
-    void export_log_file(const QUrl& url);
+    // False when no complete archive was written; an earlier file of that
+    // name then stays as it was.
+    bool export_log_file(const QUrl& url);
 
 private:
     friend class detail::HomeControllerPrivate;

@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTranslator>
@@ -57,6 +58,46 @@ const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml"
 
 // Readers are offered to the user every 2 seconds, from Pimrose drivers only.
 constexpr std::int64_t poll_interval_seconds = 2;
+
+// The cause of a failed database open in the user's words.
+QString database_failure_cause(const orv::foundation::data::DatabaseError& error)
+{
+    using orv::foundation::data::DatabaseError;
+    // SQLite's primary result codes of a damaged file: corrupt, not a database.
+    const int primary = error.code() & 0xff;
+    if (error.domain() == DatabaseError::Domain::Sqlite && (primary == 11 || primary == 26))
+        //% "the file is damaged or is not a database"
+        return qtTrId("database-open-failed-cause-damaged");
+    //% "the file or its folder cannot be read or written"
+    return qtTrId("database-open-failed-cause-unwritable");
+}
+
+// Opens the document database. One that cannot be opened is named, with its
+// cause, in a message window before start-up ends with the error; the file
+// is left as it is.
+std::shared_ptr<orv::foundation::data::Database> open_database()
+{
+    const auto folder = orv::foundation::util::data_location(app_folder_name);
+    const std::string name = "pmr_db";
+    try {
+        return std::make_shared<orv::foundation::data::Database>(
+            name, orv::foundation::data::DatabaseModifier{"Pimrose", app_version}, folder);
+    } catch (const orv::foundation::data::DatabaseError& error) {
+        logger(log_c_app())->critical("Can't open the database: {}", error.what());
+        QMessageBox message(QMessageBox::Critical,
+                            //% "The database cannot be opened"
+                            qtTrId("database-open-failed-title"),
+                            //% "Pimrose cannot open its database %1 and has to close. The file was left as it is.\n\nCause: %2"
+                            qtTrId("database-open-failed-message")
+                                .arg(QString::fromStdString(orv::foundation::data::Database::file_path(name, folder).string()),
+                                     database_failure_cause(error)),
+                            QMessageBox::Ok);
+        message.setObjectName(QStringLiteral("databaseOpenFailedMessage"));
+        message.setDetailedText(QString::fromStdString(error.what()));
+        message.exec();
+        throw;
+    }
+}
 
 // Logs, once, that the main window has swapped its first frame and what it
 // shows: the moment a user first sees the application. The start-up
@@ -190,9 +231,7 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     // Polls the device library once already.
     const auto device_manager = std::make_shared<orv::foundation::device::DeviceManager>(run_ui_device_configuration());
 
-    const auto database = std::make_shared<orv::foundation::data::Database>(
-        "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", app_version},
-        orv::foundation::util::data_location(app_folder_name));
+    const auto database = open_database();
 
     const auto protocol_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();
     const auto assay_registry = std::make_shared<orv::foundation::data::DataManagerRegistry>();

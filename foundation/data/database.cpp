@@ -1,10 +1,13 @@
 #include "foundation/data/database.h"
 
+#include "foundation/data/detail/databasesalvage.h"
 #include "foundation/data/detail/sqlite.h"
 #include "foundation/util/timepoint.h"
 #include "foundation/logging/logger.h"
 
 #include <QUuid>
+
+#include <sqlite3.h>
 
 #include <fmt/format.h>
 
@@ -51,7 +54,6 @@ CREATE TABLE IF NOT EXISTS documents (
     body TEXT NOT NULL CHECK (json_valid(body)),
     UNIQUE (scope, collection, id));
 CREATE INDEX IF NOT EXISTS documents_with_id ON documents (scope, collection, id) WHERE )sql" HAS_ID R"sql(;
-PRAGMA user_version = 1;
 )sql";
 
 // Newest first by one member, in the collation of JSON values (objects above
@@ -175,10 +177,9 @@ std::int64_t clamped_limit(std::size_t limit)
 
 std::filesystem::path database_file(const std::string& name, const std::optional<std::filesystem::path>& directory)
 {
-    const std::string file_name = name + ".sqlite3";
     if (!directory) {
         log()->info("Opening database at program location");
-        return file_name;
+        return Database::file_path(name, directory);
     }
     log()->info("Opening database at {}", directory->string());
     std::error_code error;
@@ -186,7 +187,44 @@ std::filesystem::path database_file(const std::string& name, const std::optional
     if (error)
         throw DatabaseError(DatabaseError::Domain::System, error.value(),
                             fmt::format("Can't create folder {}: {}", directory->string(), error.message()));
-    return *directory / file_name;
+    return Database::file_path(name, directory);
+}
+
+// SQLite reports a file that it can read but whose pages contradict
+// each other as corrupt, and one whose pages are no database at all as
+// not-a-database.
+bool is_damage(const DatabaseError& error)
+{
+    const int primary = error.code() & 0xff;
+    return error.domain() == DatabaseError::Domain::Sqlite && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
+}
+
+int read_schema_version(const detail::SqliteConnection& connection)
+{
+    detail::SqliteStatement query(connection, "PRAGMA user_version");
+    return query.step() ? static_cast<int>(query.column_int64(0)) : 0;
+}
+
+// The tables and indexes; a new file (mark 0) gets `schema_version`, a file
+// that carries a mark keeps it, a later schema's greater one included. An
+// existing file is not written.
+void create_schema(detail::SqliteConnection& connection, int schema_version)
+{
+    connection.execute(schema_sql);
+    for (const auto& order : indexed_order_keys())
+        connection.execute(order.index_sql.c_str());
+    if (read_schema_version(connection) == 0)
+        connection.execute(fmt::format("PRAGMA user_version = {}", schema_version).c_str());
+}
+
+// A write-ahead journal that is still there when the database opens was left
+// by a program that ended without closing it, or belongs to another file.
+bool has_left_over_journal(const std::filesystem::path& file)
+{
+    std::filesystem::path journal = file;
+    journal += "-wal";
+    std::error_code error;
+    return std::filesystem::file_size(journal, error) > 0 && !error;
 }
 
 } // namespace
@@ -203,26 +241,99 @@ namespace detail {
 class DatabasePrivate
 {
 public:
-    DatabasePrivate(Database* owner, const std::filesystem::path& file, DatabaseModifier store_modifier)
+    DatabasePrivate(Database* owner, std::filesystem::path database_path, DatabaseModifier writer)
         : q(owner)
-        , connection(file)
-        , modifier(std::move(store_modifier))
+        , file(std::move(database_path))
+        , modifier(std::move(writer))
     {
+        open();
+        // A journal left behind can hold pages of another file: its pages
+        // are checked before anything is written.
+        if (left_over_journal && !quick_check_passes())
+            mend_damage("the database does not pass its check");
+        prepare_schema();
+    }
+
+    // Opens the file. SQLite reads the file's header here: a file that is
+    // no database, or is shorter than its header says, fails now.
+    void open()
+    {
+        left_over_journal = has_left_over_journal(file);
+        connection = std::make_unique<SqliteConnection>(file);
+        if (busy_timeout)
+            connection->set_busy_timeout(*busy_timeout);
         // WAL keeps readers and one writer apart without blocking each other;
         // FULL syncs every commit, so a committed store survives a crash of
         // the program and of the machine.
-        connection.execute("PRAGMA journal_mode = WAL");
-        connection.execute("PRAGMA synchronous = FULL");
-        SqliteTransaction transaction(connection);
-        connection.execute(schema_sql);
-        for (const auto& order : indexed_order_keys())
-            connection.execute(order.index_sql.c_str());
-        transaction.commit();
+        connection->execute("PRAGMA journal_mode = WAL");
+        connection->execute("PRAGMA synchronous = FULL");
+    }
+
+    void prepare_schema()
+    {
+        guarded([this] {
+            SqliteTransaction transaction(*connection);
+            create_schema(*connection, Database::SCHEMA_VERSION);
+            transaction.commit();
+            schema_version = read_schema_version(*connection);
+        });
+    }
+
+    bool quick_check_passes() const
+    {
+        try {
+            SqliteStatement check(*connection, "PRAGMA quick_check(1)");
+            return check.step() && check.column_text(0) == "ok";
+        } catch (const DatabaseError& error) {
+            if (!is_damage(error))
+                throw;
+            return false;
+        }
+    }
+
+    // Runs `operation`; when it meets damage, mends the database and runs it
+    // once more on the mended file.
+    template <typename Operation>
+    auto guarded(Operation&& operation) -> decltype(operation())
+    {
+        try {
+            return operation();
+        } catch (const DatabaseError& error) {
+            if (!is_damage(error))
+                throw;
+            mend_damage(error.what());
+        }
+        return operation();
+    }
+
+    // Copies the damaged file aside before anything is written to it, then
+    // puts a file rebuilt from every readable document in its place. When
+    // the copy or the new file cannot be made, the damaged file is used on.
+    void mend_damage(const std::string& cause)
+    {
+        log()->error("The database {} is damaged: {}", file.string(), cause);
+        const std::filesystem::path copy = copy_damaged_file(file);
+        log()->warn("Copied the damaged database to {}", copy.string());
+        Salvage salvage = salvage_documents(*connection, Database::SCHEMA_VERSION);
+        connection.reset();
+        try {
+            replace_with_salvage(file, salvage, create_schema);
+        } catch (const std::exception& error) {
+            log()->error("Rebuilding the damaged database failed: {}", error.what());
+            open();
+            throw;
+        }
+        open();
+        log()->warn("Rebuilt the database from {} readable rows; {} documents could not be read",
+                    salvage.rows.size(), salvage.unreadable_documents);
+        damage = DatabaseDamage{copy, salvage.unreadable_documents};
+        for (const auto& handler : damage_handlers)
+            handler(*damage);
     }
 
     bool collection_exists(const std::string& collection, const std::string& scope) const
     {
-        SqliteStatement query(connection, collection_exists_sql);
+        SqliteStatement query(*connection, collection_exists_sql);
         query.bind(1, scope).bind(2, collection);
         return query.step();
     }
@@ -233,7 +344,7 @@ public:
         const auto& indexed = indexed_order_keys();
         const auto order = std::find_if(indexed.begin(), indexed.end(),
                                         [&](const IndexedOrderKey& candidate) { return candidate.key == order_key; });
-        SqliteStatement query(connection, order != indexed.end() ? order->load_sql.c_str()
+        SqliteStatement query(*connection, order != indexed.end() ? order->load_sql.c_str()
                                                                  : generic_load_ordered_sql().c_str());
         query.bind(1, scope).bind(2, collection).bind(4, clamped_limit(limit));
         if (order == indexed.end())
@@ -247,7 +358,7 @@ public:
     std::optional<std::string> load_by_id(const std::string& id, const std::string& collection,
                                           const std::string& scope) const
     {
-        SqliteStatement query(connection, load_by_id_sql);
+        SqliteStatement query(*connection, load_by_id_sql);
         query.bind(1, scope).bind(2, collection).bind(3, id);
         if (!query.step())
             return std::nullopt;
@@ -268,10 +379,10 @@ public:
         const auto id = document[Database::PROPERTY_ID].get<std::string>();
         const std::string body = document.dump();
 
-        SqliteStatement create(connection, create_collection_sql);
+        SqliteStatement create(*connection, create_collection_sql);
         create.bind(1, scope).bind(2, collection);
         create.step();
-        SqliteStatement write(connection, write_document_sql);
+        SqliteStatement write(*connection, write_document_sql);
         write.bind(1, scope).bind(2, collection).bind(3, id).bind(4, body);
         write.step();
     }
@@ -302,15 +413,15 @@ public:
     // failure undoes that refresh alone and is handed back, not raised.
     std::exception_ptr try_refresh_modifier()
     {
-        connection.execute("SAVEPOINT modifier");
+        connection->execute("SAVEPOINT modifier");
         try {
             refresh_modifier();
-            connection.execute("RELEASE modifier");
+            connection->execute("RELEASE modifier");
             return nullptr;
         } catch (...) {
             const auto failure = std::current_exception();
-            connection.execute("ROLLBACK TO modifier");
-            connection.execute("RELEASE modifier");
+            connection->execute("ROLLBACK TO modifier");
+            connection->execute("RELEASE modifier");
             return failure;
         }
     }
@@ -333,8 +444,14 @@ public:
     }
 
     Database* q;
-    SqliteConnection connection;
+    std::filesystem::path file;
+    std::unique_ptr<SqliteConnection> connection;
     DatabaseModifier modifier;
+    std::optional<std::chrono::milliseconds> busy_timeout;
+    bool left_over_journal = false;
+    int schema_version = 0;
+    std::optional<DatabaseDamage> damage;
+    std::vector<std::function<void(const DatabaseDamage&)>> damage_handlers;
 };
 
 } // namespace detail
@@ -361,10 +478,13 @@ void Database::store(nlohmann::json&& document, const std::string& collection, c
     // The document and the modifier record go into one commit, so a store
     // syncs the disk once. A failing refresh of the modifier record leaves
     // the document to be committed and is raised after it.
-    detail::SqliteTransaction transaction(d->connection);
-    d->write_document(document, collection, scope);
-    const std::exception_ptr modifier_failure = d->try_refresh_modifier();
-    transaction.commit();
+    const std::exception_ptr modifier_failure = d->guarded([&] {
+        detail::SqliteTransaction transaction(*d->connection);
+        d->write_document(document, collection, scope);
+        std::exception_ptr failure = d->try_refresh_modifier();
+        transaction.commit();
+        return failure;
+    });
     if (modifier_failure)
         std::rethrow_exception(modifier_failure);
 }
@@ -374,9 +494,11 @@ std::vector<std::string> Database::load(std::size_t limit, const std::string& co
 {
     check_place(collection, scope);
     order_path(order_key); // refuses an unusable key even when nothing is stored yet
-    if (!d->collection_exists(collection, scope))
-        return {};
-    return d->load_ordered(limit, collection, scope, order_key);
+    return d->guarded([&]() -> std::vector<std::string> {
+        if (!d->collection_exists(collection, scope))
+            return {};
+        return d->load_ordered(limit, collection, scope, order_key);
+    });
 }
 
 std::string Database::load(const std::string& id, const std::string& collection, const std::string& scope) const
@@ -384,7 +506,7 @@ std::string Database::load(const std::string& id, const std::string& collection,
     check_place(collection, scope);
     // No collection, no document: a store writes both in one transaction, so
     // the lookup alone answers for a missing collection too.
-    const std::optional<std::string> document = d->load_by_id(id, collection, scope);
+    const std::optional<std::string> document = d->guarded([&] { return d->load_by_id(id, collection, scope); });
     if (!document)
         throw DBEntryNotFound(fmt::format("Did not find an entry for id {}.", id));
     return *document;
@@ -393,38 +515,73 @@ std::string Database::load(const std::string& id, const std::string& collection,
 bool Database::contains(const std::string& id, const std::string& collection, const std::string& scope) const
 {
     check_place(collection, scope);
-    return d->load_by_id(id, collection, scope).has_value();
+    return d->guarded([&] { return d->load_by_id(id, collection, scope).has_value(); });
 }
 
 void Database::remove(const std::string& id, const std::string& collection, const std::string& scope)
 {
     check_place(collection, scope);
-    detail::SqliteStatement statement(d->connection, remove_sql);
-    statement.bind(1, scope).bind(2, collection).bind(3, id);
-    statement.step();
+    d->guarded([&] {
+        detail::SqliteStatement statement(*d->connection, remove_sql);
+        statement.bind(1, scope).bind(2, collection).bind(3, id);
+        statement.step();
+    });
 }
 
 std::uint64_t Database::count(const std::string& collection, const std::string& scope) const
 {
     check_place(collection, scope);
-    detail::SqliteStatement query(d->connection, count_sql);
-    query.bind(1, scope).bind(2, collection);
-    return query.step() ? static_cast<std::uint64_t>(query.column_int64(0)) : 0;
+    return d->guarded([&] {
+        detail::SqliteStatement query(*d->connection, count_sql);
+        query.bind(1, scope).bind(2, collection);
+        return query.step() ? static_cast<std::uint64_t>(query.column_int64(0)) : std::uint64_t{0};
+    });
 }
 
 std::vector<DatabaseModifier> Database::modifiers() const
 {
-    detail::SqliteStatement query(d->connection, modifiers_sql);
-    query.bind(1, modifier_scope).bind(2, modifier_collection);
-    std::vector<DatabaseModifier> result;
-    while (query.step())
-        result.push_back({query.column_text(0), query.column_text(1)});
-    return result;
+    return d->guarded([&] {
+        detail::SqliteStatement query(*d->connection, modifiers_sql);
+        query.bind(1, modifier_scope).bind(2, modifier_collection);
+        std::vector<DatabaseModifier> result;
+        while (query.step())
+            result.push_back({query.column_text(0), query.column_text(1)});
+        return result;
+    });
+}
+
+std::filesystem::path Database::file_path(const std::string& name, const std::optional<std::filesystem::path>& directory)
+{
+    const std::string file_name = name + ".sqlite3";
+    return directory ? *directory / file_name : std::filesystem::path(file_name);
+}
+
+const std::filesystem::path& Database::file() const
+{
+    return d->file;
+}
+
+int Database::schema_version() const
+{
+    return d->schema_version;
+}
+
+std::optional<DatabaseDamage> Database::damage() const
+{
+    return d->damage;
+}
+
+void Database::on_damage(std::function<void(const DatabaseDamage&)> handler)
+{
+    if (d->damage)
+        handler(*d->damage);
+    d->damage_handlers.push_back(std::move(handler));
 }
 
 void Database::set_busy_timeout(std::chrono::milliseconds wait)
 {
-    d->connection.set_busy_timeout(wait);
+    d->busy_timeout = wait;
+    d->connection->set_busy_timeout(wait);
 }
 
 } // namespace orv::foundation::data

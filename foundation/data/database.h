@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -61,6 +62,17 @@ private:
     int m_code;
 };
 
+// A damaged database that was found and mended: the damaged file was copied
+// aside untouched, and the database was rebuilt from every document that could
+// still be read.
+struct DatabaseDamage
+{
+    // The copy of the damaged file, beside it, with the date in its name.
+    std::filesystem::path copy;
+    // The documents (modifier records aside) that could not be read.
+    std::uint64_t unreadable_documents = 0;
+};
+
 // The local store of documents: JSON objects kept under their "id" in named
 // collections of named scopes, one SQLite file per database name. Every store
 // also refreshes a record of the writing program ("meta_modifier" of scope
@@ -76,8 +88,18 @@ public:
     static inline const std::string PROPERTY_ID = "id";
     static inline const std::string PROPERTY_LAST_MODIFIED = "last_modified";
 
+    // The schema mark (PRAGMA user_version) that this code gives a new file.
+    // A file of a later schema carries a greater mark, which is kept.
+    static constexpr int SCHEMA_VERSION = 1;
+
     // Opens (creating when missing) "<directory>/<name>.sqlite3", or the file
-    // in the working folder without a directory.
+    // in the working folder without a directory. A file that cannot be opened
+    // or read at all raises DatabaseError and is left as it is.
+    //
+    // A file that opens but reports damage (at the open when a journal was
+    // left behind, or in any later call) is copied aside first, then rebuilt
+    // from every document that can still be read one at a time; the call that
+    // met the damage is then run again.
     Database(const std::string& name, const DatabaseModifier& modifier,
              const std::optional<std::filesystem::path>& directory);
     ~Database();
@@ -104,6 +126,18 @@ public:
     std::uint64_t count(const std::string& collection, const std::string& scope) const;
     // Every distinct program name and version that stored documents here.
     std::vector<DatabaseModifier> modifiers() const;
+
+    // The file this database lives in.
+    static std::filesystem::path file_path(const std::string& name,
+                                           const std::optional<std::filesystem::path>& directory);
+    const std::filesystem::path& file() const;
+    // The schema mark the file carries.
+    int schema_version() const;
+    // The damage found and mended since the database was opened, if any.
+    std::optional<DatabaseDamage> damage() const;
+    // Calls `handler` with each damage that is mended from now on, and at once
+    // with the damage mended before, if any.
+    void on_damage(std::function<void(const DatabaseDamage&)> handler);
 
     // How long a call waits for another connection's write lock before it
     // fails (10 s unless set).

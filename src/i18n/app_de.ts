@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>Die Protokoll- und Ergebnisdatenbank dieser Anwendung wurde von einer neueren Version verwendet. Einige Daten fehlen möglicherweise, sind aber wieder verfügbar, sobald Version %1 oder eine neuere Version erneut installiert wird.</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>Die Datenbank war beschädigt und wurde neu aufgebaut.</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>%1 Dokumente konnten nicht gelesen werden. Eine Kopie der beschädigten Datenbank liegt unter %2.</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>Die Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>Pimrose kann seine Datenbank %1 nicht öffnen und wird beendet. Die Datei wurde nicht verändert.
+
+Ursache: %2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>die Datei ist beschädigt oder keine Datenbank</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>die Datei oder ihr Ordner kann nicht gelesen oder beschrieben werden</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Name</translation>

@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>The database was damaged and has been rebuilt.</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>%1 documents could not be read. A copy of the damaged database was kept at %2.</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>The database cannot be opened</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>the file is damaged or is not a database</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>the file or its folder cannot be read or written</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Name</translation>

@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>La base de datos de protocolos y resultados de esta aplicación fue utilizada por una versión más reciente. Es posible que falten algunos datos, pero volverán a estar disponibles cuando se reinstale la versión %1 o una más reciente.</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>La base de datos estaba dañada y se ha reconstruido.</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>No se pudieron leer %1 documentos. Se guardó una copia de la base de datos dañada en %2.</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>No se puede abrir la base de datos</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>Pimrose no puede abrir su base de datos %1 y debe cerrarse. El archivo no se ha modificado.
+
+Causa: %2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>el archivo está dañado o no es una base de datos</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>no se puede leer o escribir el archivo o su carpeta</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nombre</translation>

@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>La base de données des protocoles et des résultats de cette application a été utilisée par une version plus récente. Certaines données peuvent manquer, mais elles seront de nouveau disponibles lorsque la version %1 ou une version plus récente sera réinstallée.</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>La base de données était endommagée et a été reconstruite.</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>%1 documents n'ont pas pu être lus. Une copie de la base de données endommagée a été conservée sous %2.</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>Impossible d'ouvrir la base de données</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>Pimrose ne peut pas ouvrir sa base de données %1 et doit se fermer. Le fichier n'a pas été modifié.
+
+Cause : %2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>le fichier est endommagé ou n'est pas une base de données</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>le fichier ou son dossier ne peut pas être lu ou écrit</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nom</translation>

@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>このアプリケーションのプロトコルと結果のデータベースは、より新しいバージョンで使用されました。一部のデータが表示されない場合がありますが、バージョン %1 以降を再インストールすると再び利用できるようになります。</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>データベースが破損していたため、再構築されました。</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>%1 件のドキュメントを読み取れませんでした。破損したデータベースのコピーは %2 に保存されています。</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>データベースを開けません</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>Pimrose はデータベース %1 を開けないため終了します。ファイルは変更されていません。
+
+原因: %2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>ファイルが破損しているか、データベースではありません</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>ファイルまたはそのフォルダーを読み書きできません</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>名前</translation>

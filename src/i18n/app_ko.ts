@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>이 애플리케이션의 프로토콜 및 결과 데이터베이스가 최신 버전에서 사용되었습니다. 일부 데이터가 누락될 수 있지만 버전 %1 이상을 다시 설치하면 다시 사용할 수 있습니다.</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>데이터베이스가 손상되어 다시 구성되었습니다.</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>문서 %1개를 읽을 수 없었습니다. 손상된 데이터베이스의 사본이 %2에 보관되었습니다.</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>데이터베이스를 열 수 없습니다</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>Pimrose가 데이터베이스 %1을(를) 열 수 없어 종료됩니다. 파일은 변경되지 않았습니다.
+
+원인: %2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>파일이 손상되었거나 데이터베이스가 아닙니다</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>파일 또는 해당 폴더를 읽거나 쓸 수 없습니다</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>이름</translation>

@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>A base de dados de protocolos e resultados desta aplicação foi utilizada por uma versão mais recente. Alguns dados podem estar em falta, mas voltarão a estar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>A base de dados estava danificada e foi reconstruída.</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>Não foi possível ler %1 documentos. Foi guardada uma cópia da base de dados danificada em %2.</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>Não é possível abrir a base de dados</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>O Pimrose não consegue abrir a sua base de dados %1 e tem de fechar. O ficheiro não foi alterado.
+
+Causa: %2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>o ficheiro está danificado ou não é uma base de dados</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>não é possível ler ou escrever o ficheiro ou a sua pasta</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nome</translation>

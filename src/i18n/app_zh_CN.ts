@@ -11,6 +11,34 @@
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>此应用程序的协议和结果数据库已被较新版本使用。部分数据可能缺失，但在重新安装版本 %1 或更新版本后将再次可用。</translation>
     </message>
+    <message id="notification-title-database-damaged">
+        <source>The database was damaged and has been rebuilt.</source>
+        <translation>数据库已损坏，现已重建。</translation>
+    </message>
+    <message id="notification-message-database-damaged">
+        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
+        <translation>有 %1 个文档无法读取。损坏数据库的副本已保存在 %2。</translation>
+    </message>
+    <message id="database-open-failed-title">
+        <source>The database cannot be opened</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message id="database-open-failed-message">
+        <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
+
+Cause: %2</source>
+        <translation>Pimrose 无法打开其数据库 %1，必须关闭。该文件未被更改。
+
+原因：%2</translation>
+    </message>
+    <message id="database-open-failed-cause-damaged">
+        <source>the file is damaged or is not a database</source>
+        <translation>文件已损坏或不是数据库</translation>
+    </message>
+    <message id="database-open-failed-cause-unwritable">
+        <source>the file or its folder cannot be read or written</source>
+        <translation>无法读取或写入该文件或其文件夹</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>名称</translation>

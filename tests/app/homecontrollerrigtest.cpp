@@ -2,6 +2,7 @@
 // device over the reader simulator: re-initialisation and the diagnostic
 // report file.
 #include "app/applog.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "readoutrig/readoutrig.h"
 #include "scopedlogmanager.h"
@@ -294,6 +295,29 @@ TEST_F(HomeControllerRigTest, ResultOfAnotherFeatureLeavesTheReportAlone)
     const QByteArray written = read(target);
     EXPECT_TRUE(written.startsWith(QByteArray(96, '=') + "\r\nDevice Diagnostic Report\r\n"));
     EXPECT_TRUE(written.endsWith(device().descriptor(Device::DF_Diagnostics).toByteArray()));
+}
+
+// A report that arrives when the file system is full is not written: an
+// earlier report of that name keeps every byte, and no file is left beside it.
+TEST_F(HomeControllerRigTest, ReportOnAFullFileSystemKeepsTheEarlierReport)
+{
+    const QString earlier_file = path(QStringLiteral("earlier.txt"));
+    write(earlier_file, "earlier report");
+    const QDir folder(rig.temp.path());
+    const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& target : {path(QStringLiteral("new.txt")), earlier_file}) {
+        SCOPED_TRACE(target.toStdString());
+        rig.simulator.setPaused(true);
+        QSignalSpy executed(&device(), &Device::executed);
+        ASSERT_TRUE(controller->run_device_diagnostics(&device(), QUrl::fromLocalFile(target)));
+        {
+            const orv::test::FullFileSystem full;
+            rig.simulator.setPaused(false);
+            ASSERT_TRUE(wait_for_execution(executed, Device::DF_Diagnostics));
+        }
+        EXPECT_EQ(read(earlier_file), "earlier report");
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), before);
+    }
 }
 
 TEST_F(HomeControllerRigTest, WaitingRunKeepsTheEarlierReportAndLeavesNoTemporaryFile)

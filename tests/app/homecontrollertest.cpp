@@ -13,6 +13,7 @@
 #include "update/softwareupdatehandler.h"
 
 #include "foundation/util/ziphelper.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
-#include <csignal>
 #include <map>
 #include <memory>
 #include <set>
@@ -203,6 +202,21 @@ private:
     int m_unpacks = 0;
 };
 
+// On a full file system the export reports its failure, to a new name and
+// over an earlier archive alike; the earlier archive keeps every byte and
+// nothing is left beside it. With room again the export is whole.
+TEST_F(LogExportTest, ExportToAFullFileSystemFailsAndKeepsTheEarlierArchive)
+{
+    write(log_file(QStringLiteral("last_crash")), "1");
+    const QString earlier_file = temp.file(QStringLiteral("earlier.zip"));
+    ASSERT_TRUE(controller->export_log_file(QUrl::fromLocalFile(earlier_file)));
+    orv::test::expect_full_file_system_keeps_earlier_file(
+        temp.path(), temp.file(QStringLiteral("new.zip")), earlier_file,
+        [&](const QString& target) { return controller->export_log_file(QUrl::fromLocalFile(target)); });
+    ASSERT_TRUE(controller->export_log_file(QUrl::fromLocalFile(temp.file(QStringLiteral("new.zip")))));
+    EXPECT_EQ(unpacked(temp.file(QStringLiteral("new.zip"))).at(QStringLiteral("last_crash")), QByteArray("1"));
+}
+
 TEST_F(LogExportTest, ArchiveHoldsTheLogsDumpsAndCrashMarkerFlat)
 {
     write(log_file(QStringLiteral("Pimrose.1.log")), "older log\n");
@@ -266,31 +280,7 @@ TEST_F(LogExportTest, SecondDumpOfOneNameIsLoggedAndSkipped)
     EXPECT_EQ(capture.count(spdlog::level::warn, std::to_string(static_cast<int>(QFileDevice::CopyError)) + " "), 1);
 }
 
-// Files may grow to `bytes` while it lives; writing past that fails (EFBIG)
-// instead of ending the process.
-class ScopedFileSizeLimit
-{
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_old_handler);
-    }
-    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_old_handler)(int) = nullptr;
-};
+using orv::test::ScopedFileSizeLimit;
 
 TEST_F(LogExportTest, FailedArchiveWriteKeepsTheEarlierArchive)
 {

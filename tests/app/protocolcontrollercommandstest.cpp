@@ -5,6 +5,7 @@
 #include "protocolcontrollerfixture.h"
 
 #include "data/persistence/assaypersistencemanager.h"
+#include "filesizelimit.h"
 #include "readoutrig/readoutrig.h"
 
 #include <QDir>
@@ -199,6 +200,22 @@ TEST_F(ProtocolControllerTest, AnExportedProtocolImportsAsANewCurrentProtocol)
     EXPECT_EQ(imported->wavelength(), 450);
     EXPECT_EQ(emitted.back(), "imported");
     EXPECT_EQ(manager<data::PimroseProtocolDataManager>()->data_model().rows.front().get(), imported);
+}
+
+// On a full file system a protocol export fails, to a new name and over an
+// earlier file alike; the earlier file keeps every byte and nothing is left
+// beside it. With room again the export is whole and imports.
+TEST_F(ProtocolControllerTest, ExportToAFullFileSystemFailsAndKeepsTheEarlierFile)
+{
+    make_controller();
+    controller->set_current_protocol(stored_pimrose("Lactate", 450));
+    const QString earlier_file = temp.file(QStringLiteral("earlier.orv1p"));
+    ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(earlier_file)));
+    orv::test::expect_full_file_system_keeps_earlier_file(
+        temp.path(), temp.file(QStringLiteral("new.orv1p")), earlier_file,
+        [&](const QString& target) { return controller->export_current_protocol(QUrl::fromLocalFile(target)); });
+    ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(temp.file(QStringLiteral("new.orv1p")))));
+    EXPECT_TRUE(controller->import_protocol(QUrl::fromLocalFile(temp.file(QStringLiteral("new.orv1p")))));
 }
 
 TEST_F(ProtocolControllerTest, AFileThatIsNoProtocolDocumentImportsNothing)

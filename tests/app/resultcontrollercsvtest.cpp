@@ -6,6 +6,7 @@
 // one-character delimiter is read back with Python's csv module.
 #include "resultcontrollerfixture.h"
 
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "app/pythoncsv.h"
 #include "scopedenv.h"
@@ -472,6 +473,30 @@ TEST_F(ResultControllerCsvTest, AnExportOverAnExistingFileReplacesIt)
     }
     // The replaced document still imports.
     EXPECT_TRUE(controller->import_assay(url_of(QStringLiteral("over.orv1a"))));
+}
+
+// On a full file system both exports fail, to a new name and over an
+// earlier file of the same name alike: the earlier file keeps every byte and
+// nothing is left beside it. With room again the same export is whole.
+TEST_F(ResultControllerCsvTest, ExportsToAFullFileSystemFailAndKeepTheEarlierFile)
+{
+    controller->set_current_assay(stored_assay("Stored"));
+    for (const auto& [format, suffix] : {std::pair{ExportFormat::CSV, QStringLiteral(".csv")},
+                                         std::pair{ExportFormat::ORVX, QStringLiteral(".orv1a")}}) {
+        const QString earlier_name = QStringLiteral("earlier") + suffix;
+        ASSERT_TRUE(controller->export_current_assay(url_of(earlier_name), format));
+        const QByteArray earlier = contents(temp.file(earlier_name));
+        orv::test::expect_full_file_system_keeps_earlier_file(
+            temp.path(), temp.file(QStringLiteral("new") + suffix), temp.file(earlier_name),
+            [&, format = format](const QString& target) {
+                return controller->export_current_assay(QUrl::fromLocalFile(target), format);
+            });
+        ASSERT_TRUE(controller->export_current_assay(url_of(QStringLiteral("new") + suffix), format));
+        // The CSV's only change is the time of the export, in a text of fixed width.
+        if (format == ExportFormat::CSV)
+            EXPECT_EQ(contents(temp.file(QStringLiteral("new") + suffix)).size(), earlier.size());
+    }
+    EXPECT_TRUE(controller->import_assay(url_of(QStringLiteral("new.orv1a"))));
 }
 
 } // namespace

@@ -62,7 +62,10 @@ bool Persistor::write_file(const QByteArray& data, const QString& path)
         persistor_log()->warn("Can't open file for writing: {} {}", file.errorString(), path);
         return false;
     }
-    if (file.write(data) != data.size() || !file.commit()) {
+    // Flushed and checked before the commit: in Qt 6.4 commit() renames the
+    // temporary file over the target even when its own flush failed.
+    if (file.write(data) != data.size() || !file.flush() || file.error() != QFileDevice::NoError
+        || !file.commit()) {
         set_error(qtTrId("persistence-error-io-write"));
         persistor_log()->warn("Error writing to file: {} {}", file.errorString(), path);
         file.cancelWriting();

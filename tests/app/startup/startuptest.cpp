@@ -12,11 +12,16 @@
 #include "foundation/util/locations.h"
 #include "scopedenv.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QWindow>
 #include <QtQml/qqml.h>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -37,6 +42,22 @@ struct DefaultProtocolsFolder
 
     const std::filesystem::path path = std::filesystem::path(ORV_STARTUP_TEST_BIN_DIR) / "default_protocols";
 };
+
+// The program's database, opened as the program opens it.
+std::unique_ptr<orv::foundation::data::Database> open_database()
+{
+    return std::make_unique<orv::foundation::data::Database>(
+        "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
+        orv::foundation::util::data_location(app_folder));
+}
+
+// A stored Pimrose protocol of an older version.
+nlohmann::json golden_protocol()
+{
+    QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v5.json"));
+    return golden.open(QIODevice::ReadOnly) ? nlohmann::json::parse(golden.readAll().toStdString())
+                                            : nlohmann::json::object();
+}
 
 TEST_F(StartupTest, StartsLogsItsEnvironmentAndEndsWithZero)
 {
@@ -128,14 +149,7 @@ TEST_F(StartupTest, LoggingThatCannotStartEndsWithOne)
 // and written back by the first start, and the second start writes nothing.
 TEST_F(StartupTest, StoredProtocolIsLiftedOnceAcrossStarts)
 {
-    const auto open_database = [] {
-        return std::make_unique<orv::foundation::data::Database>(
-            "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", "2026.6.0.1"},
-            orv::foundation::util::data_location(app_folder));
-    };
-    QFile golden(QStringLiteral(ORV_STARTUP_GOLDEN_DIR "/pimrose_protocol_v5.json"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const nlohmann::json old = nlohmann::json::parse(golden.readAll().toStdString());
+    const nlohmann::json old = golden_protocol();
     const std::string id = old.at("id");
     open_database()->store(old, "protocol", "pmr");
 
@@ -266,6 +280,168 @@ TEST_F(StartupTest, TheEnginesSingletonsAreTheControllersAndTeardownWarnsNothing
         for (const char* level : {"[warning]", "[error]", "[critical]"})
             EXPECT_FALSE(lines.at(i).contains(QString::fromLatin1(level))) << lines.at(i).toStdString();
     }
+}
+
+// The message window start-up shows before it ends, if any: its text.
+std::optional<QString> shown_message;
+
+void read_message_window(QWindow&)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            shown_message = box->text();
+    }
+}
+
+QString database_file()
+{
+    return QString::fromStdString((orv::foundation::util::data_location(app_folder) / "pmr_db.sqlite3").string());
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A database with one stored document (of no kind the program lists), closed.
+void store_one_document()
+{
+    open_database()->store(nlohmann::json{{"id", "stored"}, {"last_modified", ""}, {"text", std::string(20'000, 'x')}},
+               "notes", "test");
+}
+
+struct UnopenableDatabase
+{
+    const char* name;
+    std::function<void()> apply;
+    const char* cause;
+};
+
+// A database that cannot be opened: a message window names the file and the
+// cause before the program ends with 1, and the file is left as it was.
+TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsExplainedInAWindowBeforeTheEnd)
+{
+    const std::vector<UnopenableDatabase> cases{
+        // The folder refuses the journal beside the file, as a read-only
+        // folder does (a folder stands in its place: root may write anywhere).
+        {"unwritable folder", [] { QDir().mkpath(database_file() + "-wal"); },
+         "the file or its folder cannot be read or written"},
+        {"overwritten header",
+         [] {
+             QFile file(database_file());
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(QByteArray(100, '\0'));
+         },
+         "the file is damaged or is not a database"},
+        {"file cut in half",
+         [] { ASSERT_TRUE(QFile::resize(database_file(), QFileInfo(database_file()).size() / 2)); },
+         "the file is damaged or is not a database"},
+    };
+    for (const auto& unopenable : cases) {
+        SCOPED_TRACE(unopenable.name);
+        std::filesystem::remove_all(orv::foundation::util::data_location(app_folder));
+        store_one_document();
+        unopenable.apply();
+        const QByteArray before = contents(database_file());
+        shown_message.reset();
+        when_main_window_shown(read_message_window);
+
+        EXPECT_EQ(run(), 1);
+        ASSERT_TRUE(shown_message.has_value());
+        EXPECT_TRUE(shown_message->contains(database_file())) << shown_message->toStdString();
+        EXPECT_TRUE(shown_message->contains(QString::fromLatin1(unopenable.cause))) << shown_message->toStdString();
+        EXPECT_EQ(contents(database_file()), before);
+        EXPECT_TRUE(QDir(QFileInfo(database_file()).path())
+                        .entryList({QStringLiteral("*damaged*")}, QDir::Files)
+                        .isEmpty());
+    }
+}
+
+// A database with a damaged page: start-up lists every protocol that can still
+// be read, tells the user what happened, and new work is listed at the next start.
+TEST_F(StartupTest, DamagedDatabaseListsWhatIsReadableAndSaysSo)
+{
+    const nlohmann::json protocol = golden_protocol();
+    {
+        const auto database = open_database();
+        for (int number = 0; number < 13; ++number) {
+            nlohmann::json copy = protocol;
+            copy["id"] = fmt::format("00000000-0000-4000-8000-{:012d}", number);
+            database->store(copy, "protocol", "pmr");
+        }
+    }
+    QByteArray bytes = contents(database_file());
+    const qsizetype marker = bytes.indexOf(R"("id":"00000000-0000-4000-8000-000000000006")");
+    ASSERT_GT(marker, 4096);
+    const qsizetype page = marker / 4096 * 4096;
+    for (qsizetype i = 0; i < 4096; ++i)
+        bytes[page + i] = static_cast<char>((i * 7919 + 13) % 251);
+    {
+        QFile file(database_file());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QList<AppNotification> notifications;
+    int listed = -1;
+    when_main_window_shown([&](QWindow&) {
+        if (auto* app = AppController::create(nullptr, nullptr))
+            notifications = app->notifications();
+        if (auto* protocols = ProtocolController::create(nullptr, nullptr))
+            listed = protocols->protocols()->rowCount();
+    });
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_EQ(notifications.first().type, AppNotification::Type::Error);
+    EXPECT_EQ(notifications.first().title, QStringLiteral("The database was damaged and has been rebuilt."));
+    const QStringList copies = QDir(QFileInfo(database_file()).path())
+                                   .entryList({QStringLiteral("pmr_db-damaged-*.sqlite3")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(contents(QFileInfo(database_file()).dir().filePath(copies.first())), bytes);
+    EXPECT_TRUE(notifications.first().message.contains(copies.first())) << notifications.first().message.toStdString();
+    const int lost = 13 - listed;
+    EXPECT_GE(lost, 1);
+    EXPECT_TRUE(notifications.first().message.startsWith(QString::number(lost) + QStringLiteral(" documents")))
+        << notifications.first().message.toStdString();
+
+    // New work goes into the mended file and is listed at the next start.
+    nlohmann::json fresh = protocol;
+    fresh["id"] = "00000000-0000-4000-8000-000000000099";
+    open_database()->store(fresh, "protocol", "pmr");
+    notifications.clear();
+    ASSERT_EQ(run(), 0);
+    EXPECT_TRUE(notifications.isEmpty());
+    EXPECT_EQ(listed, 13 - lost + 1);
+}
+
+// A database whose schema mark is higher than this program writes, as a later
+// schema marks its file: the mark is kept and the newer database is announced.
+TEST_F(StartupTest, AHigherSchemaMarkIsKeptAndAnnounced)
+{
+    store_one_document();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(database_file().toUtf8().constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    QList<AppNotification> notifications;
+    when_main_window_shown([&](QWindow&) {
+        if (auto* app = AppController::create(nullptr, nullptr))
+            notifications = app->notifications();
+    });
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_EQ(notifications.first().title, QStringLiteral("A database from a future application version has been detected."));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(database_file().toUtf8().constData(), &raw), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA user_version", -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), 7);
+    sqlite3_finalize(query);
+    sqlite3_close(raw);
 }
 
 } // namespace

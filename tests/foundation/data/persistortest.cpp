@@ -1,5 +1,6 @@
 #include "foundation/data/persistence/persistor.h"
 
+#include "tests/support/filesizelimit.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdir.h"
 
@@ -62,6 +63,29 @@ TEST_F(PersistorTest, WriteFailureIsReportedAndErrorsStayUntilReplaced)
     ASSERT_TRUE(persistor.write_file("replaced", temp.file("plain")));
     EXPECT_EQ(persistor.read_file(temp.file("plain")), QByteArray("replaced"));
     EXPECT_EQ(persistor.error(), "custom");
+}
+
+// On a full file system a write fails whether the bytes stay in the file's
+// buffer (small) or reach the disk at once (large); the earlier file of that
+// name keeps every byte, and no new, partial or temporary file is left.
+TEST_F(PersistorTest, WriteToAFullFileSystemFailsAndKeepsTheEarlierFile)
+{
+    const QByteArray earlier("earlier contents\n");
+    ASSERT_TRUE(persistor.write_file(earlier, temp.file("existing.csv")));
+    for (const qsizetype size : {qsizetype{10}, qsizetype{1'000'000}}) {
+        for (const char* name : {"new.csv", "existing.csv"}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << size << " bytes");
+            Persistor writer;
+            {
+                const orv::test::FullFileSystem full;
+                EXPECT_FALSE(writer.write_file(QByteArray(size, 'x'), temp.file(name)));
+            }
+            EXPECT_EQ(writer.error(), "persistence-error-io-write");
+            EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"existing.csv"});
+            EXPECT_EQ(persistor.read_file(temp.file("existing.csv")), earlier);
+        }
+    }
+    EXPECT_EQ(logs.count(spdlog::level::warn, "Error writing to file: "), 4);
 }
 
 } // namespace

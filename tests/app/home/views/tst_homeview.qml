@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Orvane.Lumivo as L
 import Orvane.Devices
@@ -210,6 +211,23 @@ Item {
             answerDialog(dialog, "cancelled", "Cancel")
             verify(!homeTest.exists(homeTest.fileUrl("cancelled.zip")))
             verify(!homeTest.exists(homeTest.fileUrl("cancelled")))
+        }
+
+        // A log export that cannot be written says so, as a failed result export does.
+        function test_03a_failed_log_export_shows_the_export_failure() {
+            verify(homeTest.writeFile(homeTest.fileUrl("blocker"), "a file, not a folder"))
+            const dialog = openedDialog(item("homeExportLog"), "logFileExportDialog", item("homeView"))
+            dialog.currentFolder = homeTest.fileUrl("blocker")
+            answerDialog(dialog, "applog", "Save")
+            const message = item("logExportError", item("homeView"))
+            tryCompare(message, "visible", true)
+            compare(message.title, "Export App Log")
+            verify(message.text.startsWith("Export to '" + homeTest.fileUrl("blocker/applog")), message.text)
+            verify(message.text.endsWith("' failed."), message.text)
+            const box = item("buttonBox", item("homeView").Overlay.overlay)
+            mouseClick(box.contentChildren[0])
+            tryCompare(message, "visible", false)
+            verify(!homeTest.exists(homeTest.fileUrl("blocker/applog.zip")))
         }
 
         function test_04_update_check_starts_the_update_handler() {
