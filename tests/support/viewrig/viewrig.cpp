@@ -41,7 +41,7 @@ QTranslator& app_catalogue()
 // with a discovery helper of its own. Discovery sends nothing unless the
 // environment names targets. The driver's devices wait for acknowledgements
 // and replies (the heartbeat's and the status polls' among them) as long as
-// a test waits for a signal, so that a busy machine does not make them retry.
+// the tests' time-outs say, so that a busy machine does not make them retry.
 void prepare_process()
 {
     static const bool prepared = [] {
@@ -51,7 +51,8 @@ void prepare_process()
         new orv::devices::LanguageWatcher(QCoreApplication::instance());
         // A child of the application object: the driver only refers to it.
         auto* discovery = new orv::devices::orvane::NodeDiscoveryHelper(QCoreApplication::instance());
-        const orv::devices::orvane::hid::report::ReportTimeouts report_timeouts{signal_timeout, signal_timeout};
+        const orv::devices::orvane::hid::report::ReportTimeouts report_timeouts{reader_acknowledgement_timeout,
+                                                                              signal_timeout};
         orv::devices::DeviceBroker::registerDriver<orv::devices::orvane::PimroseDriver>(*discovery, report_timeouts);
         return true;
     }();

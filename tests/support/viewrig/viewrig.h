@@ -17,8 +17,9 @@
 //   real Pimrose driver over a fake HID back end of the engine's own. The
 //   driver's devices wait for acknowledgements and replies that no report
 //   configures a time-out for (the heartbeat's and the status polls' among
-//   them) as long as a test waits for a signal (signal_timeout), so that a
-//   busy machine does not make them retry or give up.
+//   them) reader_acknowledgement_timeout for an acknowledgement and
+//   signal_timeout for data (timeouts.h), so that a busy machine does not make
+//   them retry or give up.
 //   Network discovery sends nothing unless ORV_DISCOVERY_TARGETS is set.
 // - The English catalogues of the application, the device library and the
 //   driver; a change of the settings' language swaps them as the running
