@@ -10,10 +10,21 @@ set(CMAKE_LINK_LIBRARY_USING_ORV_KEEP_LINKED
     "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
 set(CMAKE_LINK_LIBRARY_USING_ORV_KEEP_LINKED_SUPPORTED TRUE)
 
+# Stops with an error when a helper was given an argument it does not know,
+# which cmake_parse_arguments(<prefix> ...) leaves in <prefix>_UNPARSED_ARGUMENTS:
+# a misspelt keyword would otherwise pass for a value of the keyword before it
+# or be dropped without a word.
+macro(orv_refuse_unknown_arguments prefix)
+    if(${prefix}_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "${CMAKE_CURRENT_FUNCTION}: unknown arguments: ${${prefix}_UNPARSED_ARGUMENTS}")
+    endif()
+endmacro()
+
 # Every C++ source and header below <dir>, found anew when files are added.
 # Folders named in EXCLUDE_DIRS (relative to <dir>) are left out.
 function(orv_collect_sources out_var dir)
     cmake_parse_arguments(ARG "" "" "EXCLUDE_DIRS" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
         ${dir}/*.cpp ${dir}/*.h ${dir}/*.hpp)
     foreach(excluded IN LISTS ARG_EXCLUDE_DIRS)
@@ -27,6 +38,7 @@ endfunction()
 # (the driver logs through Qt's categories and never includes spdlog).
 function(orv_precompile_common target)
     cmake_parse_arguments(ARG "LOGGING" "" "" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     set(headers
         <memory> <string> <string_view> <vector> <map> <optional> <functional>
         <QObject> <QString> <QVariant> <QList> <QHash>
@@ -42,6 +54,7 @@ endfunction()
 # itself are skipped.
 function(orv_add_subdirectories dir)
     cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     file(GLOB children LIST_DIRECTORIES true ${dir}/*)
     list(SORT children)
     foreach(child IN LISTS children)
@@ -106,6 +119,7 @@ endfunction()
 function(orv_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT"
         "SOURCES;LINK;LABELS;RESOURCE_LOCK;ENVIRONMENT" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -158,6 +172,7 @@ endfunction()
 # which a machine loaded by the rest of the suite can stretch.
 function(orv_add_qml_test name)
     cmake_parse_arguments(ARG "XVFB;RUN_SERIAL" "QML_DIR;TIMEOUT" "SOURCES;LINK;ENVIRONMENT" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -212,6 +227,7 @@ endfunction()
 # headers the sources include, passed on to the programs.
 function(orv_add_test_objects name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINK;DEFINITIONS" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     add_library(${name} OBJECT ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
@@ -228,6 +244,7 @@ endfunction()
 # folder and the test drivers other programs load from it stay untouched.
 function(orv_test_with_driver_plugins target)
     cmake_parse_arguments(ARG "" "" "PLUGINS" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     set(folder ${ORV_TEST_BIN_DIR}/${target})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
     foreach(plugin IN LISTS ARG_PLUGINS)
@@ -250,6 +267,7 @@ endfunction()
 # timing harness of bench/support. It is built, never registered as a test.
 function(orv_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    orv_refuse_unknown_arguments(ARG)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_link_libraries(${name} PRIVATE orv_benchsupport ${ARG_LINK})

@@ -91,6 +91,14 @@ ViewContainer {
                 allowed: container.warningsShown
             }
 
+            // Accepted, but five coefficients need five standards.
+            ProtocolErrorWarning {
+                objectName: "fiveParameterStandardsWarning"
+                errorType: ProtocolError.FittingStandardsFew
+                warning: true
+                allowed: container.warningsShown
+            }
+
             L.Spacer {
                 Layout.fillWidth: true
             }

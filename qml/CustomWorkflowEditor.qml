@@ -97,12 +97,26 @@ Item {
             width: workflowEditor.listWidth
             spacing: L.Theme.padding
 
-            onStepUnitChanged: Qt.callLater(followStepUnit)
-            Component.onCompleted: Qt.callLater(followStepUnit)
+            onStepUnitChanged: stepUnitFollower.restart()
+            Component.onCompleted: stepUnitFollower.restart()
             onUnitChanged: {
                 if (unit >= 0 && stepUnit !== undefined && stepUnit !== null && unit !== Number(stepUnit))
                     model.wait_time_unit = unit
-                Qt.callLater(showUnit)
+                unitShower.restart()
+            }
+
+            // The deferred calls belong to the delegate, so that they are
+            // dropped with it when its step goes (Qt.callLater would still
+            // run them, after the editor they read is gone).
+            Timer {
+                id: stepUnitFollower
+                interval: 0
+                onTriggered: step.followStepUnit()
+            }
+            Timer {
+                id: unitShower
+                interval: 0
+                onTriggered: step.showUnit()
             }
 
             L.DashedButton {

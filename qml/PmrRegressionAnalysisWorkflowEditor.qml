@@ -45,6 +45,14 @@ ColumnLayout {
             allowed: page.warningsShown
         }
 
+        // Accepted, but five coefficients need five standards.
+        ProtocolErrorWarning {
+            objectName: "fiveParameterStandardsWarning"
+            errorType: ProtocolError.FittingStandardsFew
+            warning: true
+            allowed: page.warningsShown
+        }
+
         L.Spacer {
             Layout.fillWidth: true
         }

@@ -65,6 +65,27 @@ RowLayout {
         }
     ]
 
+    // Why the standard curve could not be fitted, by the fit's error code;
+    // empty for none.
+    function fittingErrorText(code) {
+        switch (code) {
+        case 0:
+            //% "No fitting method is chosen: the standard curve cannot be fitted."
+            return qsTrId("fitting-error-no-method")
+        case 1:
+            //% "Too few standards with a reading for this fitting method: the standard curve cannot be fitted."
+            return qsTrId("fitting-error-too-few-standards")
+        case 3:
+            //% "The spline cannot follow these standards: its curve turns back between them. Choose another fitting method."
+            return qsTrId("fitting-error-spline-not-a-function")
+        default:
+            if (code < 0)
+                return ""
+            //% "The standard curve could not be fitted to these standards. Choose another fitting method."
+            return qsTrId("fitting-error-failed")
+        }
+    }
+
     function hasRows(model) {
         return model !== null && model !== undefined && model.rowCount() > 0
     }
@@ -214,6 +235,13 @@ RowLayout {
 
                         ColumnLayout {
                             spacing: L.Theme.spacing
+
+                            L.WarningPane {
+                                objectName: "fittingErrorWarning"
+                                Layout.fillWidth: true
+                                text: viewLayout.fittingErrorText(viewLayout.assay ? viewLayout.assay.fittingError : -1)
+                                visible: text !== ""
+                            }
 
                             Loader {
                                 id: regressionPlotLoader

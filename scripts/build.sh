@@ -3,13 +3,14 @@
 #   scripts/build.sh          the optimised application, plug-ins, simulator and
 #                             benchmarks (RelWithDebInfo) in ${ORV_BUILD_DIR:-build}
 #   scripts/build.sh --tests  everything the tests need, with the test flags
-#                             (-Og, assertions on), in ${ORV_TEST_BUILD_DIR:-build-tests}
+#                             (-Og, assertions on, warnings as errors), in
+#                             ${ORV_TEST_BUILD_DIR:-build-tests}
 # ORV_BUILD_JOBS sets the number of parallel jobs (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --tests ]; then
     build=${ORV_TEST_BUILD_DIR:-$root/build-tests}
-    options=(-DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_TESTS=ON -DORV_BUILD_BENCHMARKS=ON)
+    options=(-DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_TESTS=ON -DORV_BUILD_BENCHMARKS=ON -DORV_WERROR=ON)
 else
     build=${ORV_BUILD_DIR:-$root/build}
     options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=ON)

@@ -194,7 +194,7 @@ public:
         }
         if (ok) {
             const std::string_view rule = "\n============= DEVICE DIAGNOSTIC REPORT =============";
-            home_controller_detail::app_log()->info("{}\n{}{}", rule, std::string_view(report.data(), report.size()),
+            home_controller_detail::app_log()->info("{}\n{}{}", rule, std::string_view(report.data(), std::size_t(report.size())),
                                                     rule);
         } else {
             home_controller_detail::app_log()->warn("Failed to retrieve device diagnostics report.");

@@ -78,7 +78,7 @@ struct KineticChart
         plot.set_axis_title(PlotAxis::Bottom, QStringLiteral("Time (s)"));
         for (int well = 0; well < wells; ++well) {
             auto curve = std::make_unique<plot::PlotCurveItem>();
-            const QColor color = QColor::fromHsvF(well / double(wells), 0.8, 0.85);
+            const QColor color = QColor::fromHsvF(float(well) / float(wells), 0.8f, 0.85f);
             curve->set_samples(kinetic_points(well));
             curve->set_pen(QPen(QBrush(color), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
             curve->set_symbol(plot::CircleSymbol{color, symbol_size});
@@ -147,7 +147,7 @@ struct KineticPlotItem
         item.begin_bulk_update();
         for (int well = 0; well < wells; ++well) {
             auto* curve = new PlotCurve(&item);
-            curve->set_color(QColor::fromHsvF(well / double(wells), 0.8, 0.85));
+            curve->set_color(QColor::fromHsvF(float(well) / float(wells), 0.8f, 0.85f));
             curve->set_symbol(PlotCurve::Circle);
             curve->set_symbol_size(static_cast<int>(symbol_size));
             const std::vector<QPointF> points = kinetic_points(well);

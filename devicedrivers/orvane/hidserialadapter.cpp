@@ -9,8 +9,8 @@
 
 namespace orv::devices::orvane {
 
-HidSerialAdapterPrivate::HidSerialAdapterPrivate(HidSerialAdapter* q)
-    : q(q)
+HidSerialAdapterPrivate::HidSerialAdapterPrivate(HidSerialAdapter* owner)
+    : q(owner)
 {
 }
 
@@ -98,7 +98,7 @@ void HidSerialAdapterPrivate::processData()
         // Written outside the lock, so that writers never wait on the device.
         if (!report.isEmpty()) {
             const QString error = handle->write(std::span(
-                reinterpret_cast<const std::uint8_t*>(report.constData()), report.size()));
+                reinterpret_cast<const std::uint8_t*>(report.constData()), std::size_t(report.size())));
             if (!error.isEmpty()) {
                 fail(QStringLiteral("Error while writing to USB device: %1").arg(error));
                 return;

@@ -24,9 +24,9 @@ QString indentedJson(const QJsonObject& object)
 
 } // namespace
 
-NodeDiscoveryHelperPrivate::NodeDiscoveryHelperPrivate(NodeDiscoveryHelper* q)
-    : q(q)
-    , socket(new QUdpSocket(q))
+NodeDiscoveryHelperPrivate::NodeDiscoveryHelperPrivate(NodeDiscoveryHelper* owner)
+    : q(owner)
+    , socket(new QUdpSocket(owner))
 {
     evaluationTimer.setSingleShot(true);
 }

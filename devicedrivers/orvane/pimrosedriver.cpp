@@ -40,11 +40,11 @@ public:
     // The device error of a lost connection.
     static constexpr int ERROR_DEVICE_DISCONNECTED = 0x8009;
 
-    PimroseDriverPrivate(PimroseDriver* q, NodeDiscoveryHelper& discoveryHelper,
-                         const hid::report::ReportTimeouts& reportTimeouts)
-        : q(q)
-        , discoveryHelper(discoveryHelper)
-        , reportTimeouts(reportTimeouts)
+    PimroseDriverPrivate(PimroseDriver* owner, NodeDiscoveryHelper& discovery,
+                         const hid::report::ReportTimeouts& timeouts)
+        : q(owner)
+        , discoveryHelper(discovery)
+        , reportTimeouts(timeouts)
     {
     }
 

@@ -9,11 +9,11 @@ namespace orv::devices::orvane {
 class TcpTransportPrivate
 {
 public:
-    explicit TcpTransportPrivate(TcpTransport* q, QString host, quint16 port)
-        : q(q)
-        , host(std::move(host))
-        , port(port)
-        , socket(new QTcpSocket(q))
+    explicit TcpTransportPrivate(TcpTransport* owner, QString hostName, quint16 portNumber)
+        : q(owner)
+        , host(std::move(hostName))
+        , port(portNumber)
+        , socket(new QTcpSocket(owner))
     {
     }
 

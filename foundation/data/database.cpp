@@ -96,8 +96,8 @@ std::string order_path(const std::string& order_key)
 // instead of reading and sorting every body.
 struct IndexedOrderKey
 {
-    explicit IndexedOrderKey(const std::string& key)
-        : key(key)
+    explicit IndexedOrderKey(const std::string& order_key)
+        : key(order_key)
     {
         const std::string path = "'" + order_path(key) + "'";
         index_sql = fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (scope, collection, {})"
@@ -203,10 +203,10 @@ namespace detail {
 class DatabasePrivate
 {
 public:
-    DatabasePrivate(Database* q, const std::filesystem::path& file, DatabaseModifier modifier)
-        : q(q)
+    DatabasePrivate(Database* owner, const std::filesystem::path& file, DatabaseModifier store_modifier)
+        : q(owner)
         , connection(file)
-        , modifier(std::move(modifier))
+        , modifier(std::move(store_modifier))
     {
         // WAL keeps readers and one writer apart without blocking each other;
         // FULL syncs every commit, so a committed store survives a crash of

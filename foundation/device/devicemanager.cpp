@@ -17,8 +17,8 @@ namespace detail {
 class DeviceManagerPrivate
 {
 public:
-    explicit DeviceManagerPrivate(DeviceManager::Configuration&& configuration)
-        : configuration(std::move(configuration))
+    explicit DeviceManagerPrivate(DeviceManager::Configuration&& settings)
+        : configuration(std::move(settings))
         , model(this->configuration.serial_prefix, this->configuration.update_service_url)
         , interval(std::chrono::seconds(this->configuration.poll_interval_seconds))
     {

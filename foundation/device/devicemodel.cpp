@@ -86,8 +86,8 @@ public:
     // The updater is released before its device.
     using Row = std::pair<std::shared_ptr<Device>, std::shared_ptr<FirmwareUpdater>>;
 
-    DeviceModelPrivate(DeviceModel* q, const QString& serial_prefix, const QUrl& update_service_url)
-        : q(q), serial_prefix(serial_prefix), cache(update_service_url)
+    DeviceModelPrivate(DeviceModel* owner, const QString& accepted_prefix, const QUrl& update_service_url)
+        : q(owner), serial_prefix(accepted_prefix), cache(update_service_url)
     {
     }
 

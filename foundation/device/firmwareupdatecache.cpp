@@ -167,8 +167,8 @@ public:
     std::optional<QSslConfiguration> tls;
 };
 
-FirmwareUpdateCachePrivate::FirmwareUpdateCachePrivate(FirmwareUpdateCache* q, const QUrl& url)
-    : q(q)
+FirmwareUpdateCachePrivate::FirmwareUpdateCachePrivate(FirmwareUpdateCache* owner, const QUrl& url)
+    : q(owner)
     , network(std::make_unique<QNetworkAccessManager>())
     , base_url(service_origin(url))
     , tls(tls_configuration_from_environment())

@@ -67,8 +67,8 @@ namespace detail {
 class FirmwareUpdaterPrivate
 {
 public:
-    FirmwareUpdaterPrivate(FirmwareUpdater* q, FirmwareUpdateCache& cache, Device& device)
-        : q(q), cache(cache), device(device), steps(device)
+    FirmwareUpdaterPrivate(FirmwareUpdater* owner, FirmwareUpdateCache& catalogue, Device& updated)
+        : q(owner), cache(catalogue), device(updated), steps(updated)
     {
     }
 

@@ -15,7 +15,7 @@ namespace detail {
 class FirmwareUpdateStepModelPrivate
 {
 public:
-    explicit FirmwareUpdateStepModelPrivate(FirmwareUpdateStepModel* q) : q(q) {}
+    explicit FirmwareUpdateStepModelPrivate(FirmwareUpdateStepModel* owner) : q(owner) {}
 
     void take_transient(Device::DeviceFeature feature, const QVariant& value);
     void announce_row(int row) { q->dataChanged(q->index(row), q->index(row)); }

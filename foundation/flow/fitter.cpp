@@ -25,10 +25,18 @@ void Fitter::update_impl()
     auto result = math::optimize(chosen, points, std::move(bounds), fit_options);
     if (result) {
         parameters().set_value(std::move(*result));
+        report(std::nullopt);
         return;
     }
     logging::detail::logger(log_c_foundation())->warn("Fitter failed with error code {}", result.error());
     parameters().reset_value();
+    report(result.error());
+}
+
+void Fitter::report(std::optional<std::int32_t> error) const
+{
+    if (m_outcome_observer)
+        m_outcome_observer(error);
 }
 
 } // namespace orv::foundation::flow

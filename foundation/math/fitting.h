@@ -16,6 +16,7 @@ namespace fitting_error {
 inline constexpr std::int32_t no_method = 0;        // algorithm None or unknown
 inline constexpr std::int32_t too_few_samples = 1;  // below the method's minimum
 inline constexpr std::int32_t optimizer_failed = 2; // the optimiser or the spline failed
+inline constexpr std::int32_t not_a_function = 3;   // a spline that turns back in concentration
 } // namespace fitting_error
 
 // The completed parameter list of a fit, or one of the error codes above.

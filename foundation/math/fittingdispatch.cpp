@@ -7,6 +7,9 @@
 #include "foundation/math/algorithm/spline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace orv::foundation::math {
 namespace {
@@ -51,6 +54,21 @@ std::vector<Point2D> mean_per_concentration(std::vector<Point2D> samples)
     return means;
 }
 
+// A concentration or response that is not a finite number (a well not
+// measured, an empty cell, a reading the reader refused) places no point,
+// just as a standard without a reading places none.
+std::vector<Point2D> finite_samples(const std::vector<Point2D>& samples)
+{
+    std::vector<Point2D> finite;
+    finite.reserve(samples.size());
+    std::copy_if(samples.begin(), samples.end(), std::back_inserter(finite),
+                 [](const Point2D& sample) { return std::isfinite(sample.x) && std::isfinite(sample.y); });
+    return finite;
+}
+
+// Point-to-point draws lines between points: it needs two of them.
+constexpr std::size_t p2p_minimum_points = 2;
+
 } // namespace
 
 std::vector<FittingParameter> parameter_template(FittingAlgorithm algorithm)
@@ -67,9 +85,10 @@ std::vector<FittingParameter> parameter_template(FittingAlgorithm algorithm)
     }
 }
 
-FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& samples,
+FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& given,
                        std::vector<FittingParameter> constraints, FittingOptions options)
 {
+    const auto samples = finite_samples(given);
     if (constraints.empty())
         constraints = parameter_template(algorithm);
     switch (algorithm) {
@@ -84,8 +103,12 @@ FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& s
         return algorithm::fivepl::optimize(samples, std::move(constraints), options);
     // The interpolating fits go through replicates' means; the others weigh
     // every replicate.
-    case FittingAlgorithm::P2P:
-        return algorithm::p2p::optimize(mean_per_concentration(samples));
+    case FittingAlgorithm::P2P: {
+        auto means = mean_per_concentration(samples);
+        if (means.size() < p2p_minimum_points)
+            return std::unexpected(fitting_error::too_few_samples);
+        return algorithm::p2p::optimize(std::move(means));
+    }
     case FittingAlgorithm::Spline:
         return algorithm::spline::optimize(mean_per_concentration(samples));
     default:

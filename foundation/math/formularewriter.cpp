@@ -10,14 +10,14 @@ bool is_open(const FormulaToken& token)
 
 bool multiplies(const FormulaToken& previous, const FormulaToken& next)
 {
-    using K = FormulaTokenKind;
+    using Kind = FormulaTokenKind;
     switch (previous.kind) {
-    case K::Number:
-        return next.kind == K::Symbol || is_open(next);
-    case K::Symbol:
-        return next.kind == K::Number || next.kind == K::Symbol;
-    case K::RightBracket:
-        return next.kind == K::Number || next.kind == K::Symbol;
+    case Kind::Number:
+        return next.kind == Kind::Symbol || is_open(next);
+    case Kind::Symbol:
+        return next.kind == Kind::Number || next.kind == Kind::Symbol;
+    case Kind::RightBracket:
+        return next.kind == Kind::Number || next.kind == Kind::Symbol;
     default:
         return false;
     }

@@ -20,8 +20,8 @@ public:
     using Parameter = orv::foundation::math::FittingParameter;
     using Record = orv::foundation::data::module::v2::FittingParameter;
 
-    explicit FittingParameterModelPrivate(std::weak_ptr<FittingsParametersAccessor> accessor)
-        : accessor(std::move(accessor))
+    explicit FittingParameterModelPrivate(std::weak_ptr<FittingsParametersAccessor> parameters)
+        : accessor(std::move(parameters))
     {
     }
 

@@ -226,7 +226,8 @@ struct PlateLayoutModelPrivate
             mask |= BottomNeighbor;
         if (plate_column > 0 && matches(*resolved, well - 1))
             mask |= LeftNeighbor;
-        return mask.toInt();
+        // Four bits: the flags fit an int, the type the views read.
+        return static_cast<int>(mask.toInt());
     }
 
     // Changes one well, then announces it with its neighbours and reports the

@@ -73,7 +73,7 @@ struct PlateLayoutOverlayModelPrivate
     }
 
     bool showing() const { return active && !mask.empty(); }
-    bool covered(int well) const { return well >= 0 && static_cast<std::size_t>(well) < mask.size() && mask[well]; }
+    bool covered(int well) const { return well >= 0 && static_cast<std::size_t>(well) < mask.size() && mask[static_cast<std::size_t>(well)]; }
 
     void reset()
     {
@@ -160,7 +160,8 @@ struct PlateLayoutOverlayModelPrivate
             result |= BottomNeighbor;
         if (plate_column > 0 && matches(well - 1))
             result |= LeftNeighbor;
-        return result.toInt();
+        // Four bits: the flags fit an int, the type the views read.
+        return static_cast<int>(result.toInt());
     }
 
     // Along one axis: how many blocks of `size` cover the distance `delta`

@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>Natürlicher Spline</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>Es ist keine Anpassungsmethode gewählt: Die Standardkurve kann nicht angepasst werden.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>Für diese Anpassungsmethode gibt es zu wenige Standards mit Messwert: Die Standardkurve kann nicht angepasst werden.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>Der Spline kann diesen Standards nicht folgen: Seine Kurve läuft zwischen ihnen zurück. Wählen Sie eine andere Anpassungsmethode.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>Die Standardkurve konnte nicht an diese Standards angepasst werden. Wählen Sie eine andere Anpassungsmethode.</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Fünf Parameter brauchen mindestens fünf Standards: Mit weniger hängt die Kurve vom Zufall ab.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Keine (gleiche Gewichte)</translation>

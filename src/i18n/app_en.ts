@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>Natural Spline</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>No fitting method is chosen: the standard curve cannot be fitted.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>The standard curve could not be fitted to these standards. Choose another fitting method.</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Five parameters need at least five standards: with fewer, the curve depends on chance.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>None (equal weights)</translation>

@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>Spline natural</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>No se ha elegido ningún método de ajuste: no se puede ajustar la curva estándar.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>Hay demasiado pocos estándares con lectura para este método de ajuste: no se puede ajustar la curva estándar.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>El spline no puede seguir estos estándares: su curva retrocede entre ellos. Elija otro método de ajuste.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>No se pudo ajustar la curva estándar a estos estándares. Elija otro método de ajuste.</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Cinco parámetros necesitan al menos cinco estándares: con menos, la curva depende del azar.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Ninguna (pesos iguales)</translation>

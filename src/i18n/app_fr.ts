@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>Spline naturelle</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>Aucune méthode d’ajustement n’est choisie : la courbe d’étalonnage ne peut pas être ajustée.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>Trop peu d’étalons mesurés pour cette méthode d’ajustement : la courbe d’étalonnage ne peut pas être ajustée.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>La spline ne peut pas suivre ces étalons : sa courbe revient en arrière entre eux. Choisissez une autre méthode d’ajustement.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>La courbe d’étalonnage n’a pas pu être ajustée à ces étalons. Choisissez une autre méthode d’ajustement.</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Cinq paramètres demandent au moins cinq étalons : avec moins, la courbe dépend du hasard.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Aucune (poids égaux)</translation>

@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>自然スプライン</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>フィッティング方法が選択されていないため、検量線をフィットできません。</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>このフィッティング方法には測定値のある標準が少なすぎるため、検量線をフィットできません。</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>スプラインはこれらの標準に沿えません。曲線が標準の間で折り返しています。別のフィッティング方法を選択してください。</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>これらの標準に検量線をフィットできませんでした。別のフィッティング方法を選択してください。</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>5つのパラメータには少なくとも5つの標準が必要です。それより少ないと、曲線は偶然に左右されます。</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>なし（均等な重み）</translation>

@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>자연 스플라인</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>피팅 방법이 선택되지 않아 표준 곡선을 피팅할 수 없습니다.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>이 피팅 방법에 측정값이 있는 표준이 너무 적어 표준 곡선을 피팅할 수 없습니다.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>스플라인이 이 표준들을 따를 수 없습니다. 곡선이 표준 사이에서 되돌아갑니다. 다른 피팅 방법을 선택하십시오.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>이 표준들에 표준 곡선을 피팅할 수 없습니다. 다른 피팅 방법을 선택하십시오.</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>다섯 개의 매개변수에는 최소 다섯 개의 표준이 필요합니다. 그보다 적으면 곡선이 우연에 좌우됩니다.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>없음(동일 가중치)</translation>

@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>Spline natural</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>Nenhum método de ajuste foi escolhido: não é possível ajustar a curva padrão.</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>Há poucos padrões com leitura para este método de ajuste: não é possível ajustar a curva padrão.</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>O spline não consegue seguir estes padrões: a sua curva volta para trás entre eles. Escolha outro método de ajuste.</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>Não foi possível ajustar a curva padrão a estes padrões. Escolha outro método de ajuste.</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>Cinco parâmetros precisam de pelo menos cinco padrões: com menos, a curva depende do acaso.</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>Nenhuma (pesos iguais)</translation>

@@ -955,6 +955,26 @@
         <source>Natural Spline</source>
         <translation>自然样条</translation>
     </message>
+    <message id="fitting-error-no-method">
+        <source>No fitting method is chosen: the standard curve cannot be fitted.</source>
+        <translation>未选择拟合方法：无法拟合标准曲线。</translation>
+    </message>
+    <message id="fitting-error-too-few-standards">
+        <source>Too few standards with a reading for this fitting method: the standard curve cannot be fitted.</source>
+        <translation>对于此拟合方法，有读数的标准品太少：无法拟合标准曲线。</translation>
+    </message>
+    <message id="fitting-error-spline-not-a-function">
+        <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
+        <translation>样条无法拟合这些标准品：其曲线在标准品之间折返。请选择其他拟合方法。</translation>
+    </message>
+    <message id="fitting-error-failed">
+        <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
+        <translation>无法将标准曲线拟合到这些标准品。请选择其他拟合方法。</translation>
+    </message>
+    <message id="fitting-warning-five-parameters-few-standards">
+        <source>Five parameters need at least five standards: with fewer, the curve depends on chance.</source>
+        <translation>五个参数至少需要五个标准品：少于五个时，曲线取决于偶然。</translation>
+    </message>
     <message id="weight-mode-unit">
         <source>None (equal weights)</source>
         <translation>无（等权重）</translation>

@@ -16,9 +16,9 @@ public:
     SignalTransition(const QObject* sender, const char* signal, Callback&& callback = {});
 
     template <typename Func>
-    SignalTransition(const typename QtPrivate::FunctionPointer<Func>::Object* sender, Func signal,
+    SignalTransition(const typename QtPrivate::FunctionPointer<Func>::Object* sender, Func emitted,
                      Callback&& callback = {})
-        : QSignalTransition(sender, signal)
+        : QSignalTransition(sender, emitted)
         , m_callback(std::move(callback))
     {
     }

@@ -1,7 +1,10 @@
 // Qt Quick Test main shared by the QML test programs: private folders before
 // the application object, the application's Controls style, the UI kit's
 // fonts, the "qrc:/qt/qml" import path for our modules, the `TestSupport`
-// singleton and a fresh default locale for every test file.
+// singleton and a fresh default locale for every test file. A script error
+// (TypeError, ReferenceError) that any engine reports fails the program, even
+// where no test function was running to fail: a binding or a deferred call
+// that throws is a fault of the view, whether or not a test looked at it.
 #include "qmltestsetup.h"
 #include "qmltestsupport.h"
 #include "testenvironment.h"
@@ -11,7 +14,11 @@
 #include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQmlError>
+#include <QStringList>
 #include <QtQuickTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -38,6 +45,9 @@ public:
     }
     ~QmlTestSetup() override { orv::test::cleanup_process_environment(); }
 
+    // The script errors the engines reported, as they were printed.
+    const QStringList& script_errors() const { return m_scriptErrors; }
+
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
@@ -52,7 +62,20 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         for (const auto& hook : orv::test::qml_engine_hooks())
             hook(*engine);
+        QObject::connect(engine, &QQmlEngine::warnings, this, &QmlTestSetup::record_script_errors);
     }
+
+private:
+    void record_script_errors(const QList<QQmlError>& warnings)
+    {
+        for (const QQmlError& warning : warnings) {
+            const QString text = warning.toString();
+            if (text.contains(QLatin1String("TypeError")) || text.contains(QLatin1String("ReferenceError")))
+                m_scriptErrors.append(text);
+        }
+    }
+
+    QStringList m_scriptErrors;
 };
 
 } // namespace
@@ -63,7 +86,15 @@ int main(int argc, char** argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
     QmlTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, orv::test::qml_test_name, orv::test::qml_test_folder, &setup);
+    const int failures =
+        quick_test_main_with_setup(argc, argv, orv::test::qml_test_name, orv::test::qml_test_folder, &setup);
+    if (setup.script_errors().isEmpty())
+        return failures;
+    std::fprintf(stderr, "FAIL!  : %s: %lld script error(s) reported while the tests ran:\n",
+                 orv::test::qml_test_name, static_cast<long long>(setup.script_errors().size()));
+    for (const QString& error : setup.script_errors())
+        std::fprintf(stderr, "    %s\n", qPrintable(error));
+    return failures > 0 ? failures : 1;
 }
 
 #include "qmltestmain.moc"

@@ -7,7 +7,7 @@ namespace orv::tools::readersim {
 
 std::vector<Frame> ReaderSimulatorPrivate::logLineFrames(std::uint8_t level, const QByteArray& text)
 {
-    const auto info = nextPushRequestInfo();
+    const auto requestInfo = nextPushRequestInfo();
     const auto total = static_cast<std::uint32_t>(text.size());
     std::vector<Frame> frames;
     std::uint16_t message = 0;
@@ -19,8 +19,8 @@ std::vector<Frame> ReaderSimulatorPrivate::logLineFrames(std::uint8_t level, con
         frame.setU32(7, total);
         frame.setBytes(11, text.mid(at, wire::LogChunkBytes), wire::LogChunkBytes);
         // Each chunk is its own message of the same exchange.
-        const auto word = info == 0 ? std::uint16_t{0}
-                                    : static_cast<std::uint16_t>(info | (message++ & wire::MessageIdMask));
+        const auto word = requestInfo == 0 ? std::uint16_t{0}
+                                    : static_cast<std::uint16_t>(requestInfo | (message++ & wire::MessageIdMask));
         frame.setRequestInfo(word);
         frames.push_back(frame);
         at += wire::LogChunkBytes;

@@ -37,7 +37,8 @@ std::vector<Frame> pages(std::uint16_t reportId, int wells, std::size_t valuesOf
             fill(frame, page);
             for (int i = 0; i < ValuesPerPage; ++i) {
                 const int well = (page * ValuesPerPage + i) % wells;
-                setFloat(frame, valuesOffset + 4 * i, ReaderSimulator::plateValue(filterSet, well) + (final ? 0 : 0.5f));
+                setFloat(frame, valuesOffset + 4 * static_cast<std::size_t>(i),
+                         ReaderSimulator::plateValue(filterSet, well) + (final ? 0 : 0.5f));
             }
             frame.setU8(flagsOffset, static_cast<std::uint8_t>((final ? wire::PageFinal : wire::PagePreview) | extraFlags));
             frame.setU8(flagsOffset + 1, static_cast<std::uint8_t>(final ? 100 : 100 * (page + 1) / count / 2));

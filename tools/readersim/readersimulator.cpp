@@ -81,7 +81,7 @@ void ReaderSimulatorPrivate::handleRequest(const Frame& request)
     const auto fault = takeFault(id);
     if (fault == Fault::NoAcknowledge)
         return;
-    const auto info = replyRequestInfo(request, fault);
+    const auto requestInfo = replyRequestInfo(request, fault);
 
     Answer result;
     if (!supported.contains(id)) {
@@ -94,12 +94,12 @@ void ReaderSimulatorPrivate::handleRequest(const Frame& request)
         activeFault.reset();
     }
 
-    emitFrames({ackFrame(request, result.ackCode, info)});
+    emitFrames({ackFrame(request, result.ackCode, requestInfo)});
     if (result.ackCode != wire::AckOk || result.replies.empty())
         return;
 
     for (auto& reply : result.replies)
-        reply.setRequestInfo(info);
+        reply.setRequestInfo(requestInfo);
     if (fault == Fault::DataMissing)
         return;
     if (fault == Fault::PagesOutOfOrder && result.replies.size() >= 4)
@@ -111,7 +111,7 @@ void ReaderSimulatorPrivate::handleRequest(const Frame& request)
         extend.setU16(2, id);
         extend.setU16(4, request.requestInfo());
         extend.setU32(6, extendSeconds);
-        extend.setRequestInfo(info);
+        extend.setRequestInfo(requestInfo);
         emitFrames({extend});
     }
     if (fault == Fault::DataLate || fault == Fault::ExtendTimeout)

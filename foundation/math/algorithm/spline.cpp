@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace orv::foundation::math {
 
@@ -40,6 +41,9 @@ enum Position : std::size_t {
 constexpr std::size_t bisect_limit = 50;
 // Tolerance of the zero search in the derivative and of the inverse function.
 constexpr double zero_tolerance = 1e-4;
+// The inverse settles the concentration to this share of the standards'
+// range, below what the result tables show.
+constexpr double inverse_settle = 1e-9;
 // Continuity tolerance of the derivative, in single precision as stored splines had it.
 constexpr double derive_tolerance = static_cast<double>(1e-5f);
 
@@ -86,6 +90,65 @@ bool has_zero(const BSpline& curve, const BSpline& piece, std::size_t component)
         }
     }
     return false;
+}
+
+// Whether x rises along every Bézier segment (from sample to sample), so the
+// curve is a function of the concentration. A segment's dx/dt is, up to a
+// factor, the quadratic a(1-t)² + 2b t(1-t) + c t² over the steps a, b, c
+// between its control points' x; it must not drop below 0 on [0, 1].
+bool rises_in_x(const BSpline& curve)
+{
+    const std::size_t count = curve.num_control_points();
+    for (std::size_t k = 0; k + 3 < count; k += 4) {
+        const double x0 = control_point(curve, k).x;
+        const double x1 = control_point(curve, k + 1).x;
+        const double x2 = control_point(curve, k + 2).x;
+        const double x3 = control_point(curve, k + 3).x;
+        const double a = x1 - x0;
+        const double b = x2 - x1;
+        const double c = x3 - x2;
+        if (!(x3 > x0) || a < 0.0 || c < 0.0)
+            return false;
+        const double curvature = a - 2.0 * b + c;
+        if (curvature > 0.0) {
+            const double vertex = (a - b) / curvature;
+            if (vertex > 0.0 && vertex < 1.0 && (a * c - b * b) / curvature < 0.0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The inverse's bisection on y over the whole parameter domain, halving as
+// the strict bisection of the stored spline does and failing where it fails
+// (no point within the tolerance of y), but going on until the concentration
+// is settled to `settle` or the halvings run out.
+std::optional<double> bisect_concentration(const BSpline& spline, double y, bool increasing, double settle)
+{
+    auto [lo, hi] = spline.domain();
+    double x_lo = spline.eval(lo).point[0];
+    double x_hi = spline.eval(hi).point[0];
+    bool reached = false;
+    double x = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i < bisect_limit; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        const auto point = spline.eval(mid).point;
+        x = point[0];
+        const double miss = std::fabs(point[1] - y);
+        reached = reached || miss <= zero_tolerance;
+        if (miss == 0.0)
+            return x;
+        if ((point[1] < y) == increasing) {
+            lo = mid;
+            x_lo = x;
+        } else {
+            hi = mid;
+            x_hi = x;
+        }
+        if (reached && std::fabs(x_hi - x_lo) <= settle)
+            return x;
+    }
+    return reached ? std::optional<double>(x) : std::nullopt;
 }
 
 // The spline stored at "Spline Data", or null when there is none. A text that
@@ -155,6 +218,10 @@ FittingResult optimize(std::vector<Point2D> samples)
             flat.push_back(sample.y);
         }
         const auto curve = BSpline::interpolate_cubic_natural(flat, 2);
+        // A curve that turns back in concentration would read one response
+        // as several concentrations.
+        if (!rises_in_x(curve))
+            return std::unexpected(fitting_error::not_a_function);
         const auto derivative = curve.derive(1, derive_tolerance);
 
         double min_x = samples.back().x, max_x = min_x;
@@ -182,6 +249,8 @@ FittingResult optimize(std::vector<Point2D> samples)
             turning_y = has_zero(curve, piece, y_component) || turning_y;
         }
 
+        if (turning_x)
+            return std::unexpected(fitting_error::not_a_function);
         result[monotonic].value = !turning_y;
         result[self_intersection_free].value = !turning_x;
         result[spline_data].value = curve.to_json();
@@ -226,15 +295,18 @@ CurveFunction make_inverse_image_function(const std::vector<FittingParameter>& p
         return {};
     const Ends ends(*spline);
     const bool increasing = ends.first.y < ends.last.y;
-    return [spline, ends, increasing](double y) {
+    const double settle = inverse_settle * std::fabs(ends.last.x - ends.first.x);
+    return [spline, ends, increasing, settle](double y) {
         constexpr double nan = std::numeric_limits<double>::quiet_NaN();
         if (std::isnan(y))
             return nan;
         try {
-            return spline->bisect(y, zero_tolerance, true, y_component, increasing, bisect_limit).point[0];
+            if (const auto x = bisect_concentration(*spline, y, increasing, settle))
+                return *x;
         } catch (const BSplineError&) {
-            // Outside the curve's range of values: extend along the end tangents.
+            // Treated as a miss.
         }
+        // Outside the curve's range of values: extend along the end tangents.
         const bool beyond_first = increasing ? y < ends.first.y : y > ends.first.y;
         const bool beyond_last = increasing ? y > ends.last.y : y < ends.last.y;
         if (beyond_first) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <variant>
 
 namespace data::assay {
 
@@ -60,6 +61,7 @@ BaseAssayPrivate::BaseAssayPrivate(BaseAssay* owner, std::string assay_key)
       standards_result_key(fmt::format("{}.standards_result", key)),
       samples_result_key(fmt::format("{}.samples_result", key)),
       validation_result_key(fmt::format("{}.validation_result", key)),
+      fitting_error_key(fmt::format("{}.fitting_error", key)),
       meta_data_template(assay_table_template(meta_data_key, meta_table::meta_headers())),
       internal_meta_data_template(assay_table_template(internal_meta_data_key, {"name", "value"})),
       meta_data_model(std::make_unique<MetaDataModel>(owner))
@@ -297,6 +299,32 @@ void BaseAssay::set_validation_result(ResultHeaders headers, TextRows rows)
     data::set_table_data(table, rows);
     mark_modified();
     emit validation_result_changed();
+}
+
+std::optional<std::int32_t> BaseAssay::fitting_error() const
+{
+    const auto* table = d->find_table(d->fitting_error_key);
+    if (!table || table->items.empty() || table->items.front().empty() || !table->items.front().front())
+        return std::nullopt;
+    const auto* code = std::get_if<orv::foundation::data::v1::Int32Value>(&*table->items.front().front());
+    return code ? std::optional<std::int32_t>(code->value) : std::nullopt;
+}
+
+int BaseAssay::q_fitting_error() const
+{
+    return fitting_error().value_or(-1);
+}
+
+void BaseAssay::set_fitting_error(std::optional<std::int32_t> code)
+{
+    if (code == fitting_error())
+        return;
+    auto& table = d->ensure_table(d->fitting_error_key, {"code"});
+    table.items.clear();
+    if (code)
+        table.items.push_back({Table::Value{orv::foundation::data::v1::Int32Value{*code}}});
+    mark_modified();
+    emit fitting_error_changed();
 }
 
 BaseAssay::Points BaseAssay::fitting_result(data::LabelType label) const

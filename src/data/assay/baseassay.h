@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,7 @@ class BaseAssay : public detail::BaseAssayFoundation
     Q_PROPERTY(data::assay::BaseAssay::WorkflowState workflowState READ workflow_state NOTIFY workflow_state_changed FINAL)
     Q_PROPERTY(data::assay::MetaDataModel* metaData READ q_meta_data_ptr NOTIFY meta_data_changed FINAL)
     Q_PROPERTY(const data::protocol::BaseProtocol* protocol READ protocol_ptr CONSTANT FINAL)
+    Q_PROPERTY(int fittingError READ q_fitting_error NOTIFY fitting_error_changed FINAL)
 
 public:
     using CommonAssayData = orv::foundation::data::common::v1::CommonAssayData;
@@ -123,6 +125,15 @@ public:
     ResultHeaders validation_result_header() const;
     void set_validation_result(ResultHeaders headers, TextRows rows);
 
+    // The error code of the last failed fit of the standard curve
+    // (orv::foundation::math::fitting_error), none after a successful one;
+    // stored, so a stored assay still tells why it has no concentrations.
+    std::optional<std::int32_t> fitting_error() const;
+    // -1 for none.
+    int q_fitting_error() const;
+    // Touches the document and emits fitting_error_changed() on a change only.
+    void set_fitting_error(std::optional<std::int32_t> code);
+
     // One curve per label type; B0 shares the blank's. A new table gets the
     // headers "x" and "y", an existing one keeps its own.
     Points fitting_result(data::LabelType label) const;
@@ -175,6 +186,7 @@ signals:
     void aborted();
     void result_changed(data::LabelType label);
     void validation_result_changed();
+    void fitting_error_changed();
     void meta_data_changed();
 
 protected:

@@ -75,7 +75,6 @@ void BaseAssay::add_info_meta_data(const std::vector<std::pair<std::string, std:
 void BaseAssay::add_internal_meta_data(const std::vector<std::pair<std::string, std::string>>& pairs)
 {
     namespace values_v1 = orv::foundation::data::v1;
-    using Table = detail::meta_table::Table;
     try {
         auto& table = d->internal_meta_data_table();
         for (const auto& [name, value] : pairs)

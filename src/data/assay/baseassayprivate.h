@@ -54,6 +54,7 @@ struct BaseAssayPrivate
     std::string standards_result_key;
     std::string samples_result_key;
     std::string validation_result_key;
+    std::string fitting_error_key;
     Table meta_data_template;
     Table internal_meta_data_template;
     BaseAssay::WorkflowState workflow_state = BaseAssay::WorkflowState::Unknown;

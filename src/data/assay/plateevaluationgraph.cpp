@@ -34,7 +34,6 @@ PlateEvaluationGraphPrivate::PlateEvaluationGraphPrivate(std::shared_ptr<PlateAs
                                                          PlateEvaluationGraph* owner)
     : graph(owner), assay(std::move(evaluated))
 {
-    using Entries = BaseEvaluationGraph::Entries;
     auto& source = keep(std::make_unique<orv::foundation::flow::Source<Entries>>(graph->evaluation_graph(),
                                                                                  "Measurements"));
     // A source with a producer runs at every settle: each update re-reads

@@ -130,7 +130,7 @@ PlateResultTable make_endpoint_results_table(const PlateReducedEntries& entries,
     const bool corrected_column = subtracts_blank(entries);
     const bool mean_column = has_duplicate_groups(entries);
     const std::size_t positions = helpers::longest_series(entries, &helpers::is_any_entry);
-    const std::size_t per_position = 1 + (corrected_column ? 1 : 0) + (mean_column ? 1 : 0);
+    const std::size_t per_position = 1u + (corrected_column ? 1u : 0u) + (mean_column ? 1u : 0u);
 
     PlateResultTable table;
     table.header = {"name", "well"};

@@ -16,7 +16,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace data::assay::detail {
@@ -141,6 +143,8 @@ PlateEvaluationGraphPrivate::add_backfit_generator(const Port<Entries>& measurem
             keep(std::make_unique<flow::Source<helpers::ParameterList>>(nodes_graph, "Fitting Constraints"));
         constraints.producer = protocol_parameters;
         auto& fitter = keep(std::make_unique<flow::Fitter>(nodes_graph, "Fitter"));
+        // The results page tells why no concentration is shown.
+        fitter.set_outcome_observer([this](std::optional<std::int32_t> error) { assay->set_fitting_error(error); });
         fitter.constraints().do_set_source(constraints.output<0>());
         fitter.algorithm().do_set_source(method.output<0>());
         fitter.options().do_set_source(options.output<0>());

@@ -158,8 +158,10 @@ CurvePoints plate_fitting_points(const PlateEntries& entries)
     CurvePoints points;
     points.reserve(entries.size());
     for (const auto& entry : entries) {
+        // A reading that is not a number (not measured, refused by the
+        // reader) places no point, as a well without a reading.
         const auto reading = helpers::first_reading(entry);
-        if (!reading || label_type(entry.label) != LabelType::Standard)
+        if (!reading || !std::isfinite(*reading) || label_type(entry.label) != LabelType::Standard)
             continue;
         // A standard without a concentration is a protocol error; it never
         // places a point of its own.

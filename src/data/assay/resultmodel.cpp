@@ -141,7 +141,7 @@ public:
         headers = assay->result_header(label_type);
         value_column_count = 0;
         for (std::size_t column = 0; column < headers.size(); ++column)
-            value_column_count += is_value_column(column) ? 1 : 0;
+            value_column_count += is_value_column(column) ? 1u : 0u;
         has_formula = formula_shown();
         model->endResetModel();
     }

@@ -213,9 +213,11 @@ struct ProtocolErrorPrivate
     {
         if (const auto alive = protocol.lock()) {
             errors = detect_protocol_errors(*alive);
+            warnings = detect_protocol_warnings(*alive);
             emit q->error_updated();
-        } else if (!errors.isEmpty()) {
+        } else if (!errors.isEmpty() || !warnings.isEmpty()) {
             errors.clear();
+            warnings.clear();
             emit q->error_updated();
         }
     }
@@ -234,6 +236,7 @@ struct ProtocolErrorPrivate
 
     ProtocolError* q;
     ProtocolErrors errors;
+    ProtocolErrors warnings;
     std::weak_ptr<BaseProtocol> protocol;
     // Every connection made for the bound protocol, its accessor and its model.
     std::vector<QMetaObject::Connection> connections;
@@ -330,6 +333,54 @@ ProtocolErrors detect_protocol_errors(const BaseProtocol& protocol)
                                            [](const auto& kind) { return detect_protocol_errors(kind); });
 }
 
+namespace detail {
+
+// The distinct finite concentrations of the standards the fit is given.
+std::size_t standard_count(const BaseProtocol& protocol)
+{
+    std::vector<float> concentrations;
+    const auto collect = [&concentrations](const data::KnownLabel& standard) {
+        if (std::isfinite(standard.concentration))
+            concentrations.push_back(standard.concentration);
+    };
+    if (const auto* single = qobject_cast<const data::protocol::pimrose::PimroseProtocol*>(&protocol)) {
+        for (const auto& standard : single->standards())
+            collect(standard);
+    } else if (const auto* plate = qobject_cast<const PlateProtocol*>(&protocol)) {
+        for (const auto& label : plate->assigned_labels()) {
+            if (const auto* standard = label ? std::get_if<data::KnownLabel>(&*label) : nullptr)
+                collect(*standard);
+        }
+    }
+    std::sort(concentrations.begin(), concentrations.end());
+    return static_cast<std::size_t>(std::unique(concentrations.begin(), concentrations.end()) - concentrations.begin());
+}
+
+// Whether the curve is fitted to measured standards at all.
+bool fits_measured_standards(const BaseProtocol& protocol)
+{
+    if (const auto* single = qobject_cast<const data::protocol::pimrose::PimroseProtocol*>(&protocol))
+        return single->with_standard();
+    if (const auto* plate = qobject_cast<const PlateProtocol*>(&protocol))
+        return !plate->predefined_parameters();
+    return false;
+}
+
+// Five coefficients are not determined by fewer than five standards.
+constexpr std::size_t five_parameters = 5;
+
+} // namespace detail
+
+ProtocolErrors detect_protocol_warnings(const BaseProtocol& protocol)
+{
+    ProtocolErrors warnings;
+    if (protocol.analysis() == Analysis::Regression && protocol.q_fitting_mode() == FittingMode::FivePLRegression
+        && detail::fits_measured_standards(protocol) && detail::standard_count(protocol) < detail::five_parameters)
+        detail::insert_protocol_error(warnings, ProtocolError::Type::FittingStandardsFew,
+                                      "fitting-warning-five-parameters-few-standards");
+    return warnings;
+}
+
 ProtocolErrors detect_protocol_device_errors(const pimrose::PimroseProtocol& protocol,
                                              const std::shared_ptr<orv::devices::Device>& device)
 {
@@ -382,8 +433,11 @@ std::vector<QMetaObject::Connection> connect_error_sources(BaseProtocol& protoco
             made.push_back(QObject::connect(model, &QAbstractItemModel::dataChanged, context, refresh));
     }
     // A plate's standards change with their components' tables.
-    if (auto* plate = qobject_cast<PlateProtocol*>(&protocol))
+    if (auto* plate = qobject_cast<PlateProtocol*>(&protocol)) {
         made.push_back(QObject::connect(plate, &PlateProtocol::known_components_changed, context, refresh));
+        // A predefined curve is not fitted to the standards: no warning on their count.
+        made.push_back(QObject::connect(plate, &PlateProtocol::predefined_parameters_changed, context, refresh));
+    }
     if (auto* absorbance = qobject_cast<kelvant::KelvantProtocol*>(&protocol)) {
         using kelvant::KelvantProtocol;
         made.push_back(QObject::connect(absorbance, &KelvantProtocol::wavelengths_changed, context, refresh));
@@ -432,6 +486,16 @@ bool ProtocolError::has_error(Type type) const
 QString ProtocolError::error_text(Type type) const
 {
     return d->errors.value(type);
+}
+
+bool ProtocolError::has_warning(Type type) const
+{
+    return d->warnings.contains(type);
+}
+
+QString ProtocolError::warning_text(Type type) const
+{
+    return d->warnings.value(type);
 }
 
 } // namespace data::protocol

@@ -52,6 +52,7 @@ public:
         FittingMethodUndefined = 2,    // regression analysis without a fitting method
         FittingStandardUndefined = 3,  // standards missing, or one without concentration
         FittingParameterUndefined = 4, // a required fitting parameter without a value
+        FittingStandardsFew = 5,       // warning: fewer standards than the curve has parameters
     };
     Q_ENUM(Type)
 
@@ -66,6 +67,10 @@ public:
     Q_INVOKABLE bool has_error(data::protocol::ProtocolError::Type type) const;
     // Empty for a type without error.
     Q_INVOKABLE QString error_text(data::protocol::ProtocolError::Type type) const;
+    // Warnings point at a doubtful setting; they are no errors and never
+    // keep a protocol from running.
+    Q_INVOKABLE bool has_warning(data::protocol::ProtocolError::Type type) const;
+    Q_INVOKABLE QString warning_text(data::protocol::ProtocolError::Type type) const;
 
 signals:
     // After every refresh while a protocol is bound, changed or not.
@@ -86,6 +91,11 @@ ProtocolErrors detect_protocol_errors(const pimrose::PimroseProtocol& protocol);
 ProtocolErrors detect_protocol_errors(const kelvant::KelvantProtocol& protocol);
 ProtocolErrors detect_protocol_errors(const fendrix::FendrixProtocol& protocol);
 ProtocolErrors detect_protocol_errors(const BaseProtocol& protocol);
+
+// The configuration warnings of a protocol: a five-parameter fit over fewer
+// than five standards (distinct concentrations), which it accepts, though
+// the curve is then not determined by them.
+ProtocolErrors detect_protocol_warnings(const BaseProtocol& protocol);
 
 // Calls `refresh` after every change of `protocol` that can change its
 // configuration errors: its analysis, fitting method and parameters, and by

@@ -4,9 +4,9 @@
 
 namespace readout::detail {
 
-RemoveLastEntryTransition::RemoveLastEntryTransition(pimrose::PimroseWorkflow* workflow, HelperSignal signal,
+RemoveLastEntryTransition::RemoveLastEntryTransition(pimrose::PimroseWorkflow* workflow, HelperSignal emitted,
                                                      QAbstractState* target)
-    : utility::SignalTransition(helper_of(workflow), signal,
+    : utility::SignalTransition(helper_of(workflow), emitted,
                                 [workflow] { workflow->measurement_model()->remove_last_entry(); })
 {
     setTargetState(target);

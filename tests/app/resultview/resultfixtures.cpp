@@ -12,6 +12,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <cstdint>
+#include <optional>
+
 namespace orv::test {
 
 namespace {
@@ -110,6 +113,12 @@ void ResultFixtures::set_validation_verdicts(QObject* assay, const QVariantList&
         table.push_back(std::move(cells));
     }
     result->set_validation_result(result->validation_result_header(), std::move(table));
+}
+
+void ResultFixtures::set_fitting_error(QObject* assay, int code)
+{
+    if (auto* result = qobject_cast<data::assay::BaseAssay*>(assay))
+        result->set_fitting_error(code < 0 ? std::nullopt : std::optional<std::int32_t>(code));
 }
 
 } // namespace orv::test

@@ -48,6 +48,9 @@ public:
     // Replaces the assay's validation table by the rows [verdict, name,
     // formula text], keeping its headers.
     Q_INVOKABLE void set_validation_verdicts(QObject* assay, const QVariantList& rows);
+    // Records the fit's error code in the assay, as its evaluation does; a
+    // negative code for none.
+    Q_INVOKABLE void set_fitting_error(QObject* assay, int code);
 
 private:
     ViewRig& m_rig;

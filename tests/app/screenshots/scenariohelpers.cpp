@@ -111,6 +111,48 @@ void await_frame()
     QObject::disconnect(connection);
 }
 
+// What a person sees of an item before acting on it: the item itself, where
+// it is drawn, and whether it is shown and enabled.
+struct ItemLook
+{
+    QQuickItem* item = nullptr;
+    QRectF scene_rect;
+    bool actionable = false;
+
+    bool operator==(const ItemLook&) const = default;
+};
+
+ItemLook look_of(const QString& name)
+{
+    auto* item = qobject_cast<QQuickItem*>(find_named(name));
+    if (item == nullptr)
+        return {};
+    return {.item = item,
+            .scene_rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
+            .actionable = item->isVisible() && item->isEnabled() && item->width() > 0 && item->height() > 0};
+}
+
+// The shown item once it holds still: the same object, shown and enabled at
+// the same place over two rendered frames. A view that is still laying out
+// (a table placing its columns, a loader swapping its item) would otherwise
+// take the click on an item that moves or is replaced under the pointer.
+// Waits at most as long as a step waits for its state; an item that never
+// settles is acted on as it is.
+QQuickItem& settled_item(const QString& name)
+{
+    ItemLook previous = look_of(name);
+    (void)QTest::qWaitFor(
+        [&] {
+            await_frame();
+            const ItemLook now = look_of(name);
+            const bool settled = now.actionable && now == previous;
+            previous = now;
+            return settled;
+        },
+        static_cast<int>(state_timeout.count()));
+    return shown_item(name);
+}
+
 void focus(QQuickItem& item, const QString& name)
 {
     if (!item.isEnabled())
@@ -148,19 +190,21 @@ int grey(const QImage& picture, QPoint point)
 
 void click(const QString& name)
 {
-    QQuickItem& item = shown_item(name);
+    QQuickItem& item = settled_item(name);
     if (!item.isEnabled())
         throw StepFailure(QStringLiteral("\"%1\" is disabled").arg(name));
-    // The pointer comes to the item first: what it hovered before lets go.
+    // The pointer comes to the item first: what it hovered before lets go,
+    // and what the hover shows is on screen before the button goes down.
     const QPoint centre = centre_in_window(item, name);
     QTest::mouseMove(&window(), centre);
+    await_frame();
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre);
     await_frame();
 }
 
 void type(const QString& name, const QString& text)
 {
-    QQuickItem& item = shown_item(name);
+    QQuickItem& item = settled_item(name);
     focus(item, name);
     for (const QChar character : text) {
         if (character.unicode() < 0x80)
@@ -173,7 +217,7 @@ void type(const QString& name, const QString& text)
 
 void key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QQuickItem& item = shown_item(name);
+    QQuickItem& item = settled_item(name);
     focus(item, name);
     QTest::keyClick(&window(), key, modifiers);
     await_frame();

@@ -161,13 +161,13 @@ void wait_until_settled(const QString& name)
 void name_combo_entry(const QString& box, int index, const QString& name)
 {
     QQuickItem* entry = nullptr;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         QObject* list = object(box + QStringLiteral("/comboList"));
         if (list != nullptr)
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
         return entry != nullptr && entry->isVisible() && entry->width() > 0;
     });
-    if (entry == nullptr)
+    if (!shown)
         throw StepFailure(QStringLiteral("the list of \"%1\" shows no entry %2").arg(box).arg(index));
     entry->setObjectName(name);
 }
@@ -231,7 +231,8 @@ std::vector<Step> setup_steps()
                          // The results page's export list may still be open.
                          if (QObject* popup = object(QStringLiteral("exportPopup"))) {
                              QMetaObject::invokeMethod(popup, "close");
-                             QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); });
+                             if (!QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }))
+                                 throw StepFailure(QStringLiteral("the export list does not close"));
                          }
                          click(QStringLiteral("navProtocols"));
                      },
@@ -293,9 +294,14 @@ std::vector<Step> setup_steps()
                              throw StepFailure(QStringLiteral("the setup page does not scroll"));
                          const double bottom = flick->property("contentHeight").toDouble() - flick->height();
                          flick->setProperty("contentY", std::max(0.0, bottom));
-                         QTest::qWaitFor([] { return !itemShown(QStringLiteral("setupLockButton")) ||
-                                                     qobject_cast<QQuickItem*>(object(QStringLiteral("setupLockButton")))
-                                                             ->mapToScene(QPointF(0, 40)).y() < 1000; });
+                         if (!QTest::qWaitFor([] {
+                                 return !itemShown(QStringLiteral("setupLockButton"))
+                                     || qobject_cast<QQuickItem*>(object(QStringLiteral("setupLockButton")))
+                                                ->mapToScene(QPointF(0, 40))
+                                                .y()
+                                         < 1000;
+                             }))
+                             throw StepFailure(QStringLiteral("the lock row does not scroll into view"));
                          click(QStringLiteral("setupLockButton"));
                      },
                      waitFor(QStringLiteral("restrictionPolicyPopup"), "opened", true)});

@@ -3,6 +3,8 @@
 
 #include "data/resulttablehelpers.h"
 
+#include <QSignalSpy>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,38 @@ TEST_F(AssayTablesTest, ValidationResultIsStoredAsTextAndReadBack)
     EXPECT_EQ(table_count(), 1U);
     EXPECT_THAT(assay->validation_result_header(), ElementsAre("status"));
     EXPECT_TRUE(assay->validation_result().empty());
+}
+
+// The error of the last failed fit is a table of its own, so a stored assay
+// still tells why it has no concentrations; only a change is announced.
+TEST_F(AssayTablesTest, FittingErrorIsStoredAndAnnouncedOnAChange)
+{
+    QSignalSpy changed(assay.get(), &data::assay::BaseAssay::fitting_error_changed);
+    EXPECT_FALSE(assay->fitting_error());
+    EXPECT_EQ(assay->q_fitting_error(), -1);
+    assay->set_fitting_error(std::nullopt);
+    EXPECT_TRUE(journal->entries().empty());
+
+    assay->set_fitting_error(3);
+    const Table* written = table(key("fitting_error"));
+    ASSERT_NE(written, nullptr);
+    EXPECT_THAT(written->headers, ElementsAre("code"));
+    ASSERT_EQ(written->items.size(), 1U);
+    EXPECT_TRUE(std::holds_alternative<values_v1::Int32Value>(written->items[0][0]->as_variant()));
+    EXPECT_EQ(assay->fitting_error(), 3);
+    EXPECT_EQ(assay->q_fitting_error(), 3);
+    EXPECT_EQ(journal->entries(), (Entries{"last_modified_changed()", "storable_data_changed()"}));
+    EXPECT_EQ(changed.count(), 1);
+
+    journal->clear();
+    assay->set_fitting_error(3);
+    EXPECT_TRUE(journal->entries().empty());
+    assay->set_fitting_error(std::nullopt);
+    EXPECT_FALSE(assay->fitting_error());
+    EXPECT_EQ(table_count(), 1U);
+    EXPECT_TRUE(table(key("fitting_error"))->items.empty());
+    EXPECT_EQ(journal->entries(), (Entries{"last_modified_changed()", "storable_data_changed()"}));
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(AssayTablesTest, FittingCurvesAreKeptPerLabelTypeAndB0SharesTheBlanks)

@@ -4,6 +4,7 @@
 // per-well values.
 #include "plateassayfixture.h"
 #include "replicatestandards.h"
+#include "standardcurvecases.h"
 
 #include "data/assay/plateevaluationgraph.h"
 #include "data/fittingsparametersaccessor.h"
@@ -363,6 +364,15 @@ TEST_F(PlateRegressionGraphTest, ValidationCriteriaSeeTheCorrectedValueOfTheTabl
 class PlateReplicateStandardsTest : public PlateRegressionGraphTest
 {
 protected:
+    // The samples' concentrations and the fit's error shown for the standards.
+    orv::test::standard_curve_cases::Evaluate shown_evaluation()
+    {
+        return orv::test::standard_curve_cases::shown_with_error(
+            [this](FittingAlgorithm algorithm, const replicates::Standards& standards,
+                   const std::vector<double>& readings) { return sample_concentrations(algorithm, standards, readings); },
+            [this] { return assay->fitting_error(); });
+    }
+
     // The samples' back-fitted concentrations, one sample well per reading
     // after the standards' wells.
     std::vector<double> sample_concentrations(FittingAlgorithm algorithm, const replicates::Standards& standards,
@@ -410,6 +420,21 @@ TEST_F(PlateReplicateStandardsTest, InterpolatingFitsTakeDuplicateStandardsAtThe
         [this](FittingAlgorithm algorithm, const replicates::Standards& standards, const std::vector<double>& readings) {
             return sample_concentrations(algorithm, standards, readings);
         });
+}
+
+TEST_F(PlateReplicateStandardsTest, StandardReadingsThatAreNotNumbersPlaceNoPoint)
+{
+    orv::test::standard_curve_cases::expect_non_finite_readings_left_out(shown_evaluation());
+}
+
+TEST_F(PlateReplicateStandardsTest, TooFewFiniteStandardsShowTheErrorAndNoConcentration)
+{
+    orv::test::standard_curve_cases::expect_too_few_finite_standards_fail(shown_evaluation());
+}
+
+TEST_F(PlateReplicateStandardsTest, SplineIsRefusedWhereItIsNoFunctionOfTheConcentration)
+{
+    orv::test::standard_curve_cases::expect_spline_only_as_a_function(shown_evaluation());
 }
 
 TEST_F(PlateRegressionGraphTest, PredefinedParametersAreTheCurveAndTheStandardsTableIsNotStored)

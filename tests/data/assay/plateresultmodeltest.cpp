@@ -32,14 +32,6 @@ using LayoutTable = orv::test::TestPlateProtocol::Table;
 
 constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
 
-data::ResultRows one_column(const std::vector<double>& values)
-{
-    data::ResultRows rows;
-    for (const double value : values)
-        rows.push_back({orv::foundation::data::v2::DoubleValue{value, std::nullopt}});
-    return rows;
-}
-
 struct Rgb
 {
     double red;

@@ -383,5 +383,43 @@ TEST_F(PlateProtocolErrorObjectTest, AfterARebindThePlateProtocolsAreNotHeard)
     EXPECT_EQ(updated.count(), 0);
 }
 
+// A five-parameter fit over four standards runs, but with the warning beside
+// the fitting method; five standards, replicates of one concentration
+// counted once, another method or a predefined curve have none.
+TEST_F(PlateProtocolErrorObjectTest, FiveParametersOverFewerThanFiveStandardsWarn)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<double> concentrations;
+        FittingAlgorithm algorithm;
+        bool predefined;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"four standards", {1, 2, 4, 8}, FittingAlgorithm::FivePL, false, true},
+        {"five wells of four standards", {1, 2, 4, 8, 8}, FittingAlgorithm::FivePL, false, true},
+        {"five standards", {1, 2, 4, 8, 16}, FittingAlgorithm::FivePL, false, false},
+        {"four standards, four parameters", {1, 2, 4, 8}, FittingAlgorithm::FourPL, false, false},
+        {"four standards, predefined curve", {1, 2, 4, 8}, FittingAlgorithm::FivePL, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto protocol = std::make_shared<KelvantProtocol>();
+        protocol->set_wavelengths({450});
+        std::vector<Table::Cell> cells;
+        for (const double concentration : c.concentrations)
+            cells.push_back(number(concentration));
+        place_standards(*protocol, cells);
+        protocol->set_fitting_algorithm(c.algorithm);
+        protocol->set_predefined_parameters(c.predefined);
+        errors.set_protocol(protocol);
+        EXPECT_EQ(errors.has_warning(ProtocolError::Type::FittingStandardsFew), c.warned);
+        EXPECT_EQ(errors.warning_text(ProtocolError::Type::FittingStandardsFew).isEmpty(), !c.warned);
+        // A warning keeps no protocol from running.
+        EXPECT_FALSE(errors.has_errors());
+    }
+}
+
 } // namespace
 } // namespace plate_protocol_error_test

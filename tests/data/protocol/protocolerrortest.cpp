@@ -371,5 +371,30 @@ TEST_F(ProtocolErrorObjectTest, AnUnboundObjectStaysSilent)
     EXPECT_EQ(updated.count(), 0);
 }
 
+// A five-parameter fit over four standards runs, but with the warning beside
+// the fitting method; a fifth standard, added in the table, takes it away.
+TEST_F(ProtocolErrorObjectTest, FiveParametersOverFewerThanFiveStandardsWarn)
+{
+    auto protocol = regression_protocol();
+    protocol->set_with_standard(true);
+    protocol->set_fitting_algorithm(FittingAlgorithm::FivePL);
+    for (const float concentration : {1.0F, 2.0F, 4.0F, 8.0F})
+        protocol->add_new_standard(standard_at(concentration));
+    errors.set_protocol(protocol);
+    EXPECT_TRUE(errors.has_warning(Type::FittingStandardsFew));
+    EXPECT_EQ(errors.warning_text(Type::FittingStandardsFew),
+              QStringLiteral("Five parameters need at least five standards: with fewer, the curve depends on chance."));
+    EXPECT_FALSE(errors.has_errors());
+
+    protocol->add_new_standard(standard_at(16.0F));
+    EXPECT_FALSE(errors.has_warning(Type::FittingStandardsFew));
+    EXPECT_TRUE(errors.warning_text(Type::FittingStandardsFew).isEmpty());
+
+    protocol->remove_last_standard();
+    EXPECT_TRUE(errors.has_warning(Type::FittingStandardsFew));
+    protocol->set_fitting_algorithm(FittingAlgorithm::FourPL);
+    EXPECT_FALSE(errors.has_warning(Type::FittingStandardsFew));
+}
+
 } // namespace
 } // namespace protocol_error_test

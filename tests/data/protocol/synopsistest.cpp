@@ -66,11 +66,6 @@ std::shared_ptr<TestProtocol> regression(FittingAlgorithm algorithm)
     return protocol;
 }
 
-void with_blank(TestProtocol& protocol)
-{
-    protocol.state.meta_with_blank = true;
-}
-
 void with_every_switch(TestProtocol& protocol)
 {
     protocol.state.meta_with_blank = protocol.state.meta_with_dilution = protocol.state.meta_with_standard = true;

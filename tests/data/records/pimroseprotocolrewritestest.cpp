@@ -138,7 +138,7 @@ TEST(PimroseProtocolMigrations, TheLockHidesTheMeasurementMethodOnly)
 
 TEST(PimroseProtocolMigrations, MissingModulesSkipTheirRewrites)
 {
-    for (const std::string modules_text : {std::string(), module_text("Text", R"("urn":"t","content":"standard")")}) {
+    for (const std::string& modules_text : {std::string(), module_text("Text", R"("urn":"t","content":"standard")")}) {
         SCOPED_TRACE(modules_text);
         const auto input = read_protocol<4>(modules_text);
         const auto lifted = checked_step(input, 1);

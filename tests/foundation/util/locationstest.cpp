@@ -30,7 +30,7 @@ TEST_F(Locations, FollowTheXdgVariables)
 
 TEST_F(Locations, UnsetEmptyOrRelativeVariablesFallBackBelowHome)
 {
-    for (const std::optional<std::string> value : {std::optional<std::string>{}, std::optional<std::string>{""},
+    for (const std::optional<std::string>& value : {std::optional<std::string>{}, std::optional<std::string>{""},
                                                    std::optional<std::string>{"relative/share"}}) {
         SCOPED_TRACE(value.value_or("<unset>"));
         ScopedEnv data("XDG_DATA_HOME", value);

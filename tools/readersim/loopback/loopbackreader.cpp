@@ -39,9 +39,9 @@ using loopback_detail::Session;
 class LoopbackReaderPrivate
 {
 public:
-    LoopbackReaderPrivate(LoopbackReader* q, LoopbackReader::SessionFactory factory)
-        : q(q)
-        , factory(std::move(factory))
+    LoopbackReaderPrivate(LoopbackReader* owner, LoopbackReader::SessionFactory sessionFactory)
+        : q(owner)
+        , factory(std::move(sessionFactory))
     {
     }
 

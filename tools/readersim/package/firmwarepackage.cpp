@@ -42,7 +42,7 @@ std::uint16_t readU16(const PackageBytes& bytes, std::size_t at)
 
 void writeU32(PackageBytes& bytes, std::size_t at, std::uint32_t value)
 {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = std::uint8_t(value >> (8 * i));
 }
 

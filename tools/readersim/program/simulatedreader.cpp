@@ -33,9 +33,9 @@ struct Session
 class SimulatedReaderPrivate
 {
 public:
-    SimulatedReaderPrivate(SimulatedReader* q, SimulatedReader::Identity identity)
-        : q(q)
-        , identity(std::move(identity))
+    SimulatedReaderPrivate(SimulatedReader* owner, SimulatedReader::Identity readerIdentity)
+        : q(owner)
+        , identity(std::move(readerIdentity))
         , loopback([this](LoopbackReader::FrameSender send) { return startSession(std::move(send)); })
     {
         loopback.setIdentity(nodeId(), this->identity.serial);

@@ -61,10 +61,10 @@ class DataFieldsAndRpcModelProviderPrivate
 {
 public:
     DataFieldsAndRpcModelProviderPrivate(DataFieldsAndRpcModelProvider* provider,
-                                         report::ReportHandler<report::request::RequestReport>& handler)
+                                         report::ReportHandler<report::request::RequestReport>& reports)
         : q(provider)
         , model(std::make_unique<DataFieldsAndRpcModel>())
-        , handler(handler)
+        , handler(reports)
     {
     }
 

@@ -139,14 +139,14 @@ void DeviceHandlerPrivate::wireUpKeepAlive()
     protocolHandler->addSupportedReportsChangedCallback([this](const QList<quint16>& ids) {
         if (!contains(ids, REP_DEVICE_DATA_FIELDS_IN))
             return;
-        auto& requests = protocolHandler->requestHandler();
-        if (!requests.reportAvailable<DataFields>())
+        auto& fieldReports = protocolHandler->requestHandler();
+        if (!fieldReports.reportAvailable<DataFields>())
             return;
-        requests.report<DataFields>().readDataFieldIds(
+        fieldReports.report<DataFields>().readDataFieldIds(
             Report::CompletionCallback([this](ReturnCode code, const std::any&, quint32) {
-                auto& requests = protocolHandler->requestHandler();
-                if (code == ReturnCode::Ok && requests.reportAvailable<DataFields>())
-                    requests.report<DataFields>().readDataFieldValues();
+                auto& reports = protocolHandler->requestHandler();
+                if (code == ReturnCode::Ok && reports.reportAvailable<DataFields>())
+                    reports.report<DataFields>().readDataFieldValues();
             }));
     });
 }

@@ -66,10 +66,10 @@ QString serialFromText(const QString& text)
 
 } // namespace
 
-HidDevicePrivate::HidDevicePrivate(HidDevice* q, QIODevice* io, const orv::devices::DeviceInfo& info,
+HidDevicePrivate::HidDevicePrivate(HidDevice* owner, QIODevice* io, const orv::devices::DeviceInfo& info,
                                    report::SupportedApiVersion supportedApiVersion,
                                    bool allowUninitializedCommunication)
-    : q(q)
+    : q(owner)
     , deviceHandler(io, info, makeProtocolHandler(supportedApiVersion, allowUninitializedCommunication))
     , modelProvider(protocolHandler().requestHandler())
     , featureHandler(deviceHandler)

@@ -4,14 +4,14 @@
 
 namespace orv::devices::orvane::hid::feature {
 
-FwUpdatePrivate::FwUpdatePrivate(FwUpdate* owner, FwUpdate::RequestReportHandler& handler,
-                                 quint16 stmRevisionFieldId, std::optional<quint16> espRevisionFieldId)
+FwUpdatePrivate::FwUpdatePrivate(FwUpdate* owner, FwUpdate::RequestReportHandler& reports,
+                                 quint16 stmRevisionField, std::optional<quint16> espRevisionField)
     : q(owner)
-    , handler(handler)
-    , stmRevisionFieldId(stmRevisionFieldId)
-    , espRevisionFieldId(espRevisionFieldId)
-    , directFlash(std::make_unique<FwUpdateDirectFlash>(handler, stmRevisionFieldId, espRevisionFieldId))
-    , abFlash(std::make_unique<FwUpdateABFlash>(handler))
+    , handler(reports)
+    , stmRevisionFieldId(stmRevisionField)
+    , espRevisionFieldId(espRevisionField)
+    , directFlash(std::make_unique<FwUpdateDirectFlash>(reports, stmRevisionField, espRevisionField))
+    , abFlash(std::make_unique<FwUpdateABFlash>(reports))
 {
     // The relays call the listeners registered at the time of each event;
     // both paths die with the engine, so `this` stays valid for them.

@@ -55,12 +55,12 @@ void callReport(report::Report::Callback& callback)
 
 FwUpdateDirectFlashPrivate::FwUpdateDirectFlashPrivate(FwUpdateDirectFlash* owner,
                                                        FwUpdate::RequestReportHandler& reports,
-                                                       quint16 stmRevisionFieldId,
-                                                       std::optional<quint16> espRevisionFieldId)
+                                                       quint16 stmRevisionField,
+                                                       std::optional<quint16> espRevisionField)
     : q(owner)
     , reportHandler(reports)
-    , stmRevisionFieldId(stmRevisionFieldId)
-    , espRevisionFieldId(espRevisionFieldId)
+    , stmRevisionFieldId(stmRevisionField)
+    , espRevisionFieldId(espRevisionField)
 {
 }
 
@@ -108,9 +108,9 @@ void FwUpdateDirectFlashPrivate::flashSTMInBootloaderMode(FwUpdate::STMUpdate&& 
                 return;
             }
             setNewUpdateStepStatus(FwUpdate::UpdateStepType::FurtherPreparation, std::nullopt);
-            reboot(guarded([this, done = std::move(done)](detail::ReturnCode code, const std::any& result,
+            reboot(guarded([this, done = std::move(done)](detail::ReturnCode rebootCode, const std::any& result,
                                                            quint32) mutable {
-                if (code == detail::ReturnCode::Ok) {
+                if (rebootCode == detail::ReturnCode::Ok) {
                     sendLedBarReport(currentProgress(), true, {});
                     done(Error::NoError);
                 } else if (detail::ambiguous(result)) {

@@ -99,7 +99,7 @@ public:
     void retryAfterDoubleReboot(bool firstTry, SharedDone done, std::function<void()>&& retry);
     void doubleRebootForEsp(Done&& done);
     void doubleRebootFirst(SharedDone done);
-    void addEspFinishedToProgress(unsigned long blocks);
+    void addEspFinishedToProgress(quint32 blocks);
 
     FwUpdateDirectFlash* q;
     FwUpdate::RequestReportHandler& reportHandler;

@@ -123,7 +123,7 @@ void FwUpdateDirectFlashPrivate::flashESP(std::shared_ptr<FwUpdate::ESPUpdateFil
         guarded([this, file, fileDone, firstTry](report::Report::ReturnCode code, const std::any&,
                                                   quint32 requestId) {
             if (code == report::Report::ReturnCode::Ok) {
-                addEspFinishedToProgress(BootloaderEspFlash::flashBlockCount(file->content.size()));
+                addEspFinishedToProgress(quint32(BootloaderEspFlash::flashBlockCount(file->content.size())));
                 (*fileDone)(Error::NoError);
                 return;
             }
@@ -150,9 +150,9 @@ void FwUpdateDirectFlashPrivate::doubleRebootFirst(SharedDone shared)
             (*shared)(detail::doubleRebootError(result));
             return;
         }
-        reboot(guarded([this, shared](report::Report::ReturnCode code, const std::any& result, quint32) {
-            if (code != report::Report::ReturnCode::Ok) {
-                (*shared)(detail::doubleRebootError(result));
+        reboot(guarded([this, shared](report::Report::ReturnCode secondCode, const std::any& secondResult, quint32) {
+            if (secondCode != report::Report::ReturnCode::Ok) {
+                (*shared)(detail::doubleRebootError(secondResult));
                 return;
             }
             sendLedBarReport(currentProgress(), true, {});
@@ -163,12 +163,12 @@ void FwUpdateDirectFlashPrivate::doubleRebootFirst(SharedDone shared)
     }));
 }
 
-void FwUpdateDirectFlashPrivate::addEspFinishedToProgress(unsigned long blocks)
+void FwUpdateDirectFlashPrivate::addEspFinishedToProgress(quint32 blocks)
 {
     if (!flashProgress)
         return;
     flashProgress->espFileBlocksDone = 0;
-    flashProgress->espFinishedBlocks += quint32(blocks);
+    flashProgress->espFinishedBlocks += blocks;
 }
 
 } // namespace orv::devices::orvane::hid::feature

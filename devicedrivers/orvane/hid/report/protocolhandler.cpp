@@ -19,14 +19,14 @@ namespace orv::devices::orvane::hid::report {
 
 using ReturnCode = Report::ReturnCode;
 
-ProtocolHandlerPrivate::ProtocolHandlerPrivate(ProtocolHandler* owner,
+ProtocolHandlerPrivate::ProtocolHandlerPrivate(ProtocolHandler* handler,
                                                std::unique_ptr<ProtocolHandler::RequestReportHandler> requests,
                                                std::unique_ptr<ProtocolHandler::ResponseReportHandler> responses)
-    : owner(owner)
+    : owner(handler)
     , requestHandler(requests ? std::move(requests) : std::make_unique<ProtocolHandler::RequestReportHandler>())
     , responseHandler(responses ? std::move(responses) : std::make_unique<ProtocolHandler::ResponseReportHandler>())
-    , bulkDataLog(std::make_unique<request::BulkDataLog>(*owner))
-    , diagnostics(std::make_unique<response::Diagnostics>(*owner))
+    , bulkDataLog(std::make_unique<request::BulkDataLog>(*handler))
+    , diagnostics(std::make_unique<response::Diagnostics>(*handler))
 {
     requestHandler->callWhenAvailable<request::SupportedReports>([this](request::SupportedReports& report) {
         report.addSupportedReportsChangedCallback([this](const QList<quint16>& reportIds) {

@@ -316,8 +316,10 @@ Points make_standards_points(Entries entries)
     namespace helpers = evaluation_helpers_detail;
     Points points;
     for (const auto& entry : entries) {
+        // A reading that is not a number (refused by the reader) places no
+        // point, as a cuvette not yet measured.
         const auto value = helpers::first_value(entry);
-        if (!value)
+        if (!value || !std::isfinite(*value))
             continue;
         const bool standard = helpers::type_of(entry) == data::LabelType::Standard;
         const double x = standard ? helpers::concentration_of(entry) : helpers::not_a_number;

@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ void PimroseEvaluationGraphPrivate::create_regression_evaluation(MeasurementsSou
             keep(std::make_unique<flow::Source<helpers::ParameterList>>(nodes_graph, "Fitting Constraints"));
         constraints.producer = protocol_parameters;
         auto& fitter = keep(std::make_unique<flow::Fitter>(nodes_graph, "Fitter"));
+        // The results page tells why no concentration is shown.
+        fitter.set_outcome_observer([held = assay](std::optional<std::int32_t> error) { held->set_fitting_error(error); });
 
         fitter.constraints().do_set_source(constraints.output<0>());
         standards.input<0>().do_set_source(*corrected);

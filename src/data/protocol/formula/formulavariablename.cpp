@@ -2,6 +2,7 @@
 
 #include "foundation/math/formulasymboltable.h"
 
+#include <QList>
 #include <QString>
 
 namespace data::protocol::formula {

@@ -39,11 +39,11 @@ struct FormulaVariableTableModelPrivate
     using Column = std::vector<Entry>;
 
     FormulaVariableTableModelPrivate(FormulaVariableTableModel* owner, FormulaVariableTableModel::VariableSet set,
-                                     std::weak_ptr<const BaseProtocol> protocol, std::shared_ptr<Formula> formula)
+                                     std::weak_ptr<const BaseProtocol> source, std::shared_ptr<Formula> edited)
         : q(owner)
         , variable_set(set)
-        , protocol(std::move(protocol))
-        , formula(std::move(formula))
+        , protocol(std::move(source))
+        , formula(std::move(edited))
     {
     }
 

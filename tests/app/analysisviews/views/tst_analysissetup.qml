@@ -164,6 +164,22 @@ Item {
             tryCompare(warning, "visible", false)
         }
 
+        // Five coefficients over four standards: accepted, with the warning
+        // beside the fitting method; five standards have none.
+        function test_five_parameter_fit_over_four_standards_warns() {
+            const setup = makeSetup()
+            chooseEvaluation(setup, 1)
+            chooseInBox(setup, part(setup, "fittingMethodComboBox"), 3)
+            compare(protocol.fittingMode, Protocol.FivePLRegression)
+            protocol.isNew = false
+            const warning = part(setup, "fiveParameterStandardsWarning")
+            verify(analysisFixtures.place_standards(protocol, [1.0, 2.0, 4.0, 8.0]))
+            tryCompare(warning, "visible", true)
+            compare(warning.text, "Five parameters need at least five standards: with fewer, the curve depends on chance.")
+            verify(analysisFixtures.place_standards(protocol, [1.0, 2.0, 4.0, 8.0, 16.0]))
+            tryCompare(warning, "visible", false)
+        }
+
         function test_predefined_check_box_shows_the_parameter_block() {
             const setup = makeSetup()
             chooseEvaluation(setup, 1)

@@ -230,6 +230,29 @@ Item {
             compare(warning.text, "The fitting method is missing")
         }
 
+        // Five coefficients over four standards: accepted, with the warning
+        // beside the fitting method until a fifth standard is typed in.
+        function test_five_parameter_fit_over_four_standards_warns() {
+            protocol.evaluation = Protocol.Quantitative
+            protocol.analysis = Protocol.Regression
+            protocol.withStandard = true
+            protocol.isNew = false
+            const editor = makeEditor()
+            const warning = part(page(editor, "pmrRegressionAnalysisWorkflowEditor"), "fiveParameterStandardsWarning")
+            protocol.fittingMode = Protocol.FivePLRegression
+            const standards = protocol.standardsModel
+            function addStandard(concentration) {
+                standards.append()
+                verify(standards.setData(standards.index(standards.rowCount() - 1, 1), concentration, Qt.UserRole + 2))
+            }
+            for (const concentration of [1, 2, 4, 8])
+                addStandard(concentration)
+            tryCompare(warning, "visible", true)
+            compare(warning.text, "Five parameters need at least five standards: with fewer, the curve depends on chance.")
+            addStandard(16)
+            tryCompare(warning, "visible", false)
+        }
+
         // Top and bottom of `item` in the editor's coordinates.
         function span(editor, item) {
             const top = item.mapToItem(editor, 0, 0).y

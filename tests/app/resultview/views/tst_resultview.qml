@@ -441,6 +441,29 @@ Item {
             return widths
         }
 
+        // A fit that failed says why above the curve, and goes when a fit succeeds.
+        function test_2b_fitting_error_shows_above_the_curve_data() {
+            return [
+                { tag: "too few standards", code: 1,
+                  text: "Too few standards with a reading for this fitting method: the standard curve cannot be fitted." },
+                { tag: "failed fit", code: 2,
+                  text: "The standard curve could not be fitted to these standards. Choose another fitting method." },
+                { tag: "spline turning back", code: 3,
+                  text: "The spline cannot follow these standards: its curve turns back between them. Choose another fitting method." },
+            ]
+        }
+
+        function test_2b_fitting_error_shows_above_the_curve(data) {
+            show(assays.regression)
+            const warning = item("fittingErrorWarning")
+            compare(warning.visible, false)
+            resultFixtures.set_fitting_error(assays.regression, data.code)
+            tryCompare(warning, "visible", true)
+            compare(item("warningLabel", warning).text, data.text)
+            resultFixtures.set_fitting_error(assays.regression, -1)
+            tryCompare(warning, "visible", false)
+        }
+
         function test_3_columns_follow_the_width_rules_data() {
             return [
                 { tag: "with a formula column", assay: "direct", formula: true },

@@ -4,6 +4,7 @@
 // writes into the assay.
 #include "pimroseevaluationgraphfixture.h"
 #include "tests/data/assay/replicatestandards.h"
+#include "tests/data/assay/standardcurvecases.h"
 
 #include "data/fittingsparametersaccessor.h"
 #include "foundation/math/fittingdispatch.h"
@@ -122,6 +123,37 @@ protected:
     }
 
     double offset() const { return structure.blank ? 0.125 : 0.0; }
+
+    // The samples' back-fitted concentrations over standards measured in
+    // cuvettes of their readings, one sample cuvette per reading.
+    std::vector<double> cuvette_concentrations(FittingAlgorithm algorithm,
+                                               const orv::test::replicate_standards::Standards& standards,
+                                               const std::vector<double>& readings)
+    {
+        make_regression({false, true, false}, algorithm);
+        start();
+        for (std::size_t i = 0; i < standards.size(); ++i) {
+            for (const double value : standards[i].readings)
+                assay->add_measurement(reading(value), standard(fmt::format("Standard {}", i + 1),
+                                                                static_cast<float>(standards[i].concentration)));
+        }
+        for (std::size_t i = 0; i < readings.size(); ++i)
+            assay->add_measurement(reading(readings[i]), sample(fmt::format("Sample {}", i + 1), 1.0F));
+        graph->update();
+        std::vector<double> found;
+        for (const auto& point : assay->fitting_result(LabelType::Sample))
+            found.push_back(point.x);
+        return found;
+    }
+
+    // The same, with the fit's error.
+    orv::test::standard_curve_cases::Evaluate shown_evaluation()
+    {
+        return orv::test::standard_curve_cases::shown_with_error(
+            [this](FittingAlgorithm algorithm, const orv::test::replicate_standards::Standards& standards,
+                   const std::vector<double>& readings) { return cuvette_concentrations(algorithm, standards, readings); },
+            [this] { return assay->fitting_error(); });
+    }
 
     void add_standard(const std::string& name, float concentration)
     {
@@ -392,21 +424,23 @@ TEST_F(PimroseRegressionTest, InterpolatingFitsTakeDuplicateStandardsAtTheirMean
     namespace replicates = orv::test::replicate_standards;
     replicates::expect_duplicates_read_as_their_mean(
         [this](FittingAlgorithm algorithm, const replicates::Standards& standards, const std::vector<double>& readings) {
-            make_regression({false, true, false}, algorithm);
-            start();
-            for (std::size_t i = 0; i < standards.size(); ++i) {
-                for (const double value : standards[i].readings)
-                    assay->add_measurement(reading(value), standard(fmt::format("Standard {}", i + 1),
-                                                                    static_cast<float>(standards[i].concentration)));
-            }
-            for (std::size_t i = 0; i < readings.size(); ++i)
-                assay->add_measurement(reading(readings[i]), sample(fmt::format("Sample {}", i + 1), 1.0F));
-            graph->update();
-            std::vector<double> found;
-            for (const auto& point : assay->fitting_result(LabelType::Sample))
-                found.push_back(point.x);
-            return found;
+            return cuvette_concentrations(algorithm, standards, readings);
         });
+}
+
+TEST_F(PimroseRegressionTest, StandardReadingsThatAreNotNumbersPlaceNoPoint)
+{
+    orv::test::standard_curve_cases::expect_non_finite_readings_left_out(shown_evaluation());
+}
+
+TEST_F(PimroseRegressionTest, TooFewFiniteStandardsShowTheErrorAndNoConcentration)
+{
+    orv::test::standard_curve_cases::expect_too_few_finite_standards_fail(shown_evaluation());
+}
+
+TEST_F(PimroseRegressionTest, SplineIsRefusedWhereItIsNoFunctionOfTheConcentration)
+{
+    orv::test::standard_curve_cases::expect_spline_only_as_a_function(shown_evaluation());
 }
 
 TEST_F(PimroseRegressionTest, WithoutStandardsTheProtocolsParametersAreTheCurve)

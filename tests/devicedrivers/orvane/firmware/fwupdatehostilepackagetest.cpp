@@ -217,7 +217,7 @@ TEST_F(FwUpdateHostilePackageTest, imageNamesAreArchiveKeysOnly)
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(stmBytes.data()), std::streamsize(stmBytes.size()));
     }
-    for (const std::string name : {std::string("../stm.bin"), absolute.string(), std::string("/etc/hostname")}) {
+    for (const std::string& name : {std::string("../stm.bin"), absolute.string(), std::string("/etc/hostname")}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(FirmwarePackage().manifest(manifestFor({stmNamed(name, packageCrc32(stmBytes))})).write(packagePath));
         expectRefused(FwError::CannotOpenFile, imageRefused(name, ""));

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace {
 
 using namespace orv::foundation;
@@ -170,6 +174,24 @@ TEST(QSinkObject, UpdateWithoutAdapterDoesNothingAndForwardsOtherwise)
     sink.set_adapter(std::make_unique<Counting>(&count));
     sink.update();
     EXPECT_EQ(count, 1);
+}
+
+// The observer hears the outcome of every fit, so an evaluation can tell
+// why it shows no concentration.
+TEST(FitterNode, TellsTheOutcomeOfEveryFit)
+{
+    ManualFitterGraph g;
+    std::vector<std::optional<std::int32_t>> heard;
+    g.fitter.set_outcome_observer([&heard](std::optional<std::int32_t> error) { heard.push_back(error); });
+    orv::test::LogCapture log;
+    g.write_all(FittingAlgorithm::Linear, line_samples);
+    g.graph.settle();
+    g.write_all(FittingAlgorithm::Linear, {line_samples.front()});
+    g.graph.settle();
+    g.write_all(FittingAlgorithm::None, line_samples);
+    g.graph.settle();
+    const std::vector<std::optional<std::int32_t>> expected{std::nullopt, 1, 0};
+    EXPECT_EQ(heard, expected);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -139,6 +140,66 @@ TEST(FittingDispatch, InterpolatingMethodsIgnoreConstraintsAndOptions)
         optimize(FittingAlgorithm::Spline, logistic_samples, bounded, {FittingWeightMode::InverseYSquared});
     ASSERT_TRUE(plain.has_value() && constrained.has_value());
     EXPECT_EQ(*plain, *constrained);
+}
+
+namespace non_finite {
+
+using orv::foundation::math::FittingAlgorithm;
+
+// Standards in duplicate on a sigmoid, readings exact in double precision.
+std::vector<Point2D> duplicated_standards()
+{
+    std::vector<Point2D> samples;
+    for (const double x : {0.5, 1.0, 2.0, 3.5, 5.0, 7.0, 10.0}) {
+        const double y = 2.2 + (0.05 - 2.2) / (std::pow(x / 3.0, 1.4) + 1.0);
+        samples.push_back({x, y - 0.02});
+        samples.push_back({x, y + 0.02});
+    }
+    return samples;
+}
+
+const FittingAlgorithm every_method[] = {
+    FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic, FittingAlgorithm::FourPL,
+    FittingAlgorithm::FivePL, FittingAlgorithm::P2P,       FittingAlgorithm::Spline,
+};
+
+} // namespace non_finite
+
+// A sample whose response or concentration is not a finite number places no
+// point: the fit equals the one without it, for every method, and the
+// replicates' mean of the interpolating methods takes the finite ones.
+TEST(FittingDispatch, SamplesThatAreNotNumbersAreLeftOut)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const auto algorithm : non_finite::every_method) {
+        for (const Point2D odd : {Point2D{3.5, nan}, Point2D{2.0, infinity}, Point2D{7.0, -infinity},
+                                  Point2D{nan, 1.0}}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(algorithm) << " (" << odd.x << ", " << odd.y << ")");
+            const auto finite = non_finite::duplicated_standards();
+            auto with_odd = finite;
+            with_odd.insert(with_odd.begin() + 3, odd);
+            const auto expected = optimize(algorithm, finite, {}, {});
+            const auto found = optimize(algorithm, with_odd, {}, {});
+            ASSERT_TRUE(expected.has_value());
+            ASSERT_TRUE(found.has_value());
+            EXPECT_EQ(*found, *expected);
+        }
+    }
+}
+
+TEST(FittingDispatch, TooFewFiniteSamplesAreTooFew)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto algorithm : non_finite::every_method) {
+        SCOPED_TRACE(static_cast<int>(algorithm));
+        const bool logistic = algorithm == FittingAlgorithm::FourPL || algorithm == FittingAlgorithm::FivePL;
+        std::vector<Point2D> samples(logistic_samples.begin(), logistic_samples.begin() + (logistic ? 4 : 2));
+        samples[1].y = nan;
+        const auto result = optimize(algorithm, samples, {}, {});
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), fitting_error::too_few_samples);
+    }
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST(FittingParameterValue, IsNumericOnlyForDoubles)
     EXPECT_TRUE(std::isnan(numeric_value(p)));
     p.value = 3.25;
     EXPECT_EQ(numeric_value(p), 3.25);
-    for (const FittingParameter::Value other :
+    for (const FittingParameter::Value& other :
          {FittingParameter::Value(true), FittingParameter::Value(std::string("3")),
           FittingParameter::Value(std::vector<double>{3.0})}) {
         p.value = other;

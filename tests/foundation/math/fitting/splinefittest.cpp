@@ -1,10 +1,13 @@
 #include "foundation/math/algorithm/spline.h"
 #include "foundation/math/bspline.h"
+#include "foundation/math/fitting.h"
 #include "logcapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,63 @@ TEST(SplineFit, TooFewOrNonFiniteSamplesFail)
     orv::test::LogCapture log;
     EXPECT_EQ(spline::optimize({{0, 0}, {1, INFINITY}, {2, 1}}).error(), 2);
     EXPECT_TRUE(log.contains("Runtime error while calculating spline: "));
+}
+
+// Standards spaced tenfold make the parametric curve loop back in x: one
+// response would read as several concentrations, so the fit is refused.
+// Closer spacing, falling curves and a flat top are functions of x.
+TEST(SplineFit, CurvesThatTurnBackInConcentrationAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point2D> samples;
+        bool function;
+    };
+    const auto rising = [](std::initializer_list<double> xs) {
+        std::vector<Point2D> samples;
+        for (const double x : xs)
+            samples.push_back({x, 2.0 * x / (x + 100.0)});
+        return samples;
+    };
+    const Case cases[] = {
+        {"evenly spaced", rising({20, 40, 60, 80, 100, 120}), true},
+        {"doubling", rising({0.5, 1, 2, 4, 8, 16}), true},
+        {"tenfold", rising({1, 10, 100, 1000}), false},
+        {"five tenfold", rising({0.01, 0.1, 1, 10, 100}), false},
+        {"falling", {{1, 1.7}, {2, 1.4}, {3, 1.1}, {4, 0.8}, {5, 0.5}}, true},
+        {"flat top", {{1, 0.4}, {2, 0.8}, {3, 1.2}, {4, 1.6}, {5, 1.6}, {6, 1.6}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = spline::optimize(c.samples);
+        if (c.function) {
+            ASSERT_TRUE(result.has_value());
+            EXPECT_TRUE(flag(*result, 1));
+        } else {
+            ASSERT_FALSE(result.has_value());
+            EXPECT_EQ(result.error(), orv::foundation::math::fitting_error::not_a_function);
+        }
+    }
+}
+
+// The inverse settles the concentration far below what the tables show,
+// on low-signal curves too: the inverse of the curve's own image gives the
+// concentration back within 1e-7 relative.
+TEST(SplineFit, InverseSettlesTheConcentrationOnAnyResponseSpan)
+{
+    for (const double span : {0.01, 0.1, 1.0, 3.0}) {
+        SCOPED_TRACE(span);
+        std::vector<Point2D> samples;
+        for (const double x : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0})
+            samples.push_back({x, 0.002 + span * (x / 6.0) * (x / 6.0)});
+        const auto parameters = spline_fit(samples);
+        const auto image = spline::make_image_function(parameters);
+        const auto inverse = spline::make_inverse_image_function(parameters);
+        ASSERT_TRUE(image && inverse);
+        for (const double x : {1.3, 2.2, 3.7, 4.5, 5.9})
+            EXPECT_NEAR(inverse(image(x)), x, 1e-7 * x) << x;
+    }
 }
 
 } // namespace

@@ -52,13 +52,13 @@ void FileNotification::sendWithSharedContent(quint16 kind, std::string&& name, s
             sendFile(requestId, 0, content, callback, wantReceipt);
             return;
         }
-        CompletionCallback afterName = [this, content, callback, wantReceipt](ReturnCode code, const std::any&,
-                                                                              quint32 requestId) {
-            if (code != ReturnCode::Ok) {
-                callIfValid(callback, code, {}, requestId);
+        CompletionCallback afterName = [this, content, callback, wantReceipt](ReturnCode nameCode, const std::any&,
+                                                                              quint32 nameRequestId) {
+            if (nameCode != ReturnCode::Ok) {
+                callIfValid(callback, nameCode, {}, nameRequestId);
                 return;
             }
-            sendFile(requestId, 0, content, callback, wantReceipt);
+            sendFile(nameRequestId, 0, content, callback, wantReceipt);
         };
         sendBulkData(requestId, sharedName, std::move(afterName));
     };

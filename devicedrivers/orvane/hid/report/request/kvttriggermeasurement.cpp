@@ -173,8 +173,10 @@ void KvtTriggerMeasurement::addPage(const hid_report_t& frame)
     const int slot = page.page % PAGES_PER_FRAME;
     while (target.size() <= frameNumber)
         target.append(PlateFrame96{});
-    for (int i = 0; i < WELLS_PER_PAGE; ++i)
-        target[frameNumber][slot * WELLS_PER_PAGE + i] = page.values[i];
+    // A page carries WELLS_PER_PAGE values: the slot's wells of the frame.
+    const auto first = static_cast<std::size_t>(slot * WELLS_PER_PAGE);
+    for (std::size_t i = 0; i < page.values.size(); ++i)
+        target[frameNumber][first + i] = page.values[i];
     if (!final)
         return;
     if (page.page == m_cache->expectedPage) {

@@ -23,7 +23,7 @@ template <typename Out, typename In, int N, quint8 Variant>
 class TriggerPlateMeasurement : public RequestReport
 {
 public:
-    using Frame = std::array<float, N>;
+    using Frame = std::array<float, std::size_t(N)>;
     using Frames = QList<Frame>;
     static constexpr quint16 TRIGGER_ID = PlateReportTraits<Out>::TRIGGER;
     static constexpr quint16 REPLY_ID = PlateReportTraits<Out>::REPLY;
@@ -55,7 +55,7 @@ public:
         setDataTimeout(REPLY_ID, PLATE_DEFAULT_TIMEOUT_S);
     }
 
-    void measure(std::chrono::microseconds integrationTime, unsigned char flags, const std::array<bool, N>& wells,
+    void measure(std::chrono::microseconds integrationTime, unsigned char flags, const std::array<bool, std::size_t(N)>& wells,
                  Callback callback = {})
     {
         if (!m_cache)

@@ -23,7 +23,7 @@ template <typename Out, typename In, int N, quint8 Variant>
 class TriggerPlateMultiMeasurement : public RequestReport
 {
 public:
-    using Frame = std::array<float, N>;
+    using Frame = std::array<float, std::size_t(N)>;
     using Frames = QList<Frame>;
     static constexpr quint16 TRIGGER_ID = PlateReportTraits<Out>::TRIGGER;
     static constexpr quint16 REPLY_ID = PlateReportTraits<Out>::REPLY;
