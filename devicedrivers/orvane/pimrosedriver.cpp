@@ -2,6 +2,8 @@
 
 #include "devicedrivers/orvane/hid/device/devicehandler.h"
 #include "devicedrivers/orvane/hid/device/pimrosedevice.h"
+#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
+#include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/hidsearch.h"
 #include "devicedrivers/orvane/hidserialadapter.h"
 #include "devicedrivers/orvane/nodediscoveryhelper.h"
@@ -38,9 +40,11 @@ public:
     // The device error of a lost connection.
     static constexpr int ERROR_DEVICE_DISCONNECTED = 0x8009;
 
-    PimroseDriverPrivate(PimroseDriver* owner, NodeDiscoveryHelper& discovery)
+    PimroseDriverPrivate(PimroseDriver* owner, NodeDiscoveryHelper& discovery,
+                         const hid::report::ReportTimeouts& timeouts)
         : q(owner)
         , discoveryHelper(discovery)
+        , reportTimeouts(timeouts)
     {
     }
 
@@ -48,9 +52,11 @@ public:
     QList<DeviceInfo> networkDevices() const;
     Device* createUsbDevice(const DeviceInfo& info) const;
     Device* createNetworkDevice(const DeviceInfo& info) const;
+    hid::device::PimroseDevice* createPimroseDevice(QIODevice* transport, const DeviceInfo& info) const;
 
     PimroseDriver* q;
     NodeDiscoveryHelper& discoveryHelper;
+    const hid::report::ReportTimeouts reportTimeouts;
 };
 
 QList<DeviceInfo> PimroseDriverPrivate::usbDevices() const
@@ -91,7 +97,7 @@ Device* PimroseDriverPrivate::createUsbDevice(const DeviceInfo& info) const
     auto* adapter = new HidSerialAdapter();
     const QJsonObject location = QJsonDocument::fromJson(info.location().toUtf8()).object();
     adapter->setUsbDevice(location.value(QLatin1String(LOCATION_PROPERTY_PATH)).toString());
-    return new hid::device::PimroseDevice(adapter, info, nullptr);
+    return createPimroseDevice(adapter, info);
 }
 
 Device* PimroseDriverPrivate::createNetworkDevice(const DeviceInfo& info) const
@@ -100,7 +106,7 @@ Device* PimroseDriverPrivate::createNetworkDevice(const DeviceInfo& info) const
     if (!endpoint)
         return nullptr;
     auto* transport = new TcpTransport(endpoint->host, endpoint->port);
-    auto* device = new hid::device::PimroseDevice(transport, info, nullptr);
+    auto* device = createPimroseDevice(transport, info);
     // The transport reports each lost connection once, after it closed
     // itself. Queued, so that the socket's text lands after the plain
     // "disconnected" that the device handler queues when it sees the
@@ -114,8 +120,16 @@ Device* PimroseDriverPrivate::createNetworkDevice(const DeviceInfo& info) const
     return device;
 }
 
-PimroseDriver::PimroseDriver(NodeDiscoveryHelper& discoveryHelper)
-    : d(std::make_unique<PimroseDriverPrivate>(this, discoveryHelper))
+hid::device::PimroseDevice* PimroseDriverPrivate::createPimroseDevice(QIODevice* transport,
+                                                                      const DeviceInfo& info) const
+{
+    auto* device = new hid::device::PimroseDevice(transport, info, nullptr);
+    device->protocolHandler().awaitingReplyQueue().setDefaultTimeouts(reportTimeouts);
+    return device;
+}
+
+PimroseDriver::PimroseDriver(NodeDiscoveryHelper& discoveryHelper, const hid::report::ReportTimeouts& reportTimeouts)
+    : d(std::make_unique<PimroseDriverPrivate>(this, discoveryHelper, reportTimeouts))
 {
     d->discoveryHelper.rescan();
 }

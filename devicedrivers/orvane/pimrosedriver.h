@@ -2,6 +2,7 @@
 
 #include "devices/devicedriver.h"
 #include "devices/deviceinfo.h"
+#include "devicedrivers/orvane/hid/report/reporttimeouts.h"
 
 #include <QList>
 #include <QString>
@@ -24,7 +25,9 @@ class PimroseDriverPrivate;
 class PimroseDriver : public orv::devices::DeviceDriver
 {
 public:
-    explicit PimroseDriver(NodeDiscoveryHelper& discoveryHelper);
+    // Every device it creates waits `reportTimeouts` for the reports that
+    // configure no time-outs of their own; test rigs lengthen them.
+    explicit PimroseDriver(NodeDiscoveryHelper& discoveryHelper, const hid::report::ReportTimeouts& reportTimeouts = {});
     ~PimroseDriver() override;
     PimroseDriver(const PimroseDriver&) = delete;
     PimroseDriver& operator=(const PimroseDriver&) = delete;

@@ -119,7 +119,7 @@ void QmlTestSupport::fail_on_warnings_but_aborted_reader_traffic() const
 {
     static const QRegularExpression all_but_aborted_reader_traffic(QStringLiteral(
         "^(?!Got an ACK but wasn't expecting one |Heartbeat NACK|"
-        "Something weird happend\\. Processing a reply from another request|Unhandled report received: |"
+        "Something weird happend\\. Processing a reply from another request|"
         "The replyId \\d+ is already acked|Weird we acknowlegde a request we already acknowledged|"
         "Sadly the requested report is not supported by the device)"));
     QTest::failOnWarning(all_but_aborted_reader_traffic);

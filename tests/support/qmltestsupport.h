@@ -54,8 +54,9 @@ public:
 
     // Fails the running test function on any warning except those the reader
     // driver logs by design after a readout was aborted: the requests the abort
-    // dropped are reported when their answers come (an acknowledgement or reply
-    // nobody waits for, a heartbeat that failed), at whatever moment that is.
+    // dropped are reported when their answers come (an acknowledgement nobody
+    // waits for, a heartbeat that failed), at whatever moment that is. A report
+    // that nothing in the driver handles fails the test like any warning.
     Q_INVOKABLE void fail_on_warnings_but_aborted_reader_traffic() const;
 
     // Captures log lines (spdlog loggers and Qt messages) until stopped;

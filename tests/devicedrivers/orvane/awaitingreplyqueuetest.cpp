@@ -195,6 +195,28 @@ TEST_F(AwaitingReplyQueueTest, dataTimeoutIsTheLargestOfTheEntrysIds)
               1);
 }
 
+TEST_F(AwaitingReplyQueueTest, defaultTimeoutsApplyToReportIdsWithoutTheirOwn)
+{
+    EXPECT_EQ(queue.defaultTimeouts(), (orv::devices::orvane::hid::report::ReportTimeouts{5000ms, 5000ms}));
+    queue.setDefaultTimeouts({200ms, 300ms});
+    queue.setAckTimeout(REP_STATUS_IN, 50ms);
+    queue.setDataTimeout(REP_STATUS_IN, 60ms);
+    const qint32 configured = append(REP_STATUS_IN, 0x4080, {REP_STATUS_IN});
+    const qint32 unconfigured = append(REP_VERSIONS_IN, 0x4100, {REP_VERSIONS_IN});
+
+    send(unconfigured);
+    EXPECT_EQ(queue.nextTimeoutInterval(), 201ms);
+    send(configured);
+    EXPECT_EQ(queue.nextTimeoutInterval(), 51ms);
+    queue.acknowledgeReply(configured);
+    queue.startDataTimeout(configured);
+    EXPECT_EQ(queue.nextTimeoutInterval(), 61ms);
+    ASSERT_TRUE(queue.take(configured));
+    queue.acknowledgeReply(unconfigured);
+    queue.startDataTimeout(unconfigured);
+    EXPECT_EQ(queue.nextTimeoutInterval(), 301ms);
+}
+
 TEST_F(AwaitingReplyQueueTest, ackDeadlineCountsFromTheSendTime)
 {
     queue.setAckTimeout(REP_STATUS_IN, 200ms);

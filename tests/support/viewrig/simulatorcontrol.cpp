@@ -276,6 +276,15 @@ bool SimulatorControl::pushProgress(const QString& serial, int percent, int rema
     return true;
 }
 
+bool SimulatorControl::pushReport(const QString& serial, int reportId)
+{
+    auto* found = reader(serial);
+    if (!found)
+        return false;
+    found->simulator().pushFrame(tools::readersim::Frame(static_cast<std::uint16_t>(reportId)));
+    return true;
+}
+
 bool SimulatorControl::queueReadings(const QString& serial, const QList<double>& ods)
 {
     auto* found = reader(serial);

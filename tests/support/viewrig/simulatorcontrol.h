@@ -49,6 +49,8 @@
 //   clearFaults(serial)
 //   pushProgress(serial, percent, remainingMs)
 //                                    a progress report nobody asked for
+//   pushReport(serial, reportId)     a frame of `reportId` with an empty payload
+//                                    and request-info 0, sent unasked
 //   queueReadings(serial, [od...])   the readings of the next single-sample
 //                                    measurement: each value a transient
 //                                    reading, the last one the final reading
@@ -117,6 +119,7 @@ public:
                                  int skip = 0);
     Q_INVOKABLE bool clearFaults(const QString& serial);
     Q_INVOKABLE bool pushProgress(const QString& serial, int percent, int remainingMs);
+    Q_INVOKABLE bool pushReport(const QString& serial, int reportId);
     Q_INVOKABLE bool queueReadings(const QString& serial, const QList<double>& ods);
     Q_INVOKABLE int queuedReadings(const QString& serial) const;
 

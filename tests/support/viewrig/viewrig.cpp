@@ -2,6 +2,7 @@
 
 #include "fakehidbackend.h"
 #include "simulatorcontrol.h"
+#include "timeouts.h"
 #include "updateservicecontrol.h"
 
 #include "data/applicationsettings.h"
@@ -39,7 +40,9 @@ QTranslator& app_catalogue()
 // type for the views, its catalogues and the driver's (the language watcher
 // follows every later change of the default locale), and the Pimrose driver
 // with a discovery helper of its own. Discovery sends nothing unless the
-// environment names targets.
+// environment names targets. The driver's devices wait for acknowledgements
+// and replies (the heartbeat's and the status polls' among them) as long as
+// the tests' time-outs say, so that a busy machine does not make them retry.
 void prepare_process()
 {
     static const bool prepared = [] {
@@ -49,8 +52,9 @@ void prepare_process()
         new orv::devices::LanguageWatcher(QCoreApplication::instance());
         // A child of the application object: the driver only refers to it.
         auto* discovery = new orv::devices::orvane::NodeDiscoveryHelper(QCoreApplication::instance());
-        orv::devices::DeviceBroker::registerDriver<orv::devices::orvane::PimroseDriver,
-                                                   orv::devices::orvane::NodeDiscoveryHelper>(*discovery);
+        const orv::devices::orvane::hid::report::ReportTimeouts report_timeouts{reader_acknowledgement_timeout,
+                                                                              signal_timeout};
+        orv::devices::DeviceBroker::registerDriver<orv::devices::orvane::PimroseDriver>(*discovery, report_timeouts);
         return true;
     }();
     (void)prepared;

@@ -14,7 +14,12 @@
 //   registered as the singletons of "Orvane.App".
 // - The start-up's device manager (Pimrose drivers only, serial prefix
 //   "ORV", the rig's update service as its update-service origin), polling every 500 ms, and the
-//   real Pimrose driver over a fake HID back end of the engine's own.
+//   real Pimrose driver over a fake HID back end of the engine's own. The
+//   driver's devices wait for acknowledgements and replies that no report
+//   configures a time-out for (the heartbeat's and the status polls' among
+//   them) reader_acknowledgement_timeout for an acknowledgement and
+//   signal_timeout for data (timeouts.h), so that a busy machine does not make
+//   them retry or give up.
 //   Network discovery sends nothing unless ORV_DISCOVERY_TARGETS is set.
 // - The English catalogues of the application, the device library and the
 //   driver; a change of the settings' language swaps them as the running

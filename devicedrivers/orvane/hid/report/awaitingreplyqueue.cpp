@@ -25,6 +25,7 @@ public:
     unsigned int apiVersion = 0;
     QHash<quint16, std::chrono::milliseconds> dataTimeouts;
     QHash<quint16, std::chrono::milliseconds> ackTimeouts;
+    ReportTimeouts defaultTimeouts;
     quint32 nextReplyId = 0;
     // Every operation holds it; none calls another while holding it and no
     // outside code runs under it, so it need not be recursive.
@@ -63,16 +64,16 @@ public:
 
     std::chrono::milliseconds ackTimeout(quint16 reportId) const
     {
-        return ackTimeouts.value(reportId, AwaitingReplyQueue::DEFAULT_TIMEOUT);
+        return ackTimeouts.value(reportId, defaultTimeouts.acknowledgement);
     }
 
     // The largest data time-out among the entry's own report id and the ids
     // it expects, so that the slowest expected reply has time to arrive.
     std::chrono::milliseconds dataTimeout(const Item& item) const
     {
-        auto timeout = dataTimeouts.value(item.report.report_id, AwaitingReplyQueue::DEFAULT_TIMEOUT);
+        auto timeout = dataTimeouts.value(item.report.report_id, defaultTimeouts.data);
         for (const quint16 id : item.expectedReplyIds)
-            timeout = std::max(timeout, dataTimeouts.value(id, AwaitingReplyQueue::DEFAULT_TIMEOUT));
+            timeout = std::max(timeout, dataTimeouts.value(id, defaultTimeouts.data));
         return timeout;
     }
 
@@ -118,6 +119,18 @@ void AwaitingReplyQueue::setAckTimeout(quint16 reportId, std::chrono::millisecon
 {
     std::lock_guard lock(d->mutex);
     d->ackTimeouts.insert(reportId, timeout);
+}
+
+void AwaitingReplyQueue::setDefaultTimeouts(const ReportTimeouts& timeouts)
+{
+    std::lock_guard lock(d->mutex);
+    d->defaultTimeouts = timeouts;
+}
+
+ReportTimeouts AwaitingReplyQueue::defaultTimeouts() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->defaultTimeouts;
 }
 
 void AwaitingReplyQueue::setClock(std::function<TimePoint()> clock)

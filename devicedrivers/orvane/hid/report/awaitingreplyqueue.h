@@ -2,6 +2,7 @@
 
 #include "devicedrivers/orvane/hid/hidreport.h"
 #include "devicedrivers/orvane/hid/report/report.h"
+#include "devicedrivers/orvane/hid/report/reporttimeouts.h"
 
 #include <QList>
 
@@ -50,8 +51,9 @@ public:
         Acknowledged = 1,
     };
 
-    // Time-out of a report id without a configured one.
-    static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{5000};
+    // Time-out of a report id without a configured one, unless
+    // setDefaultTimeouts() gave others.
+    static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT = ReportTimeouts::DEFAULT_TIMEOUT;
 
     AwaitingReplyQueue();
     ~AwaitingReplyQueue();
@@ -63,6 +65,9 @@ public:
     unsigned int apiVersion() const;
     void setDataTimeout(quint16 reportId, std::chrono::milliseconds timeout);
     void setAckTimeout(quint16 reportId, std::chrono::milliseconds timeout);
+    // The time-outs of the report ids without a configured one.
+    void setDefaultTimeouts(const ReportTimeouts& timeouts);
+    ReportTimeouts defaultTimeouts() const;
     // The clock deadlines are measured with; the steady clock unless a test
     // or a simulator sets its own.
     void setClock(std::function<TimePoint()> clock);

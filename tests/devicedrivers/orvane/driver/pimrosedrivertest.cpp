@@ -3,6 +3,8 @@
 // for both (network devices report a lost connection with the socket's text).
 #include "devices/errorcodes.h"
 #include "devicedrivers/orvane/hid/device/pimrosedevice.h"
+#include "devicedrivers/orvane/hid/report/awaitingreplyqueue.h"
+#include "devicedrivers/orvane/hid/report/protocolhandler.h"
 #include "devicedrivers/orvane/nodediscoveryhelper.h"
 #include "devicedrivers/orvane/pimrosedriver.h"
 
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace orv::test::orvane {
 namespace {
@@ -28,6 +31,7 @@ using devices::orvane::HidDeviceEntry;
 using devices::orvane::NodeDiscoveryHelper;
 using devices::orvane::PimroseDriver;
 using devices::orvane::hid::device::PimroseDevice;
+using devices::orvane::hid::report::ReportTimeouts;
 
 using devices::ERROR_DEVICE_DISCONNECTED;
 const QString URI = QStringLiteral("com.orvane.pimrose");
@@ -163,6 +167,33 @@ TEST_F(PimroseDriverTest, createsAnUnopenedUsbDeviceOnTheRecordsPath)
     ASSERT_TRUE(device->open());
     EXPECT_EQ(reader->openHandles(), 1);
     device->close();
+}
+
+// Every device the driver creates, over USB or the network, waits the
+// driver's report time-outs; the product's driver keeps the protocol's.
+TEST_F(PimroseDriverTest, devicesWaitTheDriversReportTimeouts)
+{
+    hid->plug({"/dev/hidraw7", 0x0483, 0xAB12, "S-ONE", "Orvane GmbH", "Pimrose"});
+    const DeviceInfo network(DeviceInfo::Network, URI, QStringLiteral("127.0.0.1:5000"), QStringLiteral("Orvane GmbH"),
+                             QStringLiteral("Pimrose"), QStringLiteral("S-TWO"));
+    const struct
+    {
+        std::optional<ReportTimeouts> given;
+        ReportTimeouts expected;
+    } cases[] = {{std::nullopt, {5000ms, 5000ms}}, {ReportTimeouts{7000ms, 9000ms}, {7000ms, 9000ms}}};
+    for (const auto& [given, expected] : cases) {
+        const auto driver = given ? std::make_unique<PimroseDriver>(discovery, *given)
+                                  : std::make_unique<PimroseDriver>(discovery);
+        const QList<DeviceInfo> usb = driver->availableDevices();
+        ASSERT_EQ(usb.size(), 1);
+        for (const DeviceInfo& info : {usb.first(), network}) {
+            std::unique_ptr<Device> device(driver->createDevice(info, false));
+            auto* pimrose = qobject_cast<PimroseDevice*>(device.get());
+            ASSERT_NE(pimrose, nullptr);
+            EXPECT_EQ(pimrose->protocolHandler().awaitingReplyQueue().defaultTimeouts(), expected)
+                << info.location().toStdString();
+        }
+    }
 }
 
 TEST_F(PimroseDriverTest, networkDeviceReportsEachLostConnectionWithTheSocketsText)
