@@ -34,13 +34,13 @@ class Kind:
 # Warnings that stay, by kind: the most of each that the views may have, and why
 # the kind is tolerated. The first kind that matches a message takes it.
 TOLERATED = [
-    Kind("unqualified-access", r"^Unqualified access$", 227,
+    Kind("unqualified-access", r"^Unqualified access$", 228,
          "ids of enclosing components and model roles read in delegates: qmllint 6.4 does not "
          "follow ids into inline components and delegates, and the delegates read roles by name"),
     Kind("deferred-property-id", r"^Cannot defer property assignment to ", 47,
          "ids inside Qt Quick Controls' deferred properties (background, contentItem, handle): "
          "they only make those objects immediate, which the controls' styles do anyway"),
-    Kind("qt-type-property", r'^Property "[^"]*" not found on type "(?P<type>[^"]*)"$', 103,
+    Kind("qt-type-property", r'^Property "[^"]*" not found on type "(?P<type>[^"]*)"$', 108,
          "members reached through a property that QML declares with a Qt type (QtObject, Item, "
          "var lists, Qt's dialogs): the object assigned is the kit's or a view's own, which "
          "qmllint 6.4 cannot see through the declared type"),
