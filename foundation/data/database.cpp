@@ -269,6 +269,16 @@ public:
         connection->execute("PRAGMA synchronous = FULL");
     }
 
+    // SQLite opens a file that cannot be written for reading alone, and the
+    // connection stays so after the file became writable: before a write, a
+    // read-only connection is opened anew, which takes writes once the file
+    // does (and refuses them as before while it does not).
+    void reopen_if_read_only()
+    {
+        if (sqlite3_db_readonly(connection->handle(), "main") == 1)
+            open();
+    }
+
     void prepare_schema()
     {
         guarded([this] {
@@ -478,6 +488,7 @@ void Database::store(nlohmann::json&& document, const std::string& collection, c
     // The document and the modifier record go into one commit, so a store
     // syncs the disk once. A failing refresh of the modifier record leaves
     // the document to be committed and is raised after it.
+    d->reopen_if_read_only();
     const std::exception_ptr modifier_failure = d->guarded([&] {
         detail::SqliteTransaction transaction(*d->connection);
         d->write_document(document, collection, scope);
@@ -521,6 +532,7 @@ bool Database::contains(const std::string& id, const std::string& collection, co
 void Database::remove(const std::string& id, const std::string& collection, const std::string& scope)
 {
     check_place(collection, scope);
+    d->reopen_if_read_only();
     d->guarded([&] {
         detail::SqliteStatement statement(*d->connection, remove_sql);
         statement.bind(1, scope).bind(2, collection).bind(3, id);

@@ -1,6 +1,7 @@
 // Writes that the database refuses, produced for real: a full disk (a small
-// file system of the test's own), and a database that another connection
-// keeps locked past the busy wait. For each, every action a user takes (a
+// file system of the test's own), a database file that is read-only when the
+// program opens it, and a database that another connection keeps locked past
+// the busy wait. For each, every action a user takes (a
 // readout that finishes, a protocol edit, an import, a delete) reports its
 // document, keeps it listed, and stores it once the cause is gone, so that
 // a restart lists it with its measurements.
@@ -84,6 +85,29 @@ private:
     std::string m_folder;
 };
 
+// The file read-only (a read-only bind mount of it onto itself) while this
+// lives, then writable again. The kernel refuses to make a file read-only
+// while a program has it open for writing, so the database is opened anew
+// under it, as a program started on a write-protected file opens it: SQLite
+// then reads it and refuses every write.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(std::string file)
+        : m_file(std::move(file))
+    {
+        EXPECT_EQ(::mount(m_file.c_str(), m_file.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+        EXPECT_EQ(::mount(nullptr, m_file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+    }
+    ~ReadOnlyFile() { ::mount(nullptr, m_file.c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+private:
+    std::string m_file;
+};
+
 // Another connection holding the database's write lock while it lives, as a
 // second running program in the middle of a long write would.
 class WriteLock
@@ -139,8 +163,9 @@ struct Failure
 {
     const char* name;
     StoreFailureCause cause;
-    // Begins the failure; it lasts while the answer lives.
-    std::function<std::shared_ptr<void>(Application&, const std::string& folder)> begin;
+    // Begins the failure (starting the application anew where it must); it
+    // lasts while the answer lives.
+    std::function<std::shared_ptr<void>(std::unique_ptr<Application>&, const std::string& folder)> begin;
 };
 
 std::string id_of(const fdata::common::v1::CommonBase& document)
@@ -267,13 +292,20 @@ std::vector<Failure> failures()
 {
     return {
         {"database locked past the busy wait", StoreFailureCause::Locked,
-         [](Application& app, const std::string& folder) -> std::shared_ptr<void> {
-             app.database->set_busy_timeout(std::chrono::milliseconds{20});
+         [](std::unique_ptr<Application>& app, const std::string& folder) -> std::shared_ptr<void> {
+             app->database->set_busy_timeout(std::chrono::milliseconds{20});
              return std::make_shared<WriteLock>(folder + "/pmr_db.sqlite3");
          }},
         // The small disk the database lives on is filled up.
         {"disk full", StoreFailureCause::DiskFull,
-         [](Application&, const std::string&) { return std::shared_ptr<void>(); }},
+         [](std::unique_ptr<Application>&, const std::string&) { return std::shared_ptr<void>(); }},
+        {"database file read-only", StoreFailureCause::ReadOnly,
+         [](std::unique_ptr<Application>& app, const std::string& folder) -> std::shared_ptr<void> {
+             app.reset();
+             auto read_only = std::make_shared<ReadOnlyFile>(folder + "/pmr_db.sqlite3");
+             app = std::make_unique<Application>(folder);
+             return read_only;
+         }},
     };
 }
 
@@ -290,21 +322,22 @@ TEST_F(StoreFailuresTest, EachRefusedWriteIsReportedKeptAndDoneOnceTheCauseIsGon
                 (temp.fs_path() / (std::string(failure.name) + " " + action.name)).string();
             ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
             std::unique_ptr<SmallDisk> disk;
-            if (failure.cause == StoreFailureCause::DiskFull) {
+            if (failure.cause != StoreFailureCause::Locked) {
                 disk = SmallDisk::mount_on(folder);
                 if (!disk)
                     GTEST_SKIP() << "no file system of the test's own can be mounted here: " << std::strerror(errno);
             }
             Outcome outcome;
             {
-                Application app(folder);
-                const auto bystander = add_protocol(app, "Bystander");
-                action.prepare(app, folder);
-                ASSERT_TRUE(app.reported.empty());
+                auto started = std::make_unique<Application>(folder);
+                add_protocol(*started, "Bystander");
+                action.prepare(*started, folder);
+                ASSERT_TRUE(started->reported.empty());
 
-                std::shared_ptr<void> cause = failure.begin(app, folder);
-                if (disk)
+                std::shared_ptr<void> cause = failure.begin(started, folder);
+                if (failure.cause == StoreFailureCause::DiskFull)
                     disk->fill();
+                Application& app = *started;
                 outcome = action.act(app, folder);
 
                 // Reported once, by name and cause; waiting for its write.
@@ -321,7 +354,7 @@ TEST_F(StoreFailuresTest, EachRefusedWriteIsReportedKeptAndDoneOnceTheCauseIsGon
                 cause.reset();
                 if (disk)
                     disk->free();
-                bystander->set_name("Bystander, edited");
+                listed_protocol(app, "Bystander")->set_name("Bystander, edited");
                 EXPECT_EQ(app.unstored->count(), 0u);
                 EXPECT_EQ(app.reported.size(), 1u);
             }
