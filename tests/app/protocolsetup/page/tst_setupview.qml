@@ -279,7 +279,23 @@ Item {
             const maxY = Math.max(0, flick.contentHeight - flick.height)
             flick.contentY = Math.min(maxY, Math.max(0, top - flick.height / 3))
             tryVerify(() => !isPolishScheduled(view))
+            holdsStill(target)
             return target
+        }
+
+        // Waits until `target` stays at one place of the window over two
+        // turns of the event loop: a table that grows lays its rows out at
+        // its next frame, which moves what lies below it (the "Add" button)
+        // after the page itself has finished its polish.
+        function holdsStill(target) {
+            let last = null
+            let stillFor = 0
+            tryVerify(() => {
+                const at = target.mapToItem(null, 0, 0)
+                stillFor = last !== null && at.x === last.x && at.y === last.y ? stillFor + 1 : 0
+                last = at
+                return stillFor >= 2
+            }, 5000, "the item holds still")
         }
 
         function clickRevealed(target) {
