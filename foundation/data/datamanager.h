@@ -158,12 +158,7 @@ private:
             m_storage->delete_entry(id);
         } catch (const std::exception& error) {
             m_unstored->failed(failure_of(entity, true, false, error), [storage = m_storage, id] {
-                try {
-                    storage->delete_entry(id);
-                    return true;
-                } catch (const std::exception&) {
-                    return false;
-                }
+                return taken([&] { storage->delete_entry(id); });
             });
             return;
         }
@@ -176,15 +171,20 @@ private:
     {
         return [storage = m_storage, weak = std::weak_ptr<Entity>(entity)] {
             const EntityPtr current = weak.lock();
-            if (!current)
-                return true;
-            try {
-                storage->write_entry(*current);
-                return true;
-            } catch (const std::exception&) {
-                return false;
-            }
+            return !current || taken([&] { storage->write_entry(*current); });
         };
+    }
+
+    // Whether the database took the write.
+    template <typename Write>
+    static bool taken(const Write& write)
+    {
+        try {
+            write();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     // The storage goes last: the model's connections refer to it.
