@@ -23,6 +23,12 @@ if(ORV_SANITIZE)
     if("undefined" IN_LIST orv_sanitizers)
         list(APPEND orv_sanitize_flags -fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
     endif()
+    # GCC warns that ThreadSanitizer does not model std::atomic_thread_fence,
+    # which Qt's headers use: a warning about Qt's code that -Werror would
+    # turn into a failed build. Races such a fence orders show in the report.
+    if("thread" IN_LIST orv_sanitizers AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-tsan)
+    endif()
     add_compile_options(${orv_sanitize_flags})
     add_link_options(${orv_sanitize_flags})
 endif()
