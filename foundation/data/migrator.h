@@ -59,6 +59,14 @@ auto carry_all()
 template <typename T>
 concept ModuleList = requires { typename T::value_type::variant_type; };
 
+// A module list carried kind by kind into the list type `ToList`.
+template <ModuleList ToList, ModuleList FromList>
+ToList carry_module_list(const FromList& modules)
+{
+    using ToModule = typename ToList::value_type;
+    return convert_modules<ToModule>(modules, carry_all<ToModule>());
+}
+
 // Copies each field of `from` to the field of `to` with the same name and
 // type; version literals keep the target's. With `CarryModules`, module lists
 // of the same name are carried kind by kind; a step that converts modules
@@ -77,8 +85,7 @@ void copy_same_named_fields(const From& from, To& to)
             if constexpr (std::is_same_v<TargetType, SourceType>) {
                 to.*target.pointer = from.*source.pointer;
             } else if constexpr (CarryModules && ModuleList<TargetType> && ModuleList<SourceType>) {
-                using ToModule = typename TargetType::value_type;
-                to.*target.pointer = convert_modules<ToModule>(from.*source.pointer, carry_all<ToModule>());
+                to.*target.pointer = carry_module_list<TargetType>(from.*source.pointer);
             }
         });
     });

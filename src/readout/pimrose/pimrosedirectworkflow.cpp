@@ -199,7 +199,7 @@ std::unique_ptr<QStateMachine> PimroseDirectWorkflowPrivate::create_workflow(
     const bool direct = protocol.analysis() == data::protocol::Analysis::Direct;
     const InputConfiguration configuration{protocol.with_blank(), direct && protocol.with_standard(),
                                            protocol.automatic_measurement()};
-    PimroseWorkflow::StepList steps = PimroseWorkflow::step_list(protocol);
+    PimroseWorkflow::StepList steps = PimroseDirectWorkflow::step_list(protocol);
     std::size_t index = 0;
     QState* last = nullptr;
 

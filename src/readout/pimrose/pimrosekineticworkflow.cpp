@@ -313,7 +313,7 @@ std::unique_ptr<QStateMachine> PimroseKineticWorkflowPrivate::create_workflow(co
     q->set_timer_infinite(protocol.is_kinetic() && protocol.kinetic_infinite_duration());
 
     auto machine = std::make_unique<QStateMachine>();
-    PimroseWorkflow::StepList steps = PimroseWorkflow::step_list(protocol);
+    PimroseWorkflow::StepList steps = PimroseKineticWorkflow::step_list(protocol);
     const auto before = q->make_custom_chain_and_take_steps(steps, machine.get(), 0);
 
     auto* kinetic = new QState(machine.get());
@@ -326,11 +326,11 @@ std::unique_ptr<QStateMachine> PimroseKineticWorkflowPrivate::create_workflow(co
     });
     if (!steps.empty())
         steps.pop_front();
-    PimroseWorkflow::start_with_chain(machine.get(), before, kinetic);
+    PimroseKineticWorkflow::start_with_chain(machine.get(), before, kinetic);
 
     QFinalState* finished = q->add_finished_state(machine.get());
     const auto after = q->make_custom_chain_and_take_steps(steps, machine.get(), before.count + 1);
-    QAbstractState* target = PimroseWorkflow::continue_with_chain(after, finished);
+    QAbstractState* target = PimroseKineticWorkflow::continue_with_chain(after, finished);
 
     auto* kinetic_done = new QFinalState(kinetic);
     QState* initial = make_kinetic_states(kinetic, kinetic_done, protocol);

@@ -101,17 +101,17 @@ std::unique_ptr<QStateMachine> PimroseRegressionWorkflowPrivate::create_workflow
     // that failed.
     machine->addState(q->make_error_state_for(readout, "device-error"));
 
-    PimroseWorkflow::StepList steps = PimroseWorkflow::step_list(protocol);
+    PimroseWorkflow::StepList steps = PimroseRegressionWorkflow::step_list(protocol);
     const auto before = q->make_custom_chain_and_take_steps(steps, machine.get(), 0);
     const auto readout_index = static_cast<int>(before.count);
     QObject::connect(readout, &QState::entered, q, [this, readout_index] { q->set_step(readout_index); });
     if (!steps.empty())
         steps.pop_front();
-    PimroseWorkflow::start_with_chain(machine.get(), before, readout);
+    PimroseRegressionWorkflow::start_with_chain(machine.get(), before, readout);
 
     QFinalState* finished = q->add_finished_state(machine.get());
     const auto after = q->make_custom_chain_and_take_steps(steps, machine.get(), before.count + 1);
-    readout->addTransition(readout, &QState::finished, PimroseWorkflow::continue_with_chain(after, finished));
+    readout->addTransition(readout, &QState::finished, PimroseRegressionWorkflow::continue_with_chain(after, finished));
 
     auto* done = new QFinalState(readout);
     Entry first = make_sample_states(readout, done, protocol);

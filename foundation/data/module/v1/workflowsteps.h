@@ -54,7 +54,10 @@ struct WorkflowSteps
     boost::uuids::uuid id = record::random_uuid();
     std::string urn;
     std::vector<Step> steps;
-    bool operator==(const WorkflowSteps&) const = default;
+    // Defaulted below the struct: clang checks a comparison defaulted in here
+    // before it has read the steps' default member initialisers, and then
+    // takes the steps for not default-constructible.
+    bool operator==(const WorkflowSteps&) const;
 };
 BOOST_DESCRIBE_STRUCT(WorkflowSteps::Readout, (), (name, description, description_enabled))
 BOOST_DESCRIBE_STRUCT(WorkflowSteps::Timer, (), (name, description, description_enabled, wait_time_seconds,
@@ -62,6 +65,7 @@ BOOST_DESCRIBE_STRUCT(WorkflowSteps::Timer, (), (name, description, description_
 BOOST_DESCRIBE_STRUCT(WorkflowSteps::Custom, (), (name, description, description_enabled, wait_time_seconds,
                                                   preferred_time_unit, wait_time_enabled, image, image_enabled))
 BOOST_DESCRIBE_STRUCT(WorkflowSteps, (), (id, urn, steps))
+inline bool WorkflowSteps::operator==(const WorkflowSteps&) const = default;
 
 } // namespace orv::foundation::data::module::v1
 

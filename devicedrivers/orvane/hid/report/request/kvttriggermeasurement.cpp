@@ -39,8 +39,10 @@ quint16 KvtTriggerMeasurement::expectedCalibrationResponse() const
 void KvtTriggerMeasurement::measure(short signalWavelength, short referenceWavelength, unsigned char flags,
                                     Callback callback)
 {
+    // Assigned rather than emplaced: clang takes the cache for not
+    // default-constructible while its default member initialisers are unparsed.
     if (!m_cache)
-        m_cache.emplace();
+        m_cache = KvtCache{};
     m_cache->measurements.clear();
     m_cache->previews.clear();
     m_cache->signalWavelength = signalWavelength;
