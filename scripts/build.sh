@@ -7,7 +7,8 @@
 #                             ${ORV_TEST_BUILD_DIR:-build-tests}
 # ORV_BUILD_JOBS sets the number of parallel jobs (default: all cores);
 # ORV_SANITIZE (address,undefined or thread) builds with sanitizers: give such a
-# build a folder of its own.
+# build a folder of its own. ORV_BUILD_TARGETS (names separated by spaces)
+# builds only those targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --tests ]; then
@@ -20,4 +21,8 @@ fi
 # Configuring again is quick and keeps the folder's options as this script sets them.
 options+=(-DORV_SANITIZE="${ORV_SANITIZE:-}")
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" >/dev/null
-cmake --build "$build" -- -j"${ORV_BUILD_JOBS:-$(nproc)}"
+targets=()
+for target in ${ORV_BUILD_TARGETS:-}; do
+    targets+=(--target "$target")
+done
+cmake --build "$build" "${targets[@]}" -- -j"${ORV_BUILD_JOBS:-$(nproc)}"

@@ -26,6 +26,7 @@ export QT_QPA_PLATFORM=offscreen
 # ignore them.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/tests/sanitizers/tsan.supp}
 
 unshare -rn sh -c 'ip link set lo up && cd "$0" && exec ctest --output-on-failure -j"$(nproc)" "$@"' \
     "$build" "$@"
