@@ -25,7 +25,8 @@ if(ORV_SANITIZE)
     endif()
     # GCC warns that ThreadSanitizer does not model std::atomic_thread_fence,
     # which Qt's headers use: a warning about Qt's code that -Werror would
-    # turn into a failed build. Races such a fence orders show in the report.
+    # turn into a failed build. What only such a fence orders may show as a
+    # race in the reports.
     if("thread" IN_LIST orv_sanitizers AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-tsan)
     endif()
