@@ -5,13 +5,7 @@
 #include "data/assay/kelvant/kelvantassayserializer.h"
 #include "data/assay/pimrose/pimroseassayserializer.h"
 #include "documentrecordfuzz.h"
-#include "quietlogging.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
+#include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

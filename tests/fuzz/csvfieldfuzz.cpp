@@ -3,7 +3,7 @@
 // holding the text, behind an apostrophe when a spreadsheet would run it.
 
 #include "data/csvoptions.h"
-#include "quietlogging.h"
+#include "fuzzinput.h"
 
 #include <cstdlib>
 
@@ -40,12 +40,6 @@ bool runs_as_formula(const QString& text)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,17 +2,11 @@
 // writes back to a text that reads as the same record.
 
 #include "foundation/data/persistence/zipbasepersistor.h"
-#include "quietlogging.h"
+#include "fuzzinput.h"
 
 #include <cstdlib>
 
 using orv::foundation::data::persistence::ZipBasePersistor;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -44,12 +44,6 @@ void read_images(const std::vector<FwUpdate::STMUpdate>& updates)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_application();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)

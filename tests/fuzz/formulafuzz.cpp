@@ -3,7 +3,7 @@
 // against the symbols it was compiled with.
 
 #include "foundation/math/formulaparser.h"
-#include "quietlogging.h"
+#include "fuzzinput.h"
 
 #include <cstdlib>
 
@@ -27,12 +27,6 @@ FormulaSymbolTable make_symbols()
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

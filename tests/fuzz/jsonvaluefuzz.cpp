@@ -5,18 +5,12 @@
 #include "foundation/data/record/jsontext.h"
 #include "foundation/data/record/readresult.h"
 #include "foundation/util/jsonvalue.h"
-#include "quietlogging.h"
+#include "fuzzinput.h"
 
 #include <cstdlib>
 
 using orv::foundation::util::JsonValue;
 namespace record = orv::foundation::data::record;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

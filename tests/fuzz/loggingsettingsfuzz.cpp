@@ -2,17 +2,11 @@
 // any text gives the levels of its top-level keys, or the INI reader's error.
 
 #include "foundation/logging/levelconfiguration.h"
-#include "quietlogging.h"
+#include "fuzzinput.h"
 
 #include <boost/property_tree/ini_parser.hpp>
 
 using orv::foundation::logging::detail::LevelConfiguration;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

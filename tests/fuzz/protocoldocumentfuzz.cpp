@@ -6,13 +6,7 @@
 #include "data/protocol/pimrose/pimroseprotocolserializer.h"
 #include "data/protocol/undecided/undecidedprotocolserializer.h"
 #include "documentrecordfuzz.h"
-#include "quietlogging.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
+#include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,17 +3,11 @@
 // time point.
 
 #include "foundation/util/timepoint.h"
-#include "quietlogging.h"
+#include "fuzzinput.h"
 
 #include <cstdlib>
 
 using namespace orv::foundation::util;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

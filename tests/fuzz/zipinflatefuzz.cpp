@@ -5,7 +5,7 @@
 
 #include "foundation/data/persistence/zipbasepersistor.h"
 #include "foundation/util/ziphelper.h"
-#include "quietlogging.h"
+#include "fuzzinput.h"
 
 #include <QTemporaryDir>
 
@@ -46,13 +46,6 @@ Folders& folders()
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    orv::fuzz::start_quiet_logging();
-    (void)folders();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
