@@ -1,14 +1,13 @@
 #include "foundation/device/firmwareupdatecache.h"
 
+#include "foundation/device/firmwareupdateindex.h"
+
 #include "foundation/logging/logger.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,6 +18,7 @@
 
 #include <chrono>
 #include <optional>
+#include <variant>
 
 namespace orv::foundation::device {
 
@@ -52,15 +52,6 @@ constexpr FamilyKey family_keys[] = {
     {4, "com.orvane.fendrix", "fdx"},
 };
 
-// Paths from the index or the sub-path file go into request addresses below
-// "/device-updates/": anything that could climb out of that folder or turn
-// into another address, a query or a fragment is refused.
-bool is_plain_service_path(const QString& path)
-{
-    return !path.contains(QStringLiteral("..")) && !path.contains(QStringLiteral("://"))
-        && !path.contains(QLatin1Char('?')) && !path.contains(QLatin1Char('#'));
-}
-
 // The usable form of a configured service address: an https origin, or empty.
 QUrl service_origin(const QUrl& url)
 {
@@ -79,11 +70,6 @@ QUrl service_origin(const QUrl& url)
     origin.setHost(url.host());
     origin.setPort(url.port());
     return origin;
-}
-
-QString json_text(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toString();
 }
 
 // The TLS configuration of the catalogue's own requests when the file named
@@ -233,36 +219,24 @@ void FirmwareUpdateCachePrivate::read_index(QNetworkReply* reply)
         emit q->cache_update_failed();
         return;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        const QString reason = error.error != QJsonParseError::NoError
-            ? error.errorString()
-            : QStringLiteral("the document is not a JSON object");
-        cache_log()->warn("Parsing the device-updates json failed: {}", reason);
+    auto index = read_firmware_update_index(reply->readAll(), keys);
+    if (const auto* refused = std::get_if<FirmwareUpdateIndexError>(&index)) {
+        if (refused->parsing)
+            cache_log()->warn("Parsing the device-updates json failed: {}", refused->reason);
+        else
+            cache_log()->warn("Refusing the device-updates json: the file '{}' of '{}' is not a plain path",
+                              refused->file, refused->family_key);
         emit q->cache_update_failed();
         return;
     }
 
-    QHash<int, Entry> read;
-    for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
-        const QJsonObject member = document.object().value(key.value()).toObject();
-        Entry entry{json_text(member, "version"), json_text(member, "file"), json_text(member, "release_notes"), {}};
-        if (!is_plain_service_path(entry.file)) {
-            cache_log()->warn("Refusing the device-updates json: the file '{}' of '{}' is not a plain path", entry.file,
-                        key.value());
-            emit q->cache_update_failed();
-            return;
-        }
-        read.insert(key.key(), std::move(entry));
-    }
-
-    for (auto entry = read.begin(); entry != read.end(); ++entry) {
-        const auto known = entries.constFind(entry.key());
+    for (auto&& [family, offered] : std::get<QHash<int, FirmwareUpdateIndexEntry>>(index).asKeyValueRange()) {
+        const auto known = entries.constFind(family);
         // The same package keeps its download and its release notes.
-        if (known != entries.cend() && known->version == entry->version && known->file == entry->file)
+        if (known != entries.cend() && known->version == offered.version && known->file == offered.file)
             continue;
-        entries.insert(entry.key(), std::move(entry.value()));
+        entries.insert(family, Entry{std::move(offered.version), std::move(offered.file),
+                                     std::move(offered.release_notes), {}});
     }
     emit q->cache_updated();
 }
