@@ -134,6 +134,14 @@ def main():
                             lambda s: s.startswith('{') and ('"STM' in s or '"ESP' in s or 'product' in s))
     image = bytes(range(256)) * 3
     manifests = [m.encode() for m in manifests] + reader_packages(image)
+    # The update service's index, as the tests' index_json() writes it, per family.
+    offers = []
+    for pattern in ['foundation/device/*.cpp', 'tools/updateservice/*.cpp']:
+        for path in sorted(tests.glob(pattern)):
+            offers += re.findall(r'index_json\("([^"]*)", "([^"]*)", "([^"]*)"', path.read_text(errors='replace'))
+    indexes = [json.dumps({family: {'version': v, 'file': f, 'release_notes': n}}).encode()
+               for v, f, n in dict.fromkeys(offers) for family in ('pimRose', 'kvt')]
+    indexes += [m.encode() for m in literals_of(tests, ['foundation/device/*.cpp'], lambda s: s[:1] in '{[')]
     ids = report_ids(args.source / 'devicedrivers/orvane/hid/enums.h')
 
     meta = metas[0].encode() if metas else b'{}'
@@ -145,6 +153,7 @@ def main():
         'fuzz_timepoint': [t.encode() for t in times],
         'fuzz_formula': [b'\x03' + f.encode() for f in formulas],
         'fuzz_json_value': [j.encode() for j in jsons] + protocols[:2],
+        'fuzz_update_index': indexes,
         'fuzz_logging_settings': [i.encode() for i in inis],
         'fuzz_protocol_document': protocols,
         'fuzz_assay_document': assays,
