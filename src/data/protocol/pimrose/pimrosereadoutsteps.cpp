@@ -1,5 +1,6 @@
 #include "data/protocol/pimrose/pimrosereadoutsteps.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <fmt/format.h>
