@@ -202,8 +202,9 @@ const char* const qml_test_folder = "@ARG_QML_DIR@";
         add_test(NAME ${name}
             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}> -input ${ARG_QML_DIR}
             WORKING_DIRECTORY ${ORV_TEST_BIN_DIR})
+        set(environment QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 ${ORV_SANITIZE_XVFB_ENVIRONMENT} ${ARG_ENVIRONMENT})
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;${ARG_ENVIRONMENT}"
+            ENVIRONMENT "${environment}"
             RESOURCE_LOCK xvfb)
     else()
         add_test(NAME ${name} COMMAND ${name} -input ${ARG_QML_DIR}
