@@ -111,6 +111,14 @@ function(orv_automoc_only_when_needed target)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# orv_scaled_test_timeout(<variable> <seconds>)
+# Sets <variable> to a test's time-out: <seconds> times ORV_TEST_TIMEOUT_FACTOR,
+# which a sanitizer build raises (cmake/OrvSanitize.cmake).
+function(orv_scaled_test_timeout variable seconds)
+    math(EXPR scaled "${seconds} * ${ORV_TEST_TIMEOUT_FACTOR}")
+    set(${variable} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # orv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [TIMEOUT s]
 #              [RESOURCE_LOCK ...] [ENVIRONMENT ...])
 # A GoogleTest program in the test output folder. The test-support main gives
@@ -123,6 +131,7 @@ function(orv_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    orv_scaled_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
@@ -176,6 +185,7 @@ function(orv_add_qml_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    orv_scaled_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
     # The shared main (orv_qmltestmain) reads the program's name and test
     # folder from this generated source (declared in qmltestsetup.h). It
     # includes nothing and compiles on its own, without the precompiled

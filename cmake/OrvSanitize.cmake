@@ -7,10 +7,18 @@
 # tests/sanitizers/lsan.supp names the toolkit's own leaks (scripts/test.sh
 # hands it to LeakSanitizer).
 # ORV_SANITIZE_XVFB_ENVIRONMENT holds what the tests that run under Xvfb add to
-# their environment in such a build (empty otherwise).
+# their environment in such a build (empty otherwise); ORV_TEST_TIMEOUT_FACTOR
+# multiplies every test's time-out (orv_scaled_test_timeout).
 include_guard(GLOBAL)
 
 set(ORV_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread")
+# The sanitizers slow the programs down three- to fivefold: under
+# address,undefined the screenshot scenario took 105 to 150 s instead of some
+# 30 s, close to its time-out of 180 s.
+set(ORV_TEST_TIMEOUT_FACTOR 1)
+if(ORV_SANITIZE)
+    set(ORV_TEST_TIMEOUT_FACTOR 3)
+endif()
 if(ORV_SANITIZE)
     string(REPLACE "," ";" orv_sanitizers "${ORV_SANITIZE}")
     foreach(sanitizer IN LISTS orv_sanitizers)
