@@ -111,6 +111,14 @@ function(orv_automoc_only_when_needed target)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# orv_scaled_test_timeout(<variable> <seconds>)
+# Sets <variable> to a test's time-out: <seconds> times ORV_TEST_TIMEOUT_FACTOR,
+# which a sanitizer build raises (cmake/OrvSanitize.cmake).
+function(orv_scaled_test_timeout variable seconds)
+    math(EXPR scaled "${seconds} * ${ORV_TEST_TIMEOUT_FACTOR}")
+    set(${variable} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # orv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [TIMEOUT s]
 #              [RESOURCE_LOCK ...] [ENVIRONMENT ...])
 # A GoogleTest program in the test output folder. The test-support main gives
@@ -123,6 +131,7 @@ function(orv_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    orv_scaled_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
@@ -176,6 +185,7 @@ function(orv_add_qml_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    orv_scaled_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
     # The shared main (orv_qmltestmain) reads the program's name and test
     # folder from this generated source (declared in qmltestsetup.h). It
     # includes nothing and compiles on its own, without the precompiled
@@ -202,8 +212,9 @@ const char* const qml_test_folder = "@ARG_QML_DIR@";
         add_test(NAME ${name}
             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}> -input ${ARG_QML_DIR}
             WORKING_DIRECTORY ${ORV_TEST_BIN_DIR})
+        set(environment QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 ${ORV_SANITIZE_XVFB_ENVIRONMENT} ${ARG_ENVIRONMENT})
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;${ARG_ENVIRONMENT}"
+            ENVIRONMENT "${environment}"
             RESOURCE_LOCK xvfb)
     else()
         add_test(NAME ${name} COMMAND ${name} -input ${ARG_QML_DIR}

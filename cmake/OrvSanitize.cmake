@@ -6,9 +6,19 @@
 # "undefined" leaves out float-cast-overflow, which is added.
 # tests/sanitizers/lsan.supp names the toolkit's own leaks (scripts/test.sh
 # hands it to LeakSanitizer).
+# ORV_SANITIZE_XVFB_ENVIRONMENT holds what the tests that run under Xvfb add to
+# their environment in such a build (empty otherwise); ORV_TEST_TIMEOUT_FACTOR
+# multiplies every test's time-out (orv_scaled_test_timeout).
 include_guard(GLOBAL)
 
 set(ORV_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread")
+# The sanitizers slow the programs down three- to fivefold: under
+# address,undefined the screenshot scenario took 105 to 150 s instead of some
+# 30 s, close to its time-out of 180 s.
+set(ORV_TEST_TIMEOUT_FACTOR 1)
+if(ORV_SANITIZE)
+    set(ORV_TEST_TIMEOUT_FACTOR 3)
+endif()
 if(ORV_SANITIZE)
     string(REPLACE "," ";" orv_sanitizers "${ORV_SANITIZE}")
     foreach(sanitizer IN LISTS orv_sanitizers)
@@ -32,4 +42,19 @@ if(ORV_SANITIZE)
     endif()
     add_compile_options(${orv_sanitize_flags})
     add_link_options(${orv_sanitize_flags})
+endif()
+
+# Mesa unloads its software OpenGL driver when a program closes its X display.
+# LeakSanitizer then finds the driver's blocks that live until the end under an
+# unknown module, where the driver's suppression cannot name them. Programs
+# under Xvfb therefore keep the driver loaded from their start; the driver then
+# comes before the sanitizer's runtime, which AddressSanitizer has to be told.
+set(ORV_SANITIZE_XVFB_ENVIRONMENT "")
+if("address" IN_LIST orv_sanitizers)
+    find_file(ORV_MESA_SOFTWARE_DRIVER swrast_dri.so
+        PATHS /usr/lib/${CMAKE_CXX_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+    if(ORV_MESA_SOFTWARE_DRIVER)
+        set(ORV_SANITIZE_XVFB_ENVIRONMENT
+            LD_PRELOAD=${ORV_MESA_SOFTWARE_DRIVER} ASAN_OPTIONS=verify_asan_link_order=0)
+    endif()
 endif()
