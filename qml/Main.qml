@@ -35,7 +35,8 @@ Window {
     height: 800
     // The smallest size at which every page shows its content and its action
     // bar whole: the navigation, the document list and the setup page's
-    // Export, Duplicate, Delete and Run side by side.
+    // Export, Duplicate, Delete and Run side by side. On a screen too small
+    // for it the start-up lowers it to what the screen holds with the frame.
     minimumWidth: 1280
     minimumHeight: 640
     visible: true

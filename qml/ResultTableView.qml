@@ -6,10 +6,13 @@ import Orvane.App
 
 // One result table of an assay (blanks, standards or samples): the model's
 // column titles, its kind's label tag beside the rows and the rows on a
-// rounded box, with separators between them. Readout columns are 100 px,
-// the result column 80 px and the formula column 30 px wide; spare width
-// goes in equal halves to the first column and the column before the
-// result. Formula cells show a formula icon whose popup shows the formula.
+// rounded box, with separators between them. Readout columns are at least
+// 100 px, the result column 80 px and the formula column 30 px wide; where
+// the table has room, every column is as wide as its widest text (title or
+// cell), so that no text wraps; where it has not, the columns keep those
+// base widths and long texts wrap. Spare width goes in equal halves to the
+// first column and the column before the result. Formula cells show a
+// formula icon whose popup shows the formula.
 Control {
     id: control
     objectName: "resultTableView"
@@ -60,6 +63,20 @@ Control {
         id: headerMetrics
         font: L.Theme.font.small
         text: "Xg"
+    }
+
+    // The fonts of the column titles and of the cells, for the widths of
+    // their texts.
+    FontMetrics {
+        id: titleMetrics
+        font: headerMetrics.font
+        onFontChanged: tableView.measureTexts()
+    }
+
+    FontMetrics {
+        id: cellMetrics
+        font: control.font
+        onFontChanged: tableView.measureTexts()
     }
 
     background: Rectangle {
@@ -135,16 +152,75 @@ Control {
                 return readoutColumns * readoutColumnWidth + resultColumnWidth
                     + formulaColumns * formulaColumnWidth + (columns - 1) * columnSpacing
             }
-            readonly property real stretchAvailableWidth: width - baseColumnsWidth
+            // The width of the widest text of each column, its title
+            // included; measured anew whenever the model's texts change.
+            property var textWidths: []
+            // The columns' width when each is as wide as its widest text
+            // (and no narrower than its base width).
+            readonly property real textColumnsWidth: {
+                let total = columns > 0 ? (columns - 1) * columnSpacing : 0
+                for (let column = 0; column < columns; ++column)
+                    total += textWidthOfColumn(column)
+                return total
+            }
+            readonly property bool textsFit: textColumnsWidth <= width
+            readonly property real stretchAvailableWidth: width - (textsFit ? textColumnsWidth : baseColumnsWidth)
 
-            function widthOfColumn(column) {
-                if ((column === 0 || column === stretchColumn) && stretchAvailableWidth > 0)
-                    return readoutColumnWidth + stretchAvailableWidth / 2
+            function baseWidthOfColumn(column) {
                 if (column === resultColumn)
                     return resultColumnWidth
                 if (hasFormula && column === columns - 1)
                     return formulaColumnWidth
                 return readoutColumnWidth
+            }
+
+            function textWidthOfColumn(column) {
+                const base = baseWidthOfColumn(column)
+                if (hasFormula && column === columns - 1)
+                    return base
+                return Math.max(base, textWidths[column] ?? 0)
+            }
+
+            function widthOfColumn(column) {
+                const own = textsFit ? textWidthOfColumn(column) : baseWidthOfColumn(column)
+                if ((column === 0 || column === stretchColumn) && stretchAvailableWidth > 0)
+                    return own + stretchAvailableWidth / 2
+                return own
+            }
+
+            // The widest line of `text` in `metrics`' font, whole pixels.
+            function widestLine(text, metrics) {
+                let widest = 0
+                for (const line of String(text ?? "").split("\n"))
+                    widest = Math.max(widest, Math.ceil(metrics.advanceWidth(line)))
+                return widest
+            }
+
+            function measureTexts() {
+                const widths = []
+                const table = model
+                for (let column = 0; table && column < columns; ++column) {
+                    let widest = widestLine(table.headerData(column, Qt.Horizontal), titleMetrics)
+                    for (let row = 0; row < rows; ++row)
+                        widest = Math.max(widest, widestLine(table.data(table.index(row, column)), cellMetrics))
+                    widths.push(widest)
+                }
+                textWidths = widths
+                layoutDeferrer.restart()
+            }
+
+            onModelChanged: measureTexts()
+            onRowsChanged: measureTexts()
+            onColumnsChanged: measureTexts()
+            Component.onCompleted: measureTexts()
+
+            Connections {
+                target: tableView.model
+                ignoreUnknownSignals: true
+                function onModelReset() { tableView.measureTexts() }
+                function onDataChanged() { tableView.measureTexts() }
+                function onHeaderDataChanged() { tableView.measureTexts() }
+                function onLayoutChanged() { tableView.measureTexts() }
             }
 
             x: grid.tableLeft

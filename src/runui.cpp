@@ -275,10 +275,11 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     engine.setInitialProperties({{QStringLiteral("deferHiddenPages"), true}});
     engine.load(QUrl(main_window_url));
     // The window's own size where the screen has room for it; on a smaller or
-    // scaled-up screen it fits the screen, so that no control lies off it.
+    // scaled-up screen it fits the screen with its frame, so that no control
+    // lies off it.
     if (const QList<QObject*> roots = engine.rootObjects(); !roots.isEmpty()) {
         if (auto* main_window = qobject_cast<QWindow*>(roots.constFirst()))
-            utility::fit_to_available_screen(*main_window);
+            utility::fit_first_window_to_screen(*main_window);
     }
     log_first_frame(engine, *settings, *protocol_registry, *assay_registry);
 

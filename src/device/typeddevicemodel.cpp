@@ -1,7 +1,7 @@
 #include "device/typeddevicemodel.h"
 
+#include "data/protocol/deviceprotocoltype.h"
 #include "devices/device.h"
-#include "devices/deviceinfo.h"
 #include "foundation/device/devicemodel.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
@@ -86,16 +86,22 @@ TypedDeviceModel::~TypedDeviceModel() = default;
 std::optional<TypedDeviceModel::DeviceType> TypedDeviceModel::device_type(const orv::devices::Device& device)
 {
     using orv::devices::Device;
-    const QString driver = device.deviceInfo().driver();
-    if (driver.startsWith(QStringLiteral("com.orvane.pimrose")))
-        return DeviceType::Pimrose;
-    if (driver.startsWith(QStringLiteral("com.orvane.kelvant"))) {
+    using ProtocolType = orv::foundation::data::common::v1::Type;
+    const auto protocol_type = ::data::protocol::device_protocol_type(device);
+    if (!protocol_type)
+        return std::nullopt;
+    switch (*protocol_type) {
+    case ProtocolType::Pimrose: return DeviceType::Pimrose;
+    case ProtocolType::Kelvant: {
         const bool aligns_parts =
             device.hasFeature(Device::DF_PartsAligned) || device.descriptor(Device::DF_PartsAligned).isValid();
         return aligns_parts ? DeviceType::KelvantAuto : DeviceType::Kelvant;
     }
-    if (driver.startsWith(QStringLiteral("com.orvane.fendrix")))
-        return DeviceType::Fendrix;
+    case ProtocolType::Fendrix: return DeviceType::Fendrix;
+    case ProtocolType::Brenlo:
+    case ProtocolType::Sorvik:
+    case ProtocolType::Undecided: break;
+    }
     return std::nullopt;
 }
 

@@ -1,10 +1,10 @@
 #include "data/protocol/compatibleprotocolmodel.h"
 
 #include "data/documentdatamanagers.h"
+#include "data/protocol/deviceprotocoltype.h"
 #include "data/protocol/protocolerror.h"
 #include "data/protocol/protocollistmodel.h"
 #include "data/protocol/protocoltextmatch.h"
-#include "device/typeddevicemodel.h"
 #include "devices/device.h"
 #include "foundation/data/datamanagerregistry.h"
 #include "foundation/logging/logger.h"
@@ -30,14 +30,16 @@ struct CompatibleProtocolModelPrivate
         return manager ? manager->model() : nullptr;
     }
 
-    QAbstractItemModel* list_for(::device::TypedDeviceModel::DeviceType type) const
+    QAbstractItemModel* list_for(orv::foundation::data::common::v1::Type type) const
     {
-        using DeviceType = ::device::TypedDeviceModel::DeviceType;
+        using Type = orv::foundation::data::common::v1::Type;
         switch (type) {
-        case DeviceType::Pimrose: return list_of<data::PimroseProtocolDataManager>();
-        case DeviceType::Kelvant:
-        case DeviceType::KelvantAuto: return list_of<data::KelvantProtocolDataManager>();
-        case DeviceType::Fendrix: return list_of<data::FendrixProtocolDataManager>();
+        case Type::Pimrose: return list_of<data::PimroseProtocolDataManager>();
+        case Type::Kelvant: return list_of<data::KelvantProtocolDataManager>();
+        case Type::Fendrix: return list_of<data::FendrixProtocolDataManager>();
+        case Type::Brenlo:
+        case Type::Sorvik:
+        case Type::Undecided: break;
         }
         return nullptr;
     }
@@ -61,7 +63,7 @@ void CompatibleProtocolModel::set_device(std::shared_ptr<orv::devices::Device> d
 {
     d->device = std::move(device);
     if (d->device) {
-        if (const auto type = ::device::TypedDeviceModel::device_type(*d->device)) {
+        if (const auto type = device_protocol_type(*d->device)) {
             QAbstractItemModel* list = d->list_for(*type);
             if (list != sourceModel())
                 setSourceModel(list);

@@ -2,6 +2,7 @@
 
 #include "data/assay/pimrose/pimroseassay.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
 #include "readout/basesignalhelper.h"
@@ -21,24 +22,6 @@
 namespace readout::pimrose {
 
 namespace direct_workflow_detail {
-
-using WorkflowSteps = orv::foundation::data::module::v1::WorkflowSteps;
-
-WorkflowSteps::Readout readout_step(std::string name)
-{
-    WorkflowSteps::Readout step;
-    step.name = std::move(name);
-    return step;
-}
-
-WorkflowSteps::Timer timer_step(std::string name, const std::chrono::seconds& wait)
-{
-    WorkflowSteps::Timer step;
-    step.name = std::move(name);
-    step.wait_time_seconds = wait.count();
-    step.preferred_time_unit = WorkflowSteps::TimeUnit::Minutes;
-    return step;
-}
 
 // A step list that cannot give the protocol's readout rounds: logged, then thrown.
 [[noreturn]] void fail_missing_timer(std::size_t index)
@@ -286,21 +269,7 @@ PimroseDirectWorkflow::~PimroseDirectWorkflow() = default;
 std::vector<PimroseDirectWorkflow::Step> PimroseDirectWorkflow::workflow_steps(std::size_t count,
                                                                                const std::chrono::seconds& wait)
 {
-    namespace helpers = direct_workflow_detail;
-    if (count > static_cast<std::size_t>(max_readout_count))
-        throw std::out_of_range(
-            fmt::format("Readout count {} exceeds the limit of {}.", count, max_readout_count));
-
-    const std::string readout = qtTrId("workflow-readout-step").toStdString();
-    const std::string timer = qtTrId("workflow-timer-step").toStdString();
-    std::vector<Step> steps;
-    steps.reserve(count > 1 ? 2 * count - 1 : 1);
-    steps.emplace_back(helpers::readout_step(count > 1 ? fmt::format("{} #1", readout) : readout));
-    for (std::size_t k = 1; k < count; ++k) {
-        steps.emplace_back(helpers::timer_step(count > 2 ? fmt::format("{} #{}", timer, k) : timer, wait));
-        steps.emplace_back(helpers::readout_step(fmt::format("{} #{}", readout, k + 1)));
-    }
-    return steps;
+    return data::protocol::pimrose::direct_readout_steps(count, wait);
 }
 
 } // namespace readout::pimrose

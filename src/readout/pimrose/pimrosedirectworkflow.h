@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "foundation/data/module/v1/workflowsteps.h"
 #include "readout/pimrose/pimroseworkflow.h"
 
@@ -30,9 +31,8 @@ class PimroseDirectWorkflow : public PimroseWorkflow
 public:
     using Step = orv::foundation::data::module::v1::WorkflowSteps::Step;
 
-    // The most readouts a direct readout may have: the one bound on every
-    // readout count, so that a step list never grows without end.
-    static constexpr int max_readout_count = 1000;
+    // The most readouts a direct readout may have (the protocol's bound).
+    static constexpr int max_readout_count = data::protocol::pimrose::max_readout_count;
 
     // Builds the machine from the assay's protocol and starts it. Throws
     // std::runtime_error when a further readout round is not introduced by
@@ -41,11 +41,9 @@ public:
                           std::shared_ptr<const WorkflowClock> clock = WorkflowClock::system());
     ~PimroseDirectWorkflow() override;
 
-    // Readout #1, then a timer of `wait` (shown in minutes) and the next
-    // readout for each further readout; a single step named "Readout" for a
-    // count of 0 or 1. Step names are translated when the list is built.
-    // A count above max_readout_count builds nothing and throws
-    // std::out_of_range.
+    // The protocol's direct readout steps (data::protocol::pimrose::direct_readout_steps):
+    // readouts alternating with timers of `wait`; a count above
+    // max_readout_count builds nothing and throws std::out_of_range.
     static std::vector<Step> workflow_steps(std::size_t count, const std::chrono::seconds& wait);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "data/assay/pimrose/pimroseassay.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "devices/devicesenums.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
@@ -362,9 +363,7 @@ void PimroseKineticWorkflow::handle_feature_reavailability()
 
 std::vector<PimroseKineticWorkflow::Step> PimroseKineticWorkflow::workflow_steps()
 {
-    orv::foundation::data::module::v1::WorkflowSteps::Readout step;
-    step.name = qtTrId("workflow-kinetic-readout-step").toStdString();
-    return {Step(std::move(step))};
+    return data::protocol::pimrose::kinetic_readout_steps();
 }
 
 } // namespace readout::pimrose

@@ -28,7 +28,7 @@ public:
                            std::shared_ptr<const WorkflowClock> clock = WorkflowClock::system());
     ~PimroseKineticWorkflow() override;
 
-    // One readout step named with the current translation of "Kinetic".
+    // The protocol's kinetic readout steps (data::protocol::pimrose::kinetic_readout_steps).
     static std::vector<Step> workflow_steps();
 
 protected:

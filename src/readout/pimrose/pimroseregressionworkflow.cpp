@@ -2,6 +2,7 @@
 
 #include "data/assay/pimrose/pimroseassay.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "readout/basesignalhelper.h"
 #include "readout/pimrose/removelastentrytransition.h"
 
@@ -142,9 +143,7 @@ PimroseRegressionWorkflow::~PimroseRegressionWorkflow() = default;
 
 std::vector<PimroseRegressionWorkflow::Step> PimroseRegressionWorkflow::workflow_steps()
 {
-    orv::foundation::data::module::v1::WorkflowSteps::Readout step;
-    step.name = qtTrId("workflow-readout-step").toStdString();
-    return {Step(std::move(step))};
+    return data::protocol::pimrose::regression_readout_steps();
 }
 
 } // namespace readout::pimrose

@@ -28,7 +28,7 @@ public:
                               std::shared_ptr<const WorkflowClock> clock = WorkflowClock::system());
     ~PimroseRegressionWorkflow() override;
 
-    // One readout step named with the current translation of "Readout".
+    // The protocol's regression readout steps (data::protocol::pimrose::regression_readout_steps).
     static std::vector<Step> workflow_steps();
 
 private:

@@ -178,8 +178,9 @@ TEST_F(MainWindowStartTest, FirstStartWelcomesAndNextLeadsIntoTheProtocolPage)
 }
 
 // The first window keeps its own size where the screen has room for it and
-// fits the screen's available area where it has not, so that the welcome
-// page's "Next" lies on the screen.
+// fits the screen's available area with its frame where it has not, also on
+// a screen smaller than the window's minimum size, so that the welcome page's
+// "Next" lies on the screen. The offscreen platform draws a frame of 2 px.
 TEST_F(MainWindowStartTest, FirstWindowFitsTheScreen)
 {
     struct Case
@@ -194,18 +195,24 @@ TEST_F(MainWindowStartTest, FirstWindowFitsTheScreen)
         {"roomy screen", QSize(1920, 1200), 1, true},
         {"scaled-up wide screen", QSize(2560, 1600), 2, false},
         {"small screen", QSize(1366, 768), 1, false},
+        {"screen of the minimum's width", QSize(1280, 720), 1, false},
+        {"screen smaller than the minimum", QSize(1024, 600), 1, false},
+        {"scaled-up screen smaller than the minimum", QSize(2048, 1152), 2, false},
+        {"large screen", QSize(3840, 2160), 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings().clear();
         const ScreenForRuns screen(c.screen, c.scale);
         QSize size;
+        QSize minimum;
         QRect available;
         QRect frame;
         QRect next;
         when_main_window_shown([&](QWindow& shown) {
             QQuickWindow& window = quick(shown);
             size = window.size();
+            minimum = window.minimumSize();
             frame = window.frameGeometry();
             available = window.screen()->availableGeometry();
             QQuickItem* button = nullptr;
@@ -223,6 +230,10 @@ TEST_F(MainWindowStartTest, FirstWindowFitsTheScreen)
         EXPECT_EQ(measured.width(), expected.width());
         EXPECT_EQ(measured.height(), expected.height());
         EXPECT_TRUE(available.contains(frame)) << frame.width() << "x" << frame.height();
+        // The minimum size is no larger than the fitted window, so that a
+        // window manager keeps the fit.
+        EXPECT_TRUE(minimum.width() <= size.width() && minimum.height() <= size.height())
+            << minimum.width() << "x" << minimum.height() << " in " << size.width() << "x" << size.height();
         EXPECT_FALSE(next.isEmpty());
         EXPECT_TRUE(available.contains(next)) << next.x() << "," << next.y();
     }

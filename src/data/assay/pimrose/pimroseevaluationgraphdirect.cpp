@@ -3,11 +3,11 @@
 #include "data/assay/pimrose/pimroseevaluationgraphprivate.h"
 #include "data/assay/pimrose/pimroseevaluationhelpers.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "foundation/flow/environmentbatchevaluator.h"
 #include "foundation/flow/sink.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
-#include "readout/pimrose/pimrosedirectworkflow.h"
 
 #include <fmt/format.h>
 
@@ -168,7 +168,7 @@ std::size_t PimroseEvaluationGraphPrivate::direct_readout_count()
         readout_count_bound_logged = true;
         orv::foundation::logging::detail::logger(log_c_app())
             ->warn("Readout count {} of protocol {} lies outside 0 to {}; its tables are evaluated with {} readouts.",
-                   stored, *protocol, readout::pimrose::PimroseDirectWorkflow::max_readout_count, bounded);
+                   stored, *protocol, data::protocol::pimrose::max_readout_count, bounded);
     }
     return bounded;
 }

@@ -1,9 +1,9 @@
 #include "data/assay/pimrose/pimroseevaluationhelpers.h"
 
 #include "data/numberspecs.h"
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
-#include "readout/pimrose/pimrosedirectworkflow.h"
 
 #include <fmt/format.h>
 
@@ -218,7 +218,7 @@ std::string make_undiluted_formula(const std::string& formula)
 
 std::size_t bounded_readout_count(int count)
 {
-    return static_cast<std::size_t>(std::clamp(count, 0, readout::pimrose::PimroseDirectWorkflow::max_readout_count));
+    return static_cast<std::size_t>(std::clamp(count, 0, data::protocol::pimrose::max_readout_count));
 }
 
 data::ResultRows make_evaluated_result_table(bool with_dilution, unsigned long readout_count, Entries entries,

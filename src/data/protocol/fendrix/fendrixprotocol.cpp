@@ -4,7 +4,6 @@
 #include "data/protocol/plateprotocolkind.h"
 #include "devices/valuerecords.h"
 #include "foundation/data/record/uuidtext.h"
-#include "readout/fendrix/fendrixendpointworkflow.h"
 
 #include <QVariantMap>
 
@@ -95,7 +94,7 @@ FendrixProtocol::FendrixProtocol()
     common.generator = {"Fendrix", app_version};
     d->record.fresh = true;
     d->record.readout_config = detail::fendrix_default_modules().readout;
-    set_base_workflow_steps(readout::fendrix::FendrixEndpointWorkflow::workflow_steps());
+    set_base_workflow_steps(plate_kind::single_readout_step());
 }
 
 ORV_DEFINE_PLATE_KIND_PROTOCOL_MEMBERS(FendrixProtocol)
@@ -103,7 +102,7 @@ ORV_DEFINE_PLATE_KIND_PROTOCOL_MEMBERS(FendrixProtocol)
 void FendrixProtocol::set_analysis(Analysis analysis)
 {
     plate_kind::set_analysis(*this, d->record.evaluation, analysis, detail::fendrix_default_modules().regression,
-                             readout::fendrix::FendrixEndpointWorkflow::workflow_steps());
+                             plate_kind::single_readout_step());
 }
 
 std::string FendrixProtocol::measurement_unit() const

@@ -3,7 +3,6 @@
 #include "appversion.h"
 #include "data/protocol/plateprotocolkind.h"
 #include "foundation/data/record/uuidtext.h"
-#include "readout/kelvant/kelvantendpointworkflow.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -104,11 +103,8 @@ ORV_DEFINE_PLATE_KIND_PROTOCOL_MEMBERS(KelvantProtocol)
 
 void KelvantProtocol::set_analysis(Analysis analysis)
 {
-    auto steps = measurement_method() == MeasurementMethod::Endpoint
-                     ? readout::kelvant::KelvantEndpointWorkflow::workflow_steps()
-                     : plate_kind::single_readout_step();
     plate_kind::set_analysis(*this, d->record.evaluation, analysis, detail::kelvant_default_modules().regression,
-                             std::move(steps));
+                             plate_kind::single_readout_step());
 }
 
 std::string KelvantProtocol::measurement_unit() const

@@ -4,12 +4,10 @@
 
 #include "appversion.h"
 #include "data/protocol/pimrose/pimroseprotocolprivate.h"
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "foundation/data/record/uuidtext.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
-#include "readout/pimrose/pimrosedirectworkflow.h"
-#include "readout/pimrose/pimrosekineticworkflow.h"
-#include "readout/pimrose/pimroseregressionworkflow.h"
 
 #include <QSignalBlocker>
 
@@ -140,22 +138,20 @@ std::any PimroseProtocolPrivate::take_workflow_module()
 
 std::vector<BaseProtocol::Step> PimroseProtocolPrivate::base_steps() const
 {
-    using readout::pimrose::PimroseDirectWorkflow;
     if (protocol->measurement_method() == MeasurementMethod::Kinetic)
-        return readout::pimrose::PimroseKineticWorkflow::workflow_steps();
+        return kinetic_readout_steps();
     switch (protocol->analysis()) {
-    case Analysis::Regression: return readout::pimrose::PimroseRegressionWorkflow::workflow_steps();
+    case Analysis::Regression: return regression_readout_steps();
     case Analysis::Direct: {
         // A stored count beyond the bound (a damaged record) builds the
         // longest step list instead of failing.
         const auto count = std::clamp<std::int32_t>(record.cuvette_multi_readout_workflow->readout_count, 0,
-                                                    PimroseDirectWorkflow::max_readout_count);
-        return PimroseDirectWorkflow::workflow_steps(static_cast<std::size_t>(count),
-                                                     PimroseProtocol::readout_wait_time);
+                                                    max_readout_count);
+        return direct_readout_steps(static_cast<std::size_t>(count), PimroseProtocol::readout_wait_time);
     }
     case Analysis::NoAnalysis: break;
     }
-    return PimroseDirectWorkflow::workflow_steps(1, PimroseProtocol::readout_wait_time);
+    return direct_readout_steps(1, PimroseProtocol::readout_wait_time);
 }
 
 MultiReadoutWorkflow* PimroseProtocolPrivate::direct_module(const char* operation)
@@ -440,7 +436,7 @@ void PimroseProtocol::set_readout_count(int count)
     std::int32_t* stored = d->field(detail::readout_count_field, "set_readout_count");
     if (!stored)
         return;
-    if (count < 1 || count > readout::pimrose::PimroseDirectWorkflow::max_readout_count) {
+    if (count < 1 || count > max_readout_count) {
         detail::pimrose_protocol_log()->error("Invalid readout count {} for protocol {}.", count, *this);
         return;
     }

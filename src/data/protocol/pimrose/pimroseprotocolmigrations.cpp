@@ -1,12 +1,12 @@
 #include "data/protocol/pimrose/pimroseprotocolmigrations.h"
 
 #include "data/commondatasteps.h"
+#include "data/protocol/pimrose/pimrosereadoutsteps.h"
 #include "data/protocol/pimrose/v7/pimroseprotocolmigration.h"
 #include "data/protocol/restrictionpolicy.h"
 #include "data/protocolmoduleextraction.h"
 #include "foundation/data/common/commonprotocoldata.h"
 #include "foundation/data/record/uuidtext.h"
-#include "readout/pimrose/pimrosedirectworkflow.h"
 #include "utility/caseinsensitive.h"
 
 #include <fmt/format.h>
@@ -66,22 +66,21 @@ Module* first_module_with_urn(ModuleList& modules, std::string_view urn)
 // any is made; a count of 1 or less (negative included) is one readout.
 modules::v1::WorkflowSteps default_workflow_steps(common::v3::CommonData& lifted)
 {
-    using readout::pimrose::PimroseDirectWorkflow;
     std::size_t readouts = 1;
     std::chrono::seconds wait{0};
     const auto* multi =
         first_module_with_urn<modules::v2::CuvetteMultiReadoutWorkflow>(lifted.modules, multi_readout_workflow_urn);
     if (multi) {
-        if (multi->readout_count > PimroseDirectWorkflow::max_readout_count)
+        if (multi->readout_count > max_readout_count)
             throw std::runtime_error(fmt::format("Protocol {} stores a readout count of {}, above the limit of {}.",
                                                  orv::foundation::data::record::uuid_text(lifted.id),
-                                                 multi->readout_count, PimroseDirectWorkflow::max_readout_count));
+                                                 multi->readout_count, max_readout_count));
         readouts = static_cast<std::size_t>(std::max(multi->readout_count, 1));
         wait = std::chrono::seconds(multi->wait_time_seconds);
     }
     modules::v1::WorkflowSteps steps;
     steps.urn = workflow_steps_urn;
-    steps.steps = PimroseDirectWorkflow::workflow_steps(readouts, wait);
+    steps.steps = direct_readout_steps(readouts, wait);
     return steps;
 }
 

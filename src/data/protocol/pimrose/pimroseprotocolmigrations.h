@@ -30,8 +30,8 @@ struct Migrator<::data::protocol::pimrose::v1::PimroseProtocolData>
 
 // Version 2 to 3: the protocol gains its workflow steps, made from the first
 // multi-readout workflow (readouts alternating with timers) or a single
-// readout. A stored readout count above
-// readout::pimrose::PimroseDirectWorkflow::max_readout_count throws
+// readout. A stored readout count above max_readout_count
+// (data/protocol/pimrose/pimrosereadoutsteps.h) throws
 // std::runtime_error naming the protocol, the count and the bound.
 template <>
 struct NextVersion<::data::protocol::pimrose::v2::PimroseProtocolData>

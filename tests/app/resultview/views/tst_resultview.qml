@@ -56,6 +56,9 @@ Item {
             assays.direct = directReadout()
             assays.regression = regressionReadout("Regression fitted", [1, 2], true)
             assays.unfitted = regressionReadout("Regression unfitted", [1, 2], false, Protocol.PointToPoint)
+            // The sample's concentration reads "10.206 ug/mL".
+            assays.micrograms = regressionReadout("Regression in ug/mL", [0, 20.412], false, Protocol.LinearRegression,
+                                                  "ug/mL")
             assays.kineticBlank = kineticReadout("Kinetic with blank", true)
             assays.kinetic = kineticReadout("Kinetic without blank", false)
         }
@@ -147,14 +150,16 @@ Item {
             })
         }
 
-        // Two standards of the given concentrations, then one sample; with a
-        // validation criterion when asked. Point-to-point fitting has no
-        // parameters to show.
-        function regressionReadout(name, concentrations, withCriterion, fitting) {
+        // Two standards of the given concentrations (in `unit`, when given),
+        // then one sample; with a validation criterion when asked.
+        // Point-to-point fitting has no parameters to show.
+        function regressionReadout(name, concentrations, withCriterion, fitting, unit) {
             const protocol = newProtocol(name)
             protocol.analysis = Protocol.Regression
             protocol.withBlank = false
             protocol.fittingMode = fitting ?? Protocol.LinearRegression
+            if (unit)
+                protocol.evaluationUnit = unit
             const standards = protocol.standardsModel
             for (const concentration of concentrations) {
                 standards.append()
@@ -537,6 +542,62 @@ Item {
             const widestTable = item("resultTable", widest)
             tryCompare(widestTable, "width", widestTable.baseColumnsWidth)
             widthsFollowRules(widest)
+        }
+
+        // The value labels of a table's column, loaded.
+        function columnLabels(tableView, column) {
+            const labels = []
+            for (let row = 0; row < tableView.rows; ++row) {
+                const cell = tableView.itemAtCell(column, row)
+                verify(cell, "cell " + column + "," + row)
+                const label = findChild(cell, "resultCell")
+                if (label)
+                    labels.push(label)
+            }
+            return labels
+        }
+
+        // Where the page has room, every column is as wide as its widest
+        // text and no cell wraps; where it has not, the columns keep their
+        // base widths and a long text wraps.
+        function test_3b_columns_are_as_wide_as_their_widest_text() {
+            show(assays.micrograms)
+            const samples = resultTable(2)
+            tryCompare(samples, "visible", true)
+            const samplesView = item("resultTable", samples)
+            const resultColumn = samplesView.resultColumn
+            const concentration = () => columnLabels(samplesView, resultColumn)
+                .find(label => label.text === "10.206 ug/mL") ?? null
+            tryVerify(() => concentration() !== null, 5000, "the sample's concentration is shown")
+            verify(concentration().implicitWidth > samplesView.resultColumnWidth, "wider than the base width")
+
+            // The wide page: one line in every cell, one row height in every row.
+            for (const table of [resultTable(1), samples]) {
+                tryCompare(table, "visible", true)
+                const tableView = item("resultTable", table)
+                for (let column = 0; column < tableView.columns; ++column) {
+                    const labels = columnLabels(tableView, column)
+                    const widest = Math.max(0, ...labels.map(label => label.implicitWidth))
+                    tryVerify(() => tableView.columnWidth(column) >= widest, 5000,
+                              "column " + column + ": " + tableView.columnWidth(column) + " < " + widest)
+                    for (const label of labels)
+                        tryCompare(label, "lineCount", 1, 5000, label.text)
+                }
+                for (let row = 0; row < tableView.rows; ++row)
+                    tryCompare(tableView.itemAtCell(0, row), "height", table.rowHeight, 5000, "row " + row)
+            }
+            waitForRendering(view)
+
+            // A narrow page scrolls sideways: the columns keep their base
+            // widths, and the long concentration takes two lines.
+            view.anchors.fill = undefined
+            view.width = 600
+            view.height = 800
+            const content = item("resultViewContent")
+            tryVerify(() => content.contentWidth > content.width)
+            widthsFollowRules(samples)
+            compare(samplesView.columnWidth(resultColumn), samplesView.resultColumnWidth)
+            tryCompare(concentration(), "lineCount", 2)
         }
 
         function test_4_label_tags_and_separators() {
