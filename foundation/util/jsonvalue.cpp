@@ -168,54 +168,48 @@ private:
 
     bool object()
     {
-        ++m_at;
-        if (!m_builder.start_object(static_cast<std::size_t>(-1)))
-            return false;
-        skip_space();
-        if (at('}')) {
-            ++m_at;
-            return m_builder.end_object();
-        }
-        for (;;) {
-            std::string key;
-            if (!at('"') || !string(key) || !m_builder.key(key))
-                return false;
-            skip_space();
-            if (!at(':'))
-                return false;
-            ++m_at;
-            skip_space();
-            if (!value())
-                return false;
-            skip_space();
-            if (at('}')) {
-                ++m_at;
-                return m_builder.end_object();
-            }
-            if (!at(','))
-                return false;
-            ++m_at;
-            skip_space();
-        }
+        return m_builder.start_object(static_cast<std::size_t>(-1))
+               && items('}', [this] { return member(); }, [this] { return m_builder.end_object(); });
     }
 
     bool array()
     {
-        ++m_at;
-        if (!m_builder.start_array(static_cast<std::size_t>(-1)))
+        return m_builder.start_array(static_cast<std::size_t>(-1))
+               && items(']', [this] { return value(); }, [this] { return m_builder.end_array(); });
+    }
+
+    // A key, its colon and its value.
+    bool member()
+    {
+        std::string key;
+        if (!at('"') || !string(key) || !m_builder.key(key))
             return false;
         skip_space();
-        if (at(']')) {
+        if (!at(':'))
+            return false;
+        ++m_at;
+        skip_space();
+        return value();
+    }
+
+    // The items of the container opened at the current place up to `close`,
+    // each read by `item`, with commas between; `end` ends the container.
+    template <typename Item, typename End>
+    bool items(char close, Item item, End end)
+    {
+        ++m_at;
+        skip_space();
+        if (at(close)) {
             ++m_at;
-            return m_builder.end_array();
+            return end();
         }
         for (;;) {
-            if (!value())
+            if (!item())
                 return false;
             skip_space();
-            if (at(']')) {
+            if (at(close)) {
                 ++m_at;
-                return m_builder.end_array();
+                return end();
             }
             if (!at(','))
                 return false;
