@@ -15,7 +15,7 @@ ColumnLayout {
 
     required property BaseProtocol protocol
 
-    readonly property int fittingMode: protocol ? protocol.fittingMode : Protocol.NoFitting
+    readonly property int fittingMode: control.shown() ? control.protocol.fittingMode : Protocol.NoFitting
     readonly property bool polynomial: fittingMode === Protocol.LinearRegression
                                        || fittingMode === Protocol.QuadraticRegression
                                        || fittingMode === Protocol.CubicRegression
@@ -24,6 +24,15 @@ ColumnLayout {
                                      && fittingMode !== Protocol.NaturalSplineInterpolation
 
     spacing: L.Theme.spacing
+
+    // Whether the selectors show the protocol's values: only while visible,
+    // and only under a regression analysis, the only one with fitting
+    // settings. The analysis is asked in the same evaluation as the value, so
+    // a binding run before the visibility follows a new protocol never reads
+    // a setting that the protocol lacks.
+    function shown() {
+        return control.visible && control.protocol !== null && control.protocol.analysis === Protocol.Regression
+    }
 
     RowLayout {
         objectName: "forceZeroRow"
@@ -35,7 +44,7 @@ ColumnLayout {
             id: forceZeroCheckBox
             objectName: "forceZeroCheckBox"
             Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-            checked: control.visible && control.protocol !== null && control.protocol.forceZeroIntercept
+            checked: control.shown() && control.protocol.forceZeroIntercept
             onToggled: {
                 if (control.protocol)
                     control.protocol.forceZeroIntercept = checked
@@ -88,7 +97,7 @@ ColumnLayout {
             // makes new texts): the box then falls back to its first entry.
             currentIndex: {
                 void model
-                return control.visible && control.protocol !== null ? (control.protocol.fittingWeightMode ?? 0) : -1
+                return control.shown() ? (control.protocol.fittingWeightMode ?? 0) : -1
             }
             onActivated: index => {
                 if (control.protocol)

@@ -34,7 +34,8 @@ L.ComboBox {
     // new texts): the box then falls back to its first entry.
     currentIndex: {
         void model
-        return bound && protocol !== null ? protocol.fittingMode : -1
+        // Only a regression analysis has a fitting method.
+        return bound && protocol !== null && protocol.analysis === Protocol.Regression ? protocol.fittingMode : -1
     }
     onActivated: index => {
         if (bound && protocol)

@@ -146,8 +146,13 @@ ColumnLayout {
                     FittingParameter {
                         id: parameterTable
                         model: ProtocolController.fitting_parameter_model
-                        formula_source: page.active && ProtocolController.current_protocol
-                                        ? ProtocolController.current_protocol.fittingFormulaSource : ""
+                        // The analysis is asked with the value: a new current
+                        // protocol may come before `active` follows it.
+                        formula_source: {
+                            const current = ProtocolController.current_protocol
+                            return page.active && current !== null && current.analysis === Protocol.Regression
+                                   ? current.fittingFormulaSource : ""
+                        }
                         editable: true
                         withLoadButton: true
                         onLoadClicked: loadPopup.open()

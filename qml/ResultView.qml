@@ -266,8 +266,13 @@ RowLayout {
                                     objectName: "resultFittingParameter"
                                     Layout.fillHeight: true
                                     model: ResultController.fitting_parameter_model
-                                    formula_source: viewLayout.regressionAnalysis
-                                                    ? viewLayout.protocol.fittingFormulaSource : ""
+                                    // The analysis is asked with the value, as the
+                                    // protocol of the next assay may come first.
+                                    formula_source: {
+                                        const shown = viewLayout.protocol
+                                        return shown !== null && shown.analysis === Protocol.Regression
+                                               ? shown.fittingFormulaSource : ""
+                                    }
                                     editable: false
                                 }
 

@@ -55,6 +55,9 @@ start_helper() {
     local name=$1 output
     shift
     output="$folder/$(basename "$1").out"
+    # The file exists before the helper starts: the background shell opens it
+    # only once it runs, which can be after the first look for its line below.
+    : >"$output"
     "$@" >"$output" &
     local pid=$!
     helpers+=("$pid")

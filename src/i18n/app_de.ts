@@ -459,6 +459,27 @@ Ursache: %2</translation>
         <source>hours</source>
         <translation>Stunden</translation>
     </message>
+    <message id="synopsis-time-seconds" numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-minutes" numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minuten</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-hours" numerus="yes">
+        <source>hour(s)</source>
+        <translation>
+            <numerusform>Stunde</numerusform>
+            <numerusform>Stunden</numerusform>
+        </translation>
+    </message>
     <message id="legend-concentration-curve">
         <source>Concentration Curve</source>
         <translation>Konzentrationskurve</translation>

@@ -459,6 +459,27 @@ Cause: %2</translation>
         <source>hours</source>
         <translation>hours</translation>
     </message>
+    <message id="synopsis-time-seconds" numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>second</numerusform>
+            <numerusform>seconds</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-minutes" numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-hours" numerus="yes">
+        <source>hour(s)</source>
+        <translation>
+            <numerusform>hour</numerusform>
+            <numerusform>hours</numerusform>
+        </translation>
+    </message>
     <message id="legend-concentration-curve">
         <source>Concentration Curve</source>
         <translation>Concentration Curve</translation>

@@ -459,6 +459,27 @@ Cause : %2</translation>
         <source>hours</source>
         <translation>heures</translation>
     </message>
+    <message id="synopsis-time-seconds" numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>secondes</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-minutes" numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-hours" numerus="yes">
+        <source>hour(s)</source>
+        <translation>
+            <numerusform>heure</numerusform>
+            <numerusform>heures</numerusform>
+        </translation>
+    </message>
     <message id="legend-concentration-curve">
         <source>Concentration Curve</source>
         <translation>Courbe de concentration</translation>

@@ -459,6 +459,24 @@ Cause: %2</source>
         <source>hours</source>
         <translation>時間</translation>
     </message>
+    <message id="synopsis-time-seconds" numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-minutes" numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>分</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-hours" numerus="yes">
+        <source>hour(s)</source>
+        <translation>
+            <numerusform>時間</numerusform>
+        </translation>
+    </message>
     <message id="legend-concentration-curve">
         <source>Concentration Curve</source>
         <translation>濃度曲線</translation>

@@ -459,6 +459,24 @@ Cause: %2</source>
         <source>hours</source>
         <translation>시간</translation>
     </message>
+    <message id="synopsis-time-seconds" numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>초</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-minutes" numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>분</numerusform>
+        </translation>
+    </message>
+    <message id="synopsis-time-hours" numerus="yes">
+        <source>hour(s)</source>
+        <translation>
+            <numerusform>시간</numerusform>
+        </translation>
+    </message>
     <message id="legend-concentration-curve">
         <source>Concentration Curve</source>
         <translation>농도 곡선</translation>

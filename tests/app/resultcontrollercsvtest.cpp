@@ -13,6 +13,7 @@
 
 #include "data/csvoptions.h"
 #include "data/numberspecs.h"
+#include "translation.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTimeZone>
+#include <QTranslator>
 
 #include <algorithm>
 #include <chrono>
@@ -351,6 +353,45 @@ TEST_F(ResultControllerCsvTest, WithoutSynopsisAndBlocksTheHeaderEndsTheFile)
     bare->set_result(LabelType::Standard, {"name"}, {{std::string("St")}});
     bare->record_data.last_user_modified = utc_time(2026, 1, 2, 3, 4);
     EXPECT_EQ(export_csv().toStdString(), "\nP\n2026-01-02 03:04\n\nStandard\nName\nSt\n");
+}
+
+// A time unit after its number takes the singular or plural form of the
+// language's catalogue for that count: French counts 0 as singular, English
+// as plural; Japanese has one form.
+TEST_F(ResultControllerCsvTest, ATimeUnitTakesTheFormOfItsCountInTheLanguage)
+{
+    struct CountCase
+    {
+        const char* language;
+        const char* value;
+        const char* expected;
+    };
+    const std::vector<CountCase> cases{
+        {"en_US", "0 \x1Funit-minutes", "Duration,0 minutes"},
+        {"en_US", "1 \x1Funit-minutes", "Duration,1 minute"},
+        {"en_US", "2 \x1Funit-minutes", "Duration,2 minutes"},
+        {"en_US", "5 \x1Funit-hours", "Duration,5 hours"},
+        {"en_US", "1 \x1Funit-seconds", "Duration,1 second"},
+        {"en_US", "unit-minutes", "Duration,minutes"},
+        {"fr_FR", "0 \x1Funit-minutes", "Durée,0 minute"},
+        {"fr_FR", "1 \x1Funit-hours", "Durée,1 heure"},
+        {"fr_FR", "2 \x1Funit-minutes", "Durée,2 minutes"},
+        {"fr_FR", "21 \x1Funit-seconds", "Durée,21 secondes"},
+        {"ja_JP", "5 \x1Funit-minutes", "継続時間,5 分"},
+    };
+    for (const CountCase& count_case : cases) {
+        SCOPED_TRACE(std::string(count_case.language) + " " + count_case.value);
+        QTranslator catalogue;
+        ASSERT_TRUE(load_translation(catalogue, QLocale(QString::fromLatin1(count_case.language))));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto assay = orv::test::TestAssay::create();
+        assay->add_meta_data({MetaRow{data::META_SECTION_ANALYSIS, "protocol-kinetic-duration", count_case.value,
+                                      MetaRow::Kind::Text}});
+        controller->set_current_assay(assay);
+        const std::string text = export_csv().toStdString();
+        QCoreApplication::removeTranslator(&catalogue);
+        EXPECT_NE(text.find("\n" + std::string(count_case.expected) + "\n"), std::string::npos) << text;
+    }
 }
 
 TEST_F(ResultControllerCsvTest, TheDateLineIsUtcAcrossADayBoundary)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -39,7 +40,8 @@ std::map<QString, QString> ids_used_under(const QString& folder)
     return ids;
 }
 
-// The ids of a catalogue file that carry a finished, non-empty translation.
+// The ids of a catalogue file that carry a finished, non-empty translation
+// (plural forms included).
 IdSet translated_ids(const QString& path)
 {
     QFile file(path);
@@ -54,7 +56,9 @@ IdSet translated_ids(const QString& path)
             id = xml.attributes().value(QLatin1String("id")).toString();
         } else if (xml.name() == u"translation") {
             const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
-            if (!xml.readElementText().isEmpty() && !unfinished && !id.isEmpty())
+            // A message with plural forms holds them as numerusform elements.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.isEmpty() && !unfinished && !id.isEmpty())
                 ids.insert(id);
         }
     }
@@ -140,6 +144,44 @@ TEST(TranslationCatalogueTest, EveryIdTheCodeShowsIsInEveryCatalogue)
             }
             EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
         }
+    }
+}
+
+// Each message with plural forms gives as many non-empty forms as its
+// catalogue's language has (two for the European languages, one for Chinese,
+// Japanese and Korean), so that every count finds its form.
+TEST(TranslationCatalogueTest, EveryPluralMessageHasTheFormsOfItsLanguage)
+{
+    const std::map<QString, int> forms_of{{QStringLiteral("de"), 2}, {QStringLiteral("en"), 2},
+                                          {QStringLiteral("es"), 2}, {QStringLiteral("fr"), 2},
+                                          {QStringLiteral("ja"), 1}, {QStringLiteral("ko"), 1},
+                                          {QStringLiteral("pt"), 2}, {QStringLiteral("zh_CN"), 1}};
+    for (const auto& [language, forms] : forms_of) {
+        SCOPED_TRACE(language.toStdString());
+        QFile file(source_dir + QStringLiteral("/src/i18n/app_%1.ts").arg(language));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString id;
+        int plural_messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"TS")
+                EXPECT_EQ(xml.attributes().value(QLatin1String("language")), language);
+            if (xml.name() != u"message" || xml.attributes().value(QLatin1String("numerus")) != u"yes")
+                continue;
+            id = xml.attributes().value(QLatin1String("id")).toString();
+            ++plural_messages;
+            QStringList texts;
+            while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"message") && !xml.atEnd()) {
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    texts.append(xml.readElementText());
+            }
+            EXPECT_EQ(texts.size(), forms) << id.toStdString();
+            EXPECT_FALSE(texts.contains(QString())) << id.toStdString();
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(plural_messages, 0);
     }
 }
 

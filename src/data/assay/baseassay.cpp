@@ -47,12 +47,14 @@ const std::vector<std::string>& fitting_curve_table_headers()
 }
 
 // The units the accessor shows: the protocol's measurement and evaluation
-// units, or none when the protocol cannot be had.
+// units (none for an analysis without an evaluation unit), or none when the
+// protocol cannot be had.
 std::pair<std::string, std::string> fitting_accessor_units(const BaseAssay& assay)
 {
     try {
         if (const auto protocol = assay.protocol_base())
-            return {protocol->measurement_unit(), protocol->evaluation_unit()};
+            return {protocol->measurement_unit(),
+                    protocol->has_evaluation_unit() ? protocol->evaluation_unit() : std::string()};
     } catch (...) { // any failure of the kind's protocol means: no units
     }
     return {};

@@ -390,6 +390,11 @@ std::weak_ptr<const FittingsParametersAccessor> BaseProtocol::fitting_parameters
     return d->ensure_fitting_parameters_accessor();
 }
 
+bool BaseProtocol::has_evaluation_unit() const
+{
+    return true;
+}
+
 void BaseProtocol::set_fitting_algorithm(FittingAlgorithm algorithm)
 {
     if (!set_fitting_algorithm_impl(algorithm))

@@ -140,6 +140,9 @@ public:
     virtual FittingWeightMode fitting_weight_mode() const = 0;
     virtual std::string measurement_unit() const = 0;
     virtual std::string evaluation_unit() const = 0;
+    // Whether the current analysis keeps an evaluation unit, asked before
+    // reading one where the analysis may lack it; true here.
+    virtual bool has_evaluation_unit() const;
     virtual std::optional<KineticConfig>& kinetic_config_data() = 0;
     virtual const std::optional<KineticConfig>& kinetic_config_data() const = 0;
     // The kinetic module when it is present, else null.

@@ -109,4 +109,13 @@ void AssayFixtures::add_meta_row(QObject* assay, const QString& section, const Q
     result->sync_meta_data();
 }
 
+void AssayFixtures::add_protocol_meta(QObject* assay)
+{
+    auto* result = qobject_cast<data::assay::BaseAssay*>(assay);
+    if (!result)
+        return;
+    result->populate_protocol_meta();
+    result->sync_meta_data();
+}
+
 } // namespace orv::test

@@ -43,6 +43,9 @@ public:
     // result's synopsis once the event loop turns.
     Q_INVOKABLE void add_meta_row(QObject* assay, const QString& section, const QString& name,
                                   const QString& value, int kind);
+    // Copies the synopsis rows of the result's protocol into it, as the start
+    // of a readout does, and refreshes the result's synopsis.
+    Q_INVOKABLE void add_protocol_meta(QObject* assay);
 
 private:
     std::vector<std::shared_ptr<data::protocol::kelvant::KelvantProtocol>> m_protocols;

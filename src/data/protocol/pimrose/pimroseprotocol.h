@@ -107,6 +107,8 @@ public:
     // "OD" under every analysis.
     std::string measurement_unit() const override;
     std::string evaluation_unit() const override;
+    // A direct or a regression analysis keeps a unit; no analysis has none.
+    bool has_evaluation_unit() const override;
     std::optional<KineticConfig>& kinetic_config_data() override;
     const std::optional<KineticConfig>& kinetic_config_data() const override;
     void append_parameter_meta(std::vector<data::MetaRow>& rows) const override;

@@ -236,6 +236,11 @@ std::string PimroseProtocol::evaluation_unit() const
     return unit ? *unit : std::string();
 }
 
+bool PimroseProtocol::has_evaluation_unit() const
+{
+    return analysis() != Analysis::NoAnalysis;
+}
+
 void PimroseProtocol::set_evaluation_unit(std::string unit)
 {
     std::string* stored = d->field(detail::unit_field, "set_evaluation_unit");

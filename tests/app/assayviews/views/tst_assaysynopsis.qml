@@ -230,6 +230,49 @@ Item {
             }
         }
 
+        // A kinetic result's duration names its unit in the singular or the
+        // plural form of the running language for its count: French counts
+        // 0 as singular, English as plural; Japanese has one form.
+        function test_the_duration_unit_follows_the_count_in_each_language_data() {
+            return [
+                {tag: "en 0", locale: "en_US", count: 0, unit: Protocol.Minutes, name: "Duration", shown: "0 minutes"},
+                {tag: "en 1", locale: "en_US", count: 1, unit: Protocol.Minutes, name: "Duration", shown: "1 minute"},
+                {tag: "en 2", locale: "en_US", count: 2, unit: Protocol.Minutes, name: "Duration", shown: "2 minutes"},
+                {tag: "en 5", locale: "en_US", count: 5, unit: Protocol.Minutes, name: "Duration", shown: "5 minutes"},
+                {tag: "en 1 h", locale: "en_US", count: 1, unit: Protocol.Hours, name: "Duration", shown: "1 hour"},
+                {tag: "en 21 s", locale: "en_US", count: 21, unit: Protocol.Seconds, name: "Duration",
+                 shown: "21 seconds"},
+                {tag: "fr 0", locale: "fr_FR", count: 0, unit: Protocol.Minutes, name: "Durée", shown: "0 minute"},
+                {tag: "fr 1", locale: "fr_FR", count: 1, unit: Protocol.Minutes, name: "Durée", shown: "1 minute"},
+                {tag: "fr 2", locale: "fr_FR", count: 2, unit: Protocol.Minutes, name: "Durée", shown: "2 minutes"},
+                {tag: "fr 5", locale: "fr_FR", count: 5, unit: Protocol.Minutes, name: "Durée", shown: "5 minutes"},
+                {tag: "fr 1 h", locale: "fr_FR", count: 1, unit: Protocol.Hours, name: "Durée", shown: "1 heure"},
+                {tag: "de 1", locale: "de_DE", count: 1, unit: Protocol.Minutes, name: "Dauer", shown: "1 Minute"},
+                {tag: "de 5", locale: "de_DE", count: 5, unit: Protocol.Minutes, name: "Dauer", shown: "5 Minuten"},
+                {tag: "ja 1", locale: "ja_JP", count: 1, unit: Protocol.Minutes, name: "継続時間", shown: "1 分"},
+                {tag: "ja 5", locale: "ja_JP", count: 5, unit: Protocol.Minutes, name: "継続時間", shown: "5 分"},
+            ]
+        }
+
+        function test_the_duration_unit_follows_the_count_in_each_language(data) {
+            const protocol = assayFixtures.kelvant_protocol("Kinetic count")
+            protocol.measurementMethod = Protocol.Kinetic
+            protocol.kineticDurationUnit = data.unit
+            protocol.kineticDurationValue = data.count
+            const assay = assayFixtures.kelvant_assay(protocol, false)
+            assayFixtures.add_protocol_meta(assay)
+            tryVerify(() => assay.metaData.rowCount() > 0)
+            const synopsis = openSynopsis(assay)
+            const settings = HomeController.settings
+            try {
+                settings.locale = Qt.locale(data.locale)
+                const value = findChild(rowNamed(synopsis, data.name), "synopsisRowValue")
+                compare(value.text, data.shown)
+            } finally {
+                settings.locale = Qt.locale("en_US")
+            }
+        }
+
         function test_collapsing_hides_the_rows_and_keeps_the_name() {
             const assay = assayNamed("Collapse")
             assayFixtures.add_meta_row(assay, "info", "assay-name", "1", textKind)

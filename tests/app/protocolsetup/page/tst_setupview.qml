@@ -5,6 +5,7 @@ import QtTest
 import Orvane.App
 import Orvane.Devices
 import Orvane.Lumivo as L
+import Orvane.TestSupport
 
 // The protocol setup page in the workspace over the real protocol
 // controller, with the single-sample type only: sections of a new protocol,
@@ -825,6 +826,57 @@ Item {
             tryCompare(protocol, "isNew", false)
             showPage(0)
             tryCompare(warning, "visible", true)
+        }
+
+        // The lines of the running log capture at error level or above.
+        function errorLines() {
+            return TestSupport.log_lines().filter(line => line.level === "error" || line.level === "critical")
+                                          .map(line => line.source + ": " + line.text)
+        }
+
+        // Plain use logs no error line: "New", "New" again while a
+        // regression protocol is shown, then an endpoint readout of the new
+        // protocol on the simulated reader until its result shows.
+        function test_x_plain_use_logs_no_error_line() {
+            plugReader()
+            TestSupport.start_log_capture()
+            const regression = newProtocol("Becomes a regression")
+            compare(errorLines(), [], "New")
+            regression.analysis = Protocol.Regression
+            regression.fittingMode = Protocol.LinearRegression
+            tryVerify(() => item("pmrRegressionAnalysisWorkflowEditor").visible)
+            waitForRendering(view)
+
+            const protocol = newProtocol("Plain endpoint")
+            compare(errorLines(), [], "New after a regression")
+            protocol.wavelength = 405
+            const run = item("runButton")
+            tryVerify(() => run.currentIndex >= 0, readerTimeout, "a compatible reader is current")
+            mouseClick(item("runButton", run))
+            tryCompare(stack(), "currentIndex", 1, readerTimeout)
+            tryVerify(() => ReadoutController.current_workflow !== null, readerTimeout)
+            const workflow = ReadoutController.current_workflow
+            const readout = item("runningReadout", workspace)
+            tryVerify(() => {
+                const sample = item("measurementsView", readout).itemAtIndex(0)
+                return sample !== null && sample.status === ReadoutsModel.WaitingForCuvette
+            }, readerTimeout, "the sample waits for its cuvette")
+            verify(simulator.queueReadings("ORV-6001", [0.2, 0.4]))
+            verify(simulator.insertCuvette("ORV-6001"))
+            tryVerify(() => {
+                const sample = item("measurementsView", readout).itemAtIndex(0)
+                return sample !== null && sample.status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure
+            }, readerTimeout, "the sample is measured")
+            verify(simulator.removeCuvette("ORV-6001"))
+            const next = item("readoutNext", workspace)
+            tryCompare(next, "visible", true, readerTimeout)
+            compare(next.text, "Finish Readout")
+            mouseClick(next)
+            tryCompare(stack(), "currentIndex", 2, readerTimeout)
+            tryCompare(ReadoutController, "current_workflow", null, readerTimeout)
+            waitForRendering(workspace)
+            compare(errorLines(), [], "endpoint readout")
+            TestSupport.stop_log_capture()
         }
 
         function test_y_without_compatible_reader_run_names_the_incompatibility() {

@@ -85,6 +85,8 @@ std::vector<AccessCase> access_cases()
          {"", "", ""}},
         {"set_evaluation_unit", [](P& p) { p.set_evaluation_unit("mg/dl"); return p.evaluation_unit(); },
          {"set_evaluation_unit", allowed, allowed}, {"", "mg/dl", "mg/dl"}},
+        {"has_evaluation_unit", [](P& p) { return bool_text(p.has_evaluation_unit()); }, {allowed, allowed, allowed},
+         {"false", "true", "true"}},
         {"measurement_unit", [](P& p) { return p.measurement_unit(); }, {allowed, allowed, allowed},
          {"OD", "OD", "OD"}},
         {"fitting_algorithm", [](P& p) { return std::to_string(static_cast<int>(p.fitting_algorithm())); },
