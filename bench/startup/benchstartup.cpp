@@ -2,9 +2,9 @@
 // first frame of its main window, as the median of several runs:
 //
 // - on an empty profile: a first start, which shows the welcome page;
-// - on a profile with 1,000 protocols and 1,000 assays, written through the
-//   application's own storage, whose first frame is the workspace with its
-//   lists filled: once as the first start on this machine, with no caches,
+// - on a profile with 1,000 protocols and 1,000 assays (each with a reading),
+//   written through the application's own storage, whose first frame is the
+//   workspace with its lists filled: once as the first start on this machine, with no caches,
 //   and once as a later start, with the caches that one earlier start of the
 //   program left in the profile (Mesa's compiled shaders, Qt's shader cache),
 //   as a user who has stored documents has them;
@@ -14,17 +14,21 @@
 //
 // The program logs one line when its main window has swapped its first
 // frame, naming the page and the number of listed documents; the time is
-// taken when that line arrives. Every run starts from a fresh copy of its
+// taken when that line arrives, and a run that lists other documents than
+// were stored stops the benchmark. Every run starts from a fresh copy of its
 // profile (settings, database and caches), in a network namespace with only
 // loopback (the few milliseconds of `unshare` count into the figures).
 #include "bench/support/benchmark.h"
 
 #include "data/applicationsettings.h"
 #include "data/assay/pimrose/pimroseassay.h"
+#include "data/assay/wellmeasurement.h"
 #include "data/documentdatamanagers.h"
+#include "data/labels.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "foundation/data/database.h"
 #include "foundation/util/locations.h"
+#include "foundation/util/timepoint.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,8 +97,23 @@ void use_profile(const QProcessEnvironment& environment)
         qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
 }
 
-// `count` protocols and `count` assays of them, stored as the application
-// stores them, and the settings of a user past the welcome page.
+// One reading of a sample, as every assay of a readout that measured holds:
+// the application removes an assay without readings at start, as left by a
+// readout that ended before its first measurement.
+void add_reading(data::assay::pimrose::PimroseAssay& assay)
+{
+    data::UnknownLabel label;
+    label.name = "Sample 1";
+    label.short_name = "S1";
+    data::assay::WellMeasurement reading;
+    reading.value = 0.25;
+    reading.timestamp = orv::foundation::util::current_timepoint();
+    assay.add_measurement(reading, label);
+}
+
+// `count` protocols and `count` assays of them, each with a reading, stored
+// as the application stores them, and the settings of a user past the
+// welcome page.
 void fill_profile(const QProcessEnvironment& environment, int count)
 {
     use_profile(environment);
@@ -109,6 +128,7 @@ void fill_profile(const QProcessEnvironment& environment, int count)
         data::store_pimrose_protocol_entry(protocols, protocol);
         data::assay::pimrose::PimroseAssay assay(protocol);
         assay.set_name(fmt::format("Bradford run #{}", i + 1));
+        add_reading(assay);
         data::store_pimrose_assay_entry(assays, assay);
     }
     data::ApplicationSettings settings;
@@ -224,23 +244,31 @@ Run run_once(const QString& profile, const QString& display)
     return start_and_wait(copy.path(), display);
 }
 
-// The median of the runs on `profile`.
-seconds median_start(const QString& profile, const QString& display, QString& shown)
+// The median of the runs on `profile`, each of which must show `shown` (the
+// page, and the listed documents): a start that lists fewer documents than
+// were stored measures something else.
+seconds median_start(const QString& profile, const QString& display, const QString& shown)
 {
     std::vector<seconds> times;
     for (int i = 0; i < runs; ++i) {
         const Run run = run_once(profile, display);
+        if (run.shown != shown)
+            fail(fmt::format("the first frame showed {}, not {}", run.shown.toStdString(), shown.toStdString()));
         times.push_back(run.firstFrame);
-        shown = run.shown;
     }
     return bench::median(times);
 }
 
-// Reports the median start on `profile` against `target`; answers the median.
-seconds report_profile(const std::string& name, const QString& profile, const QString& display, seconds target,
-                       const std::string& target_name = {})
+// What the first frame shows with `count` stored protocols and assays.
+QString workspace_shown(int count)
 {
-    QString shown;
+    return QStringLiteral("the workspace, %1 protocols and %1 assays listed").arg(count);
+}
+
+// Reports the median start on `profile` against `target`; answers the median.
+seconds report_profile(const std::string& name, const QString& profile, const QString& display,
+                       const QString& shown, seconds target, const std::string& target_name = {})
+{
     const seconds median = median_start(profile, display, shown);
     bench::report_ratio(fmt::format("{}: launch to first frame ({})", name, shown.toStdString()),
                         fmt::format("{} (median of {})", bench::format_duration(median), runs), median / target,
@@ -262,15 +290,17 @@ void run_benchmark()
 
     const QString empty = profiles.filePath(QStringLiteral("empty"));
     profile_environment(empty, screen.display());
-    report_profile("empty profile (first start)", empty, screen.display(), first_frame_target);
+    report_profile("empty profile (first start)", empty, screen.display(), QStringLiteral("the welcome page"),
+                   first_frame_target);
 
     const QString filled = profiles.filePath(QStringLiteral("filled"));
     fill_profile(profile_environment(filled, screen.display()), stored_documents);
     const std::string documents = documents_text(stored_documents);
-    report_profile(documents + ", first start (no caches)", filled, screen.display(), filled_workspace_target);
+    report_profile(documents + ", first start (no caches)", filled, screen.display(),
+                   workspace_shown(stored_documents), filled_workspace_target);
     start_and_wait(filled, screen.display());
     const seconds later = report_profile(documents + ", later start (the caches of one earlier start)", filled,
-                                         screen.display(), filled_workspace_target);
+                                         screen.display(), workspace_shown(stored_documents), filled_workspace_target);
 
     const QString many = profiles.filePath(QStringLiteral("many"));
     fill_profile(profile_environment(many, screen.display()), many_stored_documents);
@@ -278,7 +308,8 @@ void run_benchmark()
     // the user's settings go along with the copy.
     copy_folder(filled + QStringLiteral("/config"), many + QStringLiteral("/config"));
     start_and_wait(many, screen.display());
-    report_profile(documents_text(many_stored_documents) + ", later start", many, screen.display(), 2 * later,
+    report_profile(documents_text(many_stored_documents) + ", later start", many, screen.display(),
+                   workspace_shown(many_stored_documents), 2 * later,
                    fmt::format("twice the later start with {}", documents));
 }
 

@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace orv::foundation::util {
 namespace {
@@ -107,6 +112,218 @@ private:
     }
 };
 
+// Reads the shape stored documents have without nlohmann's lexer, which
+// builds every string a character at a time: strings of printable ASCII with
+// the short escapes, integers that fit in 64 bits, decimal reals in range,
+// the three literals, arrays and objects. Its values go to a TreeBuilder as
+// nlohmann hands them, so both build the same tree. Any other text (a \u
+// escape, a byte above 0x7F, a number out of range, a leading byte order
+// mark, anything that is no JSON) makes scan() answer false, and the caller
+// reads the text with nlohmann, which decides.
+class PlainScanner
+{
+public:
+    PlainScanner(std::string_view text, TreeBuilder& builder)
+        : m_text(text)
+        , m_builder(builder)
+    {
+    }
+
+    bool scan()
+    {
+        skip_space();
+        if (!value())
+            return false;
+        skip_space();
+        return m_at == m_text.size();
+    }
+
+private:
+    bool at(char c) const { return m_at < m_text.size() && m_text[m_at] == c; }
+
+    void skip_space()
+    {
+        while (m_at < m_text.size()
+               && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\n' || m_text[m_at] == '\r'))
+            ++m_at;
+    }
+
+    bool value()
+    {
+        if (m_at >= m_text.size())
+            return false;
+        switch (m_text[m_at]) {
+        case '{': return object();
+        case '[': return array();
+        case '"': {
+            std::string text;
+            return string(text) && m_builder.string(text);
+        }
+        case 't': return literal("true") && m_builder.boolean(true);
+        case 'f': return literal("false") && m_builder.boolean(false);
+        case 'n': return literal("null") && m_builder.null();
+        default: return number();
+        }
+    }
+
+    bool object()
+    {
+        return m_builder.start_object(static_cast<std::size_t>(-1))
+               && items('}', [this] { return member(); }, [this] { return m_builder.end_object(); });
+    }
+
+    bool array()
+    {
+        return m_builder.start_array(static_cast<std::size_t>(-1))
+               && items(']', [this] { return value(); }, [this] { return m_builder.end_array(); });
+    }
+
+    // A key, its colon and its value.
+    bool member()
+    {
+        std::string key;
+        if (!at('"') || !string(key) || !m_builder.key(key))
+            return false;
+        skip_space();
+        if (!at(':'))
+            return false;
+        ++m_at;
+        skip_space();
+        return value();
+    }
+
+    // The items of the container opened at the current place up to `close`,
+    // each read by `item`, with commas between; `end` ends the container.
+    template <typename Item, typename End>
+    bool items(char close, Item item, End end)
+    {
+        ++m_at;
+        skip_space();
+        if (at(close)) {
+            ++m_at;
+            return end();
+        }
+        for (;;) {
+            if (!item())
+                return false;
+            skip_space();
+            if (at(close)) {
+                ++m_at;
+                return end();
+            }
+            if (!at(','))
+                return false;
+            ++m_at;
+            skip_space();
+        }
+    }
+
+    // The string whose opening quote is at the current place.
+    bool string(std::string& out)
+    {
+        ++m_at;
+        std::size_t run = m_at;
+        while (m_at < m_text.size()) {
+            const auto c = static_cast<unsigned char>(m_text[m_at]);
+            if (c == '"') {
+                out.append(m_text.substr(run, m_at - run));
+                ++m_at;
+                return true;
+            }
+            if (c < 0x20 || c > 0x7E)
+                return false;
+            if (c != '\\') {
+                ++m_at;
+                continue;
+            }
+            out.append(m_text.substr(run, m_at - run));
+            if (++m_at >= m_text.size())
+                return false;
+            switch (m_text[m_at]) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            default: return false;
+            }
+            run = ++m_at;
+        }
+        return false;
+    }
+
+    bool literal(std::string_view word)
+    {
+        if (m_text.substr(m_at, word.size()) != word)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+
+    void skip_digits()
+    {
+        while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9')
+            ++m_at;
+    }
+
+    bool digit_here() const { return m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9'; }
+
+    // A number as JSON writes it: "-"? ("0" | [1-9][0-9]*) fraction? exponent?
+    bool number()
+    {
+        const std::size_t start = m_at;
+        const bool negative = at('-');
+        if (negative)
+            ++m_at;
+        if (at('0'))
+            ++m_at;
+        else if (digit_here())
+            skip_digits();
+        else
+            return false;
+        bool real = false;
+        if (at('.')) {
+            real = true;
+            ++m_at;
+            if (!digit_here())
+                return false;
+            skip_digits();
+        }
+        if (at('e') || at('E')) {
+            real = true;
+            ++m_at;
+            if (at('+') || at('-'))
+                ++m_at;
+            if (!digit_here())
+                return false;
+            skip_digits();
+        }
+        const char* first = m_text.data() + start;
+        const char* last = m_text.data() + m_at;
+        if (real) {
+            double value = 0.0;
+            const auto [end, error] = std::from_chars(first, last, value);
+            std::string number_text;
+            return error == std::errc() && end == last && m_builder.number_float(value, number_text);
+        }
+        if (negative) {
+            std::int64_t value = 0;
+            const auto [end, error] = std::from_chars(first, last, value);
+            return error == std::errc() && end == last && m_builder.number_integer(value);
+        }
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        return error == std::errc() && end == last && m_builder.number_unsigned(value);
+    }
+
+    std::string_view m_text;
+    TreeBuilder& m_builder;
+    std::size_t m_at = 0;
+};
+
 } // namespace
 
 std::expected<JsonValue, std::string> JsonValue::parse(std::string_view text)
@@ -117,6 +334,11 @@ std::expected<JsonValue, std::string> JsonValue::parse(std::string_view text)
     // accept whatever follows it; JSON allows none outside an escape.
     if (const auto zero = text.find('\0'); zero != std::string_view::npos)
         return std::unexpected("invalid NUL byte at offset " + std::to_string(zero));
+    {
+        TreeBuilder plain;
+        if (PlainScanner(text, plain).scan())
+            return std::move(plain.result);
+    }
     TreeBuilder builder;
     const bool ok = nlohmann::json::sax_parse(text, &builder);
     if (!ok)

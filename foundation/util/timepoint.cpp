@@ -2,10 +2,12 @@
 
 #include <date/date.h>
 
+#include <cstddef>
 #include <ctime>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 namespace orv::foundation::util {
 namespace {
@@ -45,6 +47,38 @@ MinuteForm parse_minute_form(const std::string& text)
     return {time, colon && seconds};
 }
 
+// The form serialize_timepoint() writes, "YYYY-MM-DD HH:MM:SS.ffffff", read
+// without a stream: every stored document holds several such texts, and a
+// start reads thousands of documents. Nothing for any other text, and for
+// fields out of range (second 60 included), which the date library reads.
+std::optional<timepoint> parse_stored_form(std::string_view text)
+{
+    constexpr std::string_view shape = "0000-00-00 00:00:00.000000";
+    if (text.size() != shape.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '0' ? !digit : text[i] != shape[i])
+            return std::nullopt;
+    }
+    const auto number = [text](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (std::size_t i = at; i < at + digits; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const date::year_month_day day{date::year(number(0, 4)), date::month(static_cast<unsigned>(number(5, 2))),
+                                   date::day(static_cast<unsigned>(number(8, 2)))};
+    const int hours = number(11, 2);
+    const int minutes = number(14, 2);
+    const int seconds = number(17, 2);
+    if (!day.ok() || hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
+    return timepoint(date::sys_days(day).time_since_epoch() + std::chrono::hours(hours)
+                     + std::chrono::minutes(minutes) + std::chrono::seconds(seconds)
+                     + std::chrono::microseconds(number(20, 6)));
+}
+
 std::string local_text(const timepoint& time, const char* format)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
@@ -70,6 +104,8 @@ std::string serialize_timepoint(const timepoint& time)
 
 std::optional<timepoint> deserialize_timepoint(const std::string& text)
 {
+    if (auto time = parse_stored_form(text))
+        return time;
     try {
         // A text that does not read in the minute form does not read with
         // seconds either: the seconds form only adds a field to check.

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <cstddef>
 #include <functional>
 #include <list>
 
@@ -17,6 +18,10 @@ class LanguageChangeWatcher;
 // many watchers exist (every document object keeps some, so a filter of each
 // watcher's own made each event of the application pass thousands of them).
 // A child of the application, it ends with it.
+//
+// It counts the watchers that wait for a change (the others have their call
+// queued), so that the further LanguageChange events of a burst (a window
+// passes one to each of its items) cost nothing once none waits.
 class LanguageChangeFilter final : public QObject
 {
 public:
@@ -34,8 +39,21 @@ public:
     // leaving takes constant time however many watch.
     using Watchers = std::list<LanguageChangeWatcher*>;
 
-    Watchers::iterator add(LanguageChangeWatcher* watcher) { return m_watchers.insert(m_watchers.end(), watcher); }
-    void remove(Watchers::iterator place) { m_watchers.erase(place); }
+    // A new watcher waits for a change.
+    Watchers::iterator add(LanguageChangeWatcher* watcher)
+    {
+        ++m_waiting;
+        return m_watchers.insert(m_watchers.end(), watcher);
+    }
+    void remove(Watchers::iterator place, bool waiting)
+    {
+        if (waiting)
+            --m_waiting;
+        m_watchers.erase(place);
+    }
+    // A watcher's call was queued, or has run and it waits again.
+    void call_queued() { --m_waiting; }
+    void call_ran() { ++m_waiting; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -46,6 +64,7 @@ private:
     }
 
     Watchers m_watchers;
+    std::size_t m_waiting = 0;
 };
 
 // Merges a burst of LanguageChange events into one queued call.
@@ -63,7 +82,7 @@ public:
     ~LanguageChangeWatcher() override
     {
         if (m_filter)
-            m_filter->remove(m_place);
+            m_filter->remove(m_place, !m_pending);
     }
 
     void language_changed()
@@ -71,6 +90,7 @@ public:
         if (m_pending)
             return;
         m_pending = true;
+        m_filter->call_queued();
         // The application passes the change on to its windows by posting
         // further LanguageChange events. A low-priority event runs after
         // them, so the whole burst ends in one call. Qt drops the event if
@@ -84,6 +104,8 @@ protected:
         if (event->type() != run_event_type())
             return QObject::event(event);
         m_pending = false;
+        if (m_filter)
+            m_filter->call_ran();
         if (m_callback)
             m_callback();
         return true;
@@ -104,10 +126,10 @@ private:
 
 bool LanguageChangeFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        // Newest first, as separate filters of each watcher were asked.
-        const auto watchers = m_watchers;
-        for (auto it = watchers.rbegin(); it != watchers.rend(); ++it)
+    if (event->type() == QEvent::LanguageChange && m_waiting > 0) {
+        // Newest first, as separate filters of each watcher were asked. A
+        // watcher only queues its call here, so the list stays as it is.
+        for (auto it = m_watchers.rbegin(); it != m_watchers.rend() && m_waiting > 0; ++it)
             (*it)->language_changed();
     }
     return QObject::eventFilter(watched, event);

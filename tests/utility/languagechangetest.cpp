@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,62 @@ protected:
         return QObject::event(event);
     }
 };
+
+// A LanguageChange event for `receiver`, as a window passes one to each of its items.
+void send_language_change(QObject& receiver)
+{
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&receiver, &event);
+}
+
+// One burst that reaches many objects, twice: every watcher is called once
+// per burst, the newest first, also in the second burst.
+TEST_F(LanguageChange, EachBurstCallsEveryWatcherOnceNewestFirst)
+{
+    QObject context;
+    std::vector<int> called;
+    for (int watcher = 0; watcher < 3; ++watcher)
+        utility::on_language_change(&context, [&called, watcher] { called.push_back(watcher); });
+    std::vector<std::unique_ptr<Recipient>> items(50);
+    for (auto& item : items)
+        item = std::make_unique<Recipient>();
+
+    for (int burst = 0; burst < 2; ++burst) {
+        SCOPED_TRACE(burst);
+        called.clear();
+        for (auto& item : items)
+            send_language_change(*item);
+        EXPECT_TRUE(called.empty());
+        orv::test::settle_quietly();
+        EXPECT_EQ(called, (std::vector<int>{2, 1, 0}));
+    }
+}
+
+// A watcher made while a burst runs is called with it, after those that
+// were told first; one that an earlier call of the burst destroys is not.
+TEST_F(LanguageChange, WatchersMadeOrGoneDuringABurst)
+{
+    Recipient item;
+    std::vector<std::string> called;
+    auto older_context = std::make_unique<QObject>();
+    utility::on_language_change(older_context.get(), [&] { called.push_back("older"); });
+    QObject context;
+    utility::on_language_change(&context, [&] {
+        called.push_back("newer");
+        older_context.reset();
+    });
+
+    send_language_change(item);
+    utility::on_language_change(&context, [&] { called.push_back("made during the burst"); });
+    send_language_change(item);
+    orv::test::settle_quietly();
+    EXPECT_EQ(called, (std::vector<std::string>{"newer", "made during the burst"}));
+
+    called.clear();
+    send_language_change(item);
+    orv::test::settle_quietly();
+    EXPECT_EQ(called, (std::vector<std::string>{"made during the burst", "newer"}));
+}
 
 TEST_F(LanguageChange, EventsStillReachTheirReceivers)
 {

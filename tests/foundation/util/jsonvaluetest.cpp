@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -64,6 +65,61 @@ TEST(JsonValue, MalformedTextGivesTheParsersMessage)
         const auto parsed = JsonValue::parse(text);
         ASSERT_FALSE(parsed.has_value()) << text;
         EXPECT_NE(parsed.error().find("parse error"), std::string::npos) << parsed.error();
+    }
+}
+
+// A value written with its kind at every level, reals with all their digits.
+std::string described(const JsonValue& value)
+{
+    switch (value.kind()) {
+    case JsonValue::Kind::Null: return "null";
+    case JsonValue::Kind::Boolean: return value.as_boolean() ? "true" : "false";
+    case JsonValue::Kind::Integer: return "i" + std::to_string(value.as_int64());
+    case JsonValue::Kind::Unsigned: return "u" + std::to_string(value.as_uint64());
+    case JsonValue::Kind::Real: {
+        char text[40];
+        std::snprintf(text, sizeof text, "r%.17g", value.as_real());
+        return text;
+    }
+    case JsonValue::Kind::String: return "s(" + value.as_string() + ")";
+    case JsonValue::Kind::Array: {
+        std::string text = "[";
+        for (const auto& item : value.as_array())
+            text += described(item) + ",";
+        return text + "]";
+    }
+    case JsonValue::Kind::Object: {
+        std::string text = "{";
+        for (const auto& [name, item] : value.as_object())
+            text += name + ":" + described(item) + ",";
+        return text + "}";
+    }
+    }
+    return "?";
+}
+
+// Texts of the shape stored documents have read as nlohmann's parser reads
+// them: a leading byte order mark, which only nlohmann's parser skips, gives
+// its reading of the same text.
+TEST(JsonValue, StoredShapesReadAsTheFullParserReadsThem)
+{
+    const char* const texts[] = {
+        R"({"id":"00000000-0000-4000-8000-000000000001","items":[[{"value":"0.25","value_id":"v2::DoubleValue"}]]})",
+        R"([0, -0, 7, -7, 9223372036854775807, -9223372036854775808, 9223372036854775808, 18446744073709551615])",
+        R"([0.1, -2.25, 1e-5, 1.5E+3, 1.7976931348623157e308, 123456789.123456789, 4.9e-324, 0.0, -0.0])",
+        R"({"escaped":"a\"b\\c\/d\be\ff\ng\rh\ti", "empty":"", "spaced" : [ ] , "o":{ }})",
+        R"({"b": 1, "a": [true, false, null], "b": {"c": [[], [{}]]}})",
+        " \t\r\n {\"padded\" \n:\t\"value\"} \r\n",
+        R"("top-level string")",
+        "42",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto plain = JsonValue::parse(text);
+        const auto full = JsonValue::parse("\xEF\xBB\xBF" + std::string(text));
+        ASSERT_TRUE(plain.has_value()) << plain.error();
+        ASSERT_TRUE(full.has_value()) << full.error();
+        EXPECT_EQ(described(*plain), described(*full));
     }
 }
 

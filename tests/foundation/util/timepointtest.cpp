@@ -6,7 +6,11 @@
 #include <date/date.h>
 
 #include <ctime>
+#include <locale>
+#include <optional>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -112,6 +116,44 @@ TEST(DeserializeTimepoint, GivesBackEverySerializedTimepoint)
     for (const auto& time : samples) {
         const auto text = serialize_timepoint(time);
         ASSERT_EQ(deserialize_timepoint(text), time) << text;
+    }
+}
+
+// The date library's own reading of a text in `format`.
+std::optional<timepoint> date_library_reading(const std::string& text, const char* format)
+{
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    timepoint time;
+    stream >> date::parse(format, time);
+    if (stream.fail())
+        return std::nullopt;
+    return time;
+}
+
+// The date library's reading with seconds, else in the minute form.
+std::optional<timepoint> date_library_reading(const std::string& text)
+{
+    if (auto time = date_library_reading(text, "%Y-%m-%d %H:%M:%S"))
+        return time;
+    return date_library_reading(text, "%Y-%m-%d %H:%M");
+}
+
+// Texts of the form that serialize_timepoint() writes, every field at its
+// edge or past it, read as the date library reads them.
+TEST(DeserializeTimepoint, StoredFormReadsAsTheDateLibraryReadsIt)
+{
+    const char* const texts[] = {
+        "2026-06-01 12:00:00.123456", "2028-02-29 23:59:59.999999", "2026-02-29 12:00:00.000000",
+        "1900-02-29 00:00:00.000000", "2000-02-29 00:00:00.000000", "2026-04-30 00:00:00.000001",
+        "2026-04-31 00:00:00.000000", "2026-00-10 00:00:00.000000", "2026-13-10 00:00:00.000000",
+        "2026-06-00 00:00:00.000000", "2026-06-01 24:00:00.000000", "2026-06-01 23:60:00.000000",
+        "2026-06-01 23:59:60.000000", "0000-01-01 00:00:00.000000", "9999-12-31 23:59:59.999999",
+        "1969-12-31 23:59:59.500000",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(deserialize_timepoint(text), date_library_reading(text));
     }
 }
 

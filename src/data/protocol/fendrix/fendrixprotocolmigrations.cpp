@@ -1,57 +1,37 @@
 #include "data/protocol/fendrix/fendrixprotocolmigrations.h"
 
 #include "data/commondatasteps.h"
+#include "data/protocol/plateprotocolsteps.h"
 #include "data/protocolmoduleextraction.h"
 #include "foundation/data/common/commonprotocoldata.h"
 
 #include <utility>
 #include <variant>
 
-// Every step names each field of the new record in declaration order, taking
-// it from what the step computed or else from the old record; so no field
-// falls back to a default that would draw a fresh id or read the clock.
+// Each step hands over the members it computes; `migrate_plate_protocol`
+// carries every other one from the stored record (see plateprotocolsteps.h).
 
 namespace orv::foundation::data {
 
-::data::protocol::fendrix::v2::FendrixProtocolData
-Migrator<::data::protocol::fendrix::v1::FendrixProtocolData>::migrate(
-    const ::data::protocol::fendrix::v1::FendrixProtocolData& from)
+namespace fendrix_protocols = ::data::protocol::fendrix;
+using ::data::protocol::migrate_plate_protocol;
+using ::data::protocol::with;
+
+fendrix_protocols::v2::FendrixProtocolData
+Migrator<fendrix_protocols::v1::FendrixProtocolData>::migrate(const fendrix_protocols::v1::FendrixProtocolData& from)
 {
-    ::data::log_protocol_migration(from);
-    auto common = ::data::migrate_common_data_v7_to_v8(*from.common);
-    common.migrated = true;
-    auto evaluation = ::data::unit_weighted_evaluation(from.evaluation);
-    return {.derived_version = {},
-            .common = {std::move(common)},
-            .starred = from.starred,
-            .fresh = from.fresh,
-            .readout_config = from.readout_config,
-            .evaluation = std::move(evaluation),
-            .known_components = from.known_components,
-            .unknown_components = from.unknown_components,
-            .control_components = from.control_components,
-            .plate_layout = from.plate_layout};
+    using To = fendrix_protocols::v2::FendrixProtocolData;
+    return migrate_plate_protocol<To>(from, ::data::migrate_common_data_v7_to_v8,
+                                      with<&To::evaluation>(::data::unit_weighted_evaluation(from.evaluation)));
 }
 
-::data::protocol::fendrix::v3::FendrixProtocolData
-Migrator<::data::protocol::fendrix::v2::FendrixProtocolData>::migrate(
-    const ::data::protocol::fendrix::v2::FendrixProtocolData& from)
+fendrix_protocols::v3::FendrixProtocolData
+Migrator<fendrix_protocols::v2::FendrixProtocolData>::migrate(const fendrix_protocols::v2::FendrixProtocolData& from)
 {
-    ::data::log_protocol_migration(from);
-    auto common = to_common_protocol_data(*from.common);
-    common.migrated = true;
+    using To = fendrix_protocols::v3::FendrixProtocolData;
     auto held = ::data::extract_base_protocol_modules(*from.common);
-    return {.derived_version = {},
-            .common = {std::move(common)},
-            .starred = from.starred,
-            .fresh = from.fresh,
-            .kinetic_config = std::move(held.kinetic_config),
-            .readout_config = from.readout_config,
-            .evaluation = from.evaluation,
-            .known_components = from.known_components,
-            .unknown_components = from.unknown_components,
-            .control_components = from.control_components,
-            .plate_layout = from.plate_layout};
+    return migrate_plate_protocol<To>(from, to_common_protocol_data,
+                                      with<&To::kinetic_config>(std::move(held.kinetic_config)));
 }
 
 } // namespace orv::foundation::data

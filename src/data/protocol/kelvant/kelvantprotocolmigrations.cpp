@@ -1,75 +1,46 @@
 #include "data/protocol/kelvant/kelvantprotocolmigrations.h"
 
 #include "data/commondatasteps.h"
+#include "data/protocol/plateprotocolsteps.h"
 #include "data/protocolmoduleextraction.h"
 #include "foundation/data/common/commonprotocoldata.h"
 
-#include <optional>
 #include <utility>
 #include <variant>
 
-// Every step names each field of the new record in declaration order, taking
-// it from what the step computed or else from the old record; so no field
-// falls back to a default that would draw a fresh id or read the clock.
+// Each step hands over the members it computes; `migrate_plate_protocol`
+// carries every other one from the stored record (see plateprotocolsteps.h).
 
 namespace orv::foundation::data {
 
-::data::protocol::kelvant::v2::KelvantProtocolData
-Migrator<::data::protocol::kelvant::v1::KelvantProtocolData>::migrate(
-    const ::data::protocol::kelvant::v1::KelvantProtocolData& from)
+namespace kelvant_protocols = ::data::protocol::kelvant;
+using ::data::protocol::migrate_plate_protocol;
+using ::data::protocol::with;
+
+kelvant_protocols::v2::KelvantProtocolData
+Migrator<kelvant_protocols::v1::KelvantProtocolData>::migrate(const kelvant_protocols::v1::KelvantProtocolData& from)
 {
-    ::data::log_protocol_migration(from);
-    auto common = ::data::migrate_common_data_v6_to_v7(*from.common);
-    common.migrated = true;
-    return {.derived_version = {},
-            .common = {std::move(common)},
-            .starred = from.starred,
-            .fresh = false,
-            .evaluation = from.evaluation,
-            .known_components = from.known_components,
-            .unknown_components = from.unknown_components,
-            .control_components = from.control_components,
-            .plate_layout = from.plate_layout};
+    using To = kelvant_protocols::v2::KelvantProtocolData;
+    // Version 1 never carried the fresh mark on.
+    return migrate_plate_protocol<To>(from, ::data::migrate_common_data_v6_to_v7, with<&To::fresh>(false));
 }
 
-::data::protocol::kelvant::v3::KelvantProtocolData
-Migrator<::data::protocol::kelvant::v2::KelvantProtocolData>::migrate(
-    const ::data::protocol::kelvant::v2::KelvantProtocolData& from)
+kelvant_protocols::v3::KelvantProtocolData
+Migrator<kelvant_protocols::v2::KelvantProtocolData>::migrate(const kelvant_protocols::v2::KelvantProtocolData& from)
 {
-    ::data::log_protocol_migration(from);
-    auto evaluation = ::data::unit_weighted_evaluation(from.evaluation);
-    auto common = ::data::migrate_common_data_v7_to_v8(*from.common);
-    common.migrated = true;
-    return {.derived_version = {},
-            .common = {std::move(common)},
-            .starred = from.starred,
-            .fresh = from.fresh,
-            .evaluation = std::move(evaluation),
-            .known_components = from.known_components,
-            .unknown_components = from.unknown_components,
-            .control_components = from.control_components,
-            .plate_layout = from.plate_layout};
+    using To = kelvant_protocols::v3::KelvantProtocolData;
+    return migrate_plate_protocol<To>(from, ::data::migrate_common_data_v7_to_v8,
+                                      with<&To::evaluation>(::data::unit_weighted_evaluation(from.evaluation)));
 }
 
-::data::protocol::kelvant::v4::KelvantProtocolData
-Migrator<::data::protocol::kelvant::v3::KelvantProtocolData>::migrate(
-    const ::data::protocol::kelvant::v3::KelvantProtocolData& from)
+kelvant_protocols::v4::KelvantProtocolData
+Migrator<kelvant_protocols::v3::KelvantProtocolData>::migrate(const kelvant_protocols::v3::KelvantProtocolData& from)
 {
-    ::data::log_protocol_migration(from);
+    using To = kelvant_protocols::v4::KelvantProtocolData;
     auto held = ::data::extract_kelvant_protocol_modules(*from.common);
-    auto common = to_common_protocol_data(*from.common);
-    common.migrated = true;
-    return {.derived_version = {},
-            .common = {std::move(common)},
-            .starred = from.starred,
-            .fresh = from.fresh,
-            .kinetic_config = std::move(held.kinetic_config),
-            .readout_config = std::move(held.readout_config),
-            .evaluation = from.evaluation,
-            .known_components = from.known_components,
-            .unknown_components = from.unknown_components,
-            .control_components = from.control_components,
-            .plate_layout = from.plate_layout};
+    return migrate_plate_protocol<To>(from, to_common_protocol_data,
+                                      with<&To::kinetic_config>(std::move(held.kinetic_config)),
+                                      with<&To::readout_config>(std::move(held.readout_config)));
 }
 
 } // namespace orv::foundation::data
