@@ -48,7 +48,7 @@ public:
     {
     }
 
-    QList<DeviceInfo> usbDevices() const;
+    static QList<DeviceInfo> usbDevices();
     QList<DeviceInfo> networkDevices() const;
     Device* createUsbDevice(const DeviceInfo& info) const;
     Device* createNetworkDevice(const DeviceInfo& info) const;
@@ -59,11 +59,11 @@ public:
     const hid::report::ReportTimeouts reportTimeouts;
 };
 
-QList<DeviceInfo> PimroseDriverPrivate::usbDevices() const
+QList<DeviceInfo> PimroseDriverPrivate::usbDevices()
 {
     QList<DeviceInfo> devices;
     for (const auto& ids : USB_DEVICE_IDS) {
-        const HidSearchInfo search{ids.vendorId, ids.productId, q->uri(),
+        const HidSearchInfo search{ids.vendorId, ids.productId, QString::fromLatin1(URI),
                                    QString::fromLatin1(PARTIAL_PRODUCT_NAME)};
         // After a reboot the reader comes back with the same ids; the copy
         // lets the reconnection accept it whatever serial number it reports.
@@ -153,9 +153,14 @@ Device* PimroseDriver::createDevice(const DeviceInfo& info, bool /*flag*/) const
     }
 }
 
+QList<DeviceInfo> PimroseDriver::availableUsbDevices()
+{
+    return PimroseDriverPrivate::usbDevices();
+}
+
 QList<DeviceInfo> PimroseDriver::availableDevices()
 {
-    QList<DeviceInfo> devices = d->usbDevices();
+    QList<DeviceInfo> devices = PimroseDriverPrivate::usbDevices();
     devices.append(d->networkDevices());
     // Answers to this scan show up in later listings.
     d->discoveryHelper.rescan();

@@ -40,6 +40,10 @@ public:
     // USB readers first, then network readers; starts a new discovery scan,
     // whose answers show up in later listings.
     QList<orv::devices::DeviceInfo> availableDevices() override;
+    // The USB readers alone, as `availableDevices()` lists them: each with an
+    // identical copy of its own search as the alternative a reconnection
+    // falls back on.
+    static QList<orv::devices::DeviceInfo> availableUsbDevices();
 
 private:
     std::unique_ptr<PimroseDriverPrivate> d;

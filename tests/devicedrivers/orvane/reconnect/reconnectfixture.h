@@ -12,6 +12,7 @@
 #include "devicedrivers/orvane/hid/report/request/bootloaderreboot.h"
 #include "devicedrivers/orvane/hidsearch.h"
 #include "devicedrivers/orvane/hidserialadapter.h"
+#include "devicedrivers/orvane/pimrosedriver.h"
 #include "tools/readersim/readersimulator.h"
 
 #include "logcapture.h"
@@ -31,24 +32,11 @@ namespace orv::test::orvane {
 
 using namespace std::chrono_literals;
 using devices::DeviceInfo;
-using devices::orvane::HidSearchInfo;
 using devices::orvane::hid::device::DeviceHandler;
 using devices::orvane::hid::report::ProtocolHandler;
 using devices::orvane::hid::report::Report;
 using devices::orvane::hid::report::request::BootloaderReboot;
 using ReturnCode = Report::ReturnCode;
-
-inline HidSearchInfo firmwareSearch()
-{
-    return {SimulatedHidReader::FIRMWARE_VID, SimulatedHidReader::FIRMWARE_PID, QStringLiteral("com.orvane.pimrose"),
-            QStringLiteral("Pimrose")};
-}
-
-inline HidSearchInfo bootloaderSearch()
-{
-    return {SimulatedHidReader::BOOTLOADER_VID, SimulatedHidReader::BOOTLOADER_PID,
-            QStringLiteral("com.orvane.pimrose"), QStringLiteral("Pimrose")};
-}
 
 // What the reboot's completion callback received.
 struct RebootOutcome
@@ -100,11 +88,11 @@ protected:
         simulator.setSupportedReports(supported);
     }
 
-    // The reader's identity as the driver lists it: firmware ids, the boot
-    // loader's as the alternative.
+    // The reader's identity as the driver lists it, alternative search
+    // included.
     DeviceInfo listedReader(const QString& serial) const
     {
-        const auto found = devices::orvane::availableHidDevices(firmwareSearch(), true, bootloaderSearch());
+        const auto found = devices::orvane::PimroseDriver::availableUsbDevices();
         for (const auto& info : found) {
             if (info.serial() == serial)
                 return info;

@@ -63,45 +63,46 @@ TEST_P(ReconnectFound, ReaderBackWithItsSerialIsReopenedWithoutAnyDisconnection)
 INSTANTIATE_TEST_SUITE_P(Acknowledged, ReconnectFound, ::testing::Values(false));
 INSTANTIATE_TEST_SUITE_P(NeverAcknowledged, ReconnectFound, ::testing::Values(true));
 
-TEST_F(ReconnectTest, ReaderBackOnlyUnderItsBootLoaderIdsIsTakenWithoutSerialCheck)
+TEST_F(ReconnectTest, ReaderBackUnderItsOwnIdsWithAnotherSerialIsTakenAfterTheWait)
 {
-    // The boot loader reports a serial number of its own.
-    reader.setRebootEntry(SimulatedHidReader::entry("/dev/hidraw-boot", "000000000001",
-                                                    SimulatedHidReader::BOOTLOADER_VID,
-                                                    SimulatedHidReader::BOOTLOADER_PID));
+    // The driver's alternative search is a copy of its own: once it begins,
+    // the one device under the same ids is taken whatever its serial number.
+    reader.setRebootEntry(SimulatedHidReader::entry("/dev/hidraw-9", "PMR-0009"));
     createHandler(listedReader("PMR-0001"));
     QElapsedTimer clock;
     clock.start();
 
-    const auto first = reboot();
+    const auto outcome = reboot();
 
-    ASSERT_TRUE(settled(first));
-    EXPECT_EQ(first->code, ReturnCode::Ok);
+    ASSERT_TRUE(settled(outcome));
+    EXPECT_EQ(outcome->code, ReturnCode::Ok);
     // Not before the alternative search may begin.
     EXPECT_GE(clock.elapsed(), (fastTimings().startPause + fastTimings().alternativeAfter).count());
     EXPECT_EQ(qtLines(QtInfoMsg, "Ignoring serial number for alternative reconnect workaround."), 1);
-    ASSERT_EQ(identities->size(), 1);
-    const auto boot = identities->first().at(0).value<DeviceInfo>();
-    EXPECT_EQ(boot.serial(), "000000000001");
-    EXPECT_EQ(locationOf(boot).value("vid").toInt(), SimulatedHidReader::BOOTLOADER_VID);
-    EXPECT_EQ(locationOf(boot).value("path").toString(), "/dev/hidraw-boot");
-    // From the boot loader the reader may come back under its firmware ids.
-    EXPECT_EQ(locationOf(boot).value("reconnectAlternative").toObject().value("vid").toInt(),
-              SimulatedHidReader::FIRMWARE_VID);
+    ASSERT_FALSE(identities->isEmpty());
+    const auto found = identities->last().at(0).value<DeviceInfo>();
+    EXPECT_EQ(found.serial(), "PMR-0009");
+    EXPECT_EQ(locationOf(found).value("vid").toInt(), SimulatedHidReader::FIRMWARE_VID);
+    EXPECT_EQ(locationOf(found).value("path").toString(), "/dev/hidraw-9");
     EXPECT_TRUE(handler->isOpen());
+}
 
-    // The boot loader identity was added to the known ones: the next search
-    // looks for both.
-    reader.setRebootEntry(SimulatedHidReader::entry("/dev/hidraw-1", "PMR-0001"));
-    logs.clear();
-    const auto second = reboot();
+TEST_F(ReconnectTest, ReaderBackOnlyUnderItsBootLoaderIdsIsNotFound)
+{
+    // The driver never searches other ids than those it listed the reader
+    // under, so a reader that stays in its boot loader is given up.
+    reader.setRebootEntry(SimulatedHidReader::entry("/dev/hidraw-boot", "000000000001",
+                                                    SimulatedHidReader::BOOTLOADER_VID,
+                                                    SimulatedHidReader::BOOTLOADER_PID));
+    createHandler(listedReader("PMR-0001"));
 
-    ASSERT_TRUE(settled(second));
-    EXPECT_EQ(second->code, ReturnCode::Ok);
-    EXPECT_EQ(qtLines(QtDebugMsg, "with vid: 1155 pid: 43794 serial: \"PMR-0001\" or"), 1);
-    EXPECT_EQ(qtLines(QtDebugMsg, "with vid: 5840 pid: 4202 serial: \"000000000001\""), 1);
-    EXPECT_EQ(identities->size(), 2);
-    EXPECT_EQ(identities->last().at(0).value<DeviceInfo>().serial(), "PMR-0001");
+    const auto outcome = reboot();
+
+    ASSERT_TRUE(settled(outcome));
+    EXPECT_EQ(outcome->code, ReturnCode::ReconnectFailed);
+    EXPECT_EQ(outcome->reconnectResult(), BootloaderReboot::DeviceNotFound);
+    EXPECT_FALSE(handler->isOpen());
+    EXPECT_EQ(identities->size(), 0);
 }
 
 TEST_F(ReconnectTest, SecondReaderOfTheSameTypeMakesTheRebootedOneAmbiguous)
