@@ -8,9 +8,12 @@
 //   and once as a later start, with the caches that one earlier start of the
 //   program left in the profile (Mesa's compiled shaders, Qt's shader cache),
 //   as a user who has stored documents has them;
-// - on a profile with 10,000 protocols and 10,000 assays, as a later start,
-//   against twice the later start with 1,000 and 1,000: a start whose cost
-//   grows with the stored documents, not faster, stays within it.
+// - on profiles with 10,000 and with 20,000 protocols and as many assays, as
+//   later starts: the first against twice the later start with 1,000, the
+//   second against twice the one with 10,000. A start whose cost grows with
+//   the stored documents, not faster, stays within both. Last, what each
+//   stored pair adds to the later start: from none (the empty profile's later
+//   start) to 1,000, from 1,000 to 10,000 and from 10,000 to 20,000.
 //
 // The program logs one line when its main window has swapped its first
 // frame, naming the page and the number of listed documents; the time is
@@ -33,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -47,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -57,6 +62,7 @@ using seconds = std::chrono::duration<double>;
 constexpr int runs = 5;
 constexpr int stored_documents = 1000;
 constexpr int many_stored_documents = 10000;
+constexpr int most_stored_documents = 20000;
 constexpr seconds first_frame_target{1.2};
 constexpr seconds filled_workspace_target{2.0};
 constexpr std::chrono::seconds run_limit{60};
@@ -148,39 +154,85 @@ void copy_folder(const QString& from, const QString& to)
     }
 }
 
-// One Xvfb server for all runs, on the display number it picks itself.
+// One Xvfb server for the runs, on the display number it picks itself.
+// Other programs start and stop X servers of their own meanwhile (test runs
+// under xvfb-run, screenshot scenarios); a server of theirs that gives up may
+// take our display's socket with it. So before each run the server is checked
+// through the socket the started program connects to (in its own network
+// namespace only the socket file is reachable, not the abstract one), and
+// started again where it is gone.
 class VirtualScreen
 {
 public:
-    VirtualScreen()
+    VirtualScreen() { start(); }
+    ~VirtualScreen() { stop(); }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    // The display of a server that is up, started again when it is not.
+    const QString& display()
+    {
+        if (!reachable()) {
+            fmt::print(stderr, "bench_startup: the X server on {} is gone, starting another\n",
+                       m_display.toStdString());
+            stop();
+            start();
+            if (!reachable())
+                fail("the restarted Xvfb cannot be reached");
+        }
+        return m_display;
+    }
+
+private:
+    void start()
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             fail("Xvfb is not installed (Debian package xvfb)");
+        m_server = std::make_unique<QProcess>();
         // -displayfd 1: the server writes its display number to standard
         // output once it accepts clients.
-        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        if (!m_server.waitForStarted())
+        m_server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp")});
+        if (!m_server->waitForStarted())
             fail("Xvfb did not start");
         QByteArray number;
         while (!number.contains('\n')) {
-            if (!m_server.waitForReadyRead(10'000))
+            if (!m_server->waitForReadyRead(10'000))
                 fail("Xvfb named no display");
-            number += m_server.readAllStandardOutput();
+            number += m_server->readAllStandardOutput();
         }
-        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        m_number = QString::fromLatin1(number.trimmed());
+        m_display = QStringLiteral(":") + m_number;
     }
-    ~VirtualScreen()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
-    const QString& display() const { return m_display; }
 
-private:
-    QProcess m_server;
+    void stop()
+    {
+        if (!m_server)
+            return;
+        m_server->terminate();
+        if (!m_server->waitForFinished(10'000)) {
+            m_server->kill();
+            m_server->waitForFinished();
+        }
+        m_server.reset();
+    }
+
+    // Our server still runs and accepts a client on its socket file.
+    bool reachable() const
+    {
+        if (!m_server || m_server->state() != QProcess::Running)
+            return false;
+        QLocalSocket probe;
+        probe.connectToServer(QStringLiteral("/tmp/.X11-unix/X") + m_number);
+        const bool connected = probe.waitForConnected(2000);
+        probe.abort();
+        return connected;
+    }
+
+    std::unique_ptr<QProcess> m_server;
+    QString m_number;
     QString m_display;
 };
 
@@ -190,9 +242,16 @@ struct Run
     QString shown; // the rest of the first-frame line: the page and the lists
 };
 
+// A start that could not reach its X server: the display went away under it.
+struct DisplayLost
+{
+};
+
+const QString no_display_line = QStringLiteral("could not connect to display");
+
 // Starts the program on the profile and waits for its first frame; then asks
 // it to quit.
-Run start_and_wait(const QString& profile, const QString& display)
+std::variant<Run, DisplayLost> start_and_wait(const QString& profile, const QString& display)
 {
     QProcess program;
     program.setProcessEnvironment(profile_environment(profile, display));
@@ -213,8 +272,11 @@ Run start_and_wait(const QString& profile, const QString& display)
         if (clock.elapsed() > std::chrono::milliseconds(run_limit).count())
             fail("no first frame within a minute; output:\n" + output.toStdString());
         if (!program.waitForReadyRead(1000)) {
-            if (program.state() != QProcess::Running)
+            if (program.state() != QProcess::Running) {
+                if (QString::fromUtf8(output).contains(no_display_line))
+                    return DisplayLost{};
                 fail("Pimrose ended before its first frame; output:\n" + output.toStdString());
+            }
             continue;
         }
         const QByteArray read = program.readAll();
@@ -236,22 +298,36 @@ Run start_and_wait(const QString& profile, const QString& display)
     return *run;
 }
 
+// Starts the program on `profile` itself (its caches stay in the profile),
+// on a server that is up; a start whose display went away under it is made
+// again on a new server.
+Run start_on_screen(const QString& profile, VirtualScreen& screen)
+{
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        auto outcome = start_and_wait(profile, screen.display());
+        if (auto* run = std::get_if<Run>(&outcome))
+            return *run;
+    }
+    fail("Pimrose could not reach an X server in three starts");
+}
+
 // Starts the program on a fresh copy of the profile, which stays as it was.
-Run run_once(const QString& profile, const QString& display)
+Run run_once(const QString& profile, VirtualScreen& screen)
 {
     QTemporaryDir copy(QDir::tempPath() + QStringLiteral("/orv-bench-startup-run-XXXXXX"));
     copy_folder(profile, copy.path());
-    return start_and_wait(copy.path(), display);
+    return start_on_screen(copy.path(), screen);
 }
 
 // The median of the runs on `profile`, each of which must show `shown` (the
 // page, and the listed documents): a start that lists fewer documents than
 // were stored measures something else.
-seconds median_start(const QString& profile, const QString& display, const QString& shown)
+seconds median_start(const QString& profile, VirtualScreen& screen, const QString& shown)
 {
     std::vector<seconds> times;
     for (int i = 0; i < runs; ++i) {
-        const Run run = run_once(profile, display);
+        const Run run = run_once(profile, screen);
         if (run.shown != shown)
             fail(fmt::format("the first frame showed {}, not {}", run.shown.toStdString(), shown.toStdString()));
         times.push_back(run.firstFrame);
@@ -266,10 +342,10 @@ QString workspace_shown(int count)
 }
 
 // Reports the median start on `profile` against `target`; answers the median.
-seconds report_profile(const std::string& name, const QString& profile, const QString& display,
+seconds report_profile(const std::string& name, const QString& profile, VirtualScreen& screen,
                        const QString& shown, seconds target, const std::string& target_name = {})
 {
-    const seconds median = median_start(profile, display, shown);
+    const seconds median = median_start(profile, screen, shown);
     bench::report_ratio(fmt::format("{}: launch to first frame ({})", name, shown.toStdString()),
                         fmt::format("{} (median of {})", bench::format_duration(median), runs), median / target,
                         target_name.empty() ? fmt::format("the {:.1f} s target", target.count()) : target_name);
@@ -281,36 +357,67 @@ std::string documents_text(int count)
     return fmt::format("{} protocols and {} assays", count, count);
 }
 
+// A profile of `count` stored pairs, started once so that it holds the
+// caches of an earlier start.
+QString started_profile(const QString& profiles, const QString& name, int count, const QString& settings_from,
+                        VirtualScreen& screen)
+{
+    const QString profile = profiles + QLatin1Char('/') + name;
+    fill_profile(profile_environment(profile, screen.display()), count);
+    // This process keeps the settings file of the first profile it wrote;
+    // the user's settings go along with the copy.
+    if (!settings_from.isEmpty())
+        copy_folder(settings_from + QStringLiteral("/config"), profile + QStringLiteral("/config"));
+    start_on_screen(profile, screen);
+    return profile;
+}
+
+// What each stored pair adds to the later start, between two profiles.
+void report_cost_per_pair(int from_count, seconds from, int to_count, seconds to)
+{
+    const double pairs = to_count - from_count;
+    bench::report(fmt::format("later start, each stored pair from {} to {}", from_count, to_count),
+                  bench::format_duration((to - from) / pairs));
+}
+
 void run_benchmark()
 {
     QTemporaryDir profiles(QDir::tempPath() + QStringLiteral("/orv-bench-startup-XXXXXX"));
     if (!profiles.isValid())
         fail("no temporary folder");
-    const VirtualScreen screen;
+    VirtualScreen screen;
 
     const QString empty = profiles.filePath(QStringLiteral("empty"));
     profile_environment(empty, screen.display());
-    report_profile("empty profile (first start)", empty, screen.display(), QStringLiteral("the welcome page"),
+    report_profile("empty profile (first start)", empty, screen, QStringLiteral("the welcome page"),
                    first_frame_target);
+    // The empty profile's later start, the base of the cost per stored pair.
+    start_on_screen(empty, screen);
+    const seconds empty_later = median_start(empty, screen, QStringLiteral("the welcome page"));
 
     const QString filled = profiles.filePath(QStringLiteral("filled"));
     fill_profile(profile_environment(filled, screen.display()), stored_documents);
     const std::string documents = documents_text(stored_documents);
-    report_profile(documents + ", first start (no caches)", filled, screen.display(),
-                   workspace_shown(stored_documents), filled_workspace_target);
-    start_and_wait(filled, screen.display());
+    report_profile(documents + ", first start (no caches)", filled, screen, workspace_shown(stored_documents),
+                   filled_workspace_target);
+    start_on_screen(filled, screen);
     const seconds later = report_profile(documents + ", later start (the caches of one earlier start)", filled,
-                                         screen.display(), workspace_shown(stored_documents), filled_workspace_target);
+                                         screen, workspace_shown(stored_documents), filled_workspace_target);
 
-    const QString many = profiles.filePath(QStringLiteral("many"));
-    fill_profile(profile_environment(many, screen.display()), many_stored_documents);
-    // This process keeps the settings file of the first profile it wrote;
-    // the user's settings go along with the copy.
-    copy_folder(filled + QStringLiteral("/config"), many + QStringLiteral("/config"));
-    start_and_wait(many, screen.display());
-    report_profile(documents_text(many_stored_documents) + ", later start", many, screen.display(),
-                   workspace_shown(many_stored_documents), 2 * later,
-                   fmt::format("twice the later start with {}", documents));
+    const QString many = started_profile(profiles.path(), QStringLiteral("many"), many_stored_documents, filled, screen);
+    const seconds many_later = report_profile(documents_text(many_stored_documents) + ", later start", many, screen,
+                                              workspace_shown(many_stored_documents), 2 * later,
+                                              fmt::format("twice the later start with {}", documents));
+
+    const QString most = started_profile(profiles.path(), QStringLiteral("most"), most_stored_documents, filled, screen);
+    const seconds most_later = report_profile(documents_text(most_stored_documents) + ", later start", most, screen,
+                                              workspace_shown(most_stored_documents), 2 * many_later,
+                                              fmt::format("twice the later start with {}",
+                                                          documents_text(many_stored_documents)));
+
+    report_cost_per_pair(0, empty_later, stored_documents, later);
+    report_cost_per_pair(stored_documents, later, many_stored_documents, many_later);
+    report_cost_per_pair(many_stored_documents, many_later, most_stored_documents, most_later);
 }
 
 } // namespace
