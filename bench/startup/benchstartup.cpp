@@ -13,7 +13,10 @@
 //   second against twice the one with 10,000. A start whose cost grows with
 //   the stored documents, not faster, stays within both. Last, what each
 //   stored pair adds to the later start: from none (the empty profile's later
-//   start) to 1,000, from 1,000 to 10,000 and from 10,000 to 20,000.
+//   start) to 1,000, from 1,000 to 10,000 and from 10,000 to 20,000;
+// - the quit of the 10,000 and 20,000 profiles (SIGTERM right after the first
+//   frame to the end of the program), against ten times the quit with 1,000
+//   and twice the quit with 10,000.
 //
 // The program logs one line when its main window has swapped its first
 // frame, naming the page and the number of listed documents; the time is
@@ -240,6 +243,7 @@ struct Run
 {
     seconds firstFrame{};
     QString shown; // the rest of the first-frame line: the page and the lists
+    seconds quit{}; // from SIGTERM right after the first frame to the end
 };
 
 // A start that could not reach its X server: the display went away under it.
@@ -290,11 +294,14 @@ std::variant<Run, DisplayLost> start_and_wait(const QString& profile, const QStr
                           line.mid(at + first_frame_line.size()).remove(QRegularExpression(QStringLiteral("^[: ]+")))};
         }
     }
+    QElapsedTimer quitting;
+    quitting.start();
     program.terminate();
     if (!program.waitForFinished(30'000)) {
         program.kill();
         program.waitForFinished();
     }
+    run->quit = std::chrono::nanoseconds(quitting.nsecsElapsed());
     return *run;
 }
 
@@ -323,16 +330,24 @@ Run run_once(const QString& profile, VirtualScreen& screen)
 // The median of the runs on `profile`, each of which must show `shown` (the
 // page, and the listed documents): a start that lists fewer documents than
 // were stored measures something else.
-seconds median_start(const QString& profile, VirtualScreen& screen, const QString& shown)
+struct Medians
 {
-    std::vector<seconds> times;
+    seconds start; // launch to first frame
+    seconds quit;  // SIGTERM to the end
+};
+
+Medians median_start(const QString& profile, VirtualScreen& screen, const QString& shown)
+{
+    std::vector<seconds> starts;
+    std::vector<seconds> quits;
     for (int i = 0; i < runs; ++i) {
         const Run run = run_once(profile, screen);
         if (run.shown != shown)
             fail(fmt::format("the first frame showed {}, not {}", run.shown.toStdString(), shown.toStdString()));
-        times.push_back(run.firstFrame);
+        starts.push_back(run.firstFrame);
+        quits.push_back(run.quit);
     }
-    return bench::median(times);
+    return {bench::median(starts), bench::median(quits)};
 }
 
 // What the first frame shows with `count` stored protocols and assays.
@@ -341,15 +356,26 @@ QString workspace_shown(int count)
     return QStringLiteral("the workspace, %1 protocols and %1 assays listed").arg(count);
 }
 
-// Reports the median start on `profile` against `target`; answers the median.
-seconds report_profile(const std::string& name, const QString& profile, VirtualScreen& screen,
+// Reports the median start on `profile` against `target`; answers the
+// medians of the start and the quit.
+Medians report_profile(const std::string& name, const QString& profile, VirtualScreen& screen,
                        const QString& shown, seconds target, const std::string& target_name = {})
 {
-    const seconds median = median_start(profile, screen, shown);
+    const Medians medians = median_start(profile, screen, shown);
     bench::report_ratio(fmt::format("{}: launch to first frame ({})", name, shown.toStdString()),
-                        fmt::format("{} (median of {})", bench::format_duration(median), runs), median / target,
+                        fmt::format("{} (median of {})", bench::format_duration(medians.start), runs),
+                        medians.start / target,
                         target_name.empty() ? fmt::format("the {:.1f} s target", target.count()) : target_name);
-    return median;
+    return medians;
+}
+
+// Reports the median quit of a profile against `reference` (twice the quit
+// of a profile half as large, or a tenth as large).
+void report_quit(const std::string& name, seconds quit, seconds reference, const std::string& reference_name)
+{
+    bench::report_ratio(fmt::format("{}: SIGTERM after the first frame to the end", name),
+                        fmt::format("{} (median of {})", bench::format_duration(quit), runs), quit / reference,
+                        reference_name);
 }
 
 std::string documents_text(int count)
@@ -393,7 +419,7 @@ void run_benchmark()
                    first_frame_target);
     // The empty profile's later start, the base of the cost per stored pair.
     start_on_screen(empty, screen);
-    const seconds empty_later = median_start(empty, screen, QStringLiteral("the welcome page"));
+    const seconds empty_later = median_start(empty, screen, QStringLiteral("the welcome page")).start;
 
     const QString filled = profiles.filePath(QStringLiteral("filled"));
     fill_profile(profile_environment(filled, screen.display()), stored_documents);
@@ -401,23 +427,28 @@ void run_benchmark()
     report_profile(documents + ", first start (no caches)", filled, screen, workspace_shown(stored_documents),
                    filled_workspace_target);
     start_on_screen(filled, screen);
-    const seconds later = report_profile(documents + ", later start (the caches of one earlier start)", filled,
+    const Medians later = report_profile(documents + ", later start (the caches of one earlier start)", filled,
                                          screen, workspace_shown(stored_documents), filled_workspace_target);
 
+    const std::string many_documents = documents_text(many_stored_documents);
     const QString many = started_profile(profiles.path(), QStringLiteral("many"), many_stored_documents, filled, screen);
-    const seconds many_later = report_profile(documents_text(many_stored_documents) + ", later start", many, screen,
-                                              workspace_shown(many_stored_documents), 2 * later,
+    const Medians many_later = report_profile(many_documents + ", later start", many, screen,
+                                              workspace_shown(many_stored_documents), 2 * later.start,
                                               fmt::format("twice the later start with {}", documents));
 
+    const std::string most_documents = documents_text(most_stored_documents);
     const QString most = started_profile(profiles.path(), QStringLiteral("most"), most_stored_documents, filled, screen);
-    const seconds most_later = report_profile(documents_text(most_stored_documents) + ", later start", most, screen,
-                                              workspace_shown(most_stored_documents), 2 * many_later,
-                                              fmt::format("twice the later start with {}",
-                                                          documents_text(many_stored_documents)));
+    const Medians most_later = report_profile(most_documents + ", later start", most, screen,
+                                              workspace_shown(most_stored_documents), 2 * many_later.start,
+                                              fmt::format("twice the later start with {}", many_documents));
 
-    report_cost_per_pair(0, empty_later, stored_documents, later);
-    report_cost_per_pair(stored_documents, later, many_stored_documents, many_later);
-    report_cost_per_pair(many_stored_documents, many_later, most_stored_documents, most_later);
+    report_quit(many_documents, many_later.quit, 10 * later.quit, fmt::format("ten times the quit with {}", documents));
+    report_quit(most_documents, most_later.quit, 2 * many_later.quit,
+                fmt::format("twice the quit with {}", many_documents));
+
+    report_cost_per_pair(0, empty_later, stored_documents, later.start);
+    report_cost_per_pair(stored_documents, later.start, many_stored_documents, many_later.start);
+    report_cost_per_pair(many_stored_documents, many_later.start, most_stored_documents, most_later.start);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <utility>
+#include <vector>
 
 namespace utility {
 namespace {
@@ -22,6 +24,12 @@ class LanguageChangeWatcher;
 // It counts the watchers that wait for a change (the others have their call
 // queued), so that the further LanguageChange events of a burst (a window
 // passes one to each of its items) cost nothing once none waits.
+//
+// The queued calls of a burst run from one posted event of the filter's own,
+// not one per watcher: Qt searches the whole queue of posted events for each
+// object destroyed while it has one waiting, so with thousands of documents
+// (each keeps a few watchers) a quit right after a change of language took
+// time growing with the square of the documents.
 class LanguageChangeFilter final : public QObject
 {
 public:
@@ -51,11 +59,15 @@ public:
             --m_waiting;
         m_watchers.erase(place);
     }
-    // A watcher's call was queued, or has run and it waits again.
-    void call_queued() { --m_waiting; }
+    // Queues the watcher's call behind those already queued.
+    void queue_call(LanguageChangeWatcher* watcher);
+    // A watcher's call has run: it waits again.
     void call_ran() { ++m_waiting; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     explicit LanguageChangeFilter(QObject* parent)
@@ -63,8 +75,19 @@ private:
     {
     }
 
+    static QEvent::Type run_event_type()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    void run_queued_calls();
+
     Watchers m_watchers;
     std::size_t m_waiting = 0;
+    // The watchers whose call waits, in the order they were told; one that
+    // is destroyed meanwhile reads as null and is passed over.
+    std::vector<QPointer<LanguageChangeWatcher>> m_queued;
 };
 
 // Merges a burst of LanguageChange events into one queued call.
@@ -90,39 +113,57 @@ public:
         if (m_pending)
             return;
         m_pending = true;
-        m_filter->call_queued();
-        // The application passes the change on to its windows by posting
-        // further LanguageChange events. A low-priority event runs after
-        // them, so the whole burst ends in one call. Qt drops the event if
-        // the watcher is destroyed first.
-        QCoreApplication::postEvent(this, new QEvent(run_event_type()), Qt::LowEventPriority);
+        m_filter->queue_call(this);
     }
 
-protected:
-    bool event(QEvent* event) override
+    // The queued call, once the burst has passed.
+    void run()
     {
-        if (event->type() != run_event_type())
-            return QObject::event(event);
+        if (!m_pending)
+            return;
         m_pending = false;
         if (m_filter)
             m_filter->call_ran();
         if (m_callback)
             m_callback();
-        return true;
     }
 
 private:
-    static QEvent::Type run_event_type()
-    {
-        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return type;
-    }
-
     QPointer<LanguageChangeFilter> m_filter;
     std::function<void()> m_callback;
     LanguageChangeFilter::Watchers::iterator m_place;
     bool m_pending = false;
 };
+
+void LanguageChangeFilter::queue_call(LanguageChangeWatcher* watcher)
+{
+    --m_waiting;
+    // The application passes the change on to its windows by posting further
+    // LanguageChange events. A low-priority event runs after them, so the
+    // whole burst ends in one call of each watcher.
+    if (m_queued.empty())
+        QCoreApplication::postEvent(this, new QEvent(run_event_type()), Qt::LowEventPriority);
+    m_queued.emplace_back(watcher);
+}
+
+bool LanguageChangeFilter::event(QEvent* event)
+{
+    if (event->type() != run_event_type())
+        return QObject::event(event);
+    run_queued_calls();
+    return true;
+}
+
+void LanguageChangeFilter::run_queued_calls()
+{
+    // A call may change the language again, which queues anew behind a new
+    // event, or destroy watchers still queued here.
+    const auto queued = std::exchange(m_queued, {});
+    for (const auto& watcher : queued) {
+        if (watcher)
+            watcher->run();
+    }
+}
 
 bool LanguageChangeFilter::eventFilter(QObject* watched, QEvent* event)
 {

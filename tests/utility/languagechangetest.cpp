@@ -167,6 +167,46 @@ TEST_F(LanguageChange, WatchersMadeOrGoneDuringABurst)
     EXPECT_EQ(called, (std::vector<std::string>{"made during the burst", "newer"}));
 }
 
+// Counts the posted events of registered types that the application delivers.
+class CustomEventCounter : public QObject
+{
+public:
+    CustomEventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~CustomEventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    CustomEventCounter(const CustomEventCounter&) = delete;
+    CustomEventCounter& operator=(const CustomEventCounter&) = delete;
+
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() >= QEvent::User && event->type() <= QEvent::MaxUser)
+            ++delivered;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Qt searches its whole queue of posted events for every object destroyed
+// while one of its own waits there. So the watchers of a burst share one
+// posted event: thousands of documents, each with a few watchers, are then
+// destroyed in time that grows with their number, not with its square.
+TEST_F(LanguageChange, ABurstPostsOneEventForAllWatchers)
+{
+    constexpr int watchers = 1000;
+    QObject context;
+    int calls = 0;
+    for (int watcher = 0; watcher < watchers; ++watcher)
+        utility::on_language_change(&context, [&] { ++calls; });
+    CustomEventCounter counter;
+
+    change_language();
+    ASSERT_TRUE(orv::test::wait_for([&] { return calls == watchers; }));
+    orv::test::settle_quietly();
+    EXPECT_EQ(calls, watchers);
+    EXPECT_EQ(counter.delivered, 1);
+}
+
 TEST_F(LanguageChange, EventsStillReachTheirReceivers)
 {
     QObject context;
