@@ -12,8 +12,8 @@
 //   later starts: the first against twice the later start with 1,000, the
 //   second against twice the one with 10,000. A start whose cost grows with
 //   the stored documents, not faster, stays within both. Last, what each
-//   stored pair adds to the later start: from none (the empty profile's later
-//   start) to 1,000, from 1,000 to 10,000 and from 10,000 to 20,000;
+//   stored pair costs: each later start divided by its pairs, and what the
+//   pairs add from 1,000 to 10,000 and from 10,000 to 20,000;
 // - the quit of the 10,000 and 20,000 profiles (SIGTERM right after the first
 //   frame to the end of the program), against ten times the quit with 1,000
 //   and twice the quit with 10,000.
@@ -398,8 +398,15 @@ QString started_profile(const QString& profiles, const QString& name, int count,
     return profile;
 }
 
+// The later start of a profile divided by its stored pairs (the fixed cost
+// of a start included).
+void report_cost_per_pair(int count, seconds start)
+{
+    bench::report(fmt::format("later start per stored pair, {} pairs", count), bench::format_duration(start / count));
+}
+
 // What each stored pair adds to the later start, between two profiles.
-void report_cost_per_pair(int from_count, seconds from, int to_count, seconds to)
+void report_cost_per_added_pair(int from_count, seconds from, int to_count, seconds to)
 {
     const double pairs = to_count - from_count;
     bench::report(fmt::format("later start, each stored pair from {} to {}", from_count, to_count),
@@ -417,9 +424,6 @@ void run_benchmark()
     profile_environment(empty, screen.display());
     report_profile("empty profile (first start)", empty, screen, QStringLiteral("the welcome page"),
                    first_frame_target);
-    // The empty profile's later start, the base of the cost per stored pair.
-    start_on_screen(empty, screen);
-    const seconds empty_later = median_start(empty, screen, QStringLiteral("the welcome page")).start;
 
     const QString filled = profiles.filePath(QStringLiteral("filled"));
     fill_profile(profile_environment(filled, screen.display()), stored_documents);
@@ -446,9 +450,11 @@ void run_benchmark()
     report_quit(most_documents, most_later.quit, 2 * many_later.quit,
                 fmt::format("twice the quit with {}", many_documents));
 
-    report_cost_per_pair(0, empty_later, stored_documents, later.start);
-    report_cost_per_pair(stored_documents, later.start, many_stored_documents, many_later.start);
-    report_cost_per_pair(many_stored_documents, many_later.start, most_stored_documents, most_later.start);
+    report_cost_per_pair(stored_documents, later.start);
+    report_cost_per_pair(many_stored_documents, many_later.start);
+    report_cost_per_pair(most_stored_documents, most_later.start);
+    report_cost_per_added_pair(stored_documents, later.start, many_stored_documents, many_later.start);
+    report_cost_per_added_pair(many_stored_documents, many_later.start, most_stored_documents, most_later.start);
 }
 
 } // namespace
