@@ -1,6 +1,6 @@
 // Times the curve fits of standard curves: one fit per method (and per weight
-// mode where the method optimises a weighted objective) on a 9-point and a
-// 96-point curve, then the inverse image of each fitted curve over 10,000
+// mode where the method optimises a weighted objective) on a 9-point, a
+// 12-point and a 96-point curve, then the inverse image of each fitted curve over 10,000
 // responses. The samples follow a four-parameter logistic with 3 % noise
 // drawn with a fixed seed, so every run fits the same data.
 #include "bench/support/benchmark.h"
@@ -125,8 +125,9 @@ void bench_inverse(const std::vector<math::Point2D>& samples, math::FittingAlgor
 int main()
 {
     const auto small = standard_curve(9, 20260609);
+    const auto twelve = standard_curve(12, 20260609);
     const auto large = standard_curve(96, 20260609);
-    for (const auto* samples : {&small, &large}) {
+    for (const auto* samples : {&small, &twelve, &large}) {
         for (auto algorithm : all_methods) {
             if (!optimising(algorithm)) {
                 bench_fit(*samples, algorithm, math::FittingWeightMode::Unit);

@@ -9,8 +9,7 @@
 namespace orv::foundation::math {
 namespace {
 
-// Knots (and parameters) closer than this count as equal.
-constexpr double knot_epsilon = 1e-4;
+constexpr double knot_epsilon = BSpline::parameter_tolerance;
 
 // The constants of the relaxed uniform cubic B-spline, kept in single
 // precision so stored splines match those written before.

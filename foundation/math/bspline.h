@@ -61,8 +61,12 @@ public:
     // are merged; otherwise BSplineError ("underivable").
     BSpline derive(std::size_t n, double epsilon) const;
 
+    // Parameters (and knots) closer than this count as equal.
+    static constexpr double parameter_tolerance = 1e-4;
+
     // The part of the spline between parameters u0 and u1 (swapped when u0 > u1).
-    // Raises BSplineError "empty domain" when they lie within 1e-4 of each other.
+    // Raises BSplineError "empty domain" when they are equal (within the
+    // parameter tolerance).
     BSpline sub_spline(double u0, double u1) const;
 
     // Halves the domain at most `max_iter` times looking for a point whose

@@ -31,9 +31,25 @@ double derivative(std::span<const double> k, double x)
     return -(std::pow(u + 1.0, -1.0 - k[4]) * (u * ((k[1] * k[4]) * (k[0] - k[3])))) / x;
 }
 
+// With s = 1/(u + 1) and q = s^g the image is d + (a − d)·q, and u·s = 1 − s
+// keeps every partial finite where u overflows. Where q is 0 (x = 0 on a
+// falling curve) the curve stands at its asymptote d, which only d moves.
+void gradient(std::span<const double> k, double x, std::span<double> partials)
+{
+    const double s = 1.0 / (std::pow(x / k[2], k[1]) + 1.0);
+    const double q = std::pow(s, k[4]);
+    const bool inside = x > 0.0 && q > 0.0;
+    const double common = (k[0] - k[3]) * k[4] * q * (1.0 - s);
+    partials[0] = q;
+    partials[1] = inside ? -common * std::log(x / k[2]) : 0.0;
+    partials[2] = inside ? common * k[1] / k[2] : 0.0;
+    partials[3] = 1.0 - q;
+    partials[4] = q > 0.0 ? (k[0] - k[3]) * q * std::log(s) : 0.0;
+}
+
 const logistic::detail::LogisticModel& model()
 {
-    static const logistic::detail::LogisticModel instance{5, image, inverse, parameter_template()};
+    static const logistic::detail::LogisticModel instance{5, image, inverse, gradient, parameter_template()};
     return instance;
 }
 

@@ -30,9 +30,22 @@ double derivative(std::span<const double> k, double x)
     return -(u * (k[1] * (k[0] - k[3]))) / (x * ((u + 1.0) * (u + 1.0)));
 }
 
+// With s = 1/(u + 1) the image is d + (a − d)·s, and u·s = 1 − s keeps every
+// partial finite where u overflows. At x = 0 the curve stands at an
+// asymptote, which neither the slope nor the inflection moves.
+void gradient(std::span<const double> k, double x, std::span<double> partials)
+{
+    const double s = 1.0 / (std::pow(x / k[2], k[1]) + 1.0);
+    const double common = (k[0] - k[3]) * s * (1.0 - s);
+    partials[0] = s;
+    partials[1] = x > 0.0 ? -common * std::log(x / k[2]) : 0.0;
+    partials[2] = x > 0.0 ? common * k[1] / k[2] : 0.0;
+    partials[3] = 1.0 - s;
+}
+
 const logistic::detail::LogisticModel& model()
 {
-    static const logistic::detail::LogisticModel instance{4, image, inverse, parameter_template()};
+    static const logistic::detail::LogisticModel instance{4, image, inverse, gradient, parameter_template()};
     return instance;
 }
 

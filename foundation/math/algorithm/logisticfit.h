@@ -16,6 +16,8 @@ struct LogisticModel
     std::size_t dimension;
     double (*image)(std::span<const double> coefficients, double x);
     double (*inverse)(std::span<const double> coefficients, double y);
+    // The partial derivatives of the image at x by each coefficient.
+    void (*gradient)(std::span<const double> coefficients, double x, std::span<double> partials);
     const std::vector<FittingParameter>& layout;
 };
 

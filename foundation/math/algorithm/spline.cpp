@@ -39,10 +39,11 @@ enum Position : std::size_t {
 
 // Bisection settings: at most 50 halvings of the parameter domain.
 constexpr std::size_t bisect_limit = 50;
-// Tolerance of the zero search in the derivative and of the inverse function.
+// Tolerance of the zero search in dy/dt and of the inverse function on y.
 constexpr double zero_tolerance = 1e-4;
 // The inverse settles the concentration to this share of the standards'
-// range, below what the result tables show.
+// range and of the concentration itself, below what the result tables show:
+// standards diluted over decades read back at the lowest as at the highest.
 constexpr double inverse_settle = 1e-9;
 // Continuity tolerance of the derivative, in single precision as stored splines had it.
 constexpr double derive_tolerance = static_cast<double>(1e-5f);
@@ -77,7 +78,8 @@ struct Line
 };
 
 // Whether component c of the derivative piece has a zero: a strict bisection
-// rising or falling finds one (and the curve can be evaluated there).
+// rising or falling finds one within the tolerance (and the curve can be
+// evaluated there).
 bool has_zero(const BSpline& curve, const BSpline& piece, std::size_t component)
 {
     for (const bool rising : {true, false}) {
@@ -122,7 +124,7 @@ bool rises_in_x(const BSpline& curve)
 // The inverse's bisection on y over the whole parameter domain, halving as
 // the strict bisection of the stored spline does and failing where it fails
 // (no point within the tolerance of y), but going on until the concentration
-// is settled to `settle` or the halvings run out.
+// is settled to `settle`, or to that share of itself, or the halvings run out.
 std::optional<double> bisect_concentration(const BSpline& spline, double y, bool increasing, double settle)
 {
     auto [lo, hi] = spline.domain();
@@ -145,7 +147,7 @@ std::optional<double> bisect_concentration(const BSpline& spline, double y, bool
             hi = mid;
             x_hi = x;
         }
-        if (reached && std::fabs(x_hi - x_lo) <= settle)
+        if (reached && std::fabs(x_hi - x_lo) <= std::min(settle, inverse_settle * std::fabs(x)))
             return x;
     }
     return reached ? std::optional<double>(x) : std::nullopt;
@@ -240,19 +242,23 @@ FittingResult optimize(std::vector<Point2D> samples)
             }
         }
 
+        // Whether y turns anywhere between the first and the last of these
+        // parameters, piece by piece. Where a segment's x barely moves at
+        // first, neighbouring parameters can coincide: they bound no piece of
+        // their own, and the piece runs on to the next parameter that differs.
         bool turning_y = false;
-        bool turning_x = false;
-        for (std::size_t i = 0; i + 1 < parameters.size(); ++i) {
-            const auto [lo, hi] = std::minmax(parameters[i], parameters[i + 1]);
-            const auto piece = derivative.sub_spline(lo, hi);
-            turning_x = has_zero(curve, piece, x_component) || turning_x;
-            turning_y = has_zero(curve, piece, y_component) || turning_y;
+        double from = parameters.front();
+        for (std::size_t i = 1; i < parameters.size(); ++i) {
+            if (std::fabs(parameters[i] - from) < BSpline::parameter_tolerance)
+                continue;
+            turning_y = has_zero(curve, derivative.sub_spline(from, parameters[i]), y_component) || turning_y;
+            from = parameters[i];
         }
 
-        if (turning_x)
-            return std::unexpected(fitting_error::not_a_function);
+        // x rises along every segment (tested exactly above), so the curve
+        // never turns back on itself.
         result[monotonic].value = !turning_y;
-        result[self_intersection_free].value = !turning_x;
+        result[self_intersection_free].value = true;
         result[spline_data].value = curve.to_json();
         result[limits_x].value = min_x;
         result[limits_y].value = max_y;

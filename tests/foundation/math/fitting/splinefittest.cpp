@@ -205,3 +205,97 @@ TEST(SplineFit, InverseSettlesTheConcentrationOnAnyResponseSpan)
 }
 
 } // namespace
+
+namespace spline_units {
+
+// Standards of one shape, their concentrations multiplied by `scale`.
+std::vector<Point2D> scaled(const std::vector<Point2D>& standards, double scale)
+{
+    std::vector<Point2D> samples;
+    for (const auto& s : standards)
+        samples.push_back({s.x * scale, s.y});
+    return samples;
+}
+
+std::vector<Point2D> along(std::initializer_list<double> xs, double (*response)(double))
+{
+    std::vector<Point2D> samples;
+    for (const double x : xs)
+        samples.push_back({x, response(x)});
+    return samples;
+}
+
+struct Shape
+{
+    const char* name;
+    std::vector<Point2D> standards;
+};
+
+const Shape shapes[] = {
+    {"linear", along({1, 2, 3, 4, 5, 6}, [](double x) { return 0.1 + 0.3 * x; })},
+    {"saturating", along({1, 2, 4, 8, 16, 32}, [](double x) { return 2.0 * x / (x + 8.0); })},
+    {"falling", along({1, 2, 3, 4, 5}, [](double x) { return 1.7 - 0.3 * x; })},
+    {"flat top", {{1, 0.4}, {2, 0.8}, {3, 1.2}, {4, 1.6}, {5, 1.6}, {6, 1.6}}},
+};
+
+const double scales[] = {1e-6, 1e-3, 1.0, 1e3};
+
+} // namespace spline_units
+
+// Whether a curve follows the standards depends on its shape, not on the unit
+// its concentrations are given in (mol/l or nmol/l): every shape is accepted
+// at every scale and reads the concentrations of the unscaled curve times
+// the scale; tenfold standards turn back at every scale.
+TEST(SplineFit, TheUnitOfConcentrationChangesNothingButTheScale)
+{
+    using namespace spline_units;
+    const auto tenfold = along({1, 10, 100, 1000}, [](double x) { return 2.0 * x / (x + 100.0); });
+    for (const double scale : scales) {
+        SCOPED_TRACE(scale);
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(shape.name);
+            const auto unscaled = spline::optimize(shape.standards);
+            const auto result = spline::optimize(scaled(shape.standards, scale));
+            ASSERT_TRUE(unscaled.has_value());
+            ASSERT_TRUE(result.has_value()) << "error " << result.error();
+            EXPECT_EQ(flag(*result, 0), flag(*unscaled, 0));
+            const auto image = spline::make_image_function(*unscaled);
+            const auto inverse = spline::make_inverse_image_function(*unscaled);
+            const auto scaled_image = spline::make_image_function(*result);
+            const auto scaled_inverse = spline::make_inverse_image_function(*result);
+            for (const double x : {1.3, 2.2, 3.7}) {
+                const double y = image(x);
+                EXPECT_NEAR(scaled_image(x * scale), y, 1e-9 * std::abs(y)) << x;
+                EXPECT_NEAR(scaled_inverse(y), inverse(y) * scale, 1e-9 * inverse(y) * scale) << x;
+            }
+        }
+        const auto refused = spline::optimize(scaled(tenfold, scale));
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error(), orv::foundation::math::fitting_error::not_a_function);
+    }
+}
+
+// Ten standards diluted fourfold span five decades; their curve rises
+// throughout and is fitted in every unit, reading each standard back, the
+// lowest as closely as the highest (the curve's joints are placed with
+// single-precision weights, so readings on its flat top come back within
+// about 1e-6).
+TEST(SplineFit, TenStandardsDilutedFourfoldAreFitted)
+{
+    using namespace spline_units;
+    std::vector<Point2D> standards;
+    for (int k = 0; k < 10; ++k) {
+        const double x = std::pow(4.0, k);
+        standards.push_back({x, 0.05 + 2.5 * x / (x + 2000.0)});
+    }
+    for (const double scale : scales) {
+        SCOPED_TRACE(scale);
+        const auto samples = scaled(standards, scale);
+        const auto result = spline::optimize(samples);
+        ASSERT_TRUE(result.has_value()) << "error " << result.error();
+        EXPECT_TRUE(flag(*result, 0));
+        const auto inverse = spline::make_inverse_image_function(*result);
+        for (const auto& s : samples)
+            EXPECT_NEAR(inverse(s.y), s.x, 1e-5 * s.x) << s.x;
+    }
+}
