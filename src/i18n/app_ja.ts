@@ -51,6 +51,10 @@ Cause: %2</source>
         <source>Out of Range</source>
         <translation>範囲外</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>フィッティング失敗</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. 読み取り</translation>

@@ -144,7 +144,7 @@ PlateEvaluationGraphPrivate::add_backfit_generator(const Port<Entries>& measurem
         constraints.producer = protocol_parameters;
         auto& fitter = keep(std::make_unique<flow::Fitter>(nodes_graph, "Fitter"));
         // The results page tells why no concentration is shown.
-        fitter.set_outcome_observer([this](std::optional<std::int32_t> error) { assay->set_fitting_error(error); });
+        fitter.set_outcome_observer([this](std::optional<std::int32_t> error) { assay->take_fit_outcome(error); });
         fitter.constraints().do_set_source(constraints.output<0>());
         fitter.algorithm().do_set_source(method.output<0>());
         fitter.options().do_set_source(options.output<0>());

@@ -458,29 +458,36 @@ TEST_F(PlateRegressionGraphTest, PredefinedParametersAreTheCurveAndTheStandardsT
     }
 }
 
-TEST_F(PlateRegressionGraphTest, AFailedFitWritesNoSamplePointsAndKeepsAnEarlierCurve)
+TEST_F(PlateRegressionGraphTest, AFailedFitGivesNoConcentrationAndLeavesNoEarlierCurve)
 {
     lay_out_plate();
     regression(FittingAlgorithm::FourPL);
     start();
     measure_plate();
     // Three standard wells are too few for four parameters: without a
-    // curve no concentration, so only the standards' points are written.
-    EXPECT_THAT(settle(), ElementsAre("points(2)"));
-    EXPECT_EQ(fitter_failures(1), 1);
-    EXPECT_THAT(assay->fitting_result(LabelType::Sample), IsEmpty());
-    EXPECT_THAT(settle(), ElementsAre("points(2)"));
-    EXPECT_EQ(fitter_failures(1), 1);
+    // curve the tables and points are written with no concentration.
+    const Texts without_curve{"table(3)", "points(3)", "table(2)", "points(2)", "table(0)", "table(1)"};
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(settle(), without_curve);
+        EXPECT_EQ(fitter_failures(1), 1);
+        EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+        const auto points = assay->fitting_result(LabelType::Sample);
+        ASSERT_EQ(points.size(), 2U);
+        EXPECT_TRUE(std::isnan(points[0].x));
+    }
 
-    // With a curve from an earlier settle the samples go on with it.
+    // The curve of an earlier settle goes with the fit that fails.
     protocol->state.regression->fitting_algorithm = module_v1::FittingAlgorithm::Linear;
     settle();
-    const auto fitted = assay_parameters();
-    protocol->state.regression->fitting_algorithm = module_v1::FittingAlgorithm::FourPL;
-    EXPECT_THAT(settle(), ElementsAre("table(3)", "points(3)", "table(2)", "points(2)", "table(0)", "table(1)"));
-    EXPECT_EQ(fitter_failures(1), 1);
-    EXPECT_EQ(assay_parameters(), fitted);
     EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), "6.000 mg/l");
+    protocol->state.regression->fitting_algorithm = module_v1::FittingAlgorithm::FourPL;
+    Texts failed{"parameters"};
+    failed.insert(failed.end(), without_curve.begin(), without_curve.end());
+    EXPECT_EQ(settle(), failed);
+    EXPECT_EQ(fitter_failures(1), 1);
+    EXPECT_THAT(assay_parameters(), IsEmpty());
+    EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+    EXPECT_EQ(assay->fitting_error(), math::fitting_error::too_few_samples);
 }
 
 TEST_F(PlateRegressionGraphTest, NoAlgorithmWithPredefinedParametersFindsNoConcentration)
@@ -511,19 +518,19 @@ TEST_F(PlateRegressionGraphTest, WithoutSampleComponentsTheStandardsAreStillEval
     EXPECT_THAT(assay->result(LabelType::Sample), IsEmpty());
 }
 
-TEST_F(PlateRegressionGraphTest, WithoutRegressionSettingsTheFitFailsAndOnlyPointsAndWellsAreWritten)
+TEST_F(PlateRegressionGraphTest, WithoutRegressionSettingsTheFitFailsAndTheTablesHaveNoConcentration)
 {
     lay_out_plate();
     protocol->state.regression.reset();
     start();
     measure_plate();
     for (int round = 0; round < 2; ++round) {
-        EXPECT_THAT(settle(), ElementsAre("points(2)"));
+        EXPECT_THAT(settle(), ElementsAre("table(3)", "points(3)", "table(2)", "points(2)", "table(0)", "table(1)"));
         EXPECT_EQ(fitter_failures(0), 1);
     }
-    EXPECT_THAT(assay->result_header(LabelType::Sample), IsEmpty());
-    EXPECT_THAT(assay->result_header(LabelType::Standard), IsEmpty());
-    EXPECT_THAT(assay->result_header(LabelType::Blank), IsEmpty());
+    EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+    EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+    EXPECT_EQ(assay->fitting_error(), math::fitting_error::no_method);
     EXPECT_EQ(assay->plate_raw_well_values(0).at(1), 0.375);
 }
 

@@ -51,6 +51,14 @@ inline Evaluate shown_with_error(replicate_standards::Evaluate concentrations,
     };
 }
 
+// No sample has a concentration: none was back-fitted, or each is not a
+// number.
+inline void expect_no_concentration(const Shown& shown)
+{
+    for (const double concentration : shown.concentrations)
+        EXPECT_FALSE(std::isfinite(concentration)) << concentration;
+}
+
 inline const FittingAlgorithm every_method[] = {
     FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic, FittingAlgorithm::FourPL,
     FittingAlgorithm::FivePL, FittingAlgorithm::P2P,       FittingAlgorithm::Spline,
@@ -144,7 +152,7 @@ inline void expect_too_few_finite_standards_fail(const Evaluate& evaluate)
         standards[1].readings = {nan};
         const auto found = evaluate(algorithm, standards, sigmoid_sample_readings);
         EXPECT_EQ(found.fitting_error, foundation::math::fitting_error::too_few_samples);
-        EXPECT_TRUE(found.concentrations.empty());
+        expect_no_concentration(found);
     }
 }
 
@@ -192,7 +200,7 @@ inline void expect_spline_only_as_a_function(const Evaluate& evaluate)
         const auto found = evaluate(FittingAlgorithm::Spline, standards, readings);
         if (!s.function) {
             EXPECT_EQ(found.fitting_error, math::fitting_error::not_a_function);
-            EXPECT_TRUE(found.concentrations.empty());
+            expect_no_concentration(found);
             continue;
         }
         EXPECT_FALSE(found.fitting_error);
