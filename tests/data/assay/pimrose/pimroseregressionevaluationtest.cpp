@@ -448,6 +448,11 @@ TEST_F(PimroseRegressionTest, TooFewFiniteStandardsShowTheErrorAndNoConcentratio
     orv::test::standard_curve_cases::expect_too_few_finite_standards_fail(shown_evaluation());
 }
 
+TEST_F(PimroseRegressionTest, TooFewDistinctConcentrationsShowTheErrorAndNoConcentration)
+{
+    orv::test::standard_curve_cases::expect_too_few_concentrations_fail(shown_evaluation());
+}
+
 TEST_F(PimroseRegressionTest, SplineIsRefusedWhereItIsNoFunctionOfTheConcentration)
 {
     orv::test::standard_curve_cases::expect_spline_only_as_a_function(shown_evaluation());
