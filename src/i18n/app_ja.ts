@@ -55,6 +55,10 @@ Cause: %2</source>
         <source>Fit failed</source>
         <translation>フィッティング失敗</translation>
     </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>除外</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. 読み取り</translation>

@@ -55,6 +55,10 @@ Cause: %2</source>
         <source>Fit failed</source>
         <translation>拟合失败</translation>
     </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>已排除</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. 读数</translation>
