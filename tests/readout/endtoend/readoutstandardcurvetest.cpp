@@ -7,9 +7,9 @@
 #include "readoutrunfixture.h"
 
 #include "app/pythoncsv.h"
+#include "tests/data/assay/pimrose/shownconcentrations.h"
+
 #include "data/applicationsettings.h"
-#include "data/assay/pimrose/pimroseevaluationgraph.h"
-#include "data/assay/resultmodel.h"
 #include "data/persistence/assaypersistencemanager.h"
 #include "foundation/math/fitting.h"
 #include "foundation/math/fittingdispatch.h"
@@ -27,6 +27,7 @@
 namespace readout_run_test {
 namespace {
 
+namespace shown = orv::test::shown_concentrations;
 using orv::foundation::math::FittingAlgorithm;
 using Texts = std::vector<std::string>;
 
@@ -86,47 +87,6 @@ protected:
             [&] { return assay->measurement_count(0) == count && in_state("waiting for measurement start"); });
     }
 
-    // The concentration cells of a table as the results page shows them.
-    static Texts shown_concentrations(const std::shared_ptr<PimroseAssay>& shown, data::LabelType type)
-    {
-        const auto header = shown->result_header(type);
-        const auto column = std::find(header.begin(), header.end(), "concentration");
-        Texts texts;
-        if (column == header.end())
-            return texts;
-        data::assay::ResultModel model(shown, type);
-        for (int row = 0; row < model.rowCount(); ++row)
-            texts.push_back(
-                model.data(model.index(row, static_cast<int>(column - header.begin()))).toString().toStdString());
-        return texts;
-    }
-
-    // The readings so far, evaluated once by a graph that saw no other.
-    static Texts single_evaluation(const PimroseAssay& measured, data::LabelType type)
-    {
-        using Serializer = orv::foundation::data::Serializer<PimroseAssay::Record>;
-        const auto fresh = std::make_shared<PimroseAssay>(Serializer::deserialize(Serializer::serialize(measured.data())));
-        QCoreApplication::sendPostedEvents();
-        data::assay::pimrose::PimroseEvaluationGraph once(fresh);
-        once.update();
-        return shown_concentrations(fresh, type);
-    }
-
-    static std::string failed_text() { return qtTrId("quantity-fit-failed").toStdString(); }
-
-    void expect_shown_as_evaluated_once(const std::shared_ptr<PimroseAssay>& shown)
-    {
-        for (const auto type : {data::LabelType::Standard, data::LabelType::Sample}) {
-            SCOPED_TRACE(static_cast<int>(type));
-            const auto texts = shown_concentrations(shown, type);
-            EXPECT_EQ(texts, single_evaluation(*shown, type));
-            if (shown->fitting_error()) {
-                for (const auto& text : texts)
-                    EXPECT_EQ(text, failed_text());
-            }
-        }
-    }
-
     orv::test::TempDir files;
     std::shared_ptr<data::persistence::AssayPersistenceManager> persistence =
         data::persistence::create_assay_persistence_manager(assay_registry);
@@ -148,25 +108,25 @@ TEST_P(ReadoutStandardCurveTest, ConcentrationsComeFromTheCurveOfTheReadingsSoFa
     // While the readout runs.
     for (const double reading : readings) {
         ASSERT_TRUE(measure(reading)) << active_states();
-        expect_shown_as_evaluated_once(assay);
+        shown::expect_shown_as_evaluated_once(assay);
     }
     EXPECT_EQ(assay->fitting_error(), c.error);
     const auto running = controller->samples_result_model()->to_csv(QStringLiteral("."), QStringLiteral(","));
     ASSERT_TRUE(orv::test::wait_for([&] { return workflow->next_step_available(); }));
     workflow->next_step();
     expect_finished_and_released();
-    expect_shown_as_evaluated_once(assay);
-    const auto finished = shown_concentrations(assay, data::LabelType::Sample);
+    shown::expect_shown_as_evaluated_once(assay);
+    const auto finished = shown::shown(assay, data::LabelType::Sample);
     ASSERT_EQ(finished.size(), samples.size());
     for (const auto& text : finished)
-        EXPECT_EQ(text == failed_text(), c.error.has_value()) << text;
+        EXPECT_EQ(text == shown::failed_text(), c.error.has_value()) << text;
 
     // After a restart: the stored assay as the results page reads it.
     const auto stored = reread(*assay);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->fitting_error(), c.error);
-    EXPECT_EQ(shown_concentrations(stored, data::LabelType::Sample), finished);
-    expect_shown_as_evaluated_once(stored);
+    EXPECT_EQ(shown::shown(stored, data::LabelType::Sample), finished);
+    shown::expect_shown_as_evaluated_once(stored);
     controller->set_current_assay(stored);
     EXPECT_EQ(controller->samples_result_model()->to_csv(QStringLiteral("."), QStringLiteral(",")), running);
 

@@ -3,10 +3,10 @@
 // back-fitted standards and samples, the listed blanks and what each settle
 // writes into the assay.
 #include "pimroseevaluationgraphfixture.h"
+#include "shownconcentrations.h"
 #include "tests/data/assay/replicatestandards.h"
 #include "tests/data/assay/standardcurvecases.h"
 
-#include "data/assay/pimrose/pimroseassayserializer.h"
 #include "data/assay/resultmodel.h"
 #include "data/fittingsparametersaccessor.h"
 #include "foundation/math/fitting.h"
@@ -540,6 +540,8 @@ TEST_F(PimroseRegressionTest, AnalysisChangedAfterBuildingLeavesNoCurve)
 // shown from the curve of an earlier settle once the current standards give
 // none, not while the readout runs, not when it has finished, not after the
 // stored assay is read again, not in the CSV.
+namespace shown = orv::test::shown_concentrations;
+
 class PimroseCurveOfTheReadingsTest : public PimroseRegressionTest
 {
 protected:
@@ -549,87 +551,42 @@ protected:
         double value;
     };
 
-    // A new assay read from the stored form of `original`.
-    static std::shared_ptr<PimroseAssay> stored_and_read(const PimroseAssay& original)
+    // One settle after each reading; each shows what a single evaluation
+    // shows.
+    void settle_each(const std::vector<Reading>& readings)
     {
-        using Serializer = orv::foundation::data::Serializer<PimroseAssay::Record>;
-        auto read = std::make_shared<PimroseAssay>(Serializer::deserialize(Serializer::serialize(original.data())));
-        assay_test::turn_event_loop();
-        return read;
-    }
-
-    // The concentration cells of a table as the results page shows them.
-    static Texts shown_concentrations(const std::shared_ptr<PimroseAssay>& shown, LabelType type)
-    {
-        const auto header = shown->result_header(type);
-        const auto column = std::find(header.begin(), header.end(), "concentration");
-        Texts texts;
-        if (column == header.end())
-            return texts;
-        data::assay::ResultModel model(shown, type);
-        for (int row = 0; row < model.rowCount(); ++row)
-            texts.push_back(
-                model.data(model.index(row, static_cast<int>(column - header.begin()))).toString().toStdString());
-        return texts;
-    }
-
-    // The readings so far evaluated once, by a graph that saw no other.
-    static Texts single_evaluation(const PimroseAssay& measured, LabelType type)
-    {
-        const auto fresh = stored_and_read(measured);
-        PimroseEvaluationGraph once(fresh);
-        once.update();
-        return shown_concentrations(fresh, type);
-    }
-
-    static std::string failed_text() { return qtTrId("quantity-fit-failed").toStdString(); }
-
-    // What the assay shows now agrees with a single evaluation of its
-    // readings; without a curve no sample has a concentration.
-    void expect_shown_as_evaluated_once(const std::shared_ptr<PimroseAssay>& shown)
-    {
-        for (const auto type : {LabelType::Standard, LabelType::Sample}) {
-            SCOPED_TRACE(static_cast<int>(type));
-            const auto texts = shown_concentrations(shown, type);
-            EXPECT_EQ(texts, single_evaluation(*shown, type));
-            if (shown->fitting_error()) {
-                for (const auto& text : texts)
-                    EXPECT_EQ(text, failed_text());
-            }
-        }
-        if (shown->fitting_error()) {
-            for (const auto& point : shown->fitting_result(LabelType::Sample))
-                EXPECT_FALSE(std::isfinite(point.x)) << point.y;
-            EXPECT_TRUE(shown->fitting_parameters()->parameters().empty());
+        for (const auto& each : readings) {
+            assay->add_measurement(reading(each.value), each.label);
+            graph->update();
+            shown::expect_shown_as_evaluated_once(assay);
         }
     }
 
-    // Runs the readings one settle each; answers the samples' CSV of the
-    // finished assay read back from its stored form.
+    // The readout finished and its assay read back from the stored form, both
+    // showing the same; answers the CSV of the samples read back.
+    std::string finish_and_read_back()
+    {
+        // The job lets go of its graph.
+        assay->set_workflow_state(PimroseAssay::WorkflowState::Finished);
+        graph.reset();
+        shown::expect_shown_as_evaluated_once(assay);
+        const auto read = shown::stored_and_read(*assay);
+        EXPECT_EQ(read->fitting_error(), assay->fitting_error());
+        for (const auto type : {LabelType::Standard, LabelType::Sample})
+            EXPECT_EQ(shown::shown(read, type), shown::shown(assay, type)) << static_cast<int>(type);
+        shown::expect_shown_as_evaluated_once(read);
+        return data::assay::ResultModel(read, LabelType::Sample).to_csv(QStringLiteral("."), QStringLiteral(","))
+            .toStdString();
+    }
+
     std::string run(FittingAlgorithm algorithm, const std::vector<Reading>& readings,
                     std::optional<std::int32_t> expected_error)
     {
         make_regression({false, true, false}, algorithm);
         start();
-        for (const auto& each : readings) {
-            assay->add_measurement(reading(each.value), each.label);
-            graph->update();
-            expect_shown_as_evaluated_once(assay);
-        }
+        settle_each(readings);
         EXPECT_EQ(assay->fitting_error(), expected_error);
-
-        // Finished: the job lets go of its graph.
-        assay->set_workflow_state(PimroseAssay::WorkflowState::Finished);
-        graph.reset();
-        expect_shown_as_evaluated_once(assay);
-
-        const auto read = stored_and_read(*assay);
-        EXPECT_EQ(read->fitting_error(), expected_error);
-        for (const auto type : {LabelType::Standard, LabelType::Sample})
-            EXPECT_EQ(shown_concentrations(read, type), shown_concentrations(assay, type)) << static_cast<int>(type);
-        expect_shown_as_evaluated_once(read);
-        return data::assay::ResultModel(read, LabelType::Sample).to_csv(QStringLiteral("."), QStringLiteral(","))
-            .toStdString();
+        return finish_and_read_back();
     }
 
     // Standards of 1, 10, 100 and 1000 on 2x / (x + 100), in the given
@@ -655,8 +612,8 @@ TEST_F(PimroseCurveOfTheReadingsTest, ARefusedSplineShowsNoConcentrationOfAnEarl
         SCOPED_TRACE(top_first ? "read top first" : "read bottom first");
         const auto csv = run(FittingAlgorithm::Spline, tenfold_spline_readout(top_first),
                              orv::foundation::math::fitting_error::not_a_function);
-        EXPECT_NE(csv.find("Sample 200,1.333,," + failed_text()), std::string::npos) << csv;
-        EXPECT_NE(csv.find("Sample 3,0.058,," + failed_text()), std::string::npos) << csv;
+        EXPECT_NE(csv.find("Sample 200,1.333,," + shown::failed_text()), std::string::npos) << csv;
+        EXPECT_NE(csv.find("Sample 3,0.058,," + shown::failed_text()), std::string::npos) << csv;
     }
 }
 
@@ -670,22 +627,11 @@ TEST_F(PimroseCurveOfTheReadingsTest, TooFewFiniteStandardsAfterANaNShowNoConcen
     graph->update();
     ASSERT_FALSE(assay->fitting_error());
     assay->remove_last_measurement(0);
-    const std::vector<Reading> readings{{standard("Standard 2", 2.0F), std::numeric_limits<double>::quiet_NaN()},
-                                        {sample("Sample 1", 1.0F), 0.75}};
-    for (const auto& each : readings) {
-        assay->add_measurement(reading(each.value), each.label);
-        graph->update();
-        expect_shown_as_evaluated_once(assay);
-    }
+    settle_each({{standard("Standard 2", 2.0F), std::numeric_limits<double>::quiet_NaN()},
+                 {sample("Sample 1", 1.0F), 0.75}});
     EXPECT_EQ(assay->fitting_error(), orv::foundation::math::fitting_error::too_few_samples);
-    assay->set_workflow_state(PimroseAssay::WorkflowState::Finished);
-    graph.reset();
-    expect_shown_as_evaluated_once(assay);
-    const auto read = stored_and_read(*assay);
-    expect_shown_as_evaluated_once(read);
-    const auto csv =
-        data::assay::ResultModel(read, LabelType::Sample).to_csv(QStringLiteral("."), QStringLiteral(",")).toStdString();
-    EXPECT_NE(csv.find("Sample 1,0.750,," + failed_text()), std::string::npos) << csv;
+    const auto csv = finish_and_read_back();
+    EXPECT_NE(csv.find("Sample 1,0.750,," + shown::failed_text()), std::string::npos) << csv;
 }
 
 TEST_F(PimroseCurveOfTheReadingsTest, ACurveThatFitsShowsTheConcentrationsOfItsReadings)
