@@ -262,7 +262,9 @@ public:
         const auto* cell = shown_cell(row, column);
         if (!cell)
             return {};
-        return without_curve(*cell, column) ? result_model_detail::failed_fit_text() : format_label_result_cell(*cell, mode);
+        if (without_curve(*cell, column))
+            return result_model_detail::failed_fit_text();
+        return format_label_result_cell(*cell, mode);
     }
 
     // The CSV fields of a cell, one per line it takes. Numbers are written as

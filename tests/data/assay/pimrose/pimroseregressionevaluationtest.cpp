@@ -397,7 +397,8 @@ TEST_F(PimroseRegressionTest, FourParameterLogisticFitsFromItsFourthStandardOn)
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(settle(), without_curve);
         EXPECT_EQ(foundation_warnings("Fitter failed with error code 1"), 1);
-        EXPECT_THAT(displayed_row(*assay, LabelType::Sample, 0), ElementsAre("Sample", "1.500 OD", "", "quantity-out-of-range"));
+        EXPECT_THAT(displayed_row(*assay, LabelType::Sample, 0),
+                    ElementsAre("Sample", "1.500 OD", "", "quantity-out-of-range"));
         ASSERT_EQ(assay->fitting_result(LabelType::Sample).size(), 1U);
         EXPECT_TRUE(std::isnan(assay->fitting_result(LabelType::Sample)[0].x));
     }
@@ -417,7 +418,8 @@ TEST_F(PimroseRegressionTest, FourParameterLogisticFitsFromItsFourthStandardOn)
     // Without the fourth standard the fit fails again: no curve of the
     // earlier settle stays, neither in the parameters nor in the tables.
     assay->remove_last_measurement(0);
-    EXPECT_EQ(settle(), (Texts{"parameters", "points(2)", "table(2)", "table(0)", "points(3)", "table(3)", "validation"}));
+    EXPECT_EQ(settle(),
+              (Texts{"parameters", "points(2)", "table(2)", "table(0)", "points(3)", "table(3)", "validation"}));
     EXPECT_EQ(foundation_warnings("Fitter failed with error code 1"), 1);
     EXPECT_TRUE(assay_parameters().empty());
     EXPECT_EQ(result_texts(*assay, LabelType::Standard).size(), 3U);

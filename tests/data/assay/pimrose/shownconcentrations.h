@@ -43,8 +43,9 @@ inline Texts shown(const std::shared_ptr<PimroseAssay>& assay, data::LabelType t
     if (column == header.end())
         return texts;
     data::assay::ResultModel model(assay, type);
+    const auto at = static_cast<int>(column - header.begin());
     for (int row = 0; row < model.rowCount(); ++row)
-        texts.push_back(model.data(model.index(row, static_cast<int>(column - header.begin()))).toString().toStdString());
+        texts.push_back(model.data(model.index(row, at)).toString().toStdString());
     return texts;
 }
 

@@ -220,7 +220,8 @@ TEST(FittingDispatch, TooFewDistinctConcentrationsAreTooFewWhateverTheReplicates
                 std::vector<Point2D> samples;
                 for (std::size_t i = 0; i < concentrations; ++i) {
                     for (std::size_t r = 0; r < replicates; ++r)
-                        samples.push_back({duplicated[2 * i].x, duplicated[2 * i + r % 2].y + 0.001 * static_cast<double>(r)});
+                        samples.push_back(
+                            {duplicated[2 * i].x, duplicated[2 * i + r % 2].y + 0.001 * static_cast<double>(r)});
                 }
                 return samples;
             };
