@@ -20,4 +20,13 @@ void FunctionGenerator::update_impl()
     inverse_image_function().set_value(math::make_inverse_image_function(chosen, parameters().value()));
 }
 
+void FunctionGenerator::update_without_upstream_data()
+{
+    // Seen: the empty curves stand until an input is written again.
+    static_cast<void>(algorithm().value());
+    static_cast<void>(parameters().value());
+    image_function().set_value(math::CurveFunction{});
+    inverse_image_function().set_value(math::CurveFunction{});
+}
+
 } // namespace orv::foundation::flow

@@ -12,7 +12,8 @@ namespace orv::foundation::flow {
 
 // Turns a fitted parameter list into curves: inputs "Algorithm" and
 // "Parameters"; outputs "Image Function" and "Inverse Image Function", both
-// written on every update, also when a function is empty.
+// written on every update, also when a function is empty. Without parameters
+// (the fit failed) both become empty: no curve outlives the fit it came from.
 class FunctionGenerator
     : public Node<std::tuple<math::FittingAlgorithm, std::vector<math::FittingParameter>>,
                   std::tuple<std::function<double(double)>, std::function<double(double)>>>
@@ -27,6 +28,7 @@ public:
 
 protected:
     void update_impl() override;
+    void update_without_upstream_data() override;
 };
 
 } // namespace orv::foundation::flow

@@ -78,6 +78,7 @@ void NodeBase::update()
             logger(log_c_foundation())
                 ->warn("Update of [{}] aborted due to missing upstream data: [{}:{}] -> [{}:{}]", name(),
                        source.node().name(), source.name(), name(), input->name());
+            update_without_upstream_data();
             return;
         }
     }

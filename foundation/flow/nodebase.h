@@ -38,6 +38,9 @@ public:
 protected:
     // Recomputes the outputs from the inputs; called by update() only.
     virtual void update_impl() = 0;
+    // Called by update() instead of update_impl() when an input's source
+    // holds no value; by default the outputs keep what they hold.
+    virtual void update_without_upstream_data() {}
 
 public:
     // The input ports in declaration order.

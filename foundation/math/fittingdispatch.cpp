@@ -66,8 +66,33 @@ std::vector<Point2D> finite_samples(const std::vector<Point2D>& samples)
     return finite;
 }
 
-// Point-to-point draws lines between points: it needs two of them.
-constexpr std::size_t p2p_minimum_points = 2;
+// The concentrations a method needs to determine its curve: as many as it
+// has coefficients, and two for the interpolations. Replicates of one
+// concentration fix no further coefficient. The five-parameter logistic
+// runs from four, as the four-parameter one; its setup warns below five.
+std::size_t minimum_concentrations(FittingAlgorithm algorithm)
+{
+    switch (algorithm) {
+    case FittingAlgorithm::Linear:
+    case FittingAlgorithm::P2P:
+    case FittingAlgorithm::Spline: return 2;
+    case FittingAlgorithm::Quadratic: return 3;
+    case FittingAlgorithm::Cubic:
+    case FittingAlgorithm::FourPL:
+    case FittingAlgorithm::FivePL: return 4;
+    default: return 0;
+    }
+}
+
+std::size_t distinct_concentrations(const std::vector<Point2D>& samples)
+{
+    std::vector<double> concentrations;
+    concentrations.reserve(samples.size());
+    for (const auto& sample : samples)
+        concentrations.push_back(sample.x);
+    std::ranges::sort(concentrations);
+    return static_cast<std::size_t>(std::distance(concentrations.begin(), std::ranges::unique(concentrations).begin()));
+}
 
 } // namespace
 
@@ -89,6 +114,8 @@ FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& g
                        std::vector<FittingParameter> constraints, FittingOptions options)
 {
     const auto samples = finite_samples(given);
+    if (distinct_concentrations(samples) < minimum_concentrations(algorithm))
+        return std::unexpected(fitting_error::too_few_samples);
     if (constraints.empty())
         constraints = parameter_template(algorithm);
     switch (algorithm) {
@@ -103,12 +130,8 @@ FittingResult optimize(FittingAlgorithm algorithm, const std::vector<Point2D>& g
         return algorithm::fivepl::optimize(samples, std::move(constraints), options);
     // The interpolating fits go through replicates' means; the others weigh
     // every replicate.
-    case FittingAlgorithm::P2P: {
-        auto means = mean_per_concentration(samples);
-        if (means.size() < p2p_minimum_points)
-            return std::unexpected(fitting_error::too_few_samples);
-        return algorithm::p2p::optimize(std::move(means));
-    }
+    case FittingAlgorithm::P2P:
+        return algorithm::p2p::optimize(mean_per_concentration(samples));
     case FittingAlgorithm::Spline:
         return algorithm::spline::optimize(mean_per_concentration(samples));
     default:

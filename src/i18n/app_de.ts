@@ -51,6 +51,14 @@ Ursache: %2</translation>
         <source>Out of Range</source>
         <translation>Außerhalb des Bereichs</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>Anpassung fehlgeschlagen</translation>
+    </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>Ausgelassen</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. Messung</translation>

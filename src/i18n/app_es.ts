@@ -51,6 +51,14 @@ Causa: %2</translation>
         <source>Out of Range</source>
         <translation>Fuera de rango</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>Ajuste fallido</translation>
+    </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>Excluida</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. Lectura</translation>

@@ -51,6 +51,14 @@ Cause : %2</translation>
         <source>Out of Range</source>
         <translation>Hors plage</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>Échec de l’ajustement</translation>
+    </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>Écartée</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. Lecture</translation>

@@ -51,6 +51,14 @@ Cause: %2</source>
         <source>Out of Range</source>
         <translation>範囲外</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>フィッティング失敗</translation>
+    </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>除外</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. 読み取り</translation>

@@ -51,6 +51,14 @@ Cause: %2</source>
         <source>Out of Range</source>
         <translation>범위 초과</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>피팅 실패</translation>
+    </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>제외됨</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. 판독</translation>

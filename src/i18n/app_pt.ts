@@ -51,6 +51,14 @@ Causa: %2</translation>
         <source>Out of Range</source>
         <translation>Fora do intervalo</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>Falha no ajuste</translation>
+    </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>Excluída</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. Leitura</translation>

@@ -51,6 +51,14 @@ Cause: %2</source>
         <source>Out of Range</source>
         <translation>超出范围</translation>
     </message>
+    <message id="quantity-fit-failed">
+        <source>Fit failed</source>
+        <translation>拟合失败</translation>
+    </message>
+    <message id="reading-left-out">
+        <source>Left out</source>
+        <translation>已排除</translation>
+    </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
         <translation>%0. 读数</translation>

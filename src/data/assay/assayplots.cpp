@@ -21,11 +21,14 @@ using LabelCurves = std::map<data::LabelType, Curve*>;
 const QColor samples_color = Qt::black;
 
 // The fitted curve of the algorithm over the accessor's parameters; no
-// samples without a function.
-void refresh_fitted_curve(Curve& curve, const data::protocol::BaseProtocol& protocol,
+// samples without a function, nor after a failed fit (an assay stored by an
+// earlier version kept the parameters of an earlier curve).
+void refresh_fitted_curve(Curve& curve, const QPointer<const BaseAssay>& assay,
+                          const data::protocol::BaseProtocol& protocol,
                           const std::weak_ptr<const FittingsParametersAccessor>& weak_accessor)
 {
-    const auto accessor = weak_accessor.lock();
+    const bool fitted = assay && !assay->fitting_error();
+    const auto accessor = fitted ? weak_accessor.lock() : nullptr;
     auto function = accessor ? orv::foundation::math::make_image_function(protocol.fitting_algorithm(),
                                                                           accessor->parameters())
                              : orv::foundation::math::CurveFunction{};
@@ -35,15 +38,19 @@ void refresh_fitted_curve(Curve& curve, const data::protocol::BaseProtocol& prot
         curve.set_samples(std::span<const QPointF>{});
 }
 
-// The curve of `label`, if the plot has one, shows that label's fitting result.
+// The curve of `label`, if the plot has one, shows that label's fitting
+// result; samples have no concentration after a failed fit.
 void refresh_label_curve(const BaseAssay& assay, const LabelCurves& curves, data::LabelType label)
 {
     const auto entry = curves.find(label);
     if (entry == curves.end())
         return;
     std::vector<QPointF> points;
-    for (const auto& point : assay.fitting_result(label))
-        points.emplace_back(point.x, point.y);
+    const bool backfitted = label == data::LabelType::Sample;
+    if (!backfitted || !assay.fitting_error()) {
+        for (const auto& point : assay.fitting_result(label))
+            points.emplace_back(point.x, point.y);
+    }
     entry->second->set_samples(std::span<const QPointF>(points));
 }
 
@@ -118,8 +125,9 @@ make_regression_plot(const BaseAssay& assay, std::shared_ptr<const data::protoco
 
     // Every connection has the plot as context: it ends with the plot.
     const auto weak_accessor = assay.fitting_parameters_ptr();
-    const auto refresh_fitted = [fitted, protocol, weak_accessor] {
-        detail::refresh_fitted_curve(*fitted, *protocol, weak_accessor);
+    // The accessor may outlive the assay.
+    const auto refresh_fitted = [fitted, watched = QPointer<const BaseAssay>(&assay), protocol, weak_accessor] {
+        detail::refresh_fitted_curve(*fitted, watched, *protocol, weak_accessor);
     };
     if (const auto accessor = weak_accessor.lock()) {
         QObject::connect(accessor.get(), &FittingsParametersAccessor::parameters_reset, plot.get(), refresh_fitted);
@@ -129,6 +137,10 @@ make_regression_plot(const BaseAssay& assay, std::shared_ptr<const data::protoco
                      [&assay, label_curves](data::LabelType label) {
                          detail::refresh_label_curve(assay, label_curves, label);
                      });
+    QObject::connect(&assay, &BaseAssay::fitting_error_changed, plot.get(), [&assay, label_curves, refresh_fitted] {
+        refresh_fitted();
+        detail::refresh_label_curve(assay, label_curves, data::LabelType::Sample);
+    });
 
     refresh_fitted();
     for (const auto& [label, curve] : label_curves)

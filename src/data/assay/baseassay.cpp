@@ -396,6 +396,14 @@ void BaseAssay::set_fitting_error(std::optional<std::int32_t> code)
     emit fitting_error_changed();
 }
 
+void BaseAssay::take_fit_outcome(std::optional<std::int32_t> error)
+{
+    set_fitting_error(error);
+    auto* parameters = fitting_parameters();
+    if (error && parameters && !parameters->parameters().empty())
+        parameters->set_parameters({});
+}
+
 BaseAssay::Points BaseAssay::fitting_result(data::LabelType label) const
 {
     const auto* table = d->find_keyed_table(d->fitting_result_key(label));

@@ -140,6 +140,10 @@ public:
     int q_fitting_error() const;
     // Touches the document and emits fitting_error_changed() on a change only.
     void set_fitting_error(std::optional<std::int32_t> code);
+    // The outcome of a fit of the standard curve: its error, and after a
+    // failure no fitted parameters either, so that no curve of earlier
+    // standards stays with the assay.
+    void take_fit_outcome(std::optional<std::int32_t> error);
 
     // One curve per label type; B0 shares the blank's. A new table gets the
     // headers "x" and "y", an existing one keeps its own.

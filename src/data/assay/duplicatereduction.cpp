@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <variant>
 
 namespace data::assay {
 
@@ -40,22 +42,30 @@ GroupKey group_key(const Label& label)
     return {key_text("U", unknown.component_row, unknown.name), std::nullopt, unknown.component_id};
 }
 
-// Reading i of the group: the mean of the members that have one, summed and
-// divided in single precision.
+// Which readings make a group's mean.
+enum class MeanOf { AllReadings, FittedReadings };
+
+// Reading i of the group: the mean of the members that have one (with
+// FittedReadings, a finite one), summed and divided in single precision;
+// time stamp and quantity of the first member that has one.
 WellMeasurement reduced_reading(const std::vector<LabelledMeasurements>& entries,
-                                const std::vector<std::size_t>& members, std::size_t i)
+                                const std::vector<std::size_t>& members, std::size_t i, MeanOf mean_of)
 {
     WellMeasurement reading;
+    bool stamped = false;
     float sum = 0.0F;
     int contributors = 0;
     for (const std::size_t member : members) {
         const auto& series = entries[member].measurements;
         if (i >= series.size())
             continue;
-        if (contributors == 0) {
+        if (!stamped) {
             reading.timestamp = series[i].timestamp;
             reading.quantity = series[i].quantity;
+            stamped = true;
         }
+        if (mean_of == MeanOf::FittedReadings && !std::isfinite(series[i].value))
+            continue;
         sum = static_cast<float>(static_cast<double>(sum) + series[i].value);
         ++contributors;
     }
@@ -64,7 +74,7 @@ WellMeasurement reduced_reading(const std::vector<LabelledMeasurements>& entries
 }
 
 ReducedLabelledMeasurements reduce_group(const std::vector<LabelledMeasurements>& entries,
-                                         const std::vector<std::size_t>& members)
+                                         const std::vector<std::size_t>& members, MeanOf mean_of)
 {
     ReducedLabelledMeasurements group;
     group.label = entries[members.front()].label;
@@ -74,8 +84,26 @@ ReducedLabelledMeasurements reduce_group(const std::vector<LabelledMeasurements>
         length = std::max(length, entries[member].measurements.size());
     group.measurements.reserve(length);
     for (std::size_t i = 0; i < length; ++i)
-        group.measurements.push_back(reduced_reading(entries, members, i));
+        group.measurements.push_back(reduced_reading(entries, members, i, mean_of));
     return group;
+}
+
+// Only standards are fitted.
+std::vector<ReducedLabelledMeasurements> reduce(const std::vector<LabelledMeasurements>& entries,
+                                                MeanOf standards_mean_of)
+{
+    std::map<GroupKey, std::vector<std::size_t>> groups;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (!entries[index].measurements.empty())
+            groups[group_key(entries[index].label)].push_back(index);
+    }
+    std::vector<ReducedLabelledMeasurements> reduced;
+    reduced.reserve(groups.size());
+    for (const auto& [key, members] : groups) {
+        const bool standard = std::holds_alternative<KnownLabel>(entries[members.front()].label);
+        reduced.push_back(reduce_group(entries, members, standard ? standards_mean_of : MeanOf::AllReadings));
+    }
+    return reduced;
 }
 
 } // namespace
@@ -85,16 +113,13 @@ ReducedLabelledMeasurements reduce_group(const std::vector<LabelledMeasurements>
 std::vector<ReducedLabelledMeasurements> reduce_duplicates(const std::vector<LabelledMeasurements>& entries)
 {
     namespace reduction = detail::duplicate_reduction;
-    std::map<reduction::GroupKey, std::vector<std::size_t>> groups;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (!entries[index].measurements.empty())
-            groups[reduction::group_key(entries[index].label)].push_back(index);
-    }
-    std::vector<ReducedLabelledMeasurements> reduced;
-    reduced.reserve(groups.size());
-    for (const auto& [key, members] : groups)
-        reduced.push_back(reduction::reduce_group(entries, members));
-    return reduced;
+    return reduction::reduce(entries, reduction::MeanOf::AllReadings);
+}
+
+std::vector<ReducedLabelledMeasurements> reduce_fitted_duplicates(const std::vector<LabelledMeasurements>& entries)
+{
+    namespace reduction = detail::duplicate_reduction;
+    return reduction::reduce(entries, reduction::MeanOf::FittedReadings);
 }
 
 std::vector<LabelledMeasurements> reduced_to_labelled(const std::vector<ReducedLabelledMeasurements>& groups)

@@ -20,6 +20,11 @@ namespace data::assay {
 // and quantity of its first member that has one.
 std::vector<ReducedLabelledMeasurements> reduce_duplicates(const std::vector<LabelledMeasurements>& entries);
 
+// As reduce_duplicates, but a standard's reading that is not a finite number
+// is left out of its group's mean, as the fit of the standard curve leaves it
+// out; a position without any finite reading is NaN.
+std::vector<ReducedLabelledMeasurements> reduce_fitted_duplicates(const std::vector<LabelledMeasurements>& entries);
+
 // Each group back as one labelled entry; the member positions are dropped.
 std::vector<LabelledMeasurements> reduced_to_labelled(const std::vector<ReducedLabelledMeasurements>& groups);
 

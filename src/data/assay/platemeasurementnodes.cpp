@@ -163,10 +163,14 @@ std::vector<double> first_measurements(const BaseEvaluationGraph::Entries& entri
 std::vector<std::optional<double>> duplicate_variations(const BaseEvaluationGraph::ReducedEntries& reduced,
                                                         const std::vector<double>& values)
 {
-    const auto grouped = grouped_duplicate_values(reduced, values);
+    auto grouped = grouped_duplicate_values(reduced, values);
     std::vector<std::optional<double>> variations(reduced.size());
     for (std::size_t group = 0; group < reduced.size(); ++group) {
-        const auto& members = grouped[group];
+        auto& members = grouped[group];
+        // The fit leaves out a standard's reading that is not a number, and
+        // with it its spread.
+        if (data::label_type(reduced[group].label) == data::LabelType::Standard)
+            std::erase_if(members, [](double value) { return !std::isfinite(value); });
         if (reduced[group].source_indices.size() < 2 || members.size() < 2)
             continue;
         const auto count = static_cast<double>(members.size());

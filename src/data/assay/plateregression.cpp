@@ -3,6 +3,7 @@
 // taken from the protocol, concentrations and variations, the standards and
 // samples tables with their curve points, then the control tables and the
 // per-well values.
+#include "data/assay/duplicatereduction.h"
 #include "data/assay/plateevaluationgraphprivate.h"
 #include "data/assay/plateresulttables.h"
 #include "data/fittingsparametersaccessor.h"
@@ -43,7 +44,8 @@ void PlateEvaluationGraphPrivate::add_regression_graph(orv::foundation::flow::So
 {
     const Port<Entries>& measurements = source.output<0>();
     const auto& corrected = add_subtraction_node(measurements).output<0>();
-    const auto& reduced = graph->add_reduce_duplicates_node(corrected, "Duplicate Reduction").output<0>();
+    // A standard's reading that the fit leaves out is left out of its mean.
+    const auto& reduced = add_function_node(&reduce_fitted_duplicates, "Duplicate Reduction", corrected).output<0>();
     const auto& groups = graph->add_reduced_to_label_node(reduced, "Reduced To Label").output<0>();
     const auto& b0_wells = add_b0_adjustment_node(corrected).output<0>();
     const auto& b0_groups = add_b0_adjustment_node(groups).output<0>();
@@ -144,7 +146,7 @@ PlateEvaluationGraphPrivate::add_backfit_generator(const Port<Entries>& measurem
         constraints.producer = protocol_parameters;
         auto& fitter = keep(std::make_unique<flow::Fitter>(nodes_graph, "Fitter"));
         // The results page tells why no concentration is shown.
-        fitter.set_outcome_observer([this](std::optional<std::int32_t> error) { assay->set_fitting_error(error); });
+        fitter.set_outcome_observer([this](std::optional<std::int32_t> error) { assay->take_fit_outcome(error); });
         fitter.constraints().do_set_source(constraints.output<0>());
         fitter.algorithm().do_set_source(method.output<0>());
         fitter.options().do_set_source(options.output<0>());

@@ -5,6 +5,8 @@
 #include "data/assay/plateresulttables.h"
 #include "data/numberspecs.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -64,6 +66,44 @@ data::ResultCell group_measurement_cell(const ValueGroups& groups, std::size_t i
     return make_measurement_cell(groups[index], unit.number_spec, unit.unit);
 }
 
+// A reading of a standard's well that is not a finite number: the fit left
+// it out, and the cell says so.
+void mark_left_out(orv::foundation::data::v2::DoubleValue& number)
+{
+    if (std::isfinite(number.value) || !number.number_spec)
+        return;
+    number.value = regression_nan;
+    number.number_spec->suffix = std::string();
+    //: Shown for a standard's reading that the standard curve leaves out (not a number).
+    //% "Left out"
+    number.number_spec->nan_text_id = QT_TRID_NOOP("reading-left-out");
+}
+
+// The readings of a standard's wells as the fit took them.
+data::ResultCell fitted_readings_cell(const ValueGroups& groups, std::size_t index, const MeasurementUnit& unit)
+{
+    auto cell = group_measurement_cell(groups, index, unit);
+    if (auto* single = std::get_if<orv::foundation::data::v2::DoubleValue>(&cell))
+        mark_left_out(*single);
+    else if (auto* series = std::get_if<orv::foundation::data::v2::DoubleVectorValue>(&cell))
+        std::ranges::for_each(series->value, mark_left_out);
+    return cell;
+}
+
+// The mean of the readings of a group's wells; of a standard, of those the
+// fit took.
+data::ResultCell group_mean_cell(const ValueGroups& groups, std::size_t index, bool fitted,
+                                 const MeasurementUnit& unit)
+{
+    if (index >= groups.size())
+        return std::string();
+    if (!fitted)
+        return make_mean_well_cell(groups[index], unit);
+    std::vector<double> taken;
+    std::ranges::copy_if(groups[index], std::back_inserter(taken), [](double value) { return std::isfinite(value); });
+    return make_mean_well_cell(taken, unit);
+}
+
 data::ResultCell group_percent_cell(const ValueGroups& groups, std::size_t index)
 {
     return index < groups.size() ? make_percent_cell(groups[index]) : data::ResultCell{std::string()};
@@ -105,18 +145,19 @@ data::ResultRow label_table_row(const LabelResultSettings& settings, const Label
                                 const LabelTableColumns& columns, std::size_t index, const MeasurementUnit& unit)
 {
     const auto& group = inputs.reduced[index];
+    // Standards are fitted on their corrected readings (the raw ones without
+    // a blank correction).
+    const bool fitted = settings.label == LabelType::Standard;
+    const auto fitted_cell = fitted ? &fitted_readings_cell : &group_measurement_cell;
     data::ResultRow row;
     row.reserve(11);
     row.emplace_back(group_name(group.label));
     row.emplace_back(make_well_names(group.source_indices, settings.plate_columns));
-    row.push_back(group_measurement_cell(inputs.raw_groups, index, unit));
+    row.push_back((columns.corrected ? &group_measurement_cell : fitted_cell)(inputs.raw_groups, index, unit));
     if (columns.corrected) {
-        row.push_back(group_measurement_cell(inputs.corrected_groups, index, unit));
-        if (columns.duplicates) {
-            row.push_back(index < inputs.corrected_groups.size()
-                              ? make_mean_well_cell(inputs.corrected_groups[index], unit)
-                              : data::ResultCell{std::string()});
-        }
+        row.push_back(fitted_cell(inputs.corrected_groups, index, unit));
+        if (columns.duplicates)
+            row.push_back(group_mean_cell(inputs.corrected_groups, index, fitted, unit));
     }
     if (columns.b0) {
         row.push_back(group_percent_cell(inputs.b0_groups, index));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace data::assay {
@@ -33,6 +34,19 @@ constexpr std::array<std::string_view, 5> blank_hidden_cell_keys{"name", "result
 bool is_corrected_key(const std::string& key)
 {
     return key.starts_with("corrected");
+}
+
+// The columns that hold concentrations read off the standard curve.
+bool is_backfitted_key(const std::string& key)
+{
+    return key == "concentration" || key == "variation concentration";
+}
+
+QString failed_fit_text()
+{
+    //: Shown for a concentration when the standard curve could not be fitted.
+    //% "Fit failed"
+    return qtTrId("quantity-fit-failed");
 }
 
 template <std::size_t N>
@@ -127,6 +141,7 @@ public:
                 if (changed == label_type)
                     refresh();
             });
+            QObject::connect(assay.get(), &BaseAssay::fitting_error_changed, model, [this] { refresh(); });
         }
         utility::on_language_change(model, [this] { refresh(); });
         refresh();
@@ -233,10 +248,23 @@ public:
         return column < cells.size() ? &cells[column] : nullptr;
     }
 
+    // After a failed fit no curve gives concentrations, whatever a table
+    // stored before holds (an assay stored by an earlier version kept the
+    // concentrations of an earlier curve).
+    bool without_curve(const LabelResultCell& cell, std::size_t column) const
+    {
+        return !std::holds_alternative<std::string>(cell) && column < headers.size() &&
+               result_model_detail::is_backfitted_key(headers[column]) && assay->fitting_error().has_value();
+    }
+
     QString cell_text(std::size_t row, std::size_t column, QuantityAffixMode mode) const
     {
         const auto* cell = shown_cell(row, column);
-        return cell ? format_label_result_cell(*cell, mode) : QString();
+        if (!cell)
+            return {};
+        if (without_curve(*cell, column))
+            return result_model_detail::failed_fit_text();
+        return format_label_result_cell(*cell, mode);
     }
 
     // The CSV fields of a cell, one per line it takes. Numbers are written as
@@ -248,6 +276,8 @@ public:
         const auto* cell = shown_cell(row, column);
         if (!cell)
             return {QString()};
+        if (without_curve(*cell, column))
+            return {csv_text_field(result_model_detail::failed_fit_text(), delimiter)};
         const auto number_field = [&](const LabelResultNumber& number) {
             const QString text = csv_number_text(number.first, number.second, decimal_point);
             // A prefix is a text of the stored display rule: it leads the field.

@@ -7,6 +7,7 @@
 #include "standardcurvecases.h"
 
 #include "data/assay/plateevaluationgraph.h"
+#include "data/assay/resultmodel.h"
 #include "data/fittingsparametersaccessor.h"
 #include "data/resultcell.h"
 #include "foundation/math/fittingdispatch.h"
@@ -16,7 +17,9 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -318,6 +321,61 @@ TEST_F(PlateRegressionGraphTest, AStandardWithoutConcentrationNeverReachesTheFit
     EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).at(7), "quantity-out-of-range");
 }
 
+// Standards in duplicate, one well of the second reading a value that is
+// not a finite number: the fit leaves that well out, and so do the
+// standard's mean, variations and back-fitted concentration in the table
+// and its CSV; the well shows as left out, in the corrected readings with a
+// blank correction and in the readings without.
+TEST_F(PlateRegressionGraphTest, AStandardsTableTakesTheReadingsTheCurveTook)
+{
+    const double left_out_values[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity()};
+    const std::string left_out = qtTrId("reading-left-out").toStdString();
+    for (const bool blank : {true, false}) {
+        for (const double odd : left_out_values) {
+            SCOPED_TRACE(fmt::format("{}, reading {}", blank ? "blank corrected" : "no blank", odd));
+            protocol = orv::test::TestPlateProtocol::create();
+            protocol->state.analysis = data::protocol::Analysis::Regression;
+            regression(FittingAlgorithm::Linear);
+            add_blank(0, blank);
+            std::vector<std::vector<Table::Cell>> rows{{number_cell(1.0)}, {number_cell(2.0)}, {number_cell(4.0)}};
+            const auto standards = protocol->add_test_component(
+                "Standards", "ST", module_v1::StandardDataTableConfig{"mg/l"}, {"concentration"}, rows);
+            for (std::size_t row = 0; row < 3; ++row) {
+                protocol->assign_well(1 + 2 * row, standards->id, static_cast<int>(row));
+                protocol->assign_well(2 + 2 * row, standards->id, static_cast<int>(row));
+            }
+            add_sample({7});
+            start();
+            const double offset = blank ? 0.125 : 0.0;
+            measure({{0, 0.125}, {1, offset + 0.25}, {2, offset + 0.25}, {3, offset + 0.5}, {4, odd},
+                     {5, offset + 1.0}, {6, offset + 1.0}, {7, offset + 0.75}});
+            settle();
+            EXPECT_NEAR(math::numeric_value(assay_parameters().at(0)), 0.25, 1e-6);
+
+            const auto header = assay->result_header(LabelType::Standard);
+            const auto column = [&header](const char* key) {
+                return static_cast<std::size_t>(std::find(header.begin(), header.end(), key) - header.begin());
+            };
+            const auto row = shown_rows(*assay, LabelType::Standard).at(1);
+            ASSERT_EQ(row.size(), header.size());
+            EXPECT_EQ(row.at(column("well")), "A4\nA5");
+            const auto fitted = row.at(column(blank ? "corrected" : "readout"));
+            EXPECT_EQ(fitted, "0.500 OD\n" + left_out);
+            if (blank)
+                EXPECT_EQ(row.at(column("mean corrected")), "0.500 OD");
+            EXPECT_EQ(row.at(column("variation corrected")), "");
+            EXPECT_EQ(row.at(column("variation concentration")), "");
+            EXPECT_EQ(row.at(column("concentration")), "2.000 mg/l");
+
+            const auto model = std::make_shared<data::assay::ResultModel>(assay, LabelType::Standard);
+            const auto csv = model->to_csv(QStringLiteral("."), QStringLiteral(",")).toStdString();
+            EXPECT_NE(csv.find(left_out), std::string::npos) << csv;
+            EXPECT_NE(csv.find(",2.000\n"), std::string::npos) << csv;
+        }
+    }
+}
+
 // Two blank rows of one blank component: a criterion over a blank-corrected
 // sample passes or fails as the samples table's corrected value says.
 TEST_F(PlateRegressionGraphTest, ValidationCriteriaSeeTheCorrectedValueOfTheTables)
@@ -432,6 +490,11 @@ TEST_F(PlateReplicateStandardsTest, TooFewFiniteStandardsShowTheErrorAndNoConcen
     orv::test::standard_curve_cases::expect_too_few_finite_standards_fail(shown_evaluation());
 }
 
+TEST_F(PlateReplicateStandardsTest, TooFewDistinctConcentrationsShowTheErrorAndNoConcentration)
+{
+    orv::test::standard_curve_cases::expect_too_few_concentrations_fail(shown_evaluation());
+}
+
 TEST_F(PlateReplicateStandardsTest, SplineIsRefusedWhereItIsNoFunctionOfTheConcentration)
 {
     orv::test::standard_curve_cases::expect_spline_only_as_a_function(shown_evaluation());
@@ -458,29 +521,36 @@ TEST_F(PlateRegressionGraphTest, PredefinedParametersAreTheCurveAndTheStandardsT
     }
 }
 
-TEST_F(PlateRegressionGraphTest, AFailedFitWritesNoSamplePointsAndKeepsAnEarlierCurve)
+TEST_F(PlateRegressionGraphTest, AFailedFitGivesNoConcentrationAndLeavesNoEarlierCurve)
 {
     lay_out_plate();
     regression(FittingAlgorithm::FourPL);
     start();
     measure_plate();
     // Three standard wells are too few for four parameters: without a
-    // curve no concentration, so only the standards' points are written.
-    EXPECT_THAT(settle(), ElementsAre("points(2)"));
-    EXPECT_EQ(fitter_failures(1), 1);
-    EXPECT_THAT(assay->fitting_result(LabelType::Sample), IsEmpty());
-    EXPECT_THAT(settle(), ElementsAre("points(2)"));
-    EXPECT_EQ(fitter_failures(1), 1);
+    // curve the tables and points are written with no concentration.
+    const Texts without_curve{"table(3)", "points(3)", "table(2)", "points(2)", "table(0)", "table(1)"};
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(settle(), without_curve);
+        EXPECT_EQ(fitter_failures(1), 1);
+        EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+        const auto points = assay->fitting_result(LabelType::Sample);
+        ASSERT_EQ(points.size(), 2U);
+        EXPECT_TRUE(std::isnan(points[0].x));
+    }
 
-    // With a curve from an earlier settle the samples go on with it.
+    // The curve of an earlier settle goes with the fit that fails.
     protocol->state.regression->fitting_algorithm = module_v1::FittingAlgorithm::Linear;
     settle();
-    const auto fitted = assay_parameters();
-    protocol->state.regression->fitting_algorithm = module_v1::FittingAlgorithm::FourPL;
-    EXPECT_THAT(settle(), ElementsAre("table(3)", "points(3)", "table(2)", "points(2)", "table(0)", "table(1)"));
-    EXPECT_EQ(fitter_failures(1), 1);
-    EXPECT_EQ(assay_parameters(), fitted);
     EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), "6.000 mg/l");
+    protocol->state.regression->fitting_algorithm = module_v1::FittingAlgorithm::FourPL;
+    Texts failed{"parameters"};
+    failed.insert(failed.end(), without_curve.begin(), without_curve.end());
+    EXPECT_EQ(settle(), failed);
+    EXPECT_EQ(fitter_failures(1), 1);
+    EXPECT_THAT(assay_parameters(), IsEmpty());
+    EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+    EXPECT_EQ(assay->fitting_error(), math::fitting_error::too_few_samples);
 }
 
 TEST_F(PlateRegressionGraphTest, NoAlgorithmWithPredefinedParametersFindsNoConcentration)
@@ -511,19 +581,19 @@ TEST_F(PlateRegressionGraphTest, WithoutSampleComponentsTheStandardsAreStillEval
     EXPECT_THAT(assay->result(LabelType::Sample), IsEmpty());
 }
 
-TEST_F(PlateRegressionGraphTest, WithoutRegressionSettingsTheFitFailsAndOnlyPointsAndWellsAreWritten)
+TEST_F(PlateRegressionGraphTest, WithoutRegressionSettingsTheFitFailsAndTheTablesHaveNoConcentration)
 {
     lay_out_plate();
     protocol->state.regression.reset();
     start();
     measure_plate();
     for (int round = 0; round < 2; ++round) {
-        EXPECT_THAT(settle(), ElementsAre("points(2)"));
+        EXPECT_THAT(settle(), ElementsAre("table(3)", "points(3)", "table(2)", "points(2)", "table(0)", "table(1)"));
         EXPECT_EQ(fitter_failures(0), 1);
     }
-    EXPECT_THAT(assay->result_header(LabelType::Sample), IsEmpty());
-    EXPECT_THAT(assay->result_header(LabelType::Standard), IsEmpty());
-    EXPECT_THAT(assay->result_header(LabelType::Blank), IsEmpty());
+    EXPECT_EQ(shown_rows(*assay, LabelType::Sample).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+    EXPECT_EQ(shown_rows(*assay, LabelType::Standard).at(0).back(), qtTrId("quantity-out-of-range").toStdString());
+    EXPECT_EQ(assay->fitting_error(), math::fitting_error::no_method);
     EXPECT_EQ(assay->plate_raw_well_values(0).at(1), 0.375);
 }
 

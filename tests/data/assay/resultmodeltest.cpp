@@ -6,6 +6,7 @@
 
 #include "data/assay/resultmodel.h"
 #include "data/numberspecs.h"
+#include "foundation/math/fitting.h"
 #include "data/protocol/formula/formula.h"
 
 #include <QAbstractItemModelTester>
@@ -265,6 +266,37 @@ TEST_F(ResultModelTest, AssayWithoutTableGivesAnEmptyModel)
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 0);
     EXPECT_EQ(model.result_unit(), "mg/l");
+}
+
+// A table stored with the concentrations of an earlier curve, in an assay
+// whose last fit failed (as an earlier version stored it): no concentration
+// is shown or exported, the known concentrations and empty cells stay, and
+// the next fit shows its own.
+TEST_F(ResultModelTest, AfterAFailedFitNoConcentrationIsShownOrExported)
+{
+    protocol->set_analysis(data::protocol::Analysis::Regression);
+    start();
+    auto concentration = data::number_specs::CONCENTRATION_SPEC;
+    concentration.suffix = "mg/l";
+    const cell_v2::DoubleValue stale{33.753, concentration};
+    const cell_v2::DoubleValue known{10.0, concentration};
+    assay->set_result(LabelType::Standard,
+                      {"name", "readout", "standard concentration", "variation concentration", "concentration"},
+                      {{std::string("Standard 1"), number(0.2), known, std::string(), stale}});
+    ResultModel model(assay, LabelType::Standard);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    EXPECT_THAT(row_texts(model, 0), ElementsAre("Standard 1", "0.200 OD", "10.000 mg/l", "", "33.753 mg/l"));
+
+    assay->set_fitting_error(orv::foundation::math::fitting_error::not_a_function);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_THAT(row_texts(model, 0), ElementsAre("Standard 1", "0.200 OD", "10.000 mg/l", "", "Fit failed"));
+    EXPECT_THAT(row_texts(model, 0, Qt::EditRole), ElementsAre("Standard 1", "0.200", "10.000", "", "Fit failed"));
+    const auto csv = model.to_csv(QStringLiteral("."), QStringLiteral(",")).toStdString();
+    EXPECT_NE(csv.find("Standard 1,0.200,10.000,,Fit failed\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("33.753"), std::string::npos) << csv;
+
+    assay->set_fitting_error(std::nullopt);
+    EXPECT_THAT(row_texts(model, 0), ElementsAre("Standard 1", "0.200 OD", "10.000 mg/l", "", "33.753 mg/l"));
 }
 
 } // namespace

@@ -51,6 +51,14 @@ inline Evaluate shown_with_error(replicate_standards::Evaluate concentrations,
     };
 }
 
+// No sample has a concentration: none was back-fitted, or each is not a
+// number.
+inline void expect_no_concentration(const Shown& shown)
+{
+    for (const double concentration : shown.concentrations)
+        EXPECT_FALSE(std::isfinite(concentration)) << concentration;
+}
+
 inline const FittingAlgorithm every_method[] = {
     FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic, FittingAlgorithm::FourPL,
     FittingAlgorithm::FivePL, FittingAlgorithm::P2P,       FittingAlgorithm::Spline,
@@ -144,7 +152,46 @@ inline void expect_too_few_finite_standards_fail(const Evaluate& evaluate)
         standards[1].readings = {nan};
         const auto found = evaluate(algorithm, standards, sigmoid_sample_readings);
         EXPECT_EQ(found.fitting_error, foundation::math::fitting_error::too_few_samples);
-        EXPECT_TRUE(found.concentrations.empty());
+        expect_no_concentration(found);
+    }
+}
+
+// Replicates of one concentration fix no further coefficient: fewer
+// distinct concentrations with a finite reading than the method has
+// coefficients (two for the interpolations) give "too few samples" (1) and
+// no concentration, however many readings there are.
+inline void expect_too_few_concentrations_fail(const Evaluate& evaluate)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        FittingAlgorithm algorithm;
+        std::size_t concentrations;
+        std::size_t replicates;
+        bool nan_standard_after; // one more standard whose readings are all NaN
+    };
+    const Case cases[] = {
+        {FittingAlgorithm::Linear, 1, 2, true},    {FittingAlgorithm::P2P, 1, 3, false},
+        {FittingAlgorithm::Spline, 1, 2, true},    {FittingAlgorithm::Quadratic, 2, 3, false},
+        {FittingAlgorithm::Cubic, 3, 2, false},    {FittingAlgorithm::FourPL, 2, 2, false},
+        {FittingAlgorithm::FourPL, 3, 2, true},    {FittingAlgorithm::FivePL, 3, 2, false},
+    };
+    const auto all = sigmoid_standards();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("algorithm {}, {} concentrations of {} readings{}", static_cast<int>(c.algorithm),
+                                 c.concentrations, c.replicates, c.nan_standard_after ? ", then NaN ones" : ""));
+        Standards standards;
+        for (std::size_t i = 0; i < c.concentrations; ++i) {
+            std::vector<double> readings;
+            for (std::size_t r = 0; r < c.replicates; ++r)
+                readings.push_back(all[i].readings[r % all[i].readings.size()] + 0.001 * static_cast<double>(r));
+            standards.push_back({all[i].concentration, readings});
+        }
+        if (c.nan_standard_after)
+            standards.push_back({all[c.concentrations].concentration, {nan, nan}});
+        const auto found = evaluate(c.algorithm, standards, sigmoid_sample_readings);
+        EXPECT_EQ(found.fitting_error, foundation::math::fitting_error::too_few_samples);
+        expect_no_concentration(found);
     }
 }
 
@@ -192,7 +239,7 @@ inline void expect_spline_only_as_a_function(const Evaluate& evaluate)
         const auto found = evaluate(FittingAlgorithm::Spline, standards, readings);
         if (!s.function) {
             EXPECT_EQ(found.fitting_error, math::fitting_error::not_a_function);
-            EXPECT_TRUE(found.concentrations.empty());
+            expect_no_concentration(found);
             continue;
         }
         EXPECT_FALSE(found.fitting_error);

@@ -124,7 +124,7 @@ void PimroseEvaluationGraphPrivate::create_regression_evaluation(MeasurementsSou
         constraints.producer = protocol_parameters;
         auto& fitter = keep(std::make_unique<flow::Fitter>(nodes_graph, "Fitter"));
         // The results page tells why no concentration is shown.
-        fitter.set_outcome_observer([held = assay](std::optional<std::int32_t> error) { held->set_fitting_error(error); });
+        fitter.set_outcome_observer([held = assay](std::optional<std::int32_t> error) { held->take_fit_outcome(error); });
 
         fitter.constraints().do_set_source(constraints.output<0>());
         standards.input<0>().do_set_source(*corrected);

@@ -168,6 +168,33 @@ TEST_F(PimroseAssayPlotTest, FittedCurveFollowsTheAccessorAndIsEmptyWithoutAFit)
     EXPECT_TRUE(unfitted->curve(0)->sample_vector().empty());
 }
 
+// After a failed fit the plot draws no curve and no sample, whatever
+// parameters and sample points the assay still holds (a stored assay of an
+// earlier version kept those of an earlier curve); the standards stay, and
+// the next fit brings the curve back.
+TEST_F(PimroseAssayPlotTest, AFailedFitDrawsNoCurveAndNoSample)
+{
+    use_regression(true);
+    assay->fitting_parameters()->set_parameters(line(2.0, 1.0));
+    assay->set_fitting_result(data::LabelType::Sample, {{1.0, 3.0}});
+    assay->set_fitting_result(data::LabelType::Standard, {{2.0, 5.0}});
+    assay->set_fitting_error(orv::foundation::math::fitting_error::not_a_function);
+    const auto stored = assay->make_regression_plot();
+    EXPECT_NE(stored->curve(0)->sample_data_type(), PlotCurve::function_samples);
+    EXPECT_TRUE(stored->curve(1)->sample_vector().empty());
+    EXPECT_EQ(stored->curve(2)->sample_vector(), (std::vector<QPointF>{{2.0, 5.0}}));
+
+    assay->set_fitting_error(std::nullopt);
+    ASSERT_EQ(stored->curve(0)->sample_data_type(), PlotCurve::function_samples);
+    EXPECT_DOUBLE_EQ(stored->curve(0)->sample_function()(3.0), 7.0);
+    EXPECT_EQ(stored->curve(1)->sample_vector(), (std::vector<QPointF>{{1.0, 3.0}}));
+
+    // While the plot shows: the curve goes with the fit.
+    assay->set_fitting_error(orv::foundation::math::fitting_error::too_few_samples);
+    EXPECT_NE(stored->curve(0)->sample_data_type(), PlotCurve::function_samples);
+    EXPECT_TRUE(stored->curve(1)->sample_vector().empty());
+}
+
 TEST_F(PimroseAssayPlotTest, EveryLiveKineticPlotIsRefreshedAndADestroyedOneIsLeftAlone)
 {
     use_kinetic(TimeUnit::Seconds);

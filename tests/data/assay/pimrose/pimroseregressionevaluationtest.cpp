@@ -3,10 +3,13 @@
 // back-fitted standards and samples, the listed blanks and what each settle
 // writes into the assay.
 #include "pimroseevaluationgraphfixture.h"
+#include "shownconcentrations.h"
 #include "tests/data/assay/replicatestandards.h"
 #include "tests/data/assay/standardcurvecases.h"
 
+#include "data/assay/resultmodel.h"
 #include "data/fittingsparametersaccessor.h"
+#include "foundation/math/fitting.h"
 #include "foundation/math/fittingdispatch.h"
 #include "foundation/math/fittingparameter.h"
 
@@ -17,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -387,11 +392,15 @@ TEST_F(PimroseRegressionTest, FourParameterLogisticFitsFromItsFourthStandardOn)
     assay->add_measurement(reading(1.5), standard("Standard 6", 6.0F));
     assay->add_measurement(reading(1.75), standard("Standard 14", 14.0F));
     assay->add_measurement(reading(1.5), sample("Sample", 1.0F));
+    // Without a curve the tables are written with no concentration.
+    const Texts without_curve{"points(2)", "table(2)", "table(0)", "points(3)", "table(3)", "validation"};
     for (int run = 0; run < 2; ++run) {
-        EXPECT_THAT(settle(), ElementsAre("table(0)", "validation"));
+        EXPECT_EQ(settle(), without_curve);
         EXPECT_EQ(foundation_warnings("Fitter failed with error code 1"), 1);
-        EXPECT_TRUE(assay->result_header(LabelType::Sample).empty());
-        EXPECT_TRUE(assay->fitting_result(LabelType::Sample).empty());
+        EXPECT_THAT(displayed_row(*assay, LabelType::Sample, 0),
+                    ElementsAre("Sample", "1.500 OD", "", "quantity-out-of-range"));
+        ASSERT_EQ(assay->fitting_result(LabelType::Sample).size(), 1U);
+        EXPECT_TRUE(std::isnan(assay->fitting_result(LabelType::Sample)[0].x));
     }
 
     assay->add_measurement(reading(1.875), standard("Standard 30", 30.0F));
@@ -406,14 +415,17 @@ TEST_F(PimroseRegressionTest, FourParameterLogisticFitsFromItsFourthStandardOn)
     EXPECT_EQ(result_texts(*assay, LabelType::Standard).size(), 4U);
     const auto sample_rows = result_texts(*assay, LabelType::Sample);
 
-    // Without the fourth standard the fit fails again; the samples are still
-    // back-fitted with the last curve and the assay keeps its parameters.
+    // Without the fourth standard the fit fails again: no curve of the
+    // earlier settle stays, neither in the parameters nor in the tables.
     assay->remove_last_measurement(0);
-    EXPECT_EQ(settle(), (Texts{"points(2)", "table(2)", "table(0)", "points(3)", "table(3)", "validation"}));
+    EXPECT_EQ(settle(),
+              (Texts{"parameters", "points(2)", "table(2)", "table(0)", "points(3)", "table(3)", "validation"}));
     EXPECT_EQ(foundation_warnings("Fitter failed with error code 1"), 1);
-    EXPECT_EQ(assay_parameters(), fitted);
+    EXPECT_TRUE(assay_parameters().empty());
     EXPECT_EQ(result_texts(*assay, LabelType::Standard).size(), 3U);
-    EXPECT_EQ(result_texts(*assay, LabelType::Sample), sample_rows);
+    EXPECT_NE(result_texts(*assay, LabelType::Sample), sample_rows);
+    EXPECT_EQ(displayed_row(*assay, LabelType::Sample, 0).back(), "quantity-out-of-range");
+    EXPECT_TRUE(std::isnan(assay->fitting_result(LabelType::Sample).at(0).x));
 }
 
 // Two cuvettes per standard, and sample readings below, inside and above the
@@ -436,6 +448,11 @@ TEST_F(PimroseRegressionTest, StandardReadingsThatAreNotNumbersPlaceNoPoint)
 TEST_F(PimroseRegressionTest, TooFewFiniteStandardsShowTheErrorAndNoConcentration)
 {
     orv::test::standard_curve_cases::expect_too_few_finite_standards_fail(shown_evaluation());
+}
+
+TEST_F(PimroseRegressionTest, TooFewDistinctConcentrationsShowTheErrorAndNoConcentration)
+{
+    orv::test::standard_curve_cases::expect_too_few_concentrations_fail(shown_evaluation());
 }
 
 TEST_F(PimroseRegressionTest, SplineIsRefusedWhereItIsNoFunctionOfTheConcentration)
@@ -495,7 +512,7 @@ TEST_F(PimroseRegressionTest, EmptyProtocolParametersFitWithTheAlgorithmsTemplat
     EXPECT_EQ(foundation_warnings(""), 0);
 }
 
-TEST_F(PimroseRegressionTest, AnalysisChangedAfterBuildingKeepsTheLastCurve)
+TEST_F(PimroseRegressionTest, AnalysisChangedAfterBuildingLeavesNoCurve)
 {
     make_regression({true, true, false});
     add_criterion();
@@ -513,9 +530,122 @@ TEST_F(PimroseRegressionTest, AnalysisChangedAfterBuildingKeepsTheLastCurve)
     EXPECT_GE(errors("app", "Could not set math fitting parameters because the source is null."), 1);
     EXPECT_EQ(foundation_warnings("Fitter failed with error code 0"), 1);
     EXPECT_THAT(written, IsSupersetOf({"table(0)", "points(3)", "table(3)", "validation"}));
-    EXPECT_EQ(std::count(written.begin(), written.end(), "parameters"), 0);
-    EXPECT_EQ(assay_parameters(), fitted);
-    EXPECT_EQ(result_texts(*assay, LabelType::Sample).at(0).back(), "3.000");
+    // No method gives no curve: the one of the earlier settle goes.
+    EXPECT_EQ(std::count(written.begin(), written.end(), "parameters"), 1);
+    EXPECT_TRUE(assay_parameters().empty());
+    EXPECT_EQ(displayed_row(*assay, LabelType::Sample, 0).back(), "quantity-out-of-range");
+}
+
+// A readout as the job runs it: one settle after each reading, the
+// standards first, then the samples. Whatever the readings so far give is
+// what a single evaluation of those readings gives; no concentration is
+// shown from the curve of an earlier settle once the current standards give
+// none, not while the readout runs, not when it has finished, not after the
+// stored assay is read again, not in the CSV.
+namespace shown = orv::test::shown_concentrations;
+
+class PimroseCurveOfTheReadingsTest : public PimroseRegressionTest
+{
+protected:
+    struct Reading
+    {
+        data::Label label;
+        double value;
+    };
+
+    // One settle after each reading; each shows what a single evaluation
+    // shows.
+    void settle_each(const std::vector<Reading>& readings)
+    {
+        for (const auto& each : readings) {
+            assay->add_measurement(reading(each.value), each.label);
+            graph->update();
+            shown::expect_shown_as_evaluated_once(assay);
+        }
+    }
+
+    // The readout finished and its assay read back from the stored form, both
+    // showing the same; answers the CSV of the samples read back.
+    std::string finish_and_read_back()
+    {
+        // The job lets go of its graph.
+        assay->set_workflow_state(PimroseAssay::WorkflowState::Finished);
+        graph.reset();
+        shown::expect_shown_as_evaluated_once(assay);
+        const auto read = shown::stored_and_read(*assay);
+        EXPECT_EQ(read->fitting_error(), assay->fitting_error());
+        for (const auto type : {LabelType::Standard, LabelType::Sample})
+            EXPECT_EQ(shown::shown(read, type), shown::shown(assay, type)) << static_cast<int>(type);
+        shown::expect_shown_as_evaluated_once(read);
+        return data::assay::ResultModel(read, LabelType::Sample).to_csv(QStringLiteral("."), QStringLiteral(","))
+            .toStdString();
+    }
+
+    std::string run(FittingAlgorithm algorithm, const std::vector<Reading>& readings,
+                    std::optional<std::int32_t> expected_error)
+    {
+        make_regression({false, true, false}, algorithm);
+        start();
+        settle_each(readings);
+        EXPECT_EQ(assay->fitting_error(), expected_error);
+        return finish_and_read_back();
+    }
+
+    // Standards of 1, 10, 100 and 1000 on 2x / (x + 100), in the given
+    // order, then samples of 3, 20, 50, 200 and 500.
+    static std::vector<Reading> tenfold_spline_readout(bool top_first)
+    {
+        const auto response = [](double x) { return static_cast<double>(static_cast<float>(2.0 * x / (x + 100.0))); };
+        std::vector<double> concentrations{1, 10, 100, 1000};
+        if (top_first)
+            std::reverse(concentrations.begin(), concentrations.end());
+        std::vector<Reading> readings;
+        for (const double x : concentrations)
+            readings.push_back({standard(fmt::format("Standard {}", x), static_cast<float>(x)), response(x)});
+        for (const double x : {3.0, 20.0, 50.0, 200.0, 500.0})
+            readings.push_back({sample(fmt::format("Sample {}", x), 1.0F), response(x)});
+        return readings;
+    }
+};
+
+TEST_F(PimroseCurveOfTheReadingsTest, ARefusedSplineShowsNoConcentrationOfAnEarlierCurve)
+{
+    for (const bool top_first : {false, true}) {
+        SCOPED_TRACE(top_first ? "read top first" : "read bottom first");
+        const auto csv = run(FittingAlgorithm::Spline, tenfold_spline_readout(top_first),
+                             orv::foundation::math::fitting_error::not_a_function);
+        EXPECT_NE(csv.find("Sample 200,1.333,," + shown::failed_text()), std::string::npos) << csv;
+        EXPECT_NE(csv.find("Sample 3,0.058,," + shown::failed_text()), std::string::npos) << csv;
+    }
+}
+
+TEST_F(PimroseCurveOfTheReadingsTest, TooFewFiniteStandardsAfterANaNShowNoConcentrationOfAnEarlierCurve)
+{
+    // The second standard read again: not a number this time.
+    make_regression({false, true, false});
+    start();
+    assay->add_measurement(reading(0.25), standard("Standard 1", 1.0F));
+    assay->add_measurement(reading(0.5), standard("Standard 2", 2.0F));
+    graph->update();
+    ASSERT_FALSE(assay->fitting_error());
+    assay->remove_last_measurement(0);
+    settle_each({{standard("Standard 2", 2.0F), std::numeric_limits<double>::quiet_NaN()},
+                 {sample("Sample 1", 1.0F), 0.75}});
+    EXPECT_EQ(assay->fitting_error(), orv::foundation::math::fitting_error::too_few_samples);
+    const auto csv = finish_and_read_back();
+    EXPECT_NE(csv.find("Sample 1,0.750,," + shown::failed_text()), std::string::npos) << csv;
+}
+
+TEST_F(PimroseCurveOfTheReadingsTest, ACurveThatFitsShowsTheConcentrationsOfItsReadings)
+{
+    const std::vector<Reading> readings{{standard("Standard 1", 1.0F), 0.25},
+                                        {standard("Standard 2", 2.0F), 0.5},
+                                        {standard("Standard 4", 4.0F), 1.0},
+                                        {sample("Sample 1", 1.0F), 0.75},
+                                        {sample("Sample 2", 1.0F), 0.375}};
+    const auto csv = run(FittingAlgorithm::Linear, readings, std::nullopt);
+    EXPECT_NE(csv.find("Sample 1,0.750,,3.000"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Sample 2,0.375,,1.500"), std::string::npos) << csv;
 }
 
 } // namespace

@@ -116,7 +116,9 @@ TEST(FitterNode, ProducingSourcesRefitOnEverySettle)
     EXPECT_EQ(fitter.parameters().generation(), first + 2);
 }
 
-TEST(FitterNode, FailedFitEmptiesParametersAndGeneratorKeepsItsLastFunctions)
+// No curve outlives the fit it came from: after a failed fit the generator
+// holds empty functions, once, until an input is written again.
+TEST(FitterNode, FailedFitEmptiesParametersAndTheGeneratorsFunctions)
 {
     ManualFitterGraph g;
     g.write_all(FittingAlgorithm::Linear, line_samples);
@@ -131,9 +133,19 @@ TEST(FitterNode, FailedFitEmptiesParametersAndGeneratorKeepsItsLastFunctions)
     EXPECT_FALSE(g.fitter.parameters().value().has_value());
     EXPECT_EQ(g.fitter.parameters().generation(), generation + 1);
     EXPECT_TRUE(log.contains("aborted due to missing upstream data"));
-    const auto kept = *g.generator.image_function().value();
-    ASSERT_TRUE(kept);
-    EXPECT_NEAR(kept(1), 3, 1e-5);
+    ASSERT_TRUE(g.generator.image_function().value().has_value());
+    EXPECT_FALSE(*g.generator.image_function().value());
+    ASSERT_TRUE(g.generator.inverse_image_function().value().has_value());
+    EXPECT_FALSE(*g.generator.inverse_image_function().value());
+    const auto emptied = g.generator.inverse_image_function().generation();
+    g.graph.settle();
+    EXPECT_EQ(g.generator.inverse_image_function().generation(), emptied);
+
+    g.write_all(FittingAlgorithm::Linear, line_samples);
+    g.graph.settle();
+    const auto refitted = *g.generator.image_function().value();
+    ASSERT_TRUE(refitted);
+    EXPECT_NEAR(refitted(1), 3, 1e-5);
 
     log.clear();
     g.write_all(FittingAlgorithm::FourPL, line_samples);

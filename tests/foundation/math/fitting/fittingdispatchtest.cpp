@@ -202,4 +202,35 @@ TEST(FittingDispatch, TooFewFiniteSamplesAreTooFew)
     }
 }
 
+// Each method needs as many distinct concentrations as it has coefficients,
+// two for the interpolations (the five-parameter logistic four): one fewer,
+// in as many replicates as may be, is too few; exactly enough fits.
+TEST(FittingDispatch, TooFewDistinctConcentrationsAreTooFewWhateverTheReplicates)
+{
+    const std::pair<FittingAlgorithm, std::size_t> needs[] = {
+        {FittingAlgorithm::Linear, 2}, {FittingAlgorithm::Quadratic, 3}, {FittingAlgorithm::Cubic, 4},
+        {FittingAlgorithm::FourPL, 4}, {FittingAlgorithm::FivePL, 4},    {FittingAlgorithm::P2P, 2},
+        {FittingAlgorithm::Spline, 2},
+    };
+    const auto duplicated = non_finite::duplicated_standards();
+    for (const auto& [algorithm, needed] : needs) {
+        for (const std::size_t replicates : {1U, 2U, 5U}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(algorithm) << ", " << replicates << " replicates");
+            const auto series = [&](std::size_t concentrations) {
+                std::vector<Point2D> samples;
+                for (std::size_t i = 0; i < concentrations; ++i) {
+                    for (std::size_t r = 0; r < replicates; ++r)
+                        samples.push_back(
+                            {duplicated[2 * i].x, duplicated[2 * i + r % 2].y + 0.001 * static_cast<double>(r)});
+                }
+                return samples;
+            };
+            const auto too_few = optimize(algorithm, series(needed - 1), {}, {});
+            ASSERT_FALSE(too_few.has_value());
+            EXPECT_EQ(too_few.error(), fitting_error::too_few_samples);
+            EXPECT_TRUE(optimize(algorithm, series(needed), {}, {}).has_value());
+        }
+    }
+}
+
 } // namespace
