@@ -230,11 +230,10 @@ TEST_F(ProfileStartTest, ASecondStartOnAProfileInUseEndsWithAMessageAndTouchesNo
             EXPECT_FALSE(shown_message.has_value()) << shown_message->toStdString();
         } else {
             EXPECT_EQ(result, 1);
-            ASSERT_TRUE(shown_message.has_value());
-            EXPECT_TRUE(shown_message->contains(QStringLiteral("Pimrose is already running with this data folder")))
-                << shown_message->toStdString();
-            EXPECT_TRUE(shown_message->contains(QString::fromStdString(data_folder().string())))
-                << shown_message->toStdString();
+            const QString message = shown_message.value_or(QString());
+            EXPECT_TRUE(message.contains(QStringLiteral("Pimrose is already running with this data folder")))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromStdString(data_folder().string()))) << message.toStdString();
             EXPECT_EQ(database_files(), before);
             EXPECT_TRUE(has_line(log_lines(), QStringLiteral("Pimrose is already running with the data folder")));
             first.end(SIGTERM);

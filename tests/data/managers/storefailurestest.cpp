@@ -6,7 +6,7 @@
 // document, keeps it listed, and stores it once the cause is gone, so that
 // a restart lists it with its measurements.
 #include "data/documentdatamanagers.h"
-#include "databasewritelock.h"
+#include "databaseinterference.h"
 #include "data/persistence/protocolpersistencemanager.h"
 #include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
@@ -344,21 +344,6 @@ TEST_F(StoreFailuresTest, EachRefusedWriteIsReportedKeptAndDoneOnceTheCauseIsGon
     }
 }
 
-// A trigger of another program that refuses every write of the database's
-// modifier record: each store commits its document, then fails to refresh
-// the record.
-void refuse_modifier_records(const std::string& folder)
-{
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open((folder + "/pmr_db.sqlite3").c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON documents WHEN NEW.collection = 'meta_modifier'"
-                           " BEGIN SELECT RAISE(ABORT, 'modifier refused'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
-}
-
 // A document whose store committed is stored, whatever failed after it: it
 // is never reported, and a delete deletes it, also across a restart.
 TEST_F(StoreFailuresTest, ACommittedDocumentIsStoredEvenWhenTheModifierRecordFails)
@@ -375,7 +360,7 @@ TEST_F(StoreFailuresTest, ACommittedDocumentIsStoredEvenWhenTheModifierRecordFai
         std::string id;
         {
             Application app(folder);
-            refuse_modifier_records(folder);
+            orv::test::refuse_modifier_records(folder + "/pmr_db.sqlite3");
             id = id_of(*add_protocol(app, "Committed"));
             EXPECT_TRUE(app.reported.empty());
             EXPECT_EQ(app.unstored->count(), 0u);

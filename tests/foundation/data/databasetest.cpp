@@ -1,6 +1,7 @@
 #include "foundation/data/database.h"
 #include "foundation/util/timepoint.h"
 
+#include "tests/support/databaseinterference.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdir.h"
 
@@ -257,14 +258,7 @@ TEST_F(DatabaseTest, UnreadableModifierRecordStartsANewOne)
 TEST_F(DatabaseTest, ModifierFailureIsLoggedAndTheStoredDocumentCountsAsStored)
 {
     // Another program's trigger makes every write of a modifier record fail.
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(temp.file("pmr_db.sqlite3").toUtf8().constData(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON documents WHEN NEW.collection = 'meta_modifier'"
-                           " BEGIN SELECT RAISE(ABORT, 'modifier refused'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
+    orv::test::refuse_modifier_records(temp.file("pmr_db.sqlite3").toStdString());
 
     orv::test::LogCapture logs;
     EXPECT_NO_THROW(db->store(doc("saved"), "c", "s"));

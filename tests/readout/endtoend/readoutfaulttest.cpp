@@ -5,7 +5,7 @@
 // held request is abandoned, and auto mode comes back.
 #include "readoutrunfixture.h"
 
-#include "databasewritelock.h"
+#include "databaseinterference.h"
 #include "devices/errorcodes.h"
 #include "foundation/data/database.h"
 #include "foundation/data/unstoreddocuments.h"
