@@ -44,7 +44,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <filesystem>
-
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
