@@ -18,6 +18,7 @@
 #include "homecontroller.h"
 #include "loadfromargument.h"
 #include "logcategories.h"
+#include "profilelock.h"
 #include "protocolcontroller.h"
 #include "quitsignalwatcher.h"
 #include "readout/jobmanager.h"
@@ -42,6 +43,7 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <filesystem>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
@@ -97,6 +99,25 @@ std::shared_ptr<orv::foundation::data::Database> open_database()
         message.exec();
         throw;
     }
+}
+
+// The exit code of a start that another running program's profile refused.
+constexpr int profile_in_use_exit_code = 1;
+
+// Tells the user that another Pimrose runs with this data folder; this
+// start ends after the message window without touching the profile.
+void show_profile_in_use(const std::filesystem::path& data_folder)
+{
+    logger(log_c_app())->warn("Pimrose is already running with the data folder {}; this start ends",
+                              data_folder.string());
+    QMessageBox message(QMessageBox::Warning,
+                        //% "Pimrose is already running"
+                        qtTrId("profile-in-use-title"),
+                        //% "Pimrose is already running with this data folder:\n%1\n\nUse the Pimrose window that is open. This start ends without changing anything."
+                        qtTrId("profile-in-use-message").arg(QString::fromStdString(data_folder.string())),
+                        QMessageBox::Ok);
+    message.setObjectName(QStringLiteral("profileInUseMessage"));
+    message.exec();
 }
 
 // Logs, once, that the main window has swapped its first frame and what it
@@ -224,6 +245,18 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
         QCoreApplication::installTranslator(&translator);
     }
 
+    // Help, version and bad options print and end the process here, before
+    // anything of the profile is touched. The document named on the command
+    // line opens once everything is built.
+    const utility::CLIParser parser(app);
+    // One program per profile: a second one ends here, its database untouched.
+    const auto data_folder = orv::foundation::util::data_location(app_folder_name);
+    ProfileLock profile_lock(data_folder);
+    if (!profile_lock.acquire()) {
+        show_profile_in_use(data_folder);
+        return profile_in_use_exit_code;
+    }
+
     orv::devices::init();
     // "Orvane.Devices" 1.0 with the uncreatable Device.
     qml_register_types_Orvane_Devices();
@@ -297,12 +330,7 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     device_manager->start_polling();
     logger(log_c_app())->info("Polling devices every {} s", poll_interval_seconds);
 
-    {
-        // Processing ends the process for help, version and bad options. The
-        // document named on the command line opens once everything is built.
-        const utility::CLIParser parser(app);
-        load_from_argument(parser, *protocol_controller, *result_controller);
-    }
+    load_from_argument(parser, *protocol_controller, *result_controller);
 
     if (settings->auto_update()) {
         update_handler->refresh(true);

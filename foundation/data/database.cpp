@@ -227,6 +227,17 @@ bool has_left_over_journal(const std::filesystem::path& file)
     return std::filesystem::file_size(journal, error) > 0 && !error;
 }
 
+void log_modifier_failure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        log()->error("Refreshing the modifier record failed; the document is stored: {}", error.what());
+    } catch (...) {
+        log()->error("Refreshing the modifier record failed; the document is stored");
+    }
+}
+
 } // namespace
 
 DatabaseError::DatabaseError(Domain domain, int code, const std::string& message)
@@ -339,6 +350,28 @@ public:
         damage = DatabaseDamage{copy, salvage.unreadable_documents};
         for (const auto& handler : damage_handlers)
             handler(*damage);
+    }
+
+    // Runs a write. After a write that another connection's lock refused,
+    // the next ones try once without waiting until one gets through, so a
+    // database that stays locked costs the caller one short wait, not one
+    // per write.
+    template <typename Write>
+    auto writing(Write&& write) -> decltype(write())
+    {
+        const auto wait = busy_timeout.value_or(SqliteConnection::default_busy_timeout);
+        connection->set_busy_timeout(locked_out ? std::chrono::milliseconds{0} : wait);
+        try {
+            auto result = write();
+            connection->set_busy_timeout(wait);
+            locked_out = false;
+            return result;
+        } catch (const DatabaseError& error) {
+            if (connection)
+                connection->set_busy_timeout(wait);
+            locked_out = error.domain() == DatabaseError::Domain::Sqlite && (error.code() & 0xff) == SQLITE_BUSY;
+            throw;
+        }
     }
 
     bool collection_exists(const std::string& collection, const std::string& scope) const
@@ -459,6 +492,8 @@ public:
     DatabaseModifier modifier;
     std::optional<std::chrono::milliseconds> busy_timeout;
     bool left_over_journal = false;
+    // The last write failed because another connection held the lock.
+    bool locked_out = false;
     int schema_version = 0;
     std::optional<DatabaseDamage> damage;
     std::vector<std::function<void(const DatabaseDamage&)>> damage_handlers;
@@ -487,17 +522,20 @@ void Database::store(nlohmann::json&& document, const std::string& collection, c
     check_place(collection, scope);
     // The document and the modifier record go into one commit, so a store
     // syncs the disk once. A failing refresh of the modifier record leaves
-    // the document to be committed and is raised after it.
+    // the document to be committed and is only logged: the document is
+    // stored, and a caller told otherwise would take it for lost.
     d->reopen_if_read_only();
-    const std::exception_ptr modifier_failure = d->guarded([&] {
-        detail::SqliteTransaction transaction(*d->connection);
-        d->write_document(document, collection, scope);
-        std::exception_ptr failure = d->try_refresh_modifier();
-        transaction.commit();
-        return failure;
+    const std::exception_ptr modifier_failure = d->writing([&] {
+        return d->guarded([&] {
+            detail::SqliteTransaction transaction(*d->connection);
+            d->write_document(document, collection, scope);
+            std::exception_ptr failure = d->try_refresh_modifier();
+            transaction.commit();
+            return failure;
+        });
     });
     if (modifier_failure)
-        std::rethrow_exception(modifier_failure);
+        log_modifier_failure(modifier_failure);
 }
 
 std::vector<std::string> Database::load(std::size_t limit, const std::string& collection, const std::string& scope,
@@ -533,10 +571,12 @@ void Database::remove(const std::string& id, const std::string& collection, cons
 {
     check_place(collection, scope);
     d->reopen_if_read_only();
-    d->guarded([&] {
-        detail::SqliteStatement statement(*d->connection, remove_sql);
-        statement.bind(1, scope).bind(2, collection).bind(3, id);
-        statement.step();
+    d->writing([&] {
+        return d->guarded([&] {
+            detail::SqliteStatement statement(*d->connection, remove_sql);
+            statement.bind(1, scope).bind(2, collection).bind(3, id);
+            return statement.step();
+        });
     });
 }
 

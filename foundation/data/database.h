@@ -80,8 +80,9 @@ struct DatabaseDamage
 //
 // Scope and collection names must match [A-Za-z0-9_]+; other names raise
 // std::invalid_argument. All calls run synchronously and raise errors as
-// exceptions. A second process may use the same file: it waits for the
-// other's write to finish instead of failing.
+// exceptions. Another connection's write lock is waited for briefly (200 ms
+// unless set); a write that cannot get it in that time fails as busy, and
+// the writes after it try once without waiting until one gets through.
 class Database
 {
 public:
@@ -140,7 +141,7 @@ public:
     void on_damage(std::function<void(const DatabaseDamage&)> handler);
 
     // How long a call waits for another connection's write lock before it
-    // fails (10 s unless set).
+    // fails (200 ms unless set).
     void set_busy_timeout(std::chrono::milliseconds wait);
 
 private:

@@ -148,9 +148,10 @@ private:
         const std::string id = datastorage_detail::id_text(entity.id());
         const std::string& scope = m_storage->scope();
         const std::string& collection = m_storage->collection();
-        // A document the database never held has nothing to delete.
+        // A document whose first store failed has nothing to delete, unless
+        // the database holds it all the same: what it holds is deleted.
         if (const UnstoredDocument* waiting = m_unstored->find(scope, collection, id);
-            waiting && waiting->never_stored) {
+            waiting && waiting->never_stored && !m_storage->holds_entry(entity)) {
             m_unstored->forget(scope, collection, id);
             return;
         }

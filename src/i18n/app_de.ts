@@ -39,6 +39,20 @@ Ursache: %2</translation>
         <source>the file or its folder cannot be read or written</source>
         <translation>die Datei oder ihr Ordner kann nicht gelesen oder beschrieben werden</translation>
     </message>
+    <message id="profile-in-use-title">
+        <source>Pimrose is already running</source>
+        <translation>Pimrose läuft bereits</translation>
+    </message>
+    <message id="profile-in-use-message">
+        <source>Pimrose is already running with this data folder:
+%1
+
+Use the Pimrose window that is open. This start ends without changing anything.</source>
+        <translation>Pimrose läuft bereits mit diesem Datenordner:
+%1
+
+Verwenden Sie das geöffnete Pimrose-Fenster. Dieser Start endet, ohne etwas zu verändern.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Name</translation>

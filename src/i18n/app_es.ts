@@ -39,6 +39,20 @@ Causa: %2</translation>
         <source>the file or its folder cannot be read or written</source>
         <translation>no se puede leer o escribir el archivo o su carpeta</translation>
     </message>
+    <message id="profile-in-use-title">
+        <source>Pimrose is already running</source>
+        <translation>Pimrose ya se está ejecutando</translation>
+    </message>
+    <message id="profile-in-use-message">
+        <source>Pimrose is already running with this data folder:
+%1
+
+Use the Pimrose window that is open. This start ends without changing anything.</source>
+        <translation>Pimrose ya se está ejecutando con esta carpeta de datos:
+%1
+
+Utilice la ventana de Pimrose que está abierta. Este inicio termina sin cambiar nada.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nombre</translation>

@@ -39,6 +39,20 @@ Cause : %2</translation>
         <source>the file or its folder cannot be read or written</source>
         <translation>le fichier ou son dossier ne peut pas être lu ou écrit</translation>
     </message>
+    <message id="profile-in-use-title">
+        <source>Pimrose is already running</source>
+        <translation>Pimrose est déjà en cours d’exécution</translation>
+    </message>
+    <message id="profile-in-use-message">
+        <source>Pimrose is already running with this data folder:
+%1
+
+Use the Pimrose window that is open. This start ends without changing anything.</source>
+        <translation>Pimrose est déjà en cours d’exécution avec ce dossier de données :
+%1
+
+Utilisez la fenêtre de Pimrose déjà ouverte. Ce démarrage se termine sans rien modifier.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nom</translation>

@@ -39,6 +39,20 @@ Cause: %2</source>
         <source>the file or its folder cannot be read or written</source>
         <translation>ファイルまたはそのフォルダーを読み書きできません</translation>
     </message>
+    <message id="profile-in-use-title">
+        <source>Pimrose is already running</source>
+        <translation>Pimrose はすでに実行中です</translation>
+    </message>
+    <message id="profile-in-use-message">
+        <source>Pimrose is already running with this data folder:
+%1
+
+Use the Pimrose window that is open. This start ends without changing anything.</source>
+        <translation>Pimrose はすでにこのデータフォルダーで実行中です:
+%1
+
+開いている Pimrose のウィンドウをお使いください。この起動は何も変更せずに終了します。</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>名前</translation>

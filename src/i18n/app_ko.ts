@@ -39,6 +39,20 @@ Cause: %2</source>
         <source>the file or its folder cannot be read or written</source>
         <translation>파일 또는 해당 폴더를 읽거나 쓸 수 없습니다</translation>
     </message>
+    <message id="profile-in-use-title">
+        <source>Pimrose is already running</source>
+        <translation>Pimrose가 이미 실행 중입니다</translation>
+    </message>
+    <message id="profile-in-use-message">
+        <source>Pimrose is already running with this data folder:
+%1
+
+Use the Pimrose window that is open. This start ends without changing anything.</source>
+        <translation>Pimrose가 이미 이 데이터 폴더로 실행 중입니다:
+%1
+
+열려 있는 Pimrose 창을 사용하십시오. 이 실행은 아무것도 변경하지 않고 종료됩니다.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>이름</translation>

@@ -39,6 +39,20 @@ Causa: %2</translation>
         <source>the file or its folder cannot be read or written</source>
         <translation>não é possível ler ou escrever o ficheiro ou a sua pasta</translation>
     </message>
+    <message id="profile-in-use-title">
+        <source>Pimrose is already running</source>
+        <translation>O Pimrose já está em execução</translation>
+    </message>
+    <message id="profile-in-use-message">
+        <source>Pimrose is already running with this data folder:
+%1
+
+Use the Pimrose window that is open. This start ends without changing anything.</source>
+        <translation>O Pimrose já está em execução com esta pasta de dados:
+%1
+
+Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>Nome</translation>

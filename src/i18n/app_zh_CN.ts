@@ -39,6 +39,20 @@ Cause: %2</source>
         <source>the file or its folder cannot be read or written</source>
         <translation>无法读取或写入该文件或其文件夹</translation>
     </message>
+    <message id="profile-in-use-title">
+        <source>Pimrose is already running</source>
+        <translation>Pimrose 已在运行</translation>
+    </message>
+    <message id="profile-in-use-message">
+        <source>Pimrose is already running with this data folder:
+%1
+
+Use the Pimrose window that is open. This start ends without changing anything.</source>
+        <translation>Pimrose 已在使用此数据文件夹运行：
+%1
+
+请使用已打开的 Pimrose 窗口。本次启动将结束，不做任何更改。</translation>
+    </message>
     <message id="column-fitting-parameter-name">
         <source>Name</source>
         <translation>名称</translation>

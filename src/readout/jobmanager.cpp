@@ -10,6 +10,7 @@
 #include "data/protocol/kelvant/kelvantprotocol.h"
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "foundation/data/datamanagerregistry.h"
+#include "foundation/data/datastorage.h"
 #include "foundation/logging/logger.h"
 #include "logcategories.h"
 #include "readout/fendrix/fendrixendpointworkflow.h"
@@ -19,14 +20,13 @@
 #include "readout/pimrose/pimrosedirectworkflow.h"
 #include "readout/pimrose/pimrosekineticworkflow.h"
 #include "readout/pimrose/pimroseregressionworkflow.h"
+#include "readout/runningreadoutmarks.h"
 
 #include <QMetaObject>
 
-#include <boost/uuid/uuid_io.hpp>
-
+#include <algorithm>
 #include <exception>
 #include <unordered_map>
-#include <vector>
 #include <utility>
 
 namespace readout {
@@ -77,24 +77,34 @@ void remove_job_assay_row(const std::shared_ptr<Manager>& manager, const data::a
         manager->data_model().remove_row(assay.id());
 }
 
-// Removes the rows of `manager` (when registered) whose assay has no
-// measurement and never finished.
+// The marks of running readouts beside the manager's assays.
+template <typename Manager>
+std::shared_ptr<RunningReadoutMarks> make_marks(const Manager& manager)
+{
+    return std::make_shared<RunningReadoutMarks>(manager.storage()->database(), manager.storage()->scope());
+}
+
+// Removes the rows of `manager` (when registered) whose readout was marked
+// running and never cleared, when they have no measurement, and clears
+// every such mark.
 template <typename Manager>
 void remove_interrupted_assay_rows(const std::shared_ptr<Manager>& manager)
 {
     if (!manager)
         return;
+    const auto marks = make_marks(*manager);
     auto& model = manager->data_model();
-    std::vector<boost::uuids::uuid> interrupted;
-    for (const auto& assay : model.rows) {
-        if (!assay->is_empty() || assay->workflow_state() == data::assay::BaseAssay::WorkflowState::Finished)
-            continue;
-        job_manager_log()->info("Removing assay '{}' ({}): its readout ended before the first measurement",
-                                assay->name(), boost::uuids::to_string(assay->id()));
-        interrupted.push_back(assay->id());
+    for (const std::string& id : marks->marked()) {
+        const auto assay = std::find_if(model.rows.begin(), model.rows.end(), [&id](const auto& row) {
+            return orv::foundation::data::datastorage_detail::id_text(row->id()) == id;
+        });
+        if (assay != model.rows.end() && (*assay)->is_empty()) {
+            job_manager_log()->info("Removing assay '{}' ({}): its readout ended before the first measurement",
+                                    (*assay)->name(), id);
+            model.remove_row((*assay)->id());
+        }
+        marks->clear(id);
     }
-    for (const auto& id : interrupted)
-        model.remove_row(id);
 }
 
 } // namespace
@@ -169,8 +179,8 @@ public:
         }
     }
 
-    // The new assay as row 0 of the manager's list, stored at once; none
-    // without a registered manager.
+    // The new assay as row 0 of the manager's list, stored at once and
+    // marked running; none without a registered manager.
     template <typename Assay, typename Manager, typename Protocol>
     std::shared_ptr<Assay> insert_assay(const std::shared_ptr<Manager>& manager, const Protocol& protocol)
     {
@@ -182,9 +192,36 @@ public:
                 job_manager_log()->error("{}", error.what());
             }
         }
-        if (!assay)
+        if (!assay) {
             job_manager_log()->error("Failed to generate assay from protocol");
+            return assay;
+        }
+        auto& marks = marks_by_manager[manager.get()];
+        if (!marks)
+            marks = make_marks(*manager);
+        follow_readout(*assay, marks);
         return assay;
+    }
+
+    // The assay's readout is marked running from now on, until its workflow
+    // state tells it ended (finished, failed or stopped); marked again when
+    // it runs on after a failure.
+    void follow_readout(const data::assay::BaseAssay& assay, const std::shared_ptr<RunningReadoutMarks>& marks)
+    {
+        using State = data::assay::BaseAssay::WorkflowState;
+        marks->mark(assay.id());
+        auto marked = std::make_shared<bool>(true);
+        QObject::connect(&assay, &data::assay::BaseAssay::workflow_state_changed, q,
+                         [marks, marked, id = assay.id()](State state) {
+                             const bool running = state == State::Running || state == State::Unknown;
+                             if (running == *marked)
+                                 return;
+                             *marked = running;
+                             if (running)
+                                 marks->mark(id);
+                             else
+                                 marks->clear(id);
+                         });
     }
 
     // Removes an assay without measurements from its list and the store,
@@ -240,6 +277,8 @@ public:
     JobManager* q;
     std::shared_ptr<orv::foundation::data::DataManagerRegistry> registry;
     JobMap jobs;
+    // The marks of running readouts, one set per assay data manager.
+    std::unordered_map<const void*, std::shared_ptr<RunningReadoutMarks>> marks_by_manager;
 };
 
 void adopt_job_for_tests(JobManager& manager, std::shared_ptr<Job> job)

@@ -50,12 +50,12 @@ public:
     bool abort(const Job& job);
     bool abort(const orv::devices::Device& device);
 
-    // Removes every listed assay, with its stored document, that has no
-    // measurement and never finished: what a readout leaves that ended
-    // right after its start without an abort (the program was killed). An
-    // abort would have removed it. Called once at start, before any job;
-    // the end of a readout is not stored, so then only the measurements
-    // tell.
+    // Removes every listed assay, with its stored document, whose readout
+    // is still marked running and that has no measurement: what a readout
+    // leaves that was killed before its first measurement (an abort would
+    // have removed it). Imported assays, and assays whose readout ended,
+    // carry no mark and stay. Called once at start, before any job, while
+    // no other program uses the database.
     void remove_interrupted_assays();
 
 signals:

@@ -1,6 +1,14 @@
 #include "signalwait.h"
 #include "tempdir.h"
 
+#include "appversion.h"
+#include "data/assay/pimrose/pimroseassay.h"
+#include "data/documentdatamanagers.h"
+#include "data/protocol/pimrose/pimroseprotocol.h"
+#include "foundation/data/database.h"
+#include "foundation/data/datamanagerregistry.h"
+#include "runui.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -109,6 +119,45 @@ TEST_F(PimroseProgram, VersionOptionPrintsNameAndVersion)
     output += process.readAll();
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(output.contains("Pimrose 2026.6.0.1\n")) << output.toStdString();
+}
+
+// A run that only prints leaves the profile's database as it is, byte for
+// byte, with an assay without measurements in it that no readout left.
+TEST_F(PimroseProgram, PrintingRunsLeaveTheDatabaseByteForByte)
+{
+    const QString folder = home() + QStringLiteral("/.local/share/Orvane/Pimrose");
+    QDir().mkpath(folder);
+    {
+        const auto database = std::make_shared<orv::foundation::data::Database>(
+            "pmr_db", orv::foundation::data::DatabaseModifier{"Pimrose", app_version}, folder.toStdString());
+        const auto protocols = std::make_shared<orv::foundation::data::DataManagerRegistry>();
+        const auto assays = std::make_shared<orv::foundation::data::DataManagerRegistry>();
+        run_ui_register_data_managers(*protocols, *assays, database);
+        data::protocol::pimrose::PimroseProtocol protocol;
+        protocol.set_name("Imported");
+        data::assay::pimrose::PimroseAssay imported(protocol);
+        data::find_pimrose_assay_data_manager(*assays)->data_model().insert_from_data(0, imported.data());
+    }
+    const auto files = [&folder] {
+        std::map<QString, QByteArray> contents;
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(folder + QLatin1Char('/') + name);
+            contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        }
+        return contents;
+    };
+    const auto before = files();
+    ASSERT_EQ(before.count(QStringLiteral("pmr_db.sqlite3")), 1u);
+
+    for (const char* option : {"--version", "--help"}) {
+        SCOPED_TRACE(option);
+        output.clear();
+        start({QString::fromLatin1(option)});
+        ASSERT_TRUE(orv::test::wait_for([&] { return process.state() == QProcess::NotRunning; }, program_timeout));
+        output += process.readAll();
+        EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+        EXPECT_EQ(files(), before);
+    }
 }
 
 TEST_F(PimroseProgram, MalformedLoggingIniStopsItWithTheReadersError)

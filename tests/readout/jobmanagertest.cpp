@@ -442,39 +442,55 @@ TEST_F(JobManagerTest, JobReleasesGraphThenWorkflowThenAssayThenDevice)
     EXPECT_EQ(journal, (std::vector<std::string>{"graph", "assay aborted", "workflow", "assay", "device"}));
 }
 
-// At start, an assay that never received a measurement (its readout ended
-// without an abort, say the program was killed right after the start) is
-// removed as an abort would have removed it; every other assay stays. The
-// end of a readout is not stored: after a restart only the measurements
-// tell.
-TEST_F(JobManagerTest, StartRemovesAssaysOfReadoutsThatEndedBeforeTheirFirstMeasurement)
+// At start, an assay whose readout is still marked running and that never
+// received a measurement (the program was killed during that readout) is
+// removed as an abort would have removed it. Every other assay stays: one
+// whose readout ended, however, before a reading, and one that came in
+// without a readout (an import). The first session here never ends, as a
+// killed program does not: its readouts stay marked.
+TEST_F(JobManagerTest, StartRemovesOnlyAssaysOfReadoutsThatWereKilledBeforeTheirFirstMeasurement)
 {
+    enum class Ending { Finished, Failed, Imported, Running, NeverStarted, MeasuredAndRunning };
     struct Stored
     {
         const char* name;
-        WorkflowState state;
-        bool measured;
+        Ending ending;
         bool removed;
     };
     const std::vector<Stored> rows{
-        {"killed right after its start", WorkflowState::Running, false, true},
-        {"never started", WorkflowState::Unknown, false, true},
-        {"failed before measuring", WorkflowState::Error, false, true},
-        {"killed after a measurement", WorkflowState::Running, true, false},
-        {"aborted after a measurement", WorkflowState::Aborted, true, false},
-        {"finished", WorkflowState::Finished, true, false},
+        {"finished without a reading", Ending::Finished, false},
+        {"ended with an error before a reading", Ending::Failed, false},
+        {"imported without readings", Ending::Imported, false},
+        {"killed after its start", Ending::Running, true},
+        {"never started", Ending::NeverStarted, true},
+        {"killed after a measurement", Ending::MeasuredAndRunning, false},
     };
-    const auto protocol = protocol_named("Method");
+    std::vector<std::shared_ptr<orv::test::FakeDevice>> readers;
+    std::vector<std::shared_ptr<Job>> running;
     for (const Stored& row : rows) {
-        const auto assay = assays().emplace_row(0, *protocol);
-        assay->set_name(row.name);
-        if (row.measured)
-            add_sample(*assay, 0.25);
-        assay->set_workflow_state(row.state);
+        const auto protocol = protocol_named(row.name);
+        if (row.ending == Ending::Imported) {
+            PimroseAssay source(*protocol);
+            source.set_name(row.name);
+            assays().insert_from_data(0, source.data());
+            continue;
+        }
+        readers.push_back(make_reader(QString::fromLatin1(row.name)));
+        if (row.ending == Ending::NeverStarted)
+            readers.back()->set_device_error(0x8001);
+        const auto job = manager->create(*protocol, readers.back());
+        ASSERT_TRUE(job) << row.name;
+        running.push_back(job);
+        if (row.ending == Ending::Finished)
+            job->assay()->set_workflow_state(WorkflowState::Finished);
+        else if (row.ending == Ending::Failed)
+            job->assay()->set_workflow_state(WorkflowState::Error);
+        else if (row.ending == Ending::MeasuredAndRunning)
+            add_sample(*job->assay(), 0.25);
     }
     ASSERT_EQ(stored_assays(), rows.size());
 
-    // The next start.
+    // The next start on the same database.
     const auto restarted = std::make_shared<fdata::DataManagerRegistry>();
     run_ui_register_assay_manager(*restarted, database);
     orv::test::LogCapture log;
@@ -492,6 +508,12 @@ TEST_F(JobManagerTest, StartRemovesAssaysOfReadoutsThatEndedBeforeTheirFirstMeas
     }
     EXPECT_EQ(stored_assays(), kept);
     EXPECT_EQ(static_cast<std::size_t>(listed.size()), kept);
+
+    // The marks went with that start: a later start removes nothing more.
+    const auto later = std::make_shared<fdata::DataManagerRegistry>();
+    run_ui_register_assay_manager(*later, database);
+    JobManager(later).remove_interrupted_assays();
+    EXPECT_EQ(stored_assays(), kept);
 }
 
 } // namespace

@@ -7,13 +7,6 @@
 #include <fmt/format.h>
 
 namespace orv::foundation::data::detail {
-namespace {
-
-// How long a call waits for another connection's write lock before it fails:
-// long enough for a second running instance to finish a store.
-constexpr std::chrono::milliseconds default_busy_timeout{10'000};
-
-} // namespace
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file)
 {

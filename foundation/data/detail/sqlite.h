@@ -19,6 +19,11 @@ namespace orv::foundation::data::detail {
 class SqliteConnection
 {
 public:
+    // How long a call waits for another connection's write lock before it
+    // fails. The calls run on the window's thread, so the wait stays short: a
+    // store that cannot get the lock in this time is refused as locked.
+    static constexpr std::chrono::milliseconds default_busy_timeout{200};
+
     explicit SqliteConnection(const std::filesystem::path& file);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

@@ -6,6 +6,7 @@
 // document, keeps it listed, and stores it once the cause is gone, so that
 // a restart lists it with its measurements.
 #include "data/documentdatamanagers.h"
+#include "databaseinterference.h"
 #include "data/persistence/protocolpersistencemanager.h"
 #include "foundation/data/database.h"
 #include "foundation/data/datamanagerregistry.h"
@@ -106,28 +107,6 @@ public:
 
 private:
     std::string m_file;
-};
-
-// Another connection holding the database's write lock while it lives, as a
-// second running program in the middle of a long write would.
-class WriteLock
-{
-public:
-    explicit WriteLock(const std::string& file)
-    {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &m_db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLock()
-    {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(m_db);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    sqlite3* m_db = nullptr;
 };
 
 // The application's managers on one database, as the start-up makes them.
@@ -291,10 +270,10 @@ std::vector<Action> actions()
 std::vector<Failure> failures()
 {
     return {
+        // With the program's own busy wait: each refused write waits briefly.
         {"database locked past the busy wait", StoreFailureCause::Locked,
-         [](std::unique_ptr<Application>& app, const std::string& folder) -> std::shared_ptr<void> {
-             app->database->set_busy_timeout(std::chrono::milliseconds{20});
-             return std::make_shared<WriteLock>(folder + "/pmr_db.sqlite3");
+         [](std::unique_ptr<Application>&, const std::string& folder) -> std::shared_ptr<void> {
+             return std::make_shared<orv::test::DatabaseWriteLock>(folder + "/pmr_db.sqlite3");
          }},
         // The small disk the database lives on is filled up.
         {"disk full", StoreFailureCause::DiskFull,
@@ -362,6 +341,36 @@ TEST_F(StoreFailuresTest, EachRefusedWriteIsReportedKeptAndDoneOnceTheCauseIsGon
             action.check_after_restart(restarted, outcome);
             EXPECT_TRUE(listed_protocol(restarted, "Bystander, edited"));
         }
+    }
+}
+
+// A document whose store committed is stored, whatever failed after it: it
+// is never reported, and a delete deletes it, also across a restart.
+TEST_F(StoreFailuresTest, ACommittedDocumentIsStoredEvenWhenTheModifierRecordFails)
+{
+    struct Case
+    {
+        const char* name;
+        bool deleted;
+    };
+    for (const Case& c : {Case{"kept", false}, Case{"deleted", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = (temp.fs_path() / c.name).string();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+        std::string id;
+        {
+            Application app(folder);
+            orv::test::refuse_modifier_records(folder + "/pmr_db.sqlite3");
+            id = id_of(*add_protocol(app, "Committed"));
+            EXPECT_TRUE(app.reported.empty());
+            EXPECT_EQ(app.unstored->count(), 0u);
+            EXPECT_TRUE(app.database->contains(id, "protocol", "pmr"));
+            if (c.deleted)
+                app.protocol_list().remove_row(listed_protocol(app, "Committed")->id());
+            EXPECT_EQ(app.database->contains(id, "protocol", "pmr"), !c.deleted);
+        }
+        Application restarted(folder);
+        EXPECT_EQ(static_cast<bool>(listed_protocol(restarted, "Committed")), !c.deleted);
     }
 }
 

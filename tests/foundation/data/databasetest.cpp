@@ -1,6 +1,7 @@
 #include "foundation/data/database.h"
 #include "foundation/util/timepoint.h"
 
+#include "tests/support/databaseinterference.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdir.h"
 
@@ -251,28 +252,17 @@ TEST_F(DatabaseTest, UnreadableModifierRecordStartsANewOne)
     EXPECT_TRUE(db->contains("broken", "meta_modifier", "_default"));
 }
 
-TEST_F(DatabaseTest, ModifierFailureIsRaisedAfterTheDocumentIsSaved)
+// A store whose document is committed succeeds, even when the refresh of
+// the modifier record fails: that failure is logged, never raised, so no
+// caller takes a stored document for lost.
+TEST_F(DatabaseTest, ModifierFailureIsLoggedAndTheStoredDocumentCountsAsStored)
 {
     // Another program's trigger makes every write of a modifier record fail.
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(temp.file("pmr_db.sqlite3").toUtf8().constData(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON documents WHEN NEW.collection = 'meta_modifier'"
-                           " BEGIN SELECT RAISE(ABORT, 'modifier refused'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
+    orv::test::refuse_modifier_records(temp.file("pmr_db.sqlite3").toStdString());
 
-    try {
-        db->store(doc("saved"), "c", "s");
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        const auto* database_error = dynamic_cast<const DatabaseError*>(&error);
-        ASSERT_NE(database_error, nullptr);
-        EXPECT_EQ(database_error->domain(), DatabaseError::Domain::Sqlite);
-        EXPECT_EQ(database_error->code(), SQLITE_CONSTRAINT_TRIGGER);
-        EXPECT_THAT(error.what(), HasSubstr("modifier refused"));
-    }
+    orv::test::LogCapture logs;
+    EXPECT_NO_THROW(db->store(doc("saved"), "c", "s"));
+    EXPECT_EQ(logs.count(spdlog::level::err, "Refreshing the modifier record failed; the document is stored: "), 1);
     EXPECT_TRUE(db->contains("saved", "c", "s"));
     EXPECT_TRUE(db->modifiers().empty());
 }

@@ -5,7 +5,10 @@
 // held request is abandoned, and auto mode comes back.
 #include "readoutrunfixture.h"
 
+#include "databaseinterference.h"
 #include "devices/errorcodes.h"
+#include "foundation/data/database.h"
+#include "foundation/data/unstoreddocuments.h"
 
 #include <algorithm>
 
@@ -160,7 +163,8 @@ TEST_F(ReadoutFaultTest, AbortWithoutMeasurementsLeavesNoAssay)
     job.reset();
     EXPECT_TRUE(job_manager->abort(*device));
     EXPECT_EQ(assay_manager()->data_model().row_of(assay->id()), -1);
-    EXPECT_FALSE(reread(*assay));
+    EXPECT_FALSE(database->contains(orv::foundation::data::datastorage_detail::id_text(assay->id()),
+                                    data::assay_collection, data::pimrose_scope));
     EXPECT_EQ(device->errorCode(), 0);
     EXPECT_TRUE(orv::test::wait_for([&] { return simulator.autoMode(); }));
 }
@@ -185,6 +189,40 @@ TEST_F(ReadoutFaultTest, AbortKeepsExactlyTheMeasurements)
     EXPECT_TRUE(orv::test::wait_for([&] { return abort_sent_for(wire::AbsTrigger); }));
     ASSERT_TRUE(orv::test::wait_for([&] { return simulator.queuedPmrReadingSets() == 0; }));
     expect_aborted_and_kept({0.1, 0.2}, {"Sample #1", "Sample #2"});
+}
+
+// Another connection holds the database's write lock through a whole
+// one-cuvette readout: the readout runs as on a free database, its assay is
+// reported as locked and waits in memory, and it is stored once the lock is
+// gone.
+TEST_F(ReadoutFaultTest, ReadoutWhileAnotherConnectionHoldsTheWriteLockIsStoredOnceTheLockIsGone)
+{
+    using orv::foundation::data::UnstoredDocument;
+    using orv::foundation::data::UnstoredDocuments;
+    const auto unstored = assay_manager()->unstored_documents();
+    std::vector<UnstoredDocument> reported;
+    QObject::connect(unstored.get(), &UnstoredDocuments::document_failed, unstored.get(),
+                     [&reported](const UnstoredDocument& document) { reported.push_back(document); });
+    auto lock = std::make_unique<orv::test::DatabaseWriteLock>(database->file().string());
+
+    start_manual_with_one_sample("Locked");
+    ASSERT_TRUE(orv::test::wait_for([&] { return workflow->next_step_available(); }));
+    workflow->next_step();
+    expect_finished_and_released();
+    EXPECT_EQ(values_of(*assay), std::vector<double>{0.1});
+
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.front().id, orv::foundation::data::datastorage_detail::id_text(assay->id()));
+    EXPECT_EQ(reported.front().cause, orv::foundation::data::StoreFailureCause::Locked) << reported.front().reason;
+    EXPECT_EQ(unstored->count(), 1u);
+    EXPECT_FALSE(database->contains(orv::foundation::data::datastorage_detail::id_text(assay->id()),
+                                    data::assay_collection, data::pimrose_scope));
+
+    lock.reset();
+    EXPECT_TRUE(unstored->retry());
+    const auto stored = expect_stored_as_in_memory(*assay);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(values_of(*stored), std::vector<double>{0.1});
 }
 
 } // namespace
