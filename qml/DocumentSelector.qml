@@ -170,8 +170,16 @@ Item {
                 objectName: "documentList"
 
                 property int currentHoveredIndex: -1
+
                 // The entry that has the keyboard focus; -1 for none.
-                property int focusedIndex: -1
+                function focusedIndex() {
+                    for (let row = 0; row < count; ++row) {
+                        const entry = itemAtIndex(row)
+                        if (entry && entry.activeFocus)
+                            return row
+                    }
+                    return -1
+                }
 
                 // Gives the keyboard focus to entry `index`, framed as Tab
                 // frames it, and scrolls it into view clear of the floating
@@ -196,12 +204,13 @@ Item {
                 // Up, Down, Home and End move the keyboard focus from entry
                 // to entry; Return then opens the entry framed.
                 Keys.onPressed: event => {
-                    if (focusedIndex < 0 || count === 0)
+                    const focused = focusedIndex()
+                    if (focused < 0)
                         return
                     let target = -1
                     switch (event.key) {
-                    case Qt.Key_Up: target = Math.max(0, focusedIndex - 1); break
-                    case Qt.Key_Down: target = Math.min(count - 1, focusedIndex + 1); break
+                    case Qt.Key_Up: target = Math.max(0, focused - 1); break
+                    case Qt.Key_Down: target = Math.min(count - 1, focused + 1); break
                     case Qt.Key_Home: target = 0; break
                     case Qt.Key_End: target = count - 1; break
                     default: return
@@ -279,12 +288,6 @@ Item {
                     rightImage.visible: protocol !== null && protocol.verified && !logoHidden
                                         && rightImage.has_image
 
-                    onActiveFocusChanged: {
-                        if (activeFocus)
-                            documentList.focusedIndex = index
-                        else if (documentList.focusedIndex === index)
-                            documentList.focusedIndex = -1
-                    }
                     onProtocolChanged: syncProtocolLogo()
                     onModelChanged: syncProtocolLogo()
                     Component.onCompleted: syncProtocolLogo()

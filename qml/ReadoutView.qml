@@ -284,12 +284,12 @@ RowLayout {
 
                 delegate: Column {
                     required property string modelData
-                    width: errorList.width
+                    width: ListView.view.width
 
                     L.WarningPane {
                         objectName: "protocolErrorPane"
                         visible: true
-                        width: errorList.width
+                        width: parent.width
                         height: Math.max(70, implicitHeight)
                         text: parent.modelData
                     }

@@ -45,10 +45,10 @@ RowLayout {
     function revealFocusedItem() {
         const item = page.Window.window ? page.Window.window.activeFocusItem : null
         if (!page.visible || !item || !setupViewContent.visible || !isInside(item, contentColumn)
-                || !item.activeFocusOnTab || item.focusReason === Qt.MouseFocusReason)
+                || !item.activeFocusOnTab || focusedByPointer(item))
             return
-        const flickable = setupScroll.contentItem
-        const corner = item.mapToItem(flickable.contentItem, 0, 0)
+        const flickable = setupScroll.contentItem as Flickable
+        const corner = item.mapToItem(contentColumn.parent, 0, 0)
         const covered = protocolActionPane.height + protocolActionPane.anchors.bottomMargin + L.Theme.padding
         flickable.contentY = shownStart(corner.y, item.height, flickable.contentY, flickable.height - covered,
                                         flickable.contentHeight - flickable.height)
@@ -66,6 +66,19 @@ RowLayout {
         if (from < shown)
             shown = from
         return Math.max(0, Math.min(shown, Math.max(0, farthest)))
+    }
+
+    // Whether the pointer gave `item` the focus (a control keeps the reason).
+    function focusedByPointer(item) {
+        return item["focusReason"] === Qt.MouseFocusReason
+    }
+
+    // The focused control is revealed once the change that moved the focus
+    // is done.
+    Timer {
+        id: revealTimer
+        interval: 0
+        onTriggered: page.revealFocusedItem()
     }
 
     // Whether the keyboard focus is in a cell of a table: a table that grows
@@ -94,9 +107,8 @@ RowLayout {
         target: page.Window.window
         function onActiveFocusItemChanged() {
             const item = page.Window.window.activeFocusItem
-            page.followsTableFocus = page.focusInTable() && item.activeFocusOnTab
-                                     && item.focusReason !== Qt.MouseFocusReason
-            Qt.callLater(page.revealFocusedItem)
+            page.followsTableFocus = page.focusInTable() && item.activeFocusOnTab && !page.focusedByPointer(item)
+            revealTimer.restart()
         }
     }
 
@@ -222,7 +234,7 @@ RowLayout {
                 // laid it out.
                 onImplicitHeightChanged: {
                     if (page.followsTableFocus)
-                        Qt.callLater(page.revealFocusedItem)
+                        revealTimer.restart()
                 }
 
                 ProtocolDetailsSetup {
@@ -351,6 +363,7 @@ RowLayout {
 
                 ActionButton {
                     id: exportButton
+                    compact: actionRow.compact
                     objectName: "setupExport"
                     icon.name: "export"
                     //% "Export..."
@@ -359,6 +372,7 @@ RowLayout {
                 }
                 ActionButton {
                     id: duplicateButton
+                    compact: actionRow.compact
                     objectName: "setupDuplicate"
                     icon.name: "copy"
                     //% "Duplicate"
@@ -367,6 +381,7 @@ RowLayout {
                 }
                 ActionButton {
                     id: deleteButton
+                    compact: actionRow.compact
                     objectName: "setupDelete"
                     flat: true
                     Material.accent: L.Theme.errorForeground
@@ -447,12 +462,13 @@ RowLayout {
         id: actionButton
 
         required property string caption
+        property bool compact: false
         // Its width with the caption shown.
         readonly property real captionedWidth: Math.max(120, leftPadding + icon.width + spacing
                                                              + Math.ceil(captionMetrics.advanceWidth) + rightPadding)
 
-        text: actionRow.compact ? "" : caption
-        toolTip.text: actionRow.compact || (labelItem.truncated) ? caption : ""
+        text: compact ? "" : caption
+        toolTip.text: compact || labelItem.truncated ? caption : ""
 
         TextMetrics {
             id: captionMetrics

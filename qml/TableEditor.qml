@@ -156,7 +156,7 @@ ColumnLayout {
 
                 Connections {
                     target: tableView.contentItem
-                    function onChildrenChanged() { Qt.callLater(tableView.keepCellsInReadingOrder) }
+                    function onChildrenChanged() { readingOrderTimer.restart() }
                 }
 
                 property bool editingEnabled: control.editingEnabled
@@ -221,6 +221,13 @@ ColumnLayout {
                         TabOrder.placeAfter(sorted[i], sorted[i - 1])
                 }
 
+                // Sorts once the cells of the change have their places.
+                Timer {
+                    id: readingOrderTimer
+                    interval: 0
+                    onTriggered: tableView.keepCellsInReadingOrder()
+                }
+
                 // A table scrolled while its frame was lower keeps no offset
                 // beyond its rows once the frame has grown: with room for
                 // every row it shows them from the first.
@@ -255,7 +262,7 @@ ColumnLayout {
                 onContentWidthChanged: headerView.relayout()
                 onRowsChanged: {
                     headerView.relayout()
-                    Qt.callLater(keepCellsInReadingOrder)
+                    readingOrderTimer.restart()
                 }
                 onColumnsChanged: headerView.relayout()
             }
