@@ -171,10 +171,53 @@ Item {
 
                 property int currentHoveredIndex: -1
 
+                // The entry that has the keyboard focus; -1 for none.
+                function focusedIndex() {
+                    for (let row = 0; row < count; ++row) {
+                        const entry = itemAtIndex(row)
+                        if (entry && entry.activeFocus)
+                            return row
+                    }
+                    return -1
+                }
+
+                // Gives the keyboard focus to entry `index`, framed as Tab
+                // frames it, and scrolls it into view clear of the floating
+                // bar. The current entry (the marked document) stays.
+                function focusEntry(index) {
+                    positionViewAtIndex(index, ListView.Contain)
+                    const entry = itemAtIndex(index)
+                    if (!entry)
+                        return
+                    const barTop = actionPane.visible ? actionPane.mapToItem(documentList, 0, 0).y - L.Theme.padding
+                                                      : height
+                    const bottom = entry.mapToItem(documentList, 0, entry.height).y
+                    if (bottom > barTop)
+                        contentY += bottom - barTop
+                    entry.forceActiveFocus(Qt.TabFocusReason)
+                }
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
                 currentIndex: -1
+                // Up, Down, Home and End move the keyboard focus from entry
+                // to entry; Return then opens the entry framed.
+                Keys.onPressed: event => {
+                    const focused = focusedIndex()
+                    if (focused < 0)
+                        return
+                    let target = -1
+                    switch (event.key) {
+                    case Qt.Key_Up: target = Math.max(0, focused - 1); break
+                    case Qt.Key_Down: target = Math.min(count - 1, focused + 1); break
+                    case Qt.Key_Home: target = 0; break
+                    case Qt.Key_End: target = count - 1; break
+                    default: return
+                    }
+                    event.accepted = true
+                    focusEntry(target)
+                }
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: L.ScrollBar {
                     view: documentList

@@ -80,15 +80,22 @@ Item {
         function onDevice_highlight_requested(device) { Qt.callLater(view.revealDevice, device) }
     }
 
+    // The width the page's cards are laid out for: the column at the
+    // window's design size of 1280 px. A narrower page scrolls sideways to
+    // the rest, so that no control of a device entry is cut off.
+    readonly property real designContentWidth: 1070
+
     ScrollView {
         id: homeScrollView
         objectName: "homeScrollView"
         anchors.fill: parent
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
         ScrollBar.vertical: L.ScrollBar {
             view: homeScrollView
         }
-        contentWidth: availableWidth
+        ScrollBar.horizontal: L.ScrollBar {
+            view: homeScrollView
+        }
+        contentWidth: homeLayout.width + 2 * L.Theme.spacing
         contentHeight: homeLayout.implicitHeight + 2 * L.Theme.spacing
 
         ColumnLayout {
@@ -96,7 +103,7 @@ Item {
             objectName: "homeLayout"
             x: L.Theme.spacing
             y: L.Theme.spacing
-            width: homeScrollView.availableWidth - 2 * L.Theme.spacing
+            width: Math.max(view.width - 2 * L.Theme.spacing, view.designContentWidth)
             spacing: L.Theme.spacing
 
             ViewContainer {

@@ -128,6 +128,7 @@ ViewContainer {
 
         RowLayout {
             objectName: "kvtSignalRow"
+            Layout.fillWidth: true
             spacing: L.Theme.spacing
 
             Label {
@@ -149,6 +150,9 @@ ViewContainer {
 
             L.WarningPane {
                 objectName: "kvtNoWavelengthWarning"
+                // Wraps where its row is narrower than its text.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 visible: control.protocol !== null && !control.protocol.isNew && control.noWavelength
                 text: control.noWavelengthText
             }
@@ -208,6 +212,9 @@ ViewContainer {
 
         L.WarningPane {
             objectName: "kvtEqualWavelengthsWarning"
+            // Wraps where its row is narrower than its text.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             visible: control.signalValue !== undefined && control.signalValue === control.referenceValue
             //% "Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD."
             text: qsTrId("signal-wavelength-equals-reference")

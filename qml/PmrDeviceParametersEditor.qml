@@ -71,6 +71,7 @@ Item {
 
         RowLayout {
             objectName: "pmrWavelengthRow"
+            Layout.fillWidth: true
             spacing: L.Theme.spacing
             visible: control.hasProtocol && !control.wavelengthHidden
 
@@ -223,6 +224,9 @@ Item {
 
             L.WarningPane {
                 objectName: "pmrNoWavelengthWarning"
+                // Wraps where its row is narrower than its text.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 visible: control.hasProtocol && !control.protocol.isNew && control.noWavelength
                 text: control.noWavelengthText
             }

@@ -41,16 +41,22 @@ ColumnLayout {
 
         ProtocolErrorWarning {
             objectName: "fittingMethodWarning"
+            // Wraps where the row is narrower than its text.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             errorType: ProtocolError.FittingMethodUndefined
             allowed: page.warningsShown
         }
 
-        // Accepted, but five coefficients need five standards.
+        // Accepted, but five coefficients need five standards. Shown
+        // while the standards are typed, on a new protocol too: it says
+        // what the standards typed so far do to the fit.
         ProtocolErrorWarning {
             objectName: "fiveParameterStandardsWarning"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             errorType: ProtocolError.FittingStandardsFew
             warning: true
-            allowed: page.warningsShown
         }
 
         L.Spacer {

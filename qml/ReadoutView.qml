@@ -26,6 +26,11 @@ RowLayout {
 
     spacing: 16
 
+    // The width the quick setup and the running readout are laid out for:
+    // their column at the window's design size of 1280 px. A narrower page
+    // scrolls sideways to the rest.
+    readonly property real designContentWidth: 754
+
     Connections {
         target: ReadoutController
         function onCurrent_device_changed() {
@@ -245,13 +250,20 @@ RowLayout {
                 size: 50
             }
 
+            // The room right of the list, where the prompt and the errors
+            // stand: on a narrow page the prompt wraps and the errors narrow.
+            readonly property real besideWidth: readoutStack.width - width
+
             Label {
                 id: chooseLabel
                 objectName: "chooseProtocolPrompt"
                 visible: !view.hasProtocolErrors
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.right
-                anchors.leftMargin: 64
+                anchors.leftMargin: Math.max(L.Theme.spacing,
+                                             Math.min(64, protocolPage.besideWidth - implicitWidth - L.Theme.spacing))
+                width: Math.min(implicitWidth, protocolPage.besideWidth - anchors.leftMargin - L.Theme.spacing)
+                wrapMode: Text.Wrap
                 font: L.Theme.font.heading
                 color: L.Theme.shadedForeground
                 //% "Choose Protocol"
@@ -265,19 +277,19 @@ RowLayout {
                 anchors.leftMargin: view.spacing
                 anchors.top: parent.top
                 anchors.topMargin: view.spacing
-                width: 438
+                width: Math.min(438, protocolPage.besideWidth - 2 * view.spacing)
                 height: contentHeight
                 interactive: false
                 model: ReadoutController.currentProtocolErrorsList
 
                 delegate: Column {
                     required property string modelData
-                    width: 438
+                    width: ListView.view.width
 
                     L.WarningPane {
                         objectName: "protocolErrorPane"
                         visible: true
-                        width: 438
+                        width: parent.width
                         height: Math.max(70, implicitHeight)
                         text: parent.modelData
                     }
@@ -297,11 +309,13 @@ RowLayout {
                 id: setupScroll
                 objectName: "quickSetupScroll"
                 anchors.fill: parent
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                 ScrollBar.vertical: L.ScrollBar {
                     view: setupScroll
                 }
-                contentWidth: availableWidth
+                ScrollBar.horizontal: L.ScrollBar {
+                    view: setupScroll
+                }
+                contentWidth: quickSetup.width + 2 * L.Theme.spacing
                 contentHeight: quickSetup.height + 2 * L.Theme.spacing + runPane.height + L.Theme.spacing
 
                 // Made only while the page is asked for, which happens only
@@ -311,7 +325,7 @@ RowLayout {
                     objectName: "quickProtocolSetup"
                     x: L.Theme.spacing
                     y: L.Theme.spacing
-                    width: setupScroll.availableWidth - 2 * L.Theme.spacing
+                    width: Math.max(setupPage.width - 2 * L.Theme.spacing, view.designContentWidth)
                     active: view.quickProtocolNeedsSetup
 
                     sourceComponent: KvtQuickProtocolSetup {
@@ -365,11 +379,13 @@ RowLayout {
                 id: readoutScroll
                 objectName: "readoutScroll"
                 anchors.fill: parent
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                 ScrollBar.vertical: L.ScrollBar {
                     view: readoutScroll
                 }
-                contentWidth: availableWidth
+                ScrollBar.horizontal: L.ScrollBar {
+                    view: readoutScroll
+                }
+                contentWidth: readoutContent.width + 2 * L.Theme.spacing
                 contentHeight: readoutContent.implicitHeight + 2 * L.Theme.spacing + readoutActionPane.height
                                + readoutActionPane.anchors.bottomMargin + L.Theme.padding
 
@@ -378,7 +394,7 @@ RowLayout {
                     objectName: "readoutContent"
                     x: L.Theme.spacing
                     y: L.Theme.spacing
-                    width: readoutScroll.availableWidth - 2 * L.Theme.spacing
+                    width: Math.max(runningReadout.width - 2 * L.Theme.spacing, view.designContentWidth)
                     spacing: L.Theme.spacing
 
                     AssaySynopsis {

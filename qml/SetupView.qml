@@ -32,6 +32,86 @@ RowLayout {
         fileExportDialog.open()
     }
 
+    // The width the page's cards are laid out for: the content column at the
+    // window's design size of 1280 px. A narrower page scrolls sideways to
+    // the rest, so that no field is cut off.
+    readonly property real designContentWidth: 770
+
+    // Scrolls the page so that the control with the keyboard focus lies in
+    // view, clear of the floating action bar: Tab and Return move the focus
+    // through the sections and the rows of their tables. A control the
+    // pointer gave the focus to is where the person looks already: the page
+    // stays, so that the click lands where it was aimed.
+    function revealFocusedItem() {
+        const item = page.Window.window ? page.Window.window.activeFocusItem : null
+        if (!page.visible || !item || !setupViewContent.visible || !isInside(item, contentColumn)
+                || !item.activeFocusOnTab || focusedByPointer(item))
+            return
+        const flickable = setupScroll.contentItem as Flickable
+        const corner = item.mapToItem(contentColumn.parent, 0, 0)
+        const covered = protocolActionPane.height + protocolActionPane.anchors.bottomMargin + L.Theme.padding
+        flickable.contentY = shownStart(corner.y, item.height, flickable.contentY, flickable.height - covered,
+                                        flickable.contentHeight - flickable.height)
+        flickable.contentX = shownStart(corner.x, item.width, flickable.contentX, flickable.width,
+                                        flickable.contentWidth - flickable.width)
+    }
+
+    // The least scroll from `start` that shows the stretch from `from` of
+    // `length` in a view of `room` (its beginning wins when it is longer),
+    // within 0 and `farthest`.
+    function shownStart(from, length, start, room, farthest) {
+        let shown = start
+        if (from + length > shown + room)
+            shown = from + length - room
+        if (from < shown)
+            shown = from
+        return Math.max(0, Math.min(shown, Math.max(0, farthest)))
+    }
+
+    // Whether the pointer gave `item` the focus (a control keeps the reason).
+    function focusedByPointer(item) {
+        return item["focusReason"] === Qt.MouseFocusReason
+    }
+
+    // The focused control is revealed once the change that moved the focus
+    // is done.
+    Timer {
+        id: revealTimer
+        interval: 0
+        onTriggered: page.revealFocusedItem()
+    }
+
+    // Whether the keyboard focus is in a cell of a table: a table that grows
+    // under it moves its rows once more as it lays itself out.
+    function focusInTable() {
+        for (let up = page.Window.window ? page.Window.window.activeFocusItem : null; up; up = up.parent) {
+            if (up.isInputTableCell === true)
+                return true
+        }
+        return false
+    }
+
+    function isInside(item, ancestor) {
+        for (let up = item; up; up = up.parent) {
+            if (up === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // Whether the keyboard moved the focus into a row of a table: the page
+    // then follows that row while the table grows under it.
+    property bool followsTableFocus: false
+
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const item = page.Window.window.activeFocusItem
+            page.followsTableFocus = page.focusInTable() && item.activeFocusOnTab && !page.focusedByPointer(item)
+            revealTimer.restart()
+        }
+    }
+
     function runProtocol() {
         const entry = runButton.currentIndex >= 0 ? runButton.currentValue : null
         ProtocolController.run_current_protocol(entry && entry.device ? entry.device : null)
@@ -131,11 +211,13 @@ RowLayout {
             id: setupScroll
             objectName: "setupScroll"
             anchors.fill: parent
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
             ScrollBar.vertical: L.ScrollBar {
                 view: setupScroll
             }
-            contentWidth: availableWidth
+            ScrollBar.horizontal: L.ScrollBar {
+                view: setupScroll
+            }
+            contentWidth: contentColumn.width + 2 * L.Theme.spacing
             contentHeight: contentColumn.implicitHeight + 2 * L.Theme.spacing + protocolActionPane.height
                            + protocolActionPane.anchors.bottomMargin + L.Theme.padding
 
@@ -144,8 +226,16 @@ RowLayout {
                 objectName: "setupContentColumn"
                 x: L.Theme.spacing
                 y: L.Theme.spacing
-                width: setupScroll.width - 2 * L.Theme.spacing
+                width: Math.max(setupViewContent.width - 2 * L.Theme.spacing, page.designContentWidth)
                 spacing: L.Theme.spacing
+
+                // A row added by Return grows the page under the focused
+                // field, which lies below the content until the page has
+                // laid it out.
+                onImplicitHeightChanged: {
+                    if (page.followsTableFocus)
+                        revealTimer.restart()
+                }
 
                 ProtocolDetailsSetup {
                     id: protocolDetails
@@ -260,36 +350,52 @@ RowLayout {
             radius: height
 
             RowLayout {
+                id: actionRow
+                objectName: "setupActionRow"
                 anchors.fill: parent
                 spacing: 20
 
-                L.Button {
+                // Where the bar is too narrow for the buttons' captions, the
+                // buttons show their icons alone and name themselves in a
+                // tool tip: the run button keeps its caption and reader.
+                readonly property bool compact: width < exportButton.captionedWidth + duplicateButton.captionedWidth
+                                                + deleteButton.captionedWidth + runButton.implicitWidth + 3 * spacing
+
+                ActionButton {
+                    id: exportButton
+                    compact: actionRow.compact
                     objectName: "setupExport"
                     icon.name: "export"
                     //% "Export..."
-                    text: qsTrId("action-export")
+                    caption: qsTrId("action-export")
                     onClicked: page.exportProtocol()
                 }
-                L.Button {
+                ActionButton {
+                    id: duplicateButton
+                    compact: actionRow.compact
                     objectName: "setupDuplicate"
                     icon.name: "copy"
                     //% "Duplicate"
-                    text: qsTrId("action-duplicate")
+                    caption: qsTrId("action-duplicate")
                     onClicked: ProtocolController.duplicate_current_protocol()
                 }
-                L.Button {
+                ActionButton {
+                    id: deleteButton
+                    compact: actionRow.compact
                     objectName: "setupDelete"
                     flat: true
                     Material.accent: L.Theme.errorForeground
                     icon.name: "trash"
                     //% "Delete"
-                    text: qsTrId("action-delete")
+                    caption: qsTrId("action-delete")
                     onClicked: deleteDialog.open()
                 }
                 L.Spacer {}
                 L.RunButton {
                     id: runButton
                     objectName: "runButton"
+                    // Never squeezed: its caption and the chosen reader stay whole.
+                    Layout.minimumWidth: implicitWidth
                     //% "Run"
                     actionText: qsTrId("action-run")
                     //% "Filter not supported"
@@ -347,6 +453,27 @@ RowLayout {
                           //% "Untitled Protocol"
                           ? setupViewContent.protocol.name : qsTrId("untitled-protocol-name")
             onConfirmed: ProtocolController.delete_current_protocol()
+        }
+    }
+
+    // A button of the action bar: its caption beside its icon, or its icon
+    // alone with the caption as its tool tip while the bar is compact.
+    component ActionButton: L.Button {
+        id: actionButton
+
+        required property string caption
+        property bool compact: false
+        // Its width with the caption shown.
+        readonly property real captionedWidth: Math.max(120, leftPadding + icon.width + spacing
+                                                             + Math.ceil(captionMetrics.advanceWidth) + rightPadding)
+
+        text: compact ? "" : caption
+        toolTip.text: compact || labelItem.truncated ? caption : ""
+
+        TextMetrics {
+            id: captionMetrics
+            font: actionButton.font
+            text: actionButton.caption
         }
     }
 

@@ -154,6 +154,11 @@ ColumnLayout {
                 id: tableView
                 objectName: "tableView"
 
+                Connections {
+                    target: tableView.contentItem
+                    function onChildrenChanged() { readingOrderTimer.restart() }
+                }
+
                 property bool editingEnabled: control.editingEnabled
                 property int activeRow: -1
 
@@ -195,6 +200,34 @@ ColumnLayout {
                         forceLayout()
                 }
 
+                // Puts the cells among the content's children in reading
+                // order, by row and then by column, so that Tab and
+                // Shift+Tab go through the rows in order and leave the table
+                // at its ends, also after rows were scrolled out and in again.
+                // The view adds each cell it makes after the others, in the
+                // order rows come into view.
+                function keepCellsInReadingOrder() {
+                    const children = contentItem.children
+                    const cells = []
+                    for (let i = 0; i < children.length; ++i) {
+                        if (children[i].isInputTableCell === true)
+                            cells.push(children[i])
+                    }
+                    const sorted = cells.slice().sort((first, second) => first.row - second.row
+                                                                         || first.column - second.column)
+                    if (sorted.every((cell, i) => cell === cells[i]))
+                        return
+                    for (let i = 1; i < sorted.length; ++i)
+                        TabOrder.placeAfter(sorted[i], sorted[i - 1])
+                }
+
+                // Sorts once the cells of the change have their places.
+                Timer {
+                    id: readingOrderTimer
+                    interval: 0
+                    onTriggered: tableView.keepCellsInReadingOrder()
+                }
+
                 // A table scrolled while its frame was lower keeps no offset
                 // beyond its rows once the frame has grown: with room for
                 // every row it shows them from the first.
@@ -227,7 +260,10 @@ ColumnLayout {
                 onContentHeightChanged: keepWithinRows()
                 // The titles follow the widths of the columns laid out.
                 onContentWidthChanged: headerView.relayout()
-                onRowsChanged: headerView.relayout()
+                onRowsChanged: {
+                    headerView.relayout()
+                    readingOrderTimer.restart()
+                }
                 onColumnsChanged: headerView.relayout()
             }
         }

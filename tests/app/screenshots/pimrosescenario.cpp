@@ -5,11 +5,14 @@
 #include "protocolcontroller.h"
 #include "readoutcontroller.h"
 #include "resultscenario.h"
+#include "scenarioplayer.h"
 #include "setupscenario.h"
 #include "tools/readersim/readersimulator.h"
 
 #include <QColor>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -417,6 +420,41 @@ std::vector<Step> home_steps()
     };
 }
 
+// The window on a screen of 1024 x 600, as the start-up fits it there (its
+// minimum lowered to the screen): each page once more at that size.
+std::vector<Step> small_screen_steps()
+{
+    static constexpr QSize small_screen{1024, 600};
+    const auto small_window = [] {
+        return condition(QStringLiteral("the window is 1024 x 600"), [] {
+            return ScenarioPlayer::current()->main_window().size() == small_screen;
+        });
+    };
+    const auto page_step = [&small_window](const QString& page, const QString& button, int index) {
+        return Step{.page = page,
+                    .state = QStringLiteral("1024x600"),
+                    .act = [button] { click(button); },
+                    .until = allOf({pageShown(index), small_window()})};
+    };
+    std::vector<Step> steps{
+        {.page = QStringLiteral("protocols"),
+         .state = QStringLiteral("1024x600"),
+         .act =
+             [] {
+                 hide_component_page();
+                 QQuickWindow& shown = ScenarioPlayer::current()->main_window();
+                 shown.setMinimumSize(shown.minimumSize().boundedTo(small_screen));
+                 shown.resize(small_screen);
+                 click(QStringLiteral("navProtocols"));
+             },
+         .until = allOf({pageShown(0), small_window()})},
+    };
+    steps.push_back(page_step(QStringLiteral("readout"), QStringLiteral("navReadout"), 1));
+    steps.push_back(page_step(QStringLiteral("results"), QStringLiteral("navResults"), 2));
+    steps.push_back(page_step(QStringLiteral("home"), QStringLiteral("navHome"), 3));
+    return steps;
+}
+
 } // namespace
 
 Scenario pimrose_scenario()
@@ -438,6 +476,8 @@ Scenario pimrose_scenario()
     for (Step& step : component_page_steps())
         scenario.steps.push_back(std::move(step));
     for (Step& step : plate_layout_page_steps())
+        scenario.steps.push_back(std::move(step));
+    for (Step& step : small_screen_steps())
         scenario.steps.push_back(std::move(step));
     return scenario;
 }

@@ -426,6 +426,186 @@ Item {
                 compare(findChild(table.itemAtCell(Qt.point(1, row)), "delegateTextField").text, values[row])
         }
 
+        // --- Keyboard and small windows ----------------------------------
+
+        // The window at `width` x `height`; answers the function that gives
+        // it its size back.
+        function sizedWindow(width, height) {
+            const before = {width: root.width, height: root.height}
+            root.width = width
+            root.height = height
+            tryVerify(() => workspace.width === width && workspace.height === height && !isPolishScheduled(view))
+            return () => {
+                root.width = before.width
+                root.height = before.height
+            }
+        }
+
+        // Whether `target` lies inside the page's viewport, above its
+        // floating bar.
+        function inViewAboveBar(target) {
+            const scroll = item("setupScroll")
+            const barTop = item("protocolActionPane").mapToItem(scroll, 0, 0).y
+            const area = target.mapToItem(scroll, 0, 0, target.width, target.height)
+            return area.y >= -0.5 && area.y + area.height <= barTop + 0.5 && area.x >= -0.5
+                && area.x + area.width <= scroll.width + 0.5
+        }
+
+        // Clicks "Add" and types `count` standards one after the other,
+        // Return between them, as a person types a column of values.
+        function typeStandards(standards, count, eachTyped) {
+            mouseClick(reveal(item("addRowButton", standards)))
+            for (let row = 0; row < count; ++row) {
+                if (row > 0)
+                    keyClick(Qt.Key_Return)
+                typeKeys(String(row + 1))
+                if (eachTyped)
+                    eachTyped(row)
+            }
+        }
+
+        function valueField(table, row) {
+            const cell = table.itemAtCell(Qt.point(1, row))
+            verify(cell, "the value cell of row " + row)
+            return findChild(cell, "delegateTextField")
+        }
+
+        function inside(target, ancestor) {
+            for (let node = target; node; node = node.parent) {
+                if (node === ancestor)
+                    return true
+            }
+            return false
+        }
+
+        // At 1280 x 720 the row being typed stays in view above the floating
+        // bar, however many rows Return has added below the first.
+        function test_d_the_row_typed_stays_in_view() {
+            const restore = sizedWindow(1280, 720)
+            try {
+                const protocol = linearRegression("Ten typed standards")
+                const standards = item("standardsEditor")
+                typeStandards(standards, 10, row => {
+                    const field = view.Window.activeFocusItem
+                    compare(field.objectName, "delegateTextField", "row " + row + " has the cursor")
+                    tryVerify(() => !isPolishScheduled(view) && inViewAboveBar(field), 5000,
+                              "row " + row + " lies in view above the bar")
+                })
+                keyClick(Qt.Key_Tab)
+                compare(concentrations(protocol), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10])
+            } finally {
+                restore()
+            }
+        }
+
+        // Ten standards typed with Return: Tab from the last row goes on to
+        // its delete button, then out of the table to "Add" and past it;
+        // Shift+Tab comes back the same way. Once as the person tabs on at
+        // once, once after they scrolled the page to its top and clicked
+        // back into the last row.
+        function test_d1_tab_leaves_the_standards_table() {
+            const restore = sizedWindow(1280, 720)
+            try {
+                linearRegression("Tabbed standards")
+                const standards = item("standardsEditor")
+                const table = standards.tableView
+                const add = item("addRowButton", standards)
+                typeStandards(standards, 10)
+                const last = valueField(table, 9)
+                compare(view.Window.activeFocusItem, last, "the last row's value has the cursor")
+                tabThroughTheTableEnd(standards, last, "with the page where typing left it")
+
+                const flick = item("setupScroll").contentItem
+                flick.contentY = 0
+                tryVerify(() => !isPolishScheduled(view))
+                mouseClick(reveal(last))
+                compare(view.Window.activeFocusItem, last, "the click puts the cursor into the last row")
+                tabThroughTheTableEnd(standards, last, "after the page was scrolled to its top and back")
+                compare(protocolStandardCount(), 10)
+            } finally {
+                restore()
+            }
+        }
+
+        // Tab from `last`, the last row's value field, and back.
+        function tabThroughTheTableEnd(standards, last, when) {
+            const table = standards.tableView
+            const add = item("addRowButton", standards)
+            const deleteLast = findChild(table.itemAtCell(Qt.point(2, table.rows - 1)), "deleteButton")
+            keyClick(Qt.Key_Tab)
+            compare(view.Window.activeFocusItem, deleteLast, "Tab goes to the last row's delete button " + when)
+            keyClick(Qt.Key_Tab)
+            compare(view.Window.activeFocusItem, add, "Tab leaves the table for Add " + when)
+            tryVerify(() => inViewAboveBar(add), 5000, "Add lies in view " + when)
+            keyClick(Qt.Key_Tab)
+            verify(!inside(view.Window.activeFocusItem, standards), "Tab goes on past the table " + when + ": "
+                   + view.Window.activeFocusItem)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(view.Window.activeFocusItem, add, "Shift+Tab comes back to Add " + when)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(view.Window.activeFocusItem, deleteLast, "Shift+Tab goes into the last row " + when)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(view.Window.activeFocusItem, last, "Shift+Tab comes back to the last value " + when)
+        }
+
+        function protocolStandardCount() {
+            return ProtocolController.current_protocol.standardsModel.rowCount()
+        }
+
+        // The five-parameter warning of a new protocol shows while its
+        // standards are typed, wraps inside its card in every window and
+        // language, and goes with the fifth standard.
+        function test_d2_the_five_parameter_warning_shows_while_typing_data() {
+            return [
+                {tag: "1280x720 in English", width: 1280, height: 720, language: "en_US"},
+                {tag: "1280x720 in Portuguese", width: 1280, height: 720, language: "pt_PT"},
+                {tag: "1024x600 in Portuguese", width: 1024, height: 600, language: "pt_PT"},
+                {tag: "960x540 in German", width: 960, height: 540, language: "de_DE"}
+            ]
+        }
+
+        function test_d2_the_five_parameter_warning_shows_while_typing(data) {
+            const language = HomeController.settings.locale.name
+            const restore = sizedWindow(data.width, data.height)
+            try {
+                HomeController.settings.locale = Qt.locale(data.language)
+                const protocol = newProtocol("Five parameters " + data.tag)
+                const card = item("pmrAnalysisContainer")
+                // The page of the protocol before shrinks to the new one's.
+                holdsStill(item("evaluationBar", card))
+                clickRevealed(item("segment1", item("evaluationBar", card)))
+                clickRevealed(item("segment1", item("analysisBar", card)))
+                const regression = item("pmrRegressionAnalysisWorkflowEditor", card)
+                const methodBox = item("fittingMethodComboBox", regression)
+                clickRevealed(methodBox)
+                tryCompare(methodBox.popup, "opened", true)
+                const methods = methodBox.popup.contentItem
+                tryVerify(() => methods.itemAtIndex(Protocol.FivePLRegression) !== null)
+                mouseClick(methods.itemAtIndex(Protocol.FivePLRegression))
+                tryCompare(methodBox.popup, "visible", false)
+                const warning = item("fiveParameterStandardsWarning", regression)
+                typeStandards(item("standardsEditor", regression), 4)
+                verify(protocol.isNew, "the protocol is still new")
+                tryCompare(warning, "visible", true)
+                tryVerify(() => !isPolishScheduled(view))
+                const cardArea = card.mapToItem(view, 0, 0, card.width, card.height)
+                const area = warning.mapToItem(view, 0, 0, warning.width, warning.height)
+                verify(area.x >= cardArea.x && area.x + area.width <= cardArea.x + cardArea.width + 0.5,
+                       "the warning lies inside the card: " + JSON.stringify(area) + " in "
+                       + JSON.stringify(cardArea))
+                const label = item("warningLabel", warning)
+                verify(label.width > 0 && label.x + label.width <= warning.width + 0.5, "its text lies inside it")
+                verify(label.contentWidth <= label.width + 0.5, "its text wraps inside it")
+                keyClick(Qt.Key_Return)
+                typeKeys("5")
+                keyClick(Qt.Key_Tab)
+                tryCompare(warning, "visible", false)
+            } finally {
+                HomeController.settings.locale = Qt.locale(language)
+                restore()
+            }
+        }
+
         // --- The editing-lock popup --------------------------------------
 
         function test_4_the_lock_popup_stays_within_the_page_while_content_scrolls() {

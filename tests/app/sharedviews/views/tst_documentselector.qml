@@ -353,6 +353,78 @@ Item {
             verify(spy.signalArguments[0][0].protocol === protocol)
         }
 
+        // Up, Down, Home and End from the entry Tab reached, in the list of
+        // each page (the setup page's with New and Import, the readout
+        // page's with its top button and no bar, the results page's with
+        // Import alone): the entry reached carries the focus frame, lies
+        // clear of the floating bar, and Return opens it.
+        function test_arrow_keys_keep_the_focus_frame_and_return_opens_data() {
+            const pages = [
+                {page: "setup", topButton: false, newVisible: true, importVisible: true},
+                {page: "readout", topButton: true, newVisible: false, importVisible: false},
+                {page: "results", topButton: false, newVisible: false, importVisible: true}
+            ]
+            const moves = [
+                {move: "Down", keys: [Qt.Key_Down], reached: count => 1},
+                {move: "Up", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Up], reached: count => 1},
+                {move: "Home", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Home], reached: count => 0},
+                {move: "End", keys: [Qt.Key_End], reached: count => count - 1}
+            ]
+            const rows = []
+            for (const page of pages) {
+                for (const move of moves)
+                    rows.push(Object.assign({tag: page.page + ", " + move.move}, page, move))
+            }
+            return rows
+        }
+
+        function test_arrow_keys_keep_the_focus_frame_and_return_opens(data) {
+            const protocols = []
+            for (let i = 0; i < 16; ++i)
+                protocols.push(newProtocol("Keyed " + (i < 10 ? "0" : "") + i))
+            ProtocolController.protocols.sorting = DocumentSortFilterModel.SortByName
+            const selector = createTemporaryObject(protocolSelectorComponent, pageColumn,
+                                                   {newVisible: data.newVisible, importVisible: data.importVisible})
+            selector.topButton.visible = data.topButton
+            const view = list(selector)
+            tryCompare(view, "count", protocols.length)
+            waitForRendering(selector)
+            spy.clear()
+            spy.target = selector
+            spy.signalName = "itemClicked"
+
+            // A person clicks into the search field and tabs to the list.
+            mouseClick(findChild(selector, "filterField"))
+            const first = view.itemAtIndex(0)
+            for (let stop = 0; stop < 8 && selector.Window.activeFocusItem !== first; ++stop)
+                keyClick(Qt.Key_Tab)
+            compare(selector.Window.activeFocusItem, first, "Tab reaches the first entry")
+            verify(findChild(first, "focusFrame").visible)
+
+            for (const key of data.keys)
+                keyClick(key)
+            const index = data.reached(view.count)
+            const entry = view.itemAtIndex(index)
+            verify(entry, "entry " + index + " is made")
+            compare(selector.Window.activeFocusItem, entry, "the focus is on entry " + index)
+            verify(findChild(entry, "focusFrame").visible, "entry " + index + " is framed")
+            for (let other = 0; other < view.count; ++other) {
+                const item = view.itemAtIndex(other)
+                if (item && other !== index)
+                    verify(!findChild(item, "focusFrame").visible, "entry " + other + " is not framed")
+            }
+            const top = entry.mapToItem(view, 0, 0).y
+            const bottom = top + entry.height
+            verify(top >= 0 && bottom <= view.height, "the entry lies inside the list")
+            const bar = findChild(selector, "actionPane")
+            if (bar.visible)
+                verify(bottom <= bar.mapToItem(view, 0, 0).y, "the entry lies clear of the floating bar")
+
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 1)
+            verify(spy.signalArguments[0][0].protocol === protocols[index], "Return opens entry " + index)
+        }
+
         function test_empty_protocol_name_shows_the_list_name_and_time() {
             newProtocol("")
             const selector = protocolSelector()
