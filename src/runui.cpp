@@ -223,6 +223,8 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
         logger(log_c_app())->info("Loaded translation: {}", translator.filePath());
         QCoreApplication::installTranslator(&translator);
     }
+    QtCatalogues qt_catalogues;
+    qt_catalogues.install(settings->locale());
 
     orv::devices::init();
     // "Orvane.Devices" 1.0 with the uncreatable Device.
@@ -284,8 +286,8 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     log_first_frame(engine, *settings, *protocol_registry, *assay_registry);
 
     QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &app,
-                     [&translator, &engine, settings = settings.get()] {
-                         reload_translation(translator, engine, settings->locale());
+                     [&translator, &qt_catalogues, &engine, settings = settings.get()] {
+                         reload_translation(translator, qt_catalogues, engine, settings->locale());
                      });
 
     // The protocols shipped beside the program: listed with their own ids, and
