@@ -58,17 +58,18 @@ Control {
     }
 
     // The notifications above the pages, never over them: a banner takes
-    // its room from the page, so it hides no field being edited. Many banners
-    // take at most a third of the height and scroll.
-    contentItem: ColumnLayout {
+    // its room from the page, so it hides no field being edited (refused
+    // stores of one cause share one banner, so there are few).
+    // Placed by bindings, not by a layout, so that the banners are in place
+    // as soon as they are shown.
+    contentItem: Item {
         id: workspaceColumn
-        spacing: 0
 
         Pane {
             id: notificationArea
             objectName: "notificationArea"
-            Layout.fillWidth: true
-            Layout.preferredHeight: notificationsView.height + topPadding + bottomPadding
+            width: parent.width
+            height: visible ? notificationsView.height + topPadding + bottomPadding : 0
             visible: notificationsView.count > 0
             Material.background: "#00ffffff"
 
@@ -77,11 +78,9 @@ Control {
                 objectName: "notificationsView"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                height: Math.min(contentHeight, control.height / 3)
+                height: contentHeight
                 spacing: L.Theme.spacing
-                interactive: contentHeight > height
-                clip: interactive
-                boundsBehavior: Flickable.StopAtBounds
+                interactive: false
                 model: AppController.notifications
 
                 delegate: NotificationBanner {
@@ -99,8 +98,9 @@ Control {
         RowLayout {
             id: mainLayout
             objectName: "mainLayout"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            y: notificationArea.height
+            width: parent.width
+            height: parent.height - y
             spacing: 0
 
             Item {
