@@ -60,7 +60,7 @@ Causa: %2</translation>
     </message>
     <message id="quantity-out-of-range">
         <source>Out of Range</source>
-        <translation>Fora do intervalo</translation>
+        <translation>Fora da faixa</translation>
     </message>
     <message id="formula-variable-column-title-readout">
         <source>%0. Readout</source>
@@ -296,7 +296,7 @@ Causa: %2</translation>
     </message>
     <message id="column-validation-title-status">
         <source>Status</source>
-        <translation>Estado</translation>
+        <translation>Status</translation>
     </message>
     <message id="column-validation-title-formula">
         <source>Formula</source>
