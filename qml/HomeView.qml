@@ -106,6 +106,34 @@ Item {
             width: Math.max(view.width - 2 * L.Theme.spacing, view.designContentWidth)
             spacing: L.Theme.spacing
 
+            // What happened to the database, still listed once its banner
+            // has been closed.
+            ViewContainer {
+                objectName: "databaseNoticesContainer"
+                //% "Database notices"
+                title: qsTrId("database-notices")
+                Layout.fillWidth: true
+                visible: AppController.database_notices.length > 0
+
+                ColumnLayout {
+                    spacing: L.Theme.spacing
+
+                    Repeater {
+                        model: AppController.database_notices
+
+                        NotificationBanner {
+                            required property var modelData
+                            required property int index
+
+                            objectName: "databaseNotice" + index
+                            Layout.fillWidth: true
+                            notification: modelData
+                            closable: false
+                        }
+                    }
+                }
+            }
+
             ViewContainer {
                 objectName: "appSettingsContainer"
                 //% "App Settings"

@@ -120,8 +120,8 @@ Window {
                 objectName: "unstoredDocumentsText"
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                //% "%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again."
-                text: qsTrId("unstored-documents-dialog-message").arg(AppController.unstored_documents)
+                // The documents and what to do about the causes among them.
+                text: AppController.unstored_documents_message
             }
 
             footer: DialogButtonBox {

@@ -28,8 +28,9 @@ ColumnLayout {
 
         readonly property int headerHeight: 30
 
-        // As wide as the table's columns inside the padding.
-        implicitWidth: tableView.contentWidth + 2 * L.Theme.padding
+        // As wide as the table's columns inside the padding, and never
+        // narrower than their titles: an empty table shows them whole.
+        implicitWidth: Math.max(tableView.contentWidth, headerView.titlesWidth) + 2 * L.Theme.padding
         Layout.fillWidth: true
         Layout.fillHeight: true
         // Never lower than the header: an editor given less than it asks for
@@ -65,6 +66,9 @@ ColumnLayout {
                 property int layoutRevision: 0
                 readonly property var titles: titlesOf(itemModel, titlesRevision)
                 readonly property int columns: titles.length
+                // The width that the titles take side by side.
+                readonly property real titlesWidth: columns > 0
+                                                    ? columnX(columns, layoutRevision) - tableView.columnSpacing : 0
                 // Where the table's cells lie: it changes as the table lays
                 // out its columns.
                 readonly property rect cellsRect: tableView.contentItem.childrenRect

@@ -8,7 +8,7 @@ import Orvane.App
 // The working area: a collapsible navigation column beside a stack of the
 // four pages, which switches pages when something happens elsewhere (a job
 // started, a file imported, a readout finished, the device manager asked
-// for), and the application's notifications laid over its top edge.
+// for), and the application's notifications above them.
 Control {
     id: control
     objectName: "workspace"
@@ -57,245 +57,211 @@ Control {
         readonly property int home: 3
     }
 
-    contentItem: RowLayout {
-        id: mainLayout
-        objectName: "mainLayout"
-        spacing: 0
+    // The notifications above the pages, never over them: a banner takes
+    // its room from the page, so it hides no field being edited (refused
+    // stores of one cause share one banner, so there are few).
+    // Placed by bindings, not by a layout, so that the banners are in place
+    // as soon as they are shown.
+    contentItem: Item {
+        id: workspaceColumn
 
-        Item {
-            id: viewNavigationPane
-            objectName: "viewNavigationPane"
+        Pane {
+            id: notificationArea
+            objectName: "notificationArea"
+            width: parent.width
+            height: visible ? notificationsView.height + topPadding + bottomPadding : 0
+            visible: notificationsView.count > 0
+            Material.background: "#00ffffff"
 
-            property bool expanded: true
-            // The height left to the two gaps around the entries. The first
-            // takes a third of it, never more than 20, the second the rest,
-            // so the entries sit near the top. A positioner places them: a
-            // layout would not lay itself out again when a gap computed from
-            // its own height changes.
-            readonly property real spareHeight: height - toggleBox.height - navigationEntries.implicitHeight
-                                                - 3 * navigationColumn.spacing
+            ListView {
+                id: notificationsView
+                objectName: "notificationsView"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: contentHeight
+                spacing: L.Theme.spacing
+                interactive: false
+                model: AppController.notifications
 
-            Layout.fillHeight: true
-            Layout.margins: L.Theme.padding
-            // Open, as wide as its widest entry (160 unless a title needs
-            // more), so that no title is cut off.
-            Layout.preferredWidth: expanded ? navigationEntries.implicitWidth : 58
-            Layout.maximumWidth: expanded ? navigationEntries.implicitWidth : 58
+                delegate: NotificationBanner {
+                    required property var modelData
+                    required property int index
 
-            Column {
-                id: navigationColumn
-                width: parent.width
-                spacing: 5
-
-                Item {
-                    id: toggleBox
-                    width: parent.width
-                    height: collapseToggle.height + 10
-
-                    L.Button {
-                        id: collapseToggle
-                        objectName: "navCollapse"
-                        x: parent.width - width - 5
-                        y: 5
-                        width: 30
-                        height: 30
-                        Material.accent: L.Theme.foreground
-                        icon.name: viewNavigationPane.expanded ? "caret-left" : "caret-right"
-                        //% "Toggle navigation"
-                        toolTip.text: qsTrId("action-collapse-navigation")
-                        onClicked: viewNavigationPane.expanded = !viewNavigationPane.expanded
-                    }
+                    objectName: "notification" + index
+                    width: ListView.view.width
+                    notification: modelData
+                    onCloseRequested: AppController.close_notification(index)
                 }
+            }
+        }
 
-                Item {
-                    id: topGap
-                    objectName: "navTopGap"
+        RowLayout {
+            id: mainLayout
+            objectName: "mainLayout"
+            y: notificationArea.height
+            width: parent.width
+            height: parent.height - y
+            spacing: 0
+
+            Item {
+                id: viewNavigationPane
+                objectName: "viewNavigationPane"
+
+                property bool expanded: true
+                // The height left to the two gaps around the entries. The first
+                // takes a third of it, never more than 20, the second the rest,
+                // so the entries sit near the top. A positioner places them: a
+                // layout would not lay itself out again when a gap computed from
+                // its own height changes.
+                readonly property real spareHeight: height - toggleBox.height - navigationEntries.implicitHeight
+                                                    - 3 * navigationColumn.spacing
+
+                Layout.fillHeight: true
+                Layout.margins: L.Theme.padding
+                // Open, as wide as its widest entry (160 unless a title needs
+                // more), so that no title is cut off.
+                Layout.preferredWidth: expanded ? navigationEntries.implicitWidth : 58
+                Layout.maximumWidth: expanded ? navigationEntries.implicitWidth : 58
+
+                Column {
+                    id: navigationColumn
                     width: parent.width
-                    height: Math.max(0, Math.min(20, viewNavigationPane.spareHeight / 3))
-                }
+                    spacing: 5
 
-                ColumnLayout {
-                    id: navigationEntries
-                    width: parent.width
-                    spacing: navigationColumn.spacing
+                    Item {
+                        id: toggleBox
+                        width: parent.width
+                        height: collapseToggle.height + 10
 
-                    NavigationButton {
-                        //% "Home"
-                        readonly property string title: qsTrId("navigation-home")
-
-                        objectName: "navHome"
-                        Layout.fillWidth: true
-                        icon.name: "house"
-                        text: viewNavigationPane.expanded ? title : ""
-                        toolTip.text: viewNavigationPane.expanded ? "" : title
-                        active: mainViewStack.currentIndex === navigationTarget.home
-                        onClicked: mainViewStack.currentIndex = 3
+                        L.Button {
+                            id: collapseToggle
+                            objectName: "navCollapse"
+                            x: parent.width - width - 5
+                            y: 5
+                            width: 30
+                            height: 30
+                            Material.accent: L.Theme.foreground
+                            icon.name: viewNavigationPane.expanded ? "caret-left" : "caret-right"
+                            //% "Toggle navigation"
+                            toolTip.text: qsTrId("action-collapse-navigation")
+                            onClicked: viewNavigationPane.expanded = !viewNavigationPane.expanded
+                        }
                     }
 
                     Item {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 18
-                        Layout.minimumHeight: 18
+                        id: topGap
+                        objectName: "navTopGap"
+                        width: parent.width
+                        height: Math.max(0, Math.min(20, viewNavigationPane.spareHeight / 3))
                     }
-
-                    Repeater {
-                        model: [
-                            {
-                                //% "Protocols"
-                                title: qsTrId("navigation-protocols"),
-                                icon: "clipboard",
-                                page: navigationTarget.protocol,
-                                name: "navProtocols",
-                                shown: AppController.hasFeature(AppController.Protocols)
-                            },
-                            {
-                                //% "Readout"
-                                title: qsTrId("navigation-readout"),
-                                icon: "play",
-                                page: navigationTarget.readout,
-                                name: "navReadout",
-                                shown: true
-                            },
-                            {
-                                //% "Results"
-                                title: qsTrId("navigation-results"),
-                                icon: "clipboard-text",
-                                page: navigationTarget.result,
-                                name: "navResults",
-                                shown: true
-                            }
-                        ]
-
-                        NavigationButton {
-                            required property var modelData
-
-                            objectName: modelData.name
-                            visible: modelData.shown
-                            Layout.fillWidth: true
-                            icon.name: modelData.icon
-                            text: viewNavigationPane.expanded ? modelData.title : ""
-                            toolTip.text: viewNavigationPane.expanded ? "" : modelData.title
-                            active: mainViewStack.currentIndex === modelData.page
-                            onClicked: mainViewStack.currentIndex = modelData.page
-                        }
-                    }
-                }
-
-                Item {
-                    objectName: "navBottomGap"
-                    width: parent.width
-                    height: Math.max(0, viewNavigationPane.spareHeight - topGap.height)
-                }
-            }
-        }
-
-        Item {
-            id: viewContentPane
-            objectName: "viewContentPane"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            StackLayout {
-                id: mainViewStack
-                objectName: "mainViewStack"
-                anchors.fill: parent
-                currentIndex: AppController.hasFeature(AppController.Protocols) ? navigationTarget.protocol
-                                                                                 : navigationTarget.readout
-
-                PageLoader {
-                    objectName: "setupPage"
-                    page: navigationTarget.protocol
-                    sourceComponent: SetupView {}
-                }
-                PageLoader {
-                    objectName: "readoutPage"
-                    page: navigationTarget.readout
-                    sourceComponent: ReadoutView {}
-                }
-                PageLoader {
-                    objectName: "resultPage"
-                    page: navigationTarget.result
-                    sourceComponent: ResultView {}
-                }
-                PageLoader {
-                    objectName: "homePage"
-                    page: navigationTarget.home
-                    sourceComponent: HomeView {}
-                }
-            }
-        }
-    }
-
-    Pane {
-        id: notificationArea
-        objectName: "notificationArea"
-        x: 0
-        y: 0
-        z: 1
-        width: control.width
-        visible: notificationsView.count > 0
-        Material.background: "#00ffffff"
-
-        ListView {
-            id: notificationsView
-            objectName: "notificationsView"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            implicitHeight: contentHeight
-            spacing: L.Theme.spacing
-            interactive: false
-            model: AppController.notifications
-
-            delegate: Pane {
-                id: notification
-
-                required property var modelData
-                required property int index
-                // An information notice gets the theme's background: the
-                // overlay's own is fully transparent.
-                readonly property color fill: modelData.type === AppNotification.Warning ? "#fff9e6"
-                                            : modelData.type === AppNotification.Error ? "red"
-                                            : L.Theme.background
-
-                objectName: "notification" + index
-                width: ListView.view.width
-                Material.elevation: 15
-                Material.background: fill
-
-                RowLayout {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    spacing: L.Theme.spacing
 
                     ColumnLayout {
-                        Layout.fillWidth: true
+                        id: navigationEntries
+                        width: parent.width
+                        spacing: navigationColumn.spacing
 
-                        Label {
-                            objectName: "notificationTitle"
+                        NavigationButton {
+                            //% "Home"
+                            readonly property string title: qsTrId("navigation-home")
+
+                            objectName: "navHome"
                             Layout.fillWidth: true
-                            text: notification.modelData.title
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font.bold: true
-                            color: L.Theme.textColor(notification.fill)
+                            icon.name: "house"
+                            text: viewNavigationPane.expanded ? title : ""
+                            toolTip.text: viewNavigationPane.expanded ? "" : title
+                            active: mainViewStack.currentIndex === navigationTarget.home
+                            onClicked: mainViewStack.currentIndex = 3
                         }
 
-                        Label {
-                            objectName: "notificationMessage"
+                        Item {
                             Layout.fillWidth: true
-                            text: notification.modelData.message
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            color: L.Theme.textColor(notification.fill)
+                            Layout.preferredHeight: 18
+                            Layout.minimumHeight: 18
+                        }
+
+                        Repeater {
+                            model: [
+                                {
+                                    //% "Protocols"
+                                    title: qsTrId("navigation-protocols"),
+                                    icon: "clipboard",
+                                    page: navigationTarget.protocol,
+                                    name: "navProtocols",
+                                    shown: AppController.hasFeature(AppController.Protocols)
+                                },
+                                {
+                                    //% "Readout"
+                                    title: qsTrId("navigation-readout"),
+                                    icon: "play",
+                                    page: navigationTarget.readout,
+                                    name: "navReadout",
+                                    shown: true
+                                },
+                                {
+                                    //% "Results"
+                                    title: qsTrId("navigation-results"),
+                                    icon: "clipboard-text",
+                                    page: navigationTarget.result,
+                                    name: "navResults",
+                                    shown: true
+                                }
+                            ]
+
+                            NavigationButton {
+                                required property var modelData
+
+                                objectName: modelData.name
+                                visible: modelData.shown
+                                Layout.fillWidth: true
+                                icon.name: modelData.icon
+                                text: viewNavigationPane.expanded ? modelData.title : ""
+                                toolTip.text: viewNavigationPane.expanded ? "" : modelData.title
+                                active: mainViewStack.currentIndex === modelData.page
+                                onClicked: mainViewStack.currentIndex = modelData.page
+                            }
                         }
                     }
 
-                    L.Button {
-                        objectName: "notificationClose"
-                        icon.name: "trash"
-                        onClicked: AppController.close_notification(notification.index)
+                    Item {
+                        objectName: "navBottomGap"
+                        width: parent.width
+                        height: Math.max(0, viewNavigationPane.spareHeight - topGap.height)
+                    }
+                }
+            }
+
+            Item {
+                id: viewContentPane
+                objectName: "viewContentPane"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                StackLayout {
+                    id: mainViewStack
+                    objectName: "mainViewStack"
+                    anchors.fill: parent
+                    currentIndex: AppController.hasFeature(AppController.Protocols) ? navigationTarget.protocol
+                                                                                     : navigationTarget.readout
+
+                    PageLoader {
+                        objectName: "setupPage"
+                        page: navigationTarget.protocol
+                        sourceComponent: SetupView {}
+                    }
+                    PageLoader {
+                        objectName: "readoutPage"
+                        page: navigationTarget.readout
+                        sourceComponent: ReadoutView {}
+                    }
+                    PageLoader {
+                        objectName: "resultPage"
+                        page: navigationTarget.result
+                        sourceComponent: ResultView {}
+                    }
+                    PageLoader {
+                        objectName: "homePage"
+                        page: navigationTarget.home
+                        sourceComponent: HomeView {}
                     }
                 }
             }

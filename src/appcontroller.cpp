@@ -11,8 +11,11 @@
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QStringList>
+#include <QUrl>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <exception>
 
 namespace detail {
@@ -78,6 +81,92 @@ AppNotification unstored_document_notification(const orv::foundation::data::Unst
     };
 }
 
+// Refused writes that share one banner: of one kind and one cause.
+struct UnstoredGroup
+{
+    bool removal = false;
+    orv::foundation::data::StoreFailureCause cause = orv::foundation::data::StoreFailureCause::Other;
+
+    bool operator==(const UnstoredGroup&) const = default;
+};
+
+UnstoredGroup group_of(const orv::foundation::data::UnstoredDocument& document)
+{
+    return {document.removal, document.cause};
+}
+
+std::vector<orv::foundation::data::UnstoredDocument>
+documents_of(const orv::foundation::data::UnstoredDocuments& unstored, const UnstoredGroup& group)
+{
+    std::vector<orv::foundation::data::UnstoredDocument> documents = unstored.documents();
+    std::erase_if(documents, [&group](const auto& document) { return !(group_of(document) == group); });
+    return documents;
+}
+
+// 'Lactate', 'Glucose'
+QString quoted_names(const std::vector<orv::foundation::data::UnstoredDocument>& documents)
+{
+    QStringList names;
+    for (const auto& document : documents)
+        names.append(u'\'' + QString::fromStdString(document.name) + u'\'');
+    return names.join(QStringLiteral(", "));
+}
+
+// One banner for the documents of one group; a single document is named
+// with its kind.
+AppNotification unstored_group_notification(const std::vector<orv::foundation::data::UnstoredDocument>& documents)
+{
+    const auto& first = documents.front();
+    if (documents.size() == 1)
+        return unstored_document_notification(first);
+    const int count = static_cast<int>(documents.size());
+    const QString message = first.removal ? qtTrId("notification-message-documents-not-deleted")
+                                          : qtTrId("notification-message-documents-not-stored");
+    return AppNotification{
+        .title = first.removal ? qtTrId("notification-title-documents-not-deleted", count)
+                               : qtTrId("notification-title-documents-not-stored", count),
+        .message = message.arg(quoted_names(documents), store_failure_text(first)),
+        .type = AppNotification::Type::Error,
+    };
+}
+
+// What the user can do about a refused write of this cause.
+QString store_failure_advice(orv::foundation::data::StoreFailureCause cause)
+{
+    using Cause = orv::foundation::data::StoreFailureCause;
+    switch (cause) {
+    case Cause::DiskFull: return qtTrId("unstored-documents-advice-disk-full");
+    case Cause::ReadOnly: return qtTrId("unstored-documents-advice-read-only");
+    case Cause::Locked: return qtTrId("unstored-documents-advice-locked");
+    case Cause::Damaged:
+    case Cause::Other: break;
+    }
+    return qtTrId("unstored-documents-advice-other");
+}
+
+// The quit question's text: the documents, then one advice for each cause
+// among them, in the order the causes first appear.
+QString unstored_quit_message(const std::vector<orv::foundation::data::UnstoredDocument>& documents)
+{
+    QStringList advice;
+    for (const auto& document : documents) {
+        const QString line = store_failure_advice(document.cause);
+        if (!advice.contains(line))
+            advice.append(line);
+    }
+    advice.append(qtTrId("unstored-documents-dialog-then-quit"));
+    const int count = static_cast<int>(documents.size());
+    return qtTrId("unstored-documents-dialog-message", count).arg(quoted_names(documents)) + QStringLiteral("\n\n")
+        + advice.join(u'\n');
+}
+
+// A banner of the workspace; one raised for refused writes knows its group.
+struct Banner
+{
+    AppNotification notification;
+    std::optional<UnstoredGroup> unstored;
+};
+
 } // namespace app_controller_detail
 
 std::optional<orv::foundation::data::DatabaseModifier>
@@ -108,11 +197,59 @@ public:
 
     void add_notification(AppNotification&& notification)
     {
+        add_banner(std::move(notification), std::nullopt);
+    }
+
+    void add_banner(AppNotification&& notification, std::optional<app_controller_detail::UnstoredGroup> group)
+    {
         app_controller_detail::app_log()->debug("Adding AppNotification:\nTitle: \t{}\nMessage:\t{}\nType:\t{}",
                                                 notification.title, notification.message,
                                                 app_controller_detail::notification_type_name(notification.type));
-        notifications.append(std::move(notification));
+        banners.append(app_controller_detail::Banner{std::move(notification), group});
         emit q->notifications_changed();
+    }
+
+    // The banner of the group's refused writes: raised when there is none,
+    // else brought up to date.
+    void raise_unstored(const app_controller_detail::UnstoredGroup& group)
+    {
+        const auto documents = app_controller_detail::documents_of(*unstored, group);
+        if (documents.empty())
+            return;
+        const auto found = std::find_if(banners.begin(), banners.end(),
+                                        [&group](const auto& banner) { return banner.unstored == group; });
+        if (found != banners.end()) {
+            refresh_unstored();
+            return;
+        }
+        add_banner(app_controller_detail::unstored_group_notification(documents), group);
+    }
+
+    // Each banner of refused writes names the documents of its group that
+    // still wait; one whose documents are all stored is withdrawn.
+    void refresh_unstored()
+    {
+        bool changed = false;
+        for (auto banner = banners.begin(); banner != banners.end();) {
+            if (!banner->unstored) {
+                ++banner;
+                continue;
+            }
+            const auto documents = app_controller_detail::documents_of(*unstored, *banner->unstored);
+            if (documents.empty()) {
+                banner = banners.erase(banner);
+                changed = true;
+                continue;
+            }
+            AppNotification now = app_controller_detail::unstored_group_notification(documents);
+            if (!(now == banner->notification)) {
+                banner->notification = std::move(now);
+                changed = true;
+            }
+            ++banner;
+        }
+        if (changed)
+            emit q->notifications_changed();
     }
 
     // Warns when a newer version of this application wrote the database last.
@@ -144,18 +281,28 @@ public:
     }
 
     // A damaged database was rebuilt from what could be read: says so, how
-    // much was lost, and where the damaged file was kept.
+    // much was lost, and where the damaged file was kept, with the folder of
+    // the copy to open. The notice stays listed among the database notices
+    // once its banner is closed.
     void notify_damage(const orv::foundation::data::DatabaseDamage& damage)
     {
-        add_notification(AppNotification{
+        AppNotification notice{
             //% "The database was damaged and has been rebuilt."
             .title = qtTrId("notification-title-database-damaged"),
-            //% "%1 documents could not be read. A copy of the damaged database was kept at %2."
-            .message = qtTrId("notification-message-database-damaged")
-                           .arg(damage.unreadable_documents)
+            //% "%n documents could not be read. A copy of the damaged database was kept at %1."
+            .message = qtTrId("notification-message-database-damaged", static_cast<int>(damage.unreadable_documents))
                            .arg(QString::fromStdString(damage.copy.string())),
             .type = AppNotification::Type::Error,
-        });
+            .folder = QUrl::fromLocalFile(QString::fromStdString(damage.copy.parent_path().string())).toString(),
+        };
+        add_database_notice(std::move(notice));
+    }
+
+    void add_database_notice(AppNotification&& notice)
+    {
+        database_notices.append(notice);
+        emit q->database_notices_changed();
+        add_notification(std::move(notice));
     }
 
     // The customer-edition branding follows the reference number that a
@@ -172,7 +319,8 @@ public:
     }
 
     AppController* q;
-    QList<AppNotification> notifications;
+    QList<app_controller_detail::Banner> banners;
+    QList<AppNotification> database_notices;
     std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored;
     std::shared_ptr<data::ApplicationSettings> settings;
     int features = static_cast<int>(AppController::Feature::All);
@@ -188,7 +336,7 @@ AppController::AppController(const std::shared_ptr<orv::foundation::data::Databa
     d->check_database(database);
     database->on_damage([controller = QPointer<AppController>(this)](const auto& damage) {
         if (controller)
-            controller->d->notify_damage(damage);
+            controller->notify_database_damage(damage);
     });
     connect(device_manager->device_model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex& bottom_right, const QList<int>& roles) {
@@ -218,7 +366,16 @@ bool AppController::hasFeature(AppController::Feature feature) const
 
 QList<AppNotification> AppController::notifications() const
 {
-    return d->notifications;
+    QList<AppNotification> notifications;
+    notifications.reserve(d->banners.size());
+    for (const auto& banner : d->banners)
+        notifications.append(banner.notification);
+    return notifications;
+}
+
+QList<AppNotification> AppController::database_notices() const
+{
+    return d->database_notices;
 }
 
 data::ApplicationSettings* AppController::settings_ptr() const
@@ -247,11 +404,16 @@ void AppController::add_notification(AppNotification&& notification)
     d->add_notification(std::move(notification));
 }
 
+void AppController::notify_database_damage(const orv::foundation::data::DatabaseDamage& damage)
+{
+    d->notify_damage(damage);
+}
+
 void AppController::close_notification(std::size_t index)
 {
-    if (index >= static_cast<std::size_t>(d->notifications.size()))
+    if (index >= static_cast<std::size_t>(d->banners.size()))
         return;
-    d->notifications.removeAt(static_cast<qsizetype>(index));
+    d->banners.removeAt(static_cast<qsizetype>(index));
     emit notifications_changed();
 }
 
@@ -270,17 +432,26 @@ void AppController::watch_unstored_documents(std::shared_ptr<orv::foundation::da
         [this](const orv::foundation::data::UnstoredDocument& failed) {
             const auto* waiting = d->unstored->find(failed.scope, failed.collection, failed.id);
             if (waiting && waiting->removal == failed.removal)
-                d->add_notification(detail::app_controller_detail::unstored_document_notification(*waiting));
+                d->raise_unstored(detail::app_controller_detail::group_of(*waiting));
         },
         Qt::QueuedConnection);
-    connect(d->unstored.get(), &orv::foundation::data::UnstoredDocuments::count_changed, this,
-            &AppController::unstored_documents_changed);
+    connect(d->unstored.get(), &orv::foundation::data::UnstoredDocuments::count_changed, this, [this] {
+        d->refresh_unstored();
+        emit unstored_documents_changed();
+    });
     emit unstored_documents_changed();
 }
 
 int AppController::unstored_documents() const
 {
     return d->unstored ? static_cast<int>(d->unstored->count()) : 0;
+}
+
+QString AppController::unstored_documents_message() const
+{
+    if (!d->unstored || d->unstored->count() == 0)
+        return {};
+    return detail::app_controller_detail::unstored_quit_message(d->unstored->documents());
 }
 
 bool AppController::store_unstored_documents()

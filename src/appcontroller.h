@@ -17,6 +17,7 @@ class QJSEngine;
 
 namespace orv::foundation::data {
 class Database;
+struct DatabaseDamage;
 struct DatabaseModifier;
 class UnstoredDocuments;
 } // namespace orv::foundation::data
@@ -49,6 +50,13 @@ class AppController : public QObject, public std::enable_shared_from_this<AppCon
     Q_PROPERTY(data::ApplicationSettings* settings READ settings_ptr CONSTANT FINAL)
     // How many listed documents the database refused to store (or delete).
     Q_PROPERTY(int unstored_documents READ unstored_documents NOTIFY unstored_documents_changed FINAL)
+    // What the quit question says of them: how many, their names, and the
+    // advice for each cause among them.
+    Q_PROPERTY(QString unstored_documents_message READ unstored_documents_message NOTIFY
+                   unstored_documents_changed FINAL)
+    // The notices about the database itself (a damaged file rebuilt), kept
+    // after their banners are closed.
+    Q_PROPERTY(QList<AppNotification> database_notices READ database_notices NOTIFY database_notices_changed FINAL)
 
 public:
     // Sections of the views, used as bits of a set.
@@ -79,17 +87,24 @@ public:
 
     void add_notification(const AppNotification& notification);
     void add_notification(AppNotification&& notification);
+    // Says that the database was found damaged and rebuilt: how many
+    // documents were lost, where the damaged file was kept (a folder to open).
+    void notify_database_damage(const orv::foundation::data::DatabaseDamage& damage);
 
-    // Raises an error notification for each document whose store or removal
-    // fails, naming the document and the cause.
+    // Raises an error notification for the documents whose store or removal
+    // fails, one for each cause, naming the documents and the cause; it is
+    // withdrawn once they are all stored.
     void watch_unstored_documents(std::shared_ptr<orv::foundation::data::UnstoredDocuments> unstored);
     int unstored_documents() const;
+    QString unstored_documents_message() const;
+    QList<AppNotification> database_notices() const;
     // Tries the refused writes again; true when every document is stored.
     Q_INVOKABLE bool store_unstored_documents();
 
 signals:
     void notifications_changed();
     void unstored_documents_changed();
+    void database_notices_changed();
 
 public slots:
     // Removes the notification at `index`; an index outside the list is ignored.

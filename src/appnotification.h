@@ -15,6 +15,8 @@ class AppNotification
     Q_PROPERTY(QString title MEMBER title FINAL)
     Q_PROPERTY(QString message MEMBER message FINAL)
     Q_PROPERTY(Type type MEMBER type FINAL)
+    // A folder the banner offers to open (a local file URL), or empty.
+    Q_PROPERTY(QString folder MEMBER folder FINAL)
 
 public:
     enum class Type { Error = 0, Warning = 1, Info = 2 };
@@ -23,6 +25,7 @@ public:
     QString title;
     QString message;
     Type type = Type::Info;
+    QString folder;
 
     bool operator==(const AppNotification&) const = default;
 };

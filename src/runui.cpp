@@ -244,6 +244,8 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
         logger(log_c_app())->info("Loaded translation: {}", translator.filePath());
         QCoreApplication::installTranslator(&translator);
     }
+    QtCatalogues qt_catalogues;
+    qt_catalogues.install(settings->locale());
 
     // Help, version and bad options print and end the process here, before
     // anything of the profile is touched. The document named on the command
@@ -317,8 +319,8 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     log_first_frame(engine, *settings, *protocol_registry, *assay_registry);
 
     QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &app,
-                     [&translator, &engine, settings = settings.get()] {
-                         reload_translation(translator, engine, settings->locale());
+                     [&translator, &qt_catalogues, &engine, settings = settings.get()] {
+                         reload_translation(translator, qt_catalogues, engine, settings->locale());
                      });
 
     // The protocols shipped beside the program: listed with their own ids, and

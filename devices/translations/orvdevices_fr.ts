@@ -61,7 +61,7 @@
     <message id="liborvdevices-ERROR_DEVICE_BOOT_FAIL">
         <location filename="../errorcodes.cpp"/>
         <source>Bootloader can't start the firmwware.</source>
-        <translation>Le chargeur d'amorçage ne peut pas démarrer le micrologiciel.</translation>
+        <translation>Le chargeur d'amorçage ne peut pas démarrer le firmware.</translation>
     </message>
     <message id="liborvdevices-ERROR_DEVICE_API_TOO_NEW">
         <location filename="../errorcodes.cpp"/>

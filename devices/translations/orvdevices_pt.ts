@@ -6,7 +6,7 @@
     <message id="liborvdevices-NO_DEVICE_ERROR">
         <location filename="../errorcodes.cpp"/>
         <source>The device is working properly.</source>
-        <translation>O dispositivo está a funcionar corretamente.</translation>
+        <translation>O dispositivo está funcionando corretamente.</translation>
     </message>
     <message id="liborvdevices-ERROR_DEVICE_UNKNOWN">
         <location filename="../errorcodes.cpp"/>
@@ -16,7 +16,7 @@
     <message id="liborvdevices-ERROR_DEVICE_VENDOR_SPECIFIC">
         <location filename="../errorcodes.cpp"/>
         <source>The device reported an internal error condition.</source>
-        <translation>O dispositivo comunicou uma condição de erro interna.</translation>
+        <translation>O dispositivo informou uma condição de erro interna.</translation>
     </message>
     <message id="liborvdevices-ERROR_DEVICE_CANT_OPEN">
         <location filename="../errorcodes.cpp"/>
@@ -61,7 +61,7 @@
     <message id="liborvdevices-ERROR_DEVICE_BOOT_FAIL">
         <location filename="../errorcodes.cpp"/>
         <source>Bootloader can't start the firmwware.</source>
-        <translation>O carregador de arranque não consegue iniciar o firmware.</translation>
+        <translation>O bootloader não consegue iniciar o firmware.</translation>
     </message>
     <message id="liborvdevices-ERROR_DEVICE_API_TOO_NEW">
         <location filename="../errorcodes.cpp"/>

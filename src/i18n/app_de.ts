@@ -15,9 +15,20 @@
         <source>The database was damaged and has been rebuilt.</source>
         <translation>Die Datenbank war beschädigt und wurde neu aufgebaut.</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>%1 Dokumente konnten nicht gelesen werden. Eine Kopie der beschädigten Datenbank liegt unter %2.</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>%n Dokument konnte nicht gelesen werden. Eine Kopie der beschädigten Datenbank liegt unter %1.</numerusform>
+            <numerusform>%n Dokumente konnten nicht gelesen werden. Eine Kopie der beschädigten Datenbank liegt unter %1.</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>Hinweise zur Datenbank</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
@@ -1238,6 +1249,10 @@ Verwenden Sie das geöffnete Pimrose-Fenster. Dieser Start endet, ohne etwas zu 
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>Drücken Sie „%1“, nehmen Sie dann die Küvette heraus und setzen Sie sie wieder ein: Das Gerät misst sie beim Einsetzen.</translation>
+    </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
         <translation>Unbegrenzt laufen</translation>
@@ -1308,7 +1323,7 @@ Verwenden Sie das geöffnete Pimrose-Fenster. Dieser Start endet, ohne etwas zu 
     </message>
     <message id="run-device-diagnostics">
         <source>Generate Device Diagnostics Report</source>
-        <translation>Diagnosebericht erstellen</translation>
+        <translation>Gerätediagnosebericht erstellen</translation>
     </message>
     <message id="file-dialog-title-export-device-diagnostic">
         <source>Export Device Diagnostic Report</source>
@@ -1646,6 +1661,28 @@ Verwenden Sie das geöffnete Pimrose-Fenster. Dieser Start endet, ohne etwas zu 
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
         <translation>Das Ergebnis '%1' konnte nicht aus der Datenbank gelöscht werden: %2. Es wird gelöscht, sobald das Speichern wieder möglich ist.</translation>
     </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>%n Dokument konnte nicht gespeichert werden.</numerusform>
+            <numerusform>%n Dokumente konnten nicht gespeichert werden.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n Dokument konnte nicht gelöscht werden.</numerusform>
+            <numerusform>%n Dokumente konnten nicht gelöscht werden.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>%1 konnten nicht gespeichert werden: %2. Sie bleiben in der Liste und werden gespeichert, sobald das Speichern wieder möglich ist.</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>%1 konnten nicht aus der Datenbank gelöscht werden: %2. Sie werden gelöscht, sobald das Speichern wieder möglich ist.</translation>
+    </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
@@ -1670,9 +1707,32 @@ Verwenden Sie das geöffnete Pimrose-Fenster. Dieser Start endet, ohne etwas zu 
         <source>Documents not stored</source>
         <translation>Nicht gespeicherte Dokumente</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>%1 Dokument(e) konnten auch jetzt nicht gespeichert werden. Wenn Sie beenden, gehen die letzten Änderungen verloren. Geben Sie Speicherplatz frei oder schließen Sie das Programm, das die Datenbank sperrt, und beenden Sie dann erneut.</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>%n Dokument konnte auch jetzt nicht gespeichert werden: %1. Wenn Sie beenden, gehen seine letzten Änderungen verloren.</numerusform>
+            <numerusform>%n Dokumente konnten auch jetzt nicht gespeichert werden: %1. Wenn Sie beenden, gehen ihre letzten Änderungen verloren.</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>Geben Sie Speicherplatz frei.</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>Machen Sie die Datenbankdatei wieder beschreibbar oder bitten Sie die für diesen Computer zuständige Person darum.</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>Schließen Sie das Programm, das die Datenbank sperrt.</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>Beheben Sie die Ursache, die die Meldung nennt.</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>Beenden Sie dann erneut.</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

@@ -15,9 +15,20 @@
         <source>The database was damaged and has been rebuilt.</source>
         <translation>The database was damaged and has been rebuilt.</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>%1 documents could not be read. A copy of the damaged database was kept at %2.</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>%n document could not be read. A copy of the damaged database was kept at %1.</numerusform>
+            <numerusform>%n documents could not be read. A copy of the damaged database was kept at %1.</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>Database notices</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
@@ -1238,6 +1249,10 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</translation>
+    </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
         <translation>Run Indefinitely</translation>
@@ -1646,6 +1661,28 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
         <translation>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</translation>
     </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>%n document could not be stored.</numerusform>
+            <numerusform>%n documents could not be stored.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n document could not be deleted.</numerusform>
+            <numerusform>%n documents could not be deleted.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</translation>
+    </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
         <translation>the disk is full</translation>
@@ -1670,9 +1707,32 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Documents not stored</source>
         <translation>Documents not stored</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>%n document could not be stored, even now: %1. If you quit, its latest changes are lost.</numerusform>
+            <numerusform>%n documents could not be stored, even now: %1. If you quit, their latest changes are lost.</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>Free some disk space.</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>Make the database file writable again, or ask whoever looks after this computer to do so.</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>Close the program that holds the database.</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>Put right the cause that the notification names.</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>Then quit again.</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

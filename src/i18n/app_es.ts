@@ -15,9 +15,20 @@
         <source>The database was damaged and has been rebuilt.</source>
         <translation>La base de datos estaba dañada y se ha reconstruido.</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>No se pudieron leer %1 documentos. Se guardó una copia de la base de datos dañada en %2.</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>No se pudo leer %n documento. Se guardó una copia de la base de datos dañada en %1.</numerusform>
+            <numerusform>No se pudieron leer %n documentos. Se guardó una copia de la base de datos dañada en %1.</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>Avisos de la base de datos</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
@@ -1238,6 +1249,10 @@ Utilice la ventana de Pimrose que está abierta. Este inicio termina sin cambiar
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>Pulse «%1» y, después, saque la cubeta y vuelva a introducirla: el lector la mide al introducirla.</translation>
+    </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
         <translation>Ejecutar indefinidamente</translation>
@@ -1646,6 +1661,28 @@ Utilice la ventana de Pimrose que está abierta. Este inicio termina sin cambiar
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
         <translation>No se pudo eliminar el resultado '%1' de la base de datos: %2. Se eliminará en cuanto sea posible guardar de nuevo.</translation>
     </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>No se pudo guardar %n documento.</numerusform>
+            <numerusform>No se pudieron guardar %n documentos.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n documento.</numerusform>
+            <numerusform>No se pudieron eliminar %n documentos.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>No se pudieron guardar %1: %2. Siguen en la lista y se guardarán en cuanto sea posible guardar de nuevo.</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>No se pudieron eliminar %1 de la base de datos: %2. Se eliminarán en cuanto sea posible guardar de nuevo.</translation>
+    </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
@@ -1670,9 +1707,32 @@ Utilice la ventana de Pimrose que está abierta. Este inicio termina sin cambiar
         <source>Documents not stored</source>
         <translation>Documentos sin guardar</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>%1 documento(s) no se pudieron guardar, ni siquiera ahora. Si sale, se perderán sus últimos cambios. Libere espacio en disco o cierre el programa que bloquea la base de datos y vuelva a salir.</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>%n documento no se pudo guardar, ni siquiera ahora: %1. Si sale, se perderán sus últimos cambios.</numerusform>
+            <numerusform>%n documentos no se pudieron guardar, ni siquiera ahora: %1. Si sale, se perderán sus últimos cambios.</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>Libere espacio en disco.</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>Vuelva a permitir la escritura en el archivo de la base de datos o pídaselo a quien administre este equipo.</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>Cierre el programa que bloquea la base de datos.</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>Corrija la causa que indica la notificación.</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>Después, vuelva a salir.</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

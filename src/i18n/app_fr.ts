@@ -15,9 +15,20 @@
         <source>The database was damaged and has been rebuilt.</source>
         <translation>La base de données était endommagée et a été reconstruite.</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>%1 documents n'ont pas pu être lus. Une copie de la base de données endommagée a été conservée sous %2.</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>%n document n&apos;a pas pu être lu. Une copie de la base de données endommagée a été conservée sous %1.</numerusform>
+            <numerusform>%n documents n&apos;ont pas pu être lus. Une copie de la base de données endommagée a été conservée sous %1.</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>Avis sur la base de données</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
@@ -1238,6 +1249,10 @@ Utilisez la fenêtre de Pimrose déjà ouverte. Ce démarrage se termine sans ri
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>Appuyez sur « %1 », puis retirez la cuvette et remettez-la en place : le lecteur la mesure à son insertion.</translation>
+    </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
         <translation>Exécuter indéfiniment</translation>
@@ -1292,7 +1307,7 @@ Utilisez la fenêtre de Pimrose déjà ouverte. Ce démarrage se termine sans ri
     </message>
     <message id="device-firmware-version">
         <source>Firmware Version</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message id="action-device-initialize">
         <source>Initialize Device</source>
@@ -1320,7 +1335,7 @@ Utilisez la fenêtre de Pimrose déjà ouverte. Ce démarrage se termine sans ri
     </message>
     <message id="device-firmware-corrupted">
         <source>The firmware of the the device is corrupted. Please update the device.</source>
-        <translation>Le micrologiciel de l'appareil est corrompu. Veuillez mettre à jour l'appareil.</translation>
+        <translation>Le firmware de l'appareil est corrompu. Veuillez mettre à jour l'appareil.</translation>
     </message>
     <message id="device-not-initialized">
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
@@ -1646,6 +1661,28 @@ Utilisez la fenêtre de Pimrose déjà ouverte. Ce démarrage se termine sans ri
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
         <translation>Le résultat '%1' n'a pas pu être supprimé de la base de données : %2. Il sera supprimé dès que l'enregistrement fonctionnera à nouveau.</translation>
     </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>%n document n&apos;a pas pu être enregistré.</numerusform>
+            <numerusform>%n documents n&apos;ont pas pu être enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n document n&apos;a pas pu être supprimé.</numerusform>
+            <numerusform>%n documents n&apos;ont pas pu être supprimés.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>%1 n&apos;ont pas pu être enregistrés : %2. Ils restent dans la liste et seront enregistrés dès que l&apos;enregistrement fonctionnera à nouveau.</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>%1 n&apos;ont pas pu être supprimés de la base de données : %2. Ils seront supprimés dès que l&apos;enregistrement fonctionnera à nouveau.</translation>
+    </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
@@ -1670,9 +1707,32 @@ Utilisez la fenêtre de Pimrose déjà ouverte. Ce démarrage se termine sans ri
         <source>Documents not stored</source>
         <translation>Documents non enregistrés</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>%1 document(s) n'ont toujours pas pu être enregistrés. Si vous quittez, leurs dernières modifications seront perdues. Libérez de l'espace disque ou fermez le programme qui verrouille la base de données, puis quittez à nouveau.</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>%n document n&apos;a toujours pas pu être enregistré : %1. Si vous quittez, ses dernières modifications seront perdues.</numerusform>
+            <numerusform>%n documents n&apos;ont toujours pas pu être enregistrés : %1. Si vous quittez, leurs dernières modifications seront perdues.</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>Libérez de l&apos;espace disque.</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>Rendez le fichier de la base de données à nouveau accessible en écriture, ou demandez-le à la personne qui gère cet ordinateur.</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>Fermez le programme qui verrouille la base de données.</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>Corrigez la cause indiquée dans la notification.</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>Puis quittez à nouveau.</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

@@ -15,9 +15,19 @@
         <source>The database was damaged and has been rebuilt.</source>
         <translation>データベースが破損していたため、再構築されました。</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>%1 件のドキュメントを読み取れませんでした。破損したデータベースのコピーは %2 に保存されています。</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>%n 件のドキュメントを読み取れませんでした。破損したデータベースのコピーは %1 に保存されています。</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>データベースのお知らせ</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
@@ -423,7 +433,7 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="workflow-sub-step-calibrate-instrument-description">
         <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
-        <translation>正確な測定のため、装置が光学系をキャリブレーションしています。</translation>
+        <translation>正確な測定のため、デバイスが光学系をキャリブレーションしています。</translation>
     </message>
     <message id="workflow-sub-step-insert-sample-plate">
         <source>Insert Plate</source>
@@ -857,11 +867,11 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="help-auto-measure">
         <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
-        <translation>キュベットを装置に挿入すると自動的に測定が始まります。</translation>
+        <translation>キュベットをデバイスに挿入すると自動的に測定が始まります。</translation>
     </message>
     <message id="plate-help-auto-measure">
         <source>The measurement triggers automatically when a plate is inserted into the device.</source>
-        <translation>プレートを装置に挿入すると自動的に測定が始まります。</translation>
+        <translation>プレートをデバイスに挿入すると自動的に測定が始まります。</translation>
     </message>
     <message id="flu-filter-set">
         <source>Filter Set</source>
@@ -1235,6 +1245,10 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>「%1」を押してから、キュベットを取り出してもう一度挿入してください。挿入時に測定されます。</translation>
+    </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
         <translation>無期限に実行</translation>
@@ -1437,7 +1451,7 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="device-parameters">
         <source>Device Parameters</source>
-        <translation>装置パラメーター</translation>
+        <translation>デバイスパラメーター</translation>
     </message>
     <message id="protocol-restriction-password">
         <source>Password</source>
@@ -1497,11 +1511,11 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="warning-busy-device">
         <source>Device is busy</source>
-        <translation>装置は使用中です</translation>
+        <translation>デバイスは使用中です</translation>
     </message>
     <message id="available-devices">
         <source>Available Devices</source>
-        <translation>利用可能な装置</translation>
+        <translation>利用可能なデバイス</translation>
     </message>
     <message id="action-check-for-fw-update">
         <source>Check for Firmware Update</source>
@@ -1643,6 +1657,26 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
         <translation>結果「%1」をデータベースから削除できませんでした: %2。保存できるようになり次第削除されます。</translation>
     </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>%n 件のドキュメントを保存できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n 件のドキュメントを削除できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>%1 を保存できませんでした: %2。一覧には残り、保存できるようになり次第保存されます。</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>%1 をデータベースから削除できませんでした: %2。保存できるようになり次第削除されます。</translation>
+    </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
         <translation>ディスクがいっぱいです</translation>
@@ -1667,9 +1701,31 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Documents not stored</source>
         <translation>保存されていないドキュメント</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>%1 件のドキュメントを今も保存できません。終了すると最新の変更は失われます。ディスクの空き容量を確保するか、データベースを使用しているプログラムを閉じてから、もう一度終了してください。</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>%n 件のドキュメントを今も保存できません: %1。終了すると最新の変更は失われます。</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>ディスクの空き容量を確保してください。</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>データベースファイルを再び書き込み可能にするか、このコンピューターの管理者に依頼してください。</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>データベースを使用しているプログラムを閉じてください。</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>通知に示された原因を解消してください。</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>その後、もう一度終了してください。</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

@@ -15,9 +15,19 @@
         <source>The database was damaged and has been rebuilt.</source>
         <translation>데이터베이스가 손상되어 다시 구성되었습니다.</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>문서 %1개를 읽을 수 없었습니다. 손상된 데이터베이스의 사본이 %2에 보관되었습니다.</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>문서 %n개를 읽을 수 없었습니다. 손상된 데이터베이스의 사본이 %1에 보관되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>데이터베이스 알림</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
@@ -1235,6 +1245,10 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Retry</source>
         <translation>다시 시도</translation>
     </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>&apos;%1&apos;을(를) 누른 다음 큐벳을 꺼냈다가 다시 넣으십시오. 넣을 때 측정됩니다.</translation>
+    </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
         <translation>무기한 실행</translation>
@@ -1643,6 +1657,26 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
         <translation>결과 '%1'을(를) 데이터베이스에서 삭제할 수 없습니다: %2. 다시 저장할 수 있게 되면 바로 삭제됩니다.</translation>
     </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>문서 %n개를 저장할 수 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>문서 %n개를 삭제할 수 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>%1을(를) 저장할 수 없습니다: %2. 목록에 남아 있으며 다시 저장할 수 있게 되면 바로 저장됩니다.</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>%1을(를) 데이터베이스에서 삭제할 수 없습니다: %2. 다시 저장할 수 있게 되면 바로 삭제됩니다.</translation>
+    </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
         <translation>디스크가 가득 찼습니다</translation>
@@ -1667,9 +1701,31 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Documents not stored</source>
         <translation>저장되지 않은 문서</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>문서 %1개를 지금도 저장할 수 없습니다. 종료하면 최근 변경 내용이 손실됩니다. 디스크 공간을 확보하거나 데이터베이스를 잠근 프로그램을 닫은 후 다시 종료하십시오.</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>문서 %n개를 지금도 저장할 수 없습니다: %1. 종료하면 최근 변경 내용이 손실됩니다.</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>디스크 공간을 확보하십시오.</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>데이터베이스 파일을 다시 쓸 수 있게 하거나 이 컴퓨터의 관리자에게 요청하십시오.</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>데이터베이스를 잠근 프로그램을 닫으십시오.</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>알림에 표시된 원인을 해결하십시오.</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>그런 다음 다시 종료하십시오.</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

@@ -5,39 +5,50 @@
     <name></name>
     <message id="notification-title-database-from-future-version">
         <source>A database from a future application version has been detected.</source>
-        <translation>Foi detetada uma base de dados de uma versão futura da aplicação.</translation>
+        <translation>Foi detectado um banco de dados de uma versão futura do aplicativo.</translation>
     </message>
     <message id="notification-message-database-from-future-version">
         <source>This application's protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
-        <translation>A base de dados de protocolos e resultados desta aplicação foi utilizada por uma versão mais recente. Alguns dados podem estar em falta, mas voltarão a estar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
+        <translation>O banco de dados de protocolos e resultados deste aplicativo foi usado por uma versão mais recente. Alguns dados podem estar ausentes, mas voltarão a ficar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
     </message>
     <message id="notification-title-database-damaged">
         <source>The database was damaged and has been rebuilt.</source>
-        <translation>A base de dados estava danificada e foi reconstruída.</translation>
+        <translation>O banco de dados estava danificado e foi reconstruído.</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>Não foi possível ler %1 documentos. Foi guardada uma cópia da base de dados danificada em %2.</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n documento. Uma cópia do banco de dados danificado foi salva em %1.</numerusform>
+            <numerusform>Não foi possível ler %n documentos. Uma cópia do banco de dados danificado foi salva em %1.</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>Avisos do banco de dados</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
-        <translation>Não é possível abrir a base de dados</translation>
+        <translation>Não é possível abrir o banco de dados</translation>
     </message>
     <message id="database-open-failed-message">
         <source>Pimrose cannot open its database %1 and has to close. The file was left as it is.
 
 Cause: %2</source>
-        <translation>O Pimrose não consegue abrir a sua base de dados %1 e tem de fechar. O ficheiro não foi alterado.
+        <translation>O Pimrose não consegue abrir seu banco de dados %1 e precisa ser fechado. O arquivo não foi alterado.
 
 Causa: %2</translation>
     </message>
     <message id="database-open-failed-cause-damaged">
         <source>the file is damaged or is not a database</source>
-        <translation>o ficheiro está danificado ou não é uma base de dados</translation>
+        <translation>o arquivo está danificado ou não é um banco de dados</translation>
     </message>
     <message id="database-open-failed-cause-unwritable">
         <source>the file or its folder cannot be read or written</source>
-        <translation>não é possível ler ou escrever o ficheiro ou a sua pasta</translation>
+        <translation>não é possível ler ou gravar o arquivo ou sua pasta</translation>
     </message>
     <message id="profile-in-use-title">
         <source>Pimrose is already running</source>
@@ -63,7 +74,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="quantity-out-of-range">
         <source>Out of Range</source>
-        <translation>Fora do intervalo</translation>
+        <translation>Fora da faixa</translation>
     </message>
     <message id="quantity-fit-failed">
         <source>Fit failed</source>
@@ -119,11 +130,11 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
-        <translation>O comprimento de onda está em falta</translation>
+        <translation>O comprimento de onda não foi definido</translation>
     </message>
     <message id="protocol-error-no-fitting-method">
         <source>The fitting method is missing</source>
-        <translation>O método de ajuste está em falta</translation>
+        <translation>O método de ajuste não foi definido</translation>
     </message>
     <message id="protocol-error-standard-undefined">
         <source>Not all standards are defined.</source>
@@ -307,7 +318,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="column-validation-title-status">
         <source>Status</source>
-        <translation>Estado</translation>
+        <translation>Status</translation>
     </message>
     <message id="column-validation-title-formula">
         <source>Formula</source>
@@ -536,7 +547,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="workflow-sub-step-readout-description">
         <source>Fluorescence measurement for all configured filter sets is now in progress.</source>
-        <translation>A medição de fluorescência de todos os conjuntos de filtros configurados está em curso.</translation>
+        <translation>A medição de fluorescência de todos os conjuntos de filtros configurados está em andamento.</translation>
     </message>
     <message id="no-filter-set-selected-mitigation">
         <source>Please configure at least one filter set in protocol setup that matches a device filter set.</source>
@@ -552,7 +563,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="workflow-sub-step-check-device-orientation-missmatch-description">
         <source>Expected orientation: %1. Detected orientation: %2. Please change the device orientation and confirm to retry.</source>
-        <translation>Orientação esperada: %1. Orientação detetada: %2. Altere a orientação do dispositivo e confirme para tentar novamente.</translation>
+        <translation>Orientação esperada: %1. Orientação detectada: %2. Altere a orientação do dispositivo e confirme para tentar novamente.</translation>
     </message>
     <message id="app-auto-update-check">
         <source>Check for Update</source>
@@ -660,15 +671,15 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="welcome-page-next">
         <source>Next</source>
-        <translation>Seguinte</translation>
+        <translation>Próximo</translation>
     </message>
     <message id="welcome-page-connect-device-headline">
         <source>Connect Your Device</source>
-        <translation>Ligue o seu dispositivo</translation>
+        <translation>Conecte seu dispositivo</translation>
     </message>
     <message id="welcome-page-connect-device-body">
         <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don't have a device yet, select the one you plan to use from the list below.</source>
-        <translation>Ligue o seu dispositivo ao computador por USB para que possamos adaptar o software. Se ainda não tiver um dispositivo, selecione na lista abaixo aquele que pretende utilizar.</translation>
+        <translation>Conecte seu dispositivo ao computador por USB para que possamos adaptar o software. Se você ainda não tiver um dispositivo, selecione na lista abaixo aquele que pretende usar.</translation>
     </message>
     <message id="welcome-page-no-device-question">
         <source>No device available?</source>
@@ -804,15 +815,15 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="help-with-blank">
         <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
-        <translation>Durante a leitura, o utilizador será solicitado a medir uma cuvete de controlo em branco.</translation>
+        <translation>Durante a leitura, o usuário será solicitado a medir uma cubeta de controle em branco.</translation>
     </message>
     <message id="action-delete-sample">
         <source>Delete Sample</source>
-        <translation>Eliminar amostra</translation>
+        <translation>Excluir amostra</translation>
     </message>
     <message id="action-delete-standard">
         <source>Delete Standard</source>
-        <translation>Eliminar padrão</translation>
+        <translation>Excluir padrão</translation>
     </message>
     <message id="action-add-row">
         <source>Add</source>
@@ -1036,7 +1047,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="fitting-error-spline-not-a-function">
         <source>The spline cannot follow these standards: its curve turns back between them. Choose another fitting method.</source>
-        <translation>O spline não consegue seguir estes padrões: a sua curva volta para trás entre eles. Escolha outro método de ajuste.</translation>
+        <translation>O spline não consegue seguir estes padrões: sua curva volta para trás entre eles. Escolha outro método de ajuste.</translation>
     </message>
     <message id="fitting-error-failed">
         <source>The standard curve could not be fitted to these standards. Choose another fitting method.</source>
@@ -1140,7 +1151,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="action-plot-pan">
         <source>Activate pan mode. Click and drag on the plot to move the plot's visible area.</source>
-        <translation>Ativar o modo de deslocamento. Clique e arraste no gráfico para mover a sua área visível.</translation>
+        <translation>Ativar o modo de deslocamento. Clique e arraste no gráfico para mover sua área visível.</translation>
     </message>
     <message id="axis-x">
         <source>X-Axis</source>
@@ -1237,6 +1248,10 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     <message id="action-retry">
         <source>Retry</source>
         <translation>Tentar novamente</translation>
+    </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>Pressione “%1”, depois retire a cubeta e coloque-a de volta: o leitor a mede quando ela é inserida.</translation>
     </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
@@ -1396,7 +1411,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="protocol-supplier-logo">
         <source>Supplier logo</source>
-        <translation>Logótipo do fornecedor</translation>
+        <translation>Logotipo do fornecedor</translation>
     </message>
     <message id="protocol-supplier-name">
         <source>Supplier Name</source>
@@ -1408,11 +1423,11 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="protocol-manual-link">
         <source>Manual Link</source>
-        <translation>Ligação do manual</translation>
+        <translation>Link do manual</translation>
     </message>
     <message id="action-open-in-browser">
         <source>Open Manual Link in Browser</source>
-        <translation>Abrir a ligação do manual no navegador</translation>
+        <translation>Abrir o link do manual no navegador</translation>
     </message>
     <message id="last-changed">
         <source>Last changed</source>
@@ -1432,7 +1447,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="restriction-policy-option-lock">
         <source>Read-only</source>
-        <translation>Só de leitura</translation>
+        <translation>Somente leitura</translation>
     </message>
     <message id="restriction-policy-option-hide">
         <source>Hidden</source>
@@ -1444,7 +1459,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="protocol-restriction-password">
         <source>Password</source>
-        <translation>Palavra-passe</translation>
+        <translation>Senha</translation>
     </message>
     <message id="action-unlock">
         <source>Unlock</source>
@@ -1456,11 +1471,11 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="prompt-wrong-password">
         <source>Password incorrect</source>
-        <translation>Palavra-passe incorreta</translation>
+        <translation>Senha incorreta</translation>
     </message>
     <message id="prompt-password-empty">
         <source>Password must not be empty</source>
-        <translation>A palavra-passe não pode estar vazia</translation>
+        <translation>A senha não pode estar vazia</translation>
     </message>
     <message id="prompt-locked-analysis-reset">
         <source>This change would reset settings that the protocol's lock keeps. Unlock the protocol to make it.</source>
@@ -1468,7 +1483,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="help-restriction-editor">
         <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
-        <translation>Proteja definições individuais do protocolo contra alterações ou oculte-as por completo. As definições ocultas mantêm os seus valores. Além disso, pode definir uma palavra-passe para proteger as definições desta caixa de diálogo.</translation>
+        <translation>Proteja configurações individuais do protocolo contra alterações ou oculte-as por completo. As configurações ocultas mantêm seus valores. Além disso, você pode definir uma senha para proteger as configurações desta caixa de diálogo.</translation>
     </message>
     <message id="action-protocol-lock">
         <source>Lock Protocol</source>
@@ -1532,7 +1547,7 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="device-fw-update-no-firmware">
         <source>The update package holds no firmware for this device. The device keeps its firmware.</source>
-        <translation>O pacote de atualização não contém firmware para este dispositivo. O dispositivo mantém o seu firmware.</translation>
+        <translation>O pacote de atualização não contém firmware para este dispositivo. O dispositivo mantém seu firmware.</translation>
     </message>
     <message id="device-fw-update-check-error">
         <source>Checking for firmware update failed. Please try again later.</source>
@@ -1624,27 +1639,49 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="notification-title-document-not-stored">
         <source>A document could not be stored.</source>
-        <translation>Não foi possível guardar um documento.</translation>
+        <translation>Não foi possível salvar um documento.</translation>
     </message>
     <message id="notification-title-document-not-deleted">
         <source>A document could not be deleted.</source>
-        <translation>Não foi possível eliminar um documento.</translation>
+        <translation>Não foi possível excluir um documento.</translation>
     </message>
     <message id="notification-message-protocol-not-stored">
         <source>The protocol '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
-        <translation>Não foi possível guardar o protocolo '%1': %2. Continua na lista e será guardado assim que for possível guardar novamente.</translation>
+        <translation>Não foi possível salvar o protocolo &apos;%1&apos;: %2. Ele continua na lista e será salvo assim que for possível salvar novamente.</translation>
     </message>
     <message id="notification-message-assay-not-stored">
         <source>The result '%1' could not be stored: %2. It stays listed and is stored as soon as storing works again.</source>
-        <translation>Não foi possível guardar o resultado '%1': %2. Continua na lista e será guardado assim que for possível guardar novamente.</translation>
+        <translation>Não foi possível salvar o resultado &apos;%1&apos;: %2. Ele continua na lista e será salvo assim que for possível salvar novamente.</translation>
     </message>
     <message id="notification-message-protocol-not-deleted">
         <source>The protocol '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
-        <translation>Não foi possível eliminar o protocolo '%1' da base de dados: %2. Será eliminado assim que for possível guardar novamente.</translation>
+        <translation>Não foi possível excluir o protocolo &apos;%1&apos; do banco de dados: %2. Ele será excluído assim que for possível salvar novamente.</translation>
     </message>
     <message id="notification-message-assay-not-deleted">
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
-        <translation>Não foi possível eliminar o resultado '%1' da base de dados: %2. Será eliminado assim que for possível guardar novamente.</translation>
+        <translation>Não foi possível excluir o resultado &apos;%1&apos; do banco de dados: %2. Ele será excluído assim que for possível salvar novamente.</translation>
+    </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>Não foi possível salvar %n documento.</numerusform>
+            <numerusform>Não foi possível salvar %n documentos.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>Não foi possível excluir %n documento.</numerusform>
+            <numerusform>Não foi possível excluir %n documentos.</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>Não foi possível salvar %1: %2. Continuam na lista e serão salvos assim que for possível salvar novamente.</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>Não foi possível excluir %1 do banco de dados: %2. Serão excluídos assim que for possível salvar novamente.</translation>
     </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
@@ -1652,27 +1689,50 @@ Use a janela do Pimrose que está aberta. Este início termina sem alterar nada.
     </message>
     <message id="store-failure-cause-read-only">
         <source>the database file cannot be written (it is read-only)</source>
-        <translation>não é possível escrever no ficheiro da base de dados (é só de leitura)</translation>
+        <translation>não é possível gravar no arquivo do banco de dados (ele é somente leitura)</translation>
     </message>
     <message id="store-failure-cause-locked">
         <source>another program keeps the database locked</source>
-        <translation>outro programa mantém a base de dados bloqueada</translation>
+        <translation>outro programa mantém o banco de dados bloqueado</translation>
     </message>
     <message id="store-failure-cause-damaged">
         <source>the database file is damaged</source>
-        <translation>o ficheiro da base de dados está danificado</translation>
+        <translation>o arquivo do banco de dados está danificado</translation>
     </message>
     <message id="store-failure-cause-other">
         <source>the database reported an error (%1)</source>
-        <translation>a base de dados comunicou um erro (%1)</translation>
+        <translation>o banco de dados informou um erro (%1)</translation>
     </message>
     <message id="unstored-documents-dialog-title">
         <source>Documents not stored</source>
-        <translation>Documentos não guardados</translation>
+        <translation>Documentos não salvos</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>Não foi possível guardar %1 documento(s), nem agora. Se sair, as últimas alterações perdem-se. Liberte espaço em disco ou feche o programa que bloqueia a base de dados e saia novamente.</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>Não foi possível salvar %n documento, nem agora: %1. Se você sair, as últimas alterações serão perdidas.</numerusform>
+            <numerusform>Não foi possível salvar %n documentos, nem agora: %1. Se você sair, as últimas alterações serão perdidas.</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>Libere espaço em disco.</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>Torne o arquivo do banco de dados gravável novamente ou peça isso a quem administra este computador.</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>Feche o programa que bloqueia o banco de dados.</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>Corrija a causa indicada na notificação.</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>Depois, saia novamente.</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

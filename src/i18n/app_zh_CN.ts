@@ -15,9 +15,19 @@
         <source>The database was damaged and has been rebuilt.</source>
         <translation>数据库已损坏，现已重建。</translation>
     </message>
-    <message id="notification-message-database-damaged">
-        <source>%1 documents could not be read. A copy of the damaged database was kept at %2.</source>
-        <translation>有 %1 个文档无法读取。损坏数据库的副本已保存在 %2。</translation>
+    <message id="notification-message-database-damaged" numerus="yes">
+        <source>%n document(s) could not be read. A copy of the damaged database was kept at %1.</source>
+        <translation>
+            <numerusform>有 %n 个文档无法读取。损坏数据库的副本已保存在 %1。</numerusform>
+        </translation>
+    </message>
+    <message id="action-open-folder">
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message id="database-notices">
+        <source>Database notices</source>
+        <translation>数据库通知</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
@@ -423,7 +433,7 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="workflow-sub-step-calibrate-instrument-description">
         <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
-        <translation>仪器正在校准其光学系统，以确保测量准确。</translation>
+        <translation>设备正在校准其光学系统，以确保测量准确。</translation>
     </message>
     <message id="workflow-sub-step-insert-sample-plate">
         <source>Insert Plate</source>
@@ -447,7 +457,7 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="no-signal-wavelength-selected-mitigation">
         <source>Please configure at least one signal wavelength in protocol setup.</source>
-        <translation>请在方案设置中至少配置一个信号波长。</translation>
+        <translation>请在协议设置中至少配置一个信号波长。</translation>
     </message>
     <message id="device-action-required">
         <source>Please attend to the device.</source>
@@ -629,7 +639,7 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
-        <translation>方案</translation>
+        <translation>协议</translation>
     </message>
     <message id="navigation-readout">
         <source>Readout</source>
@@ -805,7 +815,7 @@ Use the Pimrose window that is open. This start ends without changing anything.<
     </message>
     <message id="action-delete-sample">
         <source>Delete Sample</source>
-        <translation>删除样本</translation>
+        <translation>删除样品</translation>
     </message>
     <message id="action-delete-standard">
         <source>Delete Standard</source>
@@ -1235,6 +1245,10 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Retry</source>
         <translation>重试</translation>
     </message>
+    <message id="workflow-error-reinsert-cuvette">
+        <source>Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in.</source>
+        <translation>请按“%1”，然后取出比色皿并重新放入：设备会在放入时进行测量。</translation>
+    </message>
     <message id="action-run-indefinitely">
         <source>Run Indefinitely</source>
         <translation>无限运行</translation>
@@ -1643,6 +1657,26 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>The result '%1' could not be deleted from the database: %2. It is deleted as soon as storing works again.</source>
         <translation>无法从数据库中删除结果“%1”：%2。一旦可以保存便会立即删除。</translation>
     </message>
+    <message id="notification-title-documents-not-stored" numerus="yes">
+        <source>%n document(s) could not be stored.</source>
+        <translation>
+            <numerusform>无法保存 %n 个文档。</numerusform>
+        </translation>
+    </message>
+    <message id="notification-title-documents-not-deleted" numerus="yes">
+        <source>%n document(s) could not be deleted.</source>
+        <translation>
+            <numerusform>无法删除 %n 个文档。</numerusform>
+        </translation>
+    </message>
+    <message id="notification-message-documents-not-stored">
+        <source>%1 could not be stored: %2. They stay listed and are stored as soon as storing works again.</source>
+        <translation>无法保存 %1：%2。它们仍保留在列表中，一旦可以保存便会立即保存。</translation>
+    </message>
+    <message id="notification-message-documents-not-deleted">
+        <source>%1 could not be deleted from the database: %2. They are deleted as soon as storing works again.</source>
+        <translation>无法从数据库中删除 %1：%2。一旦可以保存便会立即删除。</translation>
+    </message>
     <message id="store-failure-cause-disk-full">
         <source>the disk is full</source>
         <translation>磁盘已满</translation>
@@ -1667,9 +1701,31 @@ Use the Pimrose window that is open. This start ends without changing anything.<
         <source>Documents not stored</source>
         <translation>未保存的文档</translation>
     </message>
-    <message id="unstored-documents-dialog-message">
-        <source>%1 document(s) could not be stored, even now. If you quit, their latest changes are lost. Free some disk space or close the program that holds the database, then quit again.</source>
-        <translation>仍有 %1 个文档无法保存。如果现在退出，其最新更改将会丢失。请释放磁盘空间或关闭锁定数据库的程序，然后再次退出。</translation>
+    <message id="unstored-documents-dialog-message" numerus="yes">
+        <source>%n document(s) could not be stored, even now: %1. If you quit, their latest changes are lost.</source>
+        <translation>
+            <numerusform>仍有 %n 个文档无法保存：%1。如果现在退出，其最新更改将会丢失。</numerusform>
+        </translation>
+    </message>
+    <message id="unstored-documents-advice-disk-full">
+        <source>Free some disk space.</source>
+        <translation>请释放磁盘空间。</translation>
+    </message>
+    <message id="unstored-documents-advice-read-only">
+        <source>Make the database file writable again, or ask whoever looks after this computer to do so.</source>
+        <translation>请让数据库文件重新可写，或请这台计算机的管理员处理。</translation>
+    </message>
+    <message id="unstored-documents-advice-locked">
+        <source>Close the program that holds the database.</source>
+        <translation>请关闭锁定数据库的程序。</translation>
+    </message>
+    <message id="unstored-documents-advice-other">
+        <source>Put right the cause that the notification names.</source>
+        <translation>请排除通知中所述的原因。</translation>
+    </message>
+    <message id="unstored-documents-dialog-then-quit">
+        <source>Then quit again.</source>
+        <translation>然后再次退出。</translation>
     </message>
     <message id="action-quit-anyway">
         <source>Quit anyway</source>

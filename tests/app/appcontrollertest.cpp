@@ -24,6 +24,8 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -387,6 +389,97 @@ TEST_F(AppControllerTest, RefusedWritesRaiseAnErrorNamingTheDocumentAndTheCause)
         ASSERT_EQ(controller->notifications().size(), 1);
         EXPECT_NE(controller->notifications().first().title, cases.front().title);
         EXPECT_TRUE(controller->notifications().first().message.contains(QStringLiteral("Lactate")));
+    }
+}
+
+// Refusals of one kind and cause share one banner that names their number
+// and every document; it follows the documents still waiting and is
+// withdrawn once they are all stored.
+TEST_F(AppControllerTest, RefusalsOfOneCauseShareABannerWithdrawnOnceStored)
+{
+    const orv::test::ScopedLanguage english("en_US");
+    const auto controller = make_controller();
+    const auto unstored = std::make_shared<fdata::UnstoredDocuments>();
+    controller->watch_unstored_documents(unstored);
+    std::map<std::string, bool> writable;
+    const auto refuse = [&](const std::string& name, fdata::StoreFailureCause cause) {
+        writable[name] = false;
+        unstored->failed(fdata::UnstoredDocument{.scope = "pmr", .collection = "protocol", .id = name,
+                                                 .name = name, .removal = false, .never_stored = false,
+                                                 .cause = cause, .reason = "disk I/O error"},
+                         [&writable, name] { return writable[name]; });
+    };
+    for (const char* name : {"Lactate", "Glucose", "Urea"})
+        refuse(name, fdata::StoreFailureCause::DiskFull);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(controller->notifications().size(), 1);
+    EXPECT_EQ(controller->notifications().first().title, QStringLiteral("3 documents could not be stored."));
+    EXPECT_EQ(controller->notifications().first().message,
+              QStringLiteral("'Lactate', 'Glucose', 'Urea' could not be stored: the disk is full. They stay listed "
+                             "and are stored as soon as storing works again."));
+
+    refuse("Creatinine", fdata::StoreFailureCause::Locked);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(controller->notifications().size(), 2);
+    EXPECT_EQ(controller->notifications().last().title, QStringLiteral("A document could not be stored."));
+
+    writable["Lactate"] = true;
+    EXPECT_FALSE(controller->store_unstored_documents());
+    ASSERT_EQ(controller->notifications().size(), 2);
+    EXPECT_EQ(controller->notifications().first().title, QStringLiteral("2 documents could not be stored."));
+
+    writable["Glucose"] = writable["Urea"] = true;
+    EXPECT_FALSE(controller->store_unstored_documents());
+    ASSERT_EQ(controller->notifications().size(), 1);
+    EXPECT_TRUE(controller->notifications().first().message.contains(QStringLiteral("'Creatinine'")));
+
+    writable["Creatinine"] = true;
+    EXPECT_TRUE(controller->store_unstored_documents());
+    EXPECT_TRUE(controller->notifications().isEmpty());
+}
+
+// The quit question names the documents and gives the advice of each cause
+// among them, and only that.
+TEST_F(AppControllerTest, QuitAdviceFollowsTheCausesOfTheDocuments)
+{
+    using Cause = fdata::StoreFailureCause;
+    const std::map<Cause, QString> advice{
+        {Cause::ReadOnly, QStringLiteral("Make the database file writable again")},
+        {Cause::DiskFull, QStringLiteral("Free some disk space.")},
+        {Cause::Locked, QStringLiteral("Close the program that holds the database.")},
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Cause> causes;
+        QString opening;
+    };
+    const std::vector<Case> cases{
+        {"read-only", {Cause::ReadOnly}, QStringLiteral("1 document could not be stored, even now: 'D0'.")},
+        {"full", {Cause::DiskFull}, QStringLiteral("1 document could not be stored, even now: 'D0'.")},
+        {"locked", {Cause::Locked}, QStringLiteral("1 document could not be stored, even now: 'D0'.")},
+        {"full and locked", {Cause::DiskFull, Cause::Locked, Cause::DiskFull},
+         QStringLiteral("3 documents could not be stored, even now: 'D0', 'D1', 'D2'.")},
+    };
+    const orv::test::ScopedLanguage english("en_US");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto controller = make_controller();
+        const auto unstored = std::make_shared<fdata::UnstoredDocuments>();
+        controller->watch_unstored_documents(unstored);
+        for (std::size_t i = 0; i < c.causes.size(); ++i) {
+            const std::string name = "D" + std::to_string(i);
+            unstored->failed(fdata::UnstoredDocument{.scope = "pmr", .collection = "protocol", .id = name,
+                                                     .name = name, .cause = c.causes[i]},
+                             [] { return false; });
+        }
+        const QString message = controller->unstored_documents_message();
+        EXPECT_TRUE(message.startsWith(c.opening)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("Then quit again."))) << message.toStdString();
+        for (const auto& [cause, words] : advice) {
+            const bool among = std::find(c.causes.begin(), c.causes.end(), cause) != c.causes.end();
+            EXPECT_EQ(message.count(words), among ? 1 : 0) << message.toStdString();
+        }
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(LanguageWatcherTest, LanguageChangeReloadsBothCatalogues)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     changeLanguage();
 
-    EXPECT_EQ(bootFail(), "Le chargeur d'amorçage ne peut pas démarrer le micrologiciel.");
+    EXPECT_EQ(bootFail(), "Le chargeur d'amorçage ne peut pas démarrer le firmware.");
     EXPECT_EQ(transferStep(), "Transfert des données");
     EXPECT_GE(log.qt_count(QtInfoMsg, "orv.devices: Successfully loaded common device driver translations."), 1);
     EXPECT_GE(log.qt_count(QtInfoMsg,

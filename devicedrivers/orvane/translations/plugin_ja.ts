@@ -5,7 +5,7 @@
     <name></name>
     <message id="com.orvane-Kvt-ERROR_AMBIENT">
         <source>There was excessive ambient light. Please reduce the amount of light entering the device.</source>
-        <translation>周囲光が強すぎます。装置に入る光の量を減らしてください。</translation>
+        <translation>周囲光が強すぎます。デバイスに入る光の量を減らしてください。</translation>
     </message>
     <message id="com.orvane-Kvt-ERROR_CALIB">
         <source>Calibration failed</source>
@@ -17,11 +17,11 @@
     </message>
     <message id="com.orvane-Kvt-ERROR_NO_MEASUREMENTUNIT">
         <source>No communication with the upper section possible. Please ensure that the device parts are properly aligned and seated.</source>
-        <translation>上部ユニットと通信できません。装置の各部品が正しく位置合わせされ、装着されていることを確認してください。</translation>
+        <translation>上部ユニットと通信できません。デバイスの各部品が正しく位置合わせされ、装着されていることを確認してください。</translation>
     </message>
     <message id="com.orvane-Kvt-ERROR_TEMPERATURE">
         <source>Device temperature is out of specification range</source>
-        <translation>装置の温度が仕様範囲外です</translation>
+        <translation>デバイスの温度が仕様範囲外です</translation>
     </message>
     <message id="com.orvane-Kvt-ERROR_USB">
         <source>Insufficient USB power supply</source>
@@ -49,11 +49,11 @@
     </message>
     <message id="com.orvane-Pimrose-INVALID_READING_ERROR">
         <source>The reader delivered an invalid reading. Please measure the sample again.</source>
-        <translation>装置から無効な測定値が送られました。サンプルをもう一度測定してください。</translation>
+        <translation>デバイスから無効な測定値が送られました。サンプルをもう一度測定してください。</translation>
     </message>
     <message id="com.orvane-Pimrose-READING_MISSING_ERROR">
         <source>The reader did not deliver the reading in time. Please measure the sample again.</source>
-        <translation>装置から測定値が時間内に届きませんでした。サンプルをもう一度測定してください。</translation>
+        <translation>デバイスから測定値が時間内に届きませんでした。サンプルをもう一度測定してください。</translation>
     </message>
     <message id="com.orvane-Pimrose-TIMEOUT_ERROR">
         <source>Timeout error</source>
@@ -77,12 +77,12 @@
     </message>
     <message id="com.orvane-ambient-error">
         <source>There was excessive ambient light. Please reduce the amount of light entering the device.</source>
-        <translation>周囲光が強すぎます。装置に入る光の量を減らしてください。</translation>
+        <translation>周囲光が強すぎます。デバイスに入る光の量を減らしてください。</translation>
     </message>
     <message id="com.orvane-calibration-error">
         <source>There was a microtiter plate in the slot: Check if there is a microtiter plate in the slot and remove it before the instrument performs the initialization.
 If the inside of the slot is dirty please refer to the cleaning instructions.</source>
-        <translation>スロットにマイクロプレートがありました: スロットにマイクロプレートがないか確認し、装置が初期化を行う前に取り除いてください。
+        <translation>スロットにマイクロプレートがありました: スロットにマイクロプレートがないか確認し、デバイスが初期化を行う前に取り除いてください。
 スロットの内部が汚れている場合は、清掃手順を参照してください。</translation>
     </message>
     <message id="com.orvane-temperature-error">
@@ -91,11 +91,11 @@ If the inside of the slot is dirty please refer to the cleaning instructions.</s
     </message>
     <message id="com.orvane-usb-power-error">
         <source>The power supplied to the device is insufficient. Please try a different USB port or use a powered USB hub.</source>
-        <translation>装置への電力供給が不足しています。別の USB ポートを使用するか、電源付き USB ハブを使用してください。</translation>
+        <translation>デバイスへの電力供給が不足しています。別の USB ポートを使用するか、電源付き USB ハブを使用してください。</translation>
     </message>
     <message id="device-update-step-data-transfer">
         <source>Transfer Data To Device</source>
-        <translation>装置へデータを転送</translation>
+        <translation>デバイスへデータを転送</translation>
     </message>
     <message id="device-update-step-further-preperation">
         <source>Restart</source>
@@ -103,7 +103,7 @@ If the inside of the slot is dirty please refer to the cleaning instructions.</s
     </message>
     <message id="device-update-step-init-device">
         <source>Initialize device</source>
-        <translation>装置を初期化</translation>
+        <translation>デバイスを初期化</translation>
     </message>
     <message id="device-update-step-preperation">
         <source>Prepare Update</source>

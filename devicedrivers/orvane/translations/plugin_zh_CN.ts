@@ -5,7 +5,7 @@
     <name></name>
     <message id="com.orvane-Kvt-ERROR_AMBIENT">
         <source>There was excessive ambient light. Please reduce the amount of light entering the device.</source>
-        <translation>环境光过强。请减少进入仪器的光线。</translation>
+        <translation>环境光过强。请减少进入设备的光线。</translation>
     </message>
     <message id="com.orvane-Kvt-ERROR_CALIB">
         <source>Calibration failed</source>
@@ -17,11 +17,11 @@
     </message>
     <message id="com.orvane-Kvt-ERROR_NO_MEASUREMENTUNIT">
         <source>No communication with the upper section possible. Please ensure that the device parts are properly aligned and seated.</source>
-        <translation>无法与上部单元通信。请确保仪器部件已正确对齐并安装到位。</translation>
+        <translation>无法与上部单元通信。请确保设备部件已正确对齐并安装到位。</translation>
     </message>
     <message id="com.orvane-Kvt-ERROR_TEMPERATURE">
         <source>Device temperature is out of specification range</source>
-        <translation>仪器温度超出规格范围</translation>
+        <translation>设备温度超出规格范围</translation>
     </message>
     <message id="com.orvane-Kvt-ERROR_USB">
         <source>Insufficient USB power supply</source>
@@ -77,12 +77,12 @@
     </message>
     <message id="com.orvane-ambient-error">
         <source>There was excessive ambient light. Please reduce the amount of light entering the device.</source>
-        <translation>环境光过强。请减少进入仪器的光线。</translation>
+        <translation>环境光过强。请减少进入设备的光线。</translation>
     </message>
     <message id="com.orvane-calibration-error">
         <source>There was a microtiter plate in the slot: Check if there is a microtiter plate in the slot and remove it before the instrument performs the initialization.
 If the inside of the slot is dirty please refer to the cleaning instructions.</source>
-        <translation>样品槽中有微孔板：请检查样品槽中是否有微孔板，并在仪器执行初始化之前将其取出。
+        <translation>样品槽中有微孔板：请检查样品槽中是否有微孔板，并在设备执行初始化之前将其取出。
 如果样品槽内部脏污，请参阅清洁说明。</translation>
     </message>
     <message id="com.orvane-temperature-error">
@@ -91,11 +91,11 @@ If the inside of the slot is dirty please refer to the cleaning instructions.</s
     </message>
     <message id="com.orvane-usb-power-error">
         <source>The power supplied to the device is insufficient. Please try a different USB port or use a powered USB hub.</source>
-        <translation>仪器供电不足。请尝试其他 USB 端口或使用带电源的 USB 集线器。</translation>
+        <translation>设备供电不足。请尝试其他 USB 端口或使用带电源的 USB 集线器。</translation>
     </message>
     <message id="device-update-step-data-transfer">
         <source>Transfer Data To Device</source>
-        <translation>将数据传输到仪器</translation>
+        <translation>将数据传输到设备</translation>
     </message>
     <message id="device-update-step-further-preperation">
         <source>Restart</source>
@@ -103,7 +103,7 @@ If the inside of the slot is dirty please refer to the cleaning instructions.</s
     </message>
     <message id="device-update-step-init-device">
         <source>Initialize device</source>
-        <translation>初始化仪器</translation>
+        <translation>初始化设备</translation>
     </message>
     <message id="device-update-step-preperation">
         <source>Prepare Update</source>

@@ -192,10 +192,18 @@ QString PimroseWorkflow::meta_device_configuration() const
 
 void PimroseWorkflow::update_error_message()
 {
-    const QString lost = lost_calibration_description(*device(), d->assay->protocol()->automatic_measurement());
+    const bool automatic = d->assay->protocol()->automatic_measurement();
+    const QString lost = lost_calibration_description(*device(), automatic);
     if (!lost.isEmpty())
         set_error_description(lost);
     BaseWorkflow::update_error_message();
+    // The reader measures by itself only as a cuvette goes in: after a failed
+    // measurement the cuvette in the slot is measured again only once it has
+    // been taken out and put back.
+    //% "Press “%1”, then take the cuvette out and put it back in: the reader measures it as it goes in."
+    const QString reinsert = qtTrId("workflow-error-reinsert-cuvette").arg(qtTrId("action-retry")).toHtmlEscaped();
+    if (automatic && device()->errorCode() != 0 && !error_description().endsWith(reinsert))
+        set_error_description(error_description() + QStringLiteral("<br>") + reinsert);
 }
 
 QState* PimroseWorkflow::make_error_state_for(QState* state, const char* title_id)
@@ -278,6 +286,9 @@ PimroseWorkflow::WaitMeasureWait PimroseWorkflow::build_wait_measure_wait(QState
     });
     connect(measuring, &QState::entered, this,
             [model] { model->set_status_for_current_entry(ReadoutsModel::Measuring); });
+    // The live reading belongs to the measurement under way: a measurement
+    // that failed leaves none behind.
+    connect(measuring, &QState::exited, this, [this] { set_transient_value(helpers::not_a_value); });
 
     QState* after = next ? next : states.waiting;
     const auto record = [model](const QVariant& value) {

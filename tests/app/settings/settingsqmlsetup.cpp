@@ -43,6 +43,12 @@ QTranslator& catalogue()
     return translator;
 }
 
+QtCatalogues& qt_catalogues()
+{
+    static QtCatalogues catalogues;
+    return catalogues;
+}
+
 // What one engine's controls work on, released with the engine.
 class HomeControllerHolder : public QObject
 {
@@ -60,9 +66,11 @@ public:
                                                         logging_manager(), m_settings);
         m_controller->register_qml_instance();
 
-        reload_translation(catalogue(), engine, QLocale(QStringLiteral("en")));
+        reload_translation(catalogue(), qt_catalogues(), engine, QLocale(QStringLiteral("en")));
         connect(m_settings.get(), &data::ApplicationSettings::locale_changed, this,
-                [this, &engine] { reload_translation(catalogue(), engine, m_settings->locale()); });
+                [this, &engine] {
+                    reload_translation(catalogue(), qt_catalogues(), engine, m_settings->locale());
+                });
     }
 
 private:

@@ -11,7 +11,8 @@ namespace shell_setup {
 const orv::test::ViewRigExtension shell_test_control([](QQmlEngine& engine, orv::test::ViewRig& rig) {
     engine.rootContext()->setContextProperty(QStringLiteral("shellTest"),
                                              new ShellTestControl(rig.services().settings,
-                                                                  rig.services().unstored_documents, &engine));
+                                                                  rig.services().unstored_documents,
+                                                                  rig.services().app_controller, &engine));
 });
 
 } // namespace shell_setup

@@ -218,7 +218,7 @@ Item {
             tryCompare(unstoredDialogLoaderOf(window), "status", Loader.Ready)
             const dialog = unstoredDialogLoaderOf(window).item
             tryCompare(dialog, "opened", true)
-            verify(dialog.contentItem.text.startsWith("1 document(s) could not be stored"))
+            verify(dialog.contentItem.text.startsWith("1 document could not be stored"))
             mouseClick(findChild(window, "unstoredKeepOpenButton"))
             tryCompare(dialog, "visible", false)
             verify(window.visible)

@@ -195,6 +195,29 @@ INSTANTIATE_TEST_SUITE_P(Readings, ReadoutReadingTable,
                                  + std::get<1>(info.param).name;
                          });
 
+// After an invalid reading the sample row keeps no live reading, and a
+// reader that measures by itself as the cuvette goes in says that the
+// cuvette must be taken out and put back once the user retries.
+class ReadoutInvalidReadingAdvice : public ReadoutReadingTest, public ::testing::WithParamInterface<Path>
+{};
+
+TEST_P(ReadoutInvalidReadingAdvice, clearsTheLiveReadingAndSaysHowToMeasureAgain)
+{
+    const Path path = GetParam();
+    start_samples(path);
+    measure({ReaderSimulator::readingOfOd(0.3, false), finalCounts(0, 0, 0, 0)});
+    expect_measurement_error(PmrTriggerMeasurement::INVALID_READING_ERROR_ID);
+    ASSERT_NE(std::find(live.begin(), live.end(), "0.300"), live.end()) << "a live reading came";
+    EXPECT_EQ(workflow->transient_measurement_value(), QStringLiteral("---"));
+    EXPECT_EQ(workflow->error_description().contains(QStringLiteral("take the cuvette out and put it back in")),
+              path == Path::Automatic)
+        << workflow->error_description().toStdString();
+    expect_measured_again(0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReadoutInvalidReadingAdvice, ::testing::Values(Path::Triggered, Path::Automatic),
+                         [](const auto& info) { return info.param == Path::Triggered ? "triggered" : "automatic"; });
+
 TEST_F(ReadoutReadingTest, readingForAnotherWavelengthIsRefused)
 {
     start_samples(Path::Triggered);

@@ -310,6 +310,36 @@ Item {
             return titles
         }
 
+        // An empty standards table shows its column titles whole in every
+        // language: the table is at least as wide as its titles.
+        function test_empty_standards_table_shows_whole_titles_data() {
+            return [
+                {tag: "en", language: "en"},
+                {tag: "de", language: "de"},
+                {tag: "es", language: "es"},
+                {tag: "pt", language: "pt"},
+                {tag: "zh", language: "zh"}
+            ]
+        }
+
+        function test_empty_standards_table_shows_whole_titles(data) {
+            HomeController.settings.locale = Qt.locale(data.language)
+            const editor = makeEditor()
+            choose(editor, editor, "evaluationBar", 1)
+            choose(editor, editor, "analysisBar", 1)
+            choose(editor, page(editor, "pmrRegressionAnalysisWorkflowEditor"), "standardBar", 0)
+            const standards = part(editor, "standardsEditor")
+            tryCompare(standards, "visible", true)
+            compare(standards.tableView.rows, 0)
+            const header = part(standards, "headerView")
+            tryVerify(() => header.columns === 3 && !isPolishScheduled(editor))
+            for (let column = 0; column < header.columns; ++column) {
+                const title = header.itemAtCell(Qt.point(column, 0))
+                tryVerify(() => title.x + title.implicitWidth <= header.width + 0.5, 5000,
+                          title.text + " ends at " + (title.x + title.implicitWidth) + " of " + header.width)
+            }
+        }
+
         // A person shows the standards table, leaves it or keeps it in view,
         // and switches the language in the settings: the application goes
         // on, and the table shows the new language's titles. A table that is
