@@ -149,9 +149,10 @@ function(orv_add_test name)
     # separate arguments, which shifts every later property (labels, time-out,
     # resource lock) out of place. Further variables are therefore set by
     # running the program through `cmake -E env`; the property keeps one value.
-    if(ARG_ENVIRONMENT)
+    set(extra_environment ${ORV_SANITIZE_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
+    if(extra_environment)
         set_target_properties(${name} PROPERTIES
-            CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENVIRONMENT}")
+            CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${extra_environment}")
         set(environment QT_QPA_PLATFORM=offscreen)
     endif()
     set(props

@@ -7,8 +7,11 @@
 # tests/sanitizers/lsan.supp names the toolkit's own leaks (scripts/test.sh
 # hands it to LeakSanitizer).
 # ORV_SANITIZE_XVFB_ENVIRONMENT holds what the tests that run under Xvfb add to
-# their environment in such a build (empty otherwise); ORV_TEST_TIMEOUT_FACTOR
-# multiplies every test's time-out (orv_scaled_test_timeout).
+# their environment in such a build (empty otherwise), and
+# ORV_SANITIZE_TEST_ENVIRONMENT what every GoogleTest program adds;
+# ORV_TEST_TIMEOUT_FACTOR multiplies every test's time-out
+# (orv_scaled_test_timeout), ORV_TEST_MEMORY_FACTOR the memory a test lets a
+# step take (the sanitizers' shadow memory counts in a process's size).
 include_guard(GLOBAL)
 
 set(ORV_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread")
@@ -18,6 +21,15 @@ set(ORV_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or
 set(ORV_TEST_TIMEOUT_FACTOR 1)
 if(ORV_SANITIZE)
     set(ORV_TEST_TIMEOUT_FACTOR 3)
+endif()
+# ThreadSanitizer maps shadow and meta memory for every page the program
+# touches, several times the page's size; AddressSanitizer keeps freed blocks
+# in quarantine.
+set(ORV_TEST_MEMORY_FACTOR 1)
+if(ORV_SANITIZE MATCHES "thread")
+    set(ORV_TEST_MEMORY_FACTOR 8)
+elseif(ORV_SANITIZE MATCHES "address")
+    set(ORV_TEST_MEMORY_FACTOR 3)
 endif()
 if(ORV_SANITIZE)
     string(REPLACE "," ";" orv_sanitizers "${ORV_SANITIZE}")
@@ -57,4 +69,15 @@ if("address" IN_LIST orv_sanitizers)
         set(ORV_SANITIZE_XVFB_ENVIRONMENT
             LD_PRELOAD=${ORV_MESA_SOFTWARE_DRIVER} ASAN_OPTIONS=verify_asan_link_order=0)
     endif()
+endif()
+
+# Under ThreadSanitizer every test program preloads tests/sanitizers/'
+# orv_tsan_plain_clone, which turns Qt's clone(CLONE_VM | CLONE_VFORK) of a
+# child process into a plain fork that ThreadSanitizer follows: its clone
+# interceptor would otherwise run a forked child's bookkeeping in the parent's
+# own memory, and every later access of the parent shows as a race.
+set(ORV_SANITIZE_TEST_ENVIRONMENT "")
+set(ORV_TSAN_PRELOAD_DIR ${CMAKE_BINARY_DIR}/sanitizers)
+if("thread" IN_LIST orv_sanitizers)
+    set(ORV_SANITIZE_TEST_ENVIRONMENT LD_PRELOAD=${ORV_TSAN_PRELOAD_DIR}/liborv_tsan_plain_clone.so)
 endif()

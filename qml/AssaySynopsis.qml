@@ -24,31 +24,6 @@ ViewContainer {
                                              && !(logoPolicy !== null && logoPolicy.hidden)
                                              && logoImage.has_image
 
-    // The id of a time unit's text in the singular and plural forms of the
-    // language, for the units a synopsis writes after a number; empty for
-    // any other part.
-    function countedUnit(part) {
-        switch (part) {
-        case "unit-seconds": return QT_TRID_NOOP("synopsis-time-seconds")
-        case "unit-minutes": return QT_TRID_NOOP("synopsis-time-minutes")
-        case "unit-hours": return QT_TRID_NOOP("synopsis-time-hours")
-        }
-        return ""
-    }
-
-    // Splits a value at U+001F and looks each non-empty part up as a
-    // translation id; a part without a translation stays as it is. A time
-    // unit after a whole number takes the form of that count.
-    function translatedValue(value) {
-        let count = -1
-        return String(value ?? "").split("\u001f").filter(part => part !== "").map(part => {
-            const counted = count >= 0 ? container.countedUnit(part) : ""
-            const text = counted !== "" ? qsTrId(counted, count) : qsTrId(part)
-            count = /^\s*\d+\s*$/.test(part) ? Number(part) : -1
-            return text
-        }).join("")
-    }
-
     Layout.fillWidth: true
     collapsible: true
     collapsed: true
@@ -157,7 +132,13 @@ ViewContainer {
                         Label {
                             objectName: "synopsisRowValue"
                             visible: synopsisRow.kind === MetaDataModel.Text
-                            text: container.translatedValue(synopsisRow.value)
+                            // Each part of the value as the model splits it
+                            // is looked up as a translation id (a part
+                            // without one stays as it is), a time unit after
+                            // a whole number in the form of that count.
+                            text: container.assay ? container.assay.metaData.value_parts(synopsisRow.value)
+                                                    .map(part => qsTrId(part.id, part.count)).join("")
+                                                  : ""
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignRight
                         }

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace detail {
@@ -63,29 +62,6 @@ QString translated(const std::string& id)
     return qtTrId(id.c_str());
 }
 
-// The id of a time unit's text in the singular and plural forms of the
-// language, for the units a synopsis writes after a number; null for any
-// other part.
-const char* counted_unit_trid(const QByteArray& part)
-{
-    if (part == "unit-seconds")
-        return QT_TRID_NOOP("synopsis-time-seconds");
-    if (part == "unit-minutes")
-        return QT_TRID_NOOP("synopsis-time-minutes");
-    if (part == "unit-hours")
-        return QT_TRID_NOOP("synopsis-time-hours");
-    return nullptr;
-}
-
-// The whole number a part holds (blanks around it allowed), else -1.
-int whole_number(const QString& part)
-{
-    static const QRegularExpression digits(QStringLiteral(R"(^\s*\d+\s*$)"));
-    bool fits = false;
-    const int number = digits.match(part).hasMatch() ? part.trimmed().toInt(&fits) : -1;
-    return fits ? number : -1;
-}
-
 // A synopsis value as the results page shows it: the infinity sign, "Yes" for
 // a check, or the translations of the U+001F-separated parts joined, a time
 // unit after a whole number in the form of that count.
@@ -96,14 +72,8 @@ QString synopsis_value_text(const data::MetaRow& row)
     case data::MetaRow::Kind::Check: return qtTrId("synopsis-value-enabled");
     case data::MetaRow::Kind::Text: {
         QString text;
-        int count = -1;
-        const auto parts = QString::fromStdString(row.value).split(QChar(0x1F), Qt::SkipEmptyParts);
-        for (const QString& part : parts) {
-            const QByteArray id = part.toUtf8();
-            const char* counted = count >= 0 ? counted_unit_trid(id) : nullptr;
-            text += counted ? qtTrId(counted, count) : qtTrId(id.constData());
-            count = whole_number(part);
-        }
+        for (const auto& part : data::meta_value_parts(row.value))
+            text += qtTrId(part.id.c_str(), part.count);
         return text;
     }
     }

@@ -34,4 +34,21 @@ struct MetaRow
 // The order in which the known sections are shown: parameters, analysis, info.
 const std::vector<std::string>& meta_section_order();
 
+// One part of a Text row's value as it is translated: the translation id
+// (a part without a translation shows as it is) and the count whose plural
+// form the text takes, -1 for none.
+struct MetaValuePart
+{
+    std::string id;
+    int count = -1;
+
+    bool operator==(const MetaValuePart&) const = default;
+};
+
+// The parts of a Text row's value, split at U+001F with empty parts left
+// out. A time unit ("unit-seconds", "unit-minutes", "unit-hours") right after
+// a part that holds a whole number (blanks around it allowed) is that unit's
+// counted text ("synopsis-time-seconds" ...) in the form of that number.
+std::vector<MetaValuePart> meta_value_parts(const std::string& value);
+
 } // namespace data

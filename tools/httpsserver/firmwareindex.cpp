@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace orv::test {
+namespace orv::updateservice {
 
 QString firmwareIndexPath()
 {
@@ -18,4 +18,4 @@ QByteArray firmwareIndexDocument(const QString& version, const QString& file, co
     return QJsonDocument(QJsonObject{{QStringLiteral("pimRose"), entry}}).toJson();
 }
 
-} // namespace orv::test
+} // namespace orv::updateservice

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace orv::test {
+namespace orv::updateservice {
 
 // Where the firmware catalogue reads the index, below the service's origin.
 QString firmwareIndexPath();
@@ -16,4 +16,4 @@ QString firmwareIndexPath();
 // package of `version` with its release note.
 QByteArray firmwareIndexDocument(const QString& version, const QString& file, const QString& releaseNote);
 
-} // namespace orv::test
+} // namespace orv::updateservice

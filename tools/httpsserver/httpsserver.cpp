@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace orv::test {
+namespace orv::updateservice {
 
 namespace {
 
@@ -155,4 +155,4 @@ void HttpsServer::answer(QSslSocket* socket, const QByteArray& request)
     socket->disconnectFromHost();
 }
 
-} // namespace orv::test
+} // namespace orv::updateservice

@@ -14,7 +14,7 @@ QT_BEGIN_NAMESPACE
 class QSslSocket;
 QT_END_NAMESPACE
 
-namespace orv::test {
+namespace orv::updateservice {
 
 // A small HTTPS server on 127.0.0.1 for the firmware catalogue's tests and the
 // update service tool. Made without an identity, its certificate (for
@@ -72,4 +72,4 @@ private:
     QStringList m_requests;
 };
 
-} // namespace orv::test
+} // namespace orv::updateservice

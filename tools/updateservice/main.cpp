@@ -17,7 +17,7 @@
 
 namespace {
 
-using orv::test::HttpsServer;
+using orv::updateservice::HttpsServer;
 using orv::tools::readersim::QuitSignals;
 
 // Where the index sends the catalogue for the package, below "/device-updates/".
@@ -130,8 +130,8 @@ int main(int argc, char* argv[])
         printError(QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(options->port).arg(server.errorString()));
         return 1;
     }
-    server.route(orv::test::firmwareIndexPath(),
-                 orv::test::firmwareIndexDocument(options->version, PackageFile, options->releaseNote));
+    server.route(orv::updateservice::firmwareIndexPath(),
+                 orv::updateservice::firmwareIndexDocument(options->version, PackageFile, options->releaseNote));
     server.route(QStringLiteral("/device-updates/") + PackageFile, packageFile.readAll());
 
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&server] {

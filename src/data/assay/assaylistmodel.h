@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/documentlistmembers.h"
+#include "data/documentlistmodel.h"
 #include "foundation/data/storableqabstractlistmodel.h"
 
 #include <QByteArray>
@@ -32,18 +32,18 @@ public:
 
 } // namespace data::assay
 
-namespace data::assay::detail {
+namespace data::assay {
+
+namespace detail {
 template <typename Model, typename Assay>
 struct AssayListPrivate;
 }
 
-// The members of the assay list `Model` over `Assay`, written as the last
-// thing in its class; the bodies are ORV_DEFINE_DOCUMENT_LIST_MEMBERS. Assays
-// enter only through the row store (the data manager's add_rows, a readout's
-// emplace_row(0, protocol), an import): insertRows keeps Qt's default and
-// inserts nothing.
-#define ORV_ASSAY_LIST_MEMBERS(Model, Assay)                                                                           \
-    using ListPrivate = data::assay::detail::AssayListPrivate<Model, Assay>;                                           \
-                                                                                                                       \
-public:                                                                                                                \
-    ORV_DOCUMENT_LIST_MEMBERS(Model)
+// The assay list over `Assay`: the shape every device model's list shares,
+// under that list's own Q_OBJECT class. Assays enter only through the row
+// store (the data manager's add_rows, a readout's emplace_row(0, protocol),
+// an import): insertRows keeps Qt's default and inserts nothing.
+template <typename Assay>
+using AssayList = DocumentListModel<AssayListModel, Assay, detail::AssayListPrivate>;
+
+} // namespace data::assay

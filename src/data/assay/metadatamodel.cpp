@@ -2,6 +2,8 @@
 
 #include "data/assay/baseassay.h"
 
+#include <QVariantMap>
+
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,15 @@ QVariant MetaDataModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> MetaDataModel::roleNames() const
 {
     return {{SectionRole, "section"}, {NameRole, "name"}, {ValueRole, "value"}, {KindRole, "kind"}};
+}
+
+QVariantList MetaDataModel::value_parts(const QString& value) const
+{
+    QVariantList parts;
+    for (const auto& part : meta_value_parts(value.toStdString()))
+        parts.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(part.id)},
+                                 {QStringLiteral("count"), part.count}});
+    return parts;
 }
 
 } // namespace data::assay

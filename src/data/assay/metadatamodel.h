@@ -3,6 +3,7 @@
 #include "data/metarow.h"
 
 #include <QAbstractListModel>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -54,6 +55,10 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+    // The parts of a Text row's value as the view translates them, each a map
+    // of "id" and "count" (meta_value_parts()).
+    Q_INVOKABLE QVariantList value_parts(const QString& value) const;
 
 private:
     std::unique_ptr<detail::MetaDataModelPrivate> d;

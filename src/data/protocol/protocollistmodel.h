@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/documentlistmembers.h"
+#include "data/documentlistmodel.h"
 #include "foundation/data/storableqabstractlistmodel.h"
 
 #include <QByteArray>
@@ -32,17 +32,16 @@ public:
 
 } // namespace data::protocol
 
-namespace data::protocol::detail {
+namespace data::protocol {
+
+namespace detail {
 template <typename Model, typename Protocol>
 struct ProtocolListPrivate;
 }
 
-// The members of the protocol list `Model` over `Protocol`, written as the
-// last thing in its class; the bodies are ORV_DEFINE_PROTOCOL_LIST_MEMBERS.
-#define ORV_PROTOCOL_LIST_MEMBERS(Model, Protocol)                                                                     \
-    using ListPrivate = data::protocol::detail::ProtocolListPrivate<Model, Protocol>;                                  \
-                                                                                                                       \
-public:                                                                                                                \
-    /* New default protocols at `row` (0..row count); a negative count is refused. */                                  \
-    Q_INVOKABLE bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;               \
-    ORV_DOCUMENT_LIST_MEMBERS(Model)
+// The protocol list over `Protocol`: the shape every device model's list
+// shares, under that list's own Q_OBJECT class.
+template <typename Protocol>
+using ProtocolList = DocumentListModel<ProtocolListModel, Protocol, detail::ProtocolListPrivate>;
+
+} // namespace data::protocol

@@ -5,7 +5,6 @@
 // private part and passes its Qt model operations and the row store's
 // notifications on to it.
 
-#include "data/documentlistmembers.h"
 #include "data/documentlistrows.h"
 #include "data/protocol/protocolerror.h"
 #include "data/protocol/protocollistmodel.h"
@@ -87,10 +86,3 @@ struct ProtocolListPrivate
 };
 
 } // namespace data::protocol::detail
-
-// The bodies of the members that ORV_PROTOCOL_LIST_MEMBERS declares, inside
-// the list's namespace.
-#define ORV_DEFINE_PROTOCOL_LIST_MEMBERS(Model)                                                                        \
-    ORV_DEFINE_DOCUMENT_LIST_MEMBERS(Model)                                                                            \
-                                                                                                                       \
-    bool Model::insertRows(int row, int count, const QModelIndex& /*parent*/) { return d->insert_rows(row, count); }

@@ -129,7 +129,7 @@ bool ScenarioServices::start()
 bool ScenarioServices::startUpdateService()
 {
     const QString certificate = qEnvironmentVariable("ORV_FIRMWARE_UPDATE_CA");
-    auto identity = orv::test::HttpsServer::readIdentity(
+    auto identity = orv::updateservice::HttpsServer::readIdentity(
         certificate, m_folder.filePath(QStringLiteral("localhost-key.pem")), m_error);
     if (!identity)
         return false;
@@ -137,15 +137,15 @@ bool ScenarioServices::startUpdateService()
                                               m_folder.filePath(QStringLiteral("firmware.zip")), m_error);
     if (package.isEmpty())
         return false;
-    m_service = std::make_unique<orv::test::HttpsServer>(std::move(*identity), m_servicePort);
+    m_service = std::make_unique<orv::updateservice::HttpsServer>(std::move(*identity), m_servicePort);
     if (!m_service->ready()) {
         m_error = QStringLiteral("the update service cannot listen on 127.0.0.1:%1: %2")
                       .arg(m_servicePort)
                       .arg(m_service->errorString());
         return false;
     }
-    m_service->route(orv::test::firmwareIndexPath(),
-                     orv::test::firmwareIndexDocument(QString::number(m_scenario.updateService->version),
+    m_service->route(orv::updateservice::firmwareIndexPath(),
+                     orv::updateservice::firmwareIndexDocument(QString::number(m_scenario.updateService->version),
                                                       package_file, m_scenario.updateService->releaseNote));
     m_service->route(QStringLiteral("/device-updates/") + package_file, package);
     return true;

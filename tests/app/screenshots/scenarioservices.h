@@ -17,8 +17,10 @@
 #include <vector>
 
 namespace orv::test {
-class HttpsServer;
 class ScopedEnv;
+}
+namespace orv::updateservice {
+class HttpsServer;
 }
 namespace orv::tools::readersim {
 class ControlServer;
@@ -69,7 +71,7 @@ private:
     std::unique_ptr<orv::tools::readersim::SimulatedReader> m_networkReader;
     std::unique_ptr<UsbReaderThread> m_usbReader;
     std::unique_ptr<orv::tools::readersim::ControlServer> m_networkControl;
-    std::unique_ptr<orv::test::HttpsServer> m_service;
+    std::unique_ptr<orv::updateservice::HttpsServer> m_service;
 };
 
 } // namespace screenshots

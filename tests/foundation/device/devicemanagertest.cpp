@@ -201,7 +201,7 @@ TEST_F(DeviceManagerTest, TheTimerPollsAtTheInterval)
 
 TEST_F(DeviceManagerTest, WhileAnUpdateRunsPollsNeitherAddNorReopen)
 {
-    orv::test::HttpsServer server;
+    orv::updateservice::HttpsServer server;
     ASSERT_TRUE(server.ready());
     server.route(QStringLiteral("/device-updates/info.json"), orv::test::index_json("2.0.0", "fw.bin", ""));
     server.route(QStringLiteral("/device-updates/fw.bin"), QByteArray("package"));

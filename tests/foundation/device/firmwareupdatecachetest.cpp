@@ -20,7 +20,7 @@ namespace {
 using orv::devices::DeviceInfo;
 using orv::foundation::device::FirmwareUpdateCache;
 using RequestResult = FirmwareUpdateCache::RequestResult;
-using orv::test::HttpsServer;
+using orv::updateservice::HttpsServer;
 
 class FirmwareCatalogueTest : public orv::test::TempDirTest
 {

@@ -75,7 +75,7 @@ public: // the failure table's steps arrange the fixture
         return names;
     }
 
-    orv::test::HttpsServer server;
+    orv::updateservice::HttpsServer server;
     FirmwareUpdateCache cache{server.origin()};
     std::unique_ptr<Device> device;
     std::unique_ptr<FirmwareUpdater> updater;
@@ -140,7 +140,7 @@ TEST_F(FirmwareUpdaterTest, ACheckFindsTheNewVersionAndTheUpdateRunsToSuccess)
 
 TEST_F(FirmwareUpdaterTest, AFailedIndexFetchIsACheckErrorUnlessAnIndexIsHeld)
 {
-    server.route(index_path, orv::test::HttpsServer::Response{404, "gone", -1});
+    server.route(index_path, orv::updateservice::HttpsServer::Response{404, "gone", -1});
     check_and_wait();
     EXPECT_EQ(updater->status(), Status::CheckError);
     EXPECT_EQ(updater->error(), FirmwareUpdater::NoError);
@@ -152,7 +152,7 @@ TEST_F(FirmwareUpdaterTest, AFailedIndexFetchIsACheckErrorUnlessAnIndexIsHeld)
     server.route(index_path, orv::test::index_json("1.2.4", "fw.bin", ""));
     check_and_wait();
     ASSERT_EQ(updater->status(), Status::CheckDone);
-    server.route(index_path, orv::test::HttpsServer::Response{404, "gone", -1});
+    server.route(index_path, orv::updateservice::HttpsServer::Response{404, "gone", -1});
     check_and_wait();
     EXPECT_EQ(updater->status(), Status::CheckDone);
     EXPECT_TRUE(updater->new_version_available());
@@ -189,10 +189,10 @@ TEST_F(FirmwareUpdaterTest, EachFailureOfAnUpdateEndsInErrorWithItsCause)
     };
     const QByteArray oversized(4097, 'x'); // over the limit set below
     const Case cases[] = {
-        {"package not found", [](FirmwareUpdaterTest& t) { t.server.route(package_path, orv::test::HttpsServer::Response{404, "gone", -1}); },
+        {"package not found", [](FirmwareUpdaterTest& t) { t.server.route(package_path, orv::updateservice::HttpsServer::Response{404, "gone", -1}); },
          FirmwareUpdater::Network, false},
         {"oversized package",
-         [&oversized](FirmwareUpdaterTest& t) { t.server.route(package_path, orv::test::HttpsServer::Response{200, oversized, -2}); },
+         [&oversized](FirmwareUpdaterTest& t) { t.server.route(package_path, orv::updateservice::HttpsServer::Response{200, oversized, -2}); },
          FirmwareUpdater::Storage, false},
         {"closed device", [](FirmwareUpdaterTest& t) { t.device->close(); }, FirmwareUpdater::DeviceNotOpen, false},
         {"failed update", [](FirmwareUpdaterTest& t) { t.script()->setFirmwareUpdateError(9); },

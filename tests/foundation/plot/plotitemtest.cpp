@@ -446,7 +446,9 @@ TEST_F(PlotItemFixture, DestroyedCurvesLeaveNoConnectionBehind)
 
 // A marker or curve declared in QML with properties of its own carries a
 // meta-object of its own, which still names its class while its base
-// destructor takes it off the plot: the plot must know it without a cast.
+// destructor takes it off the plot: the plot must know it without a cast. A
+// curve leaves while it is still whole, and the count says so once: a cast of
+// the half-destroyed child would take it for a curve again and announce twice.
 TEST_F(PlotItemFixture, ChildrenDeclaredInQmlLeaveThePlotWhenDestroyed)
 {
     QQmlEngine engine;
@@ -472,7 +474,7 @@ TEST_F(PlotItemFixture, ChildrenDeclaredInQmlLeaveThePlotWhenDestroyed)
         delete child;
     EXPECT_TRUE(plot->childItems().isEmpty());
     EXPECT_EQ(plot->count(), 0);
-    EXPECT_GE(count_spy.size(), 1);
+    EXPECT_EQ(count_spy.size(), 1);
     EXPECT_TRUE(settle_replots());
 }
 

@@ -5,6 +5,7 @@
 
 #include <date/date.h>
 
+#include <cfenv>
 #include <ctime>
 #include <locale>
 #include <optional>
@@ -75,7 +76,9 @@ TEST(DeserializeTimepoint, AcceptsTheStoredFormsAndRejectsTheRest)
 
 // Texts whose seconds field holds no digit: they read in the minute form, as
 // a text without seconds does, and never make the date library convert a
-// seconds value it did not read (a sanitizer build checks that).
+// seconds value it did not read. The test build starts the time text reader's
+// unset values with a pattern that no integer holds, so such a conversion
+// raises the invalid-operation flag checked here (and stops a sanitizer build).
 TEST(DeserializeTimepoint, SecondsWithoutDigitsReadInTheMinuteForm)
 {
     using namespace date::literals;
@@ -95,7 +98,9 @@ TEST(DeserializeTimepoint, SecondsWithoutDigitsReadInTheMinuteForm)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::optional<timepoint> result;
+        std::feclearexcept(FE_ALL_EXCEPT);
         EXPECT_NO_THROW(result = deserialize_timepoint(c.text));
+        EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "a seconds value that was never read was converted";
         EXPECT_EQ(result, c.expected);
     }
     // A decimal point is where the seconds begin: it reads as before.

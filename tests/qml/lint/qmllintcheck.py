@@ -6,61 +6,62 @@ build's import paths and judges what it reports:
   at once: it means the type information is incomplete (a type, base or
   module the QML tools cannot see) or the view names something that does not
   exist (a typo);
-- every other warning belongs to one of the tolerated kinds below, each with
-  the number of warnings it may have; a kind that rises, or a warning of no
-  known kind, fails.
+- every other warning belongs to one of the tolerated kinds below; each file
+  may have as many warnings of each kind as the baseline (qmllintbaseline.json
+  beside this file) gives it. A file with more of a kind than its baseline, or
+  a warning of no known kind, fails: a new warning fails even where another
+  of its kind was removed elsewhere.
 
-The tolerated kinds, their ceilings and the reasons are kept in TOLERATED and
-QT_TYPES_UNSEEN, in this file only. When a change lowers a count, lower its
-ceiling with it (the script says so).
+The tolerated kinds and the reasons are kept in TOLERATED and QT_TYPES_UNSEEN,
+in this file only. When a change removes warnings, write the baseline again
+with --write-baseline (the script says so) and commit it with the change.
 """
 import argparse
 import json
 import re
 import subprocess
 import sys
-from collections import Counter
+from collections import defaultdict
 from pathlib import Path
 
 
 class Kind:
-    def __init__(self, name, pattern, ceiling, reason):
+    def __init__(self, name, pattern, reason):
         self.name = name
         self.pattern = re.compile(pattern)
-        self.ceiling = ceiling
         self.reason = reason
 
 
-# Warnings that stay, by kind: the most of each that the views may have, and why
-# the kind is tolerated. The first kind that matches a message takes it.
+# Warnings that stay, by kind, and why the kind is tolerated (how many each file
+# may have is in the baseline). The first kind that matches a message takes it.
 TOLERATED = [
-    Kind("unqualified-access", r"^Unqualified access$", 228,
+    Kind("unqualified-access", r"^Unqualified access$",
          "ids of enclosing components and model roles read in delegates: qmllint 6.4 does not "
          "follow ids into inline components and delegates, and the delegates read roles by name"),
-    Kind("deferred-property-id", r"^Cannot defer property assignment to ", 47,
+    Kind("deferred-property-id", r"^Cannot defer property assignment to ",
          "ids inside Qt Quick Controls' deferred properties (background, contentItem, handle): "
          "they only make those objects immediate, which the controls' styles do anyway"),
-    Kind("qt-type-property", r'^Property "[^"]*" not found on type "(?P<type>[^"]*)"$', 108,
+    Kind("qt-type-property", r'^Property "[^"]*" not found on type "(?P<type>[^"]*)"$',
          "members reached through a property that QML declares with a Qt type (QtObject, Item, "
          "var lists, Qt's dialogs): the object assigned is the kit's or a view's own, which "
          "qmllint 6.4 cannot see through the declared type"),
-    Kind("qt-type-unseen", r'^Type "(?P<type>[^"]*)" of property "[^"]*" not found\b', 5,
+    Kind("qt-type-unseen", r'^Type "(?P<type>[^"]*)" of property "[^"]*" not found\b',
          "Qt and C++ value types that qmllint 6.4 has no description of (see QT_TYPES_UNSEEN)"),
-    Kind("qt-type-incomplete", r'^(Property "[^"]*" has incomplete type |No type found for property )', 4,
+    Kind("qt-type-incomplete", r'^(Property "[^"]*" has incomplete type |No type found for property )',
          "Qt value types that qmllint 6.4 has no description of (see QT_TYPES_UNSEEN and "
          "QT_TYPED_PROPERTIES)"),
-    Kind("jsvalue-method", r'^Property "[^"]*" is a (QJSValue|variant) property\. It may or may not be a method', 14,
+    Kind("jsvalue-method", r'^Property "[^"]*" is a (QJSValue|variant) property\. It may or may not be a method',
          "Qt.callLater and functions held in var properties: Qt 6.4 declares them as values"),
-    Kind("method-access", r'^Type is a method\. You cannot access ', 3,
+    Kind("method-access", r'^Type is a method\. You cannot access ',
          "static members of JavaScript's constructors (Number.POSITIVE_INFINITY, "
          "Object.prototype), which qmllint 6.4 describes as methods"),
-    Kind("binding-type", r'^Cannot assign binding of type ', 2,
+    Kind("binding-type", r'^Cannot assign binding of type ',
          "bindings between types that qmllint 6.4 compares without their conversions"),
     Kind("grouped-property", r"^(unknown grouped property scope |'[^']*' is used but it is not resolved"
-         r"|Binding assigned to \"[^\"]*\", but no property)", 12,
+         r"|Binding assigned to \"[^\"]*\", but no property)",
          "grouped bindings on inner objects that a component exposes as aliases, which qmllint "
          "6.4 does not resolve"),
-    Kind("alias", r'^(Cannot deduce type of alias|Alias "[^"]*" is part of an alias cycle)', 1,
+    Kind("alias", r'^(Cannot deduce type of alias|Alias "[^"]*" is part of an alias cycle)',
          "an alias of a QImage (see QT_TYPED_PROPERTIES), whose type qmllint 6.4 cannot deduce"),
 ]
 
@@ -91,6 +92,9 @@ NOT_FOUND = [
     re.compile(r'^Failed to import (?P<module>\S+?)\.? '),
     re.compile(r'^Warnings occurred while importing module "(?P<module>[^"]*)"'),
 ]
+
+# The tolerated warnings per file and kind: {file: {kind name: count}}.
+BASELINE = Path(__file__).with_name("qmllintbaseline.json")
 
 NAME_LINE = re.compile(r'^\s*name:\s*"([^"]+)"', re.M)
 EXPORTS_LINE = re.compile(r'^\s*exports:\s*\[([^\]]*)\]', re.M)
@@ -128,10 +132,11 @@ def is_project_type(name, qt_names):
 
 
 def judge(warnings, qt_names):
-    """Splits warnings into failures (text lines) and counts per tolerated kind."""
+    """Splits warnings into failures (text lines) and the tolerated ones by
+    file and kind: {file: {kind name: [(where, message), ...]}}."""
     failures = []
-    counts = Counter()
-    for where, message in warnings:
+    tolerated = defaultdict(lambda: defaultdict(list))
+    for file, where, message in warnings:
         project = None
         for pattern in NOT_FOUND:
             found = pattern.search(message)
@@ -152,8 +157,34 @@ def judge(warnings, qt_names):
         if kind is None:
             failures.append(f"{where}: a warning of no tolerated kind: {message}")
             continue
-        counts[kind.name] += 1
-    return failures, counts
+        tolerated[file][kind.name].append((where, message))
+    return failures, tolerated
+
+
+def counts_of(tolerated):
+    """The number of warnings per file and kind, in the baseline's shape."""
+    return {file: {kind: len(found) for kind, found in sorted(kinds.items())}
+            for file, kinds in sorted(tolerated.items())}
+
+
+def compare_with_baseline(tolerated, baseline):
+    """Failures for each file and kind above its baseline; notes for those below it."""
+    failures = []
+    notes = []
+    reasons = {kind.name: kind.reason for kind in TOLERATED}
+    for file, kinds in sorted(tolerated.items()):
+        for kind, found in sorted(kinds.items()):
+            allowed = baseline.get(file, {}).get(kind, 0)
+            if len(found) > allowed:
+                failures.append(f"{file}: {len(found)} warnings of kind {kind}, {allowed} in the baseline "
+                                f"(tolerated only as they stand: {reasons[kind]}):")
+                failures += [f"    {where}: {message}" for where, message in found]
+    for file, kinds in sorted(baseline.items()):
+        for kind, allowed in sorted(kinds.items()):
+            count = len(tolerated.get(file, {}).get(kind, []))
+            if count < allowed:
+                notes.append(f"{file}: {kind} fell from {allowed} to {count}")
+    return failures, notes
 
 
 def run_qmllint(args):
@@ -181,7 +212,7 @@ def run_qmllint(args):
             if warning.get("type") not in ("warning", "critical"):
                 continue
             where = f"{name}:{warning.get('line', 0)}:{warning.get('column', 0)}"
-            warnings.append((where, warning["message"]))
+            warnings.append((str(name), where, warning["message"]))
     return warnings, len(files)
 
 
@@ -192,21 +223,28 @@ def main():
     parser.add_argument("--qt-qml-dir", required=True, help="the folder of Qt's own QML modules")
     parser.add_argument("--import-path", action="append", default=[])
     parser.add_argument("--resource", action="append", default=[])
+    parser.add_argument("--baseline", default=str(BASELINE),
+                        help="the tolerated warnings per file and kind (JSON)")
+    parser.add_argument("--write-baseline", action="store_true",
+                        help="write today's tolerated warnings as the baseline instead of checking them")
     parser.add_argument("folder", nargs="+", help="folders whose *.qml files are linted")
     args = parser.parse_args()
 
     warnings, file_count = run_qmllint(args)
-    failures, counts = judge(warnings, qt_type_names(args.qt_qml_dir))
-
+    failures, tolerated = judge(warnings, qt_type_names(args.qt_qml_dir))
     print(f"qmllint: {file_count} files, {len(warnings)} warnings")
-    for kind in TOLERATED:
-        print(f"  {kind.name}: {counts[kind.name]} (at most {kind.ceiling})")
-    for kind in TOLERATED:
-        if counts[kind.name] > kind.ceiling:
-            failures.append(f"{kind.name}: {counts[kind.name]} warnings, more than the {kind.ceiling} tolerated "
-                            f"({kind.reason})")
-        elif counts[kind.name] < kind.ceiling:
-            print(f"note: {kind.name} fell to {counts[kind.name]}: lower its ceiling in {Path(__file__).name}")
+    if args.write_baseline:
+        Path(args.baseline).write_text(json.dumps(counts_of(tolerated), indent=2) + "\n", encoding="utf-8")
+        print(f"wrote {args.baseline}")
+    else:
+        baseline = json.loads(Path(args.baseline).read_text(encoding="utf-8"))
+        rises, notes = compare_with_baseline(tolerated, baseline)
+        failures += rises
+        for kind in TOLERATED:
+            total = sum(len(kinds.get(kind.name, [])) for kinds in tolerated.values())
+            print(f"  {kind.name}: {total}")
+        for note in notes:
+            print(f"note: {note}: write the baseline again (--write-baseline) and commit it")
     for failure in failures:
         print(f"FAIL {failure}")
     return 1 if failures else 0

@@ -28,7 +28,7 @@ QByteArray read_file(const QString& path)
 UpdateServiceControl::UpdateServiceControl(SimulatorControl& simulator, QObject* parent)
     : QObject(parent)
     , m_simulator(simulator)
-    , m_server(std::make_unique<HttpsServer>())
+    , m_server(std::make_unique<updateservice::HttpsServer>())
 {
     m_port = m_server->serverPort();
     if (m_server->ready())
@@ -72,7 +72,7 @@ bool UpdateServiceControl::offer(int version, const QString& releaseNote, const 
         return false;
     }
     m_server->route(QStringLiteral("/device-updates/") + file, detail::read_file(path));
-    m_server->route(firmwareIndexPath(), firmwareIndexDocument(QString::number(version), file, releaseNote));
+    m_server->route(updateservice::firmwareIndexPath(), updateservice::firmwareIndexDocument(QString::number(version), file, releaseNote));
     return true;
 }
 

@@ -34,9 +34,12 @@ namespace orv::foundation::device {
 class FirmwareUpdateCache;
 }
 
+namespace orv::updateservice {
+class HttpsServer;
+}
+
 namespace orv::test {
 
-class HttpsServer;
 class SimulatorControl;
 
 class UpdateServiceControl : public QObject
@@ -72,7 +75,7 @@ signals:
 
 private:
     SimulatorControl& m_simulator;
-    std::unique_ptr<HttpsServer> m_server;
+    std::unique_ptr<updateservice::HttpsServer> m_server;
     quint16 m_port = 0;
     QTemporaryDir m_folder;
     int m_packages = 0;

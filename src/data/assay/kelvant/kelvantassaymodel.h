@@ -6,18 +6,28 @@
 
 #include <QObject>
 
-ORV_DOCUMENT_ROW_STORE(data::assay::kelvant, KelvantAssay)
+namespace data::assay::kelvant {
+// The row store of the list, by the name through which qt_metacast finds it.
+using KelvantAssayDataModel = orv::foundation::data::DataModel<KelvantAssay>;
+}
+Q_DECLARE_INTERFACE(data::assay::kelvant::KelvantAssayDataModel, "orv::foundation::data::DataModel<KelvantAssay>")
 
 namespace data::assay::kelvant {
 
 // Every stored Kelvant assay as one row: the row store owns the assays, the
 // list shows them through the assay roles and turns their change signals into
 // the signals of their rows.
-class KelvantAssayModel : public AssayListModel, public KelvantAssayDataModel
+class KelvantAssayModel : public AssayList<KelvantAssay>
 {
     Q_OBJECT
     Q_INTERFACES(data::assay::kelvant::KelvantAssayDataModel)
-    ORV_ASSAY_LIST_MEMBERS(KelvantAssayModel, KelvantAssay)
+
+public:
+    KelvantAssayModel();
+    ~KelvantAssayModel() override;
+
+    // Refused (false) unless 1 <= count and the rows lie inside the list.
+    Q_INVOKABLE bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 };
 
 } // namespace data::assay::kelvant

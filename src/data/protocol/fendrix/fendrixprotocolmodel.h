@@ -6,18 +6,30 @@
 
 #include <QObject>
 
-ORV_DOCUMENT_ROW_STORE(data::protocol::fendrix, FendrixProtocol)
+namespace data::protocol::fendrix {
+// The row store of the list, by the name through which qt_metacast finds it.
+using FendrixProtocolDataModel = orv::foundation::data::DataModel<FendrixProtocol>;
+}
+Q_DECLARE_INTERFACE(data::protocol::fendrix::FendrixProtocolDataModel, "orv::foundation::data::DataModel<FendrixProtocol>")
 
 namespace data::protocol::fendrix {
 
 // Every stored Fendrix protocol as one row: the row store owns the protocols,
 // the list shows them through the protocol roles and turns their change
 // signals into the signals of their rows.
-class FendrixProtocolModel : public ProtocolListModel, public FendrixProtocolDataModel
+class FendrixProtocolModel : public ProtocolList<FendrixProtocol>
 {
     Q_OBJECT
     Q_INTERFACES(data::protocol::fendrix::FendrixProtocolDataModel)
-    ORV_PROTOCOL_LIST_MEMBERS(FendrixProtocolModel, FendrixProtocol)
+
+public:
+    FendrixProtocolModel();
+    ~FendrixProtocolModel() override;
+
+    // New default protocols at `row` (0..row count); a negative count is refused.
+    Q_INVOKABLE bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // Refused (false) unless 1 <= count and the rows lie inside the list.
+    Q_INVOKABLE bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 };
 
 } // namespace data::protocol::fendrix

@@ -6,18 +6,30 @@
 
 #include <QObject>
 
-ORV_DOCUMENT_ROW_STORE(data::protocol::pimrose, PimroseProtocol)
+namespace data::protocol::pimrose {
+// The row store of the list, by the name through which qt_metacast finds it.
+using PimroseProtocolDataModel = orv::foundation::data::DataModel<PimroseProtocol>;
+}
+Q_DECLARE_INTERFACE(data::protocol::pimrose::PimroseProtocolDataModel, "orv::foundation::data::DataModel<PimroseProtocol>")
 
 namespace data::protocol::pimrose {
 
 // Every stored Pimrose protocol as one row: the row store owns the protocols,
 // the list shows them through the protocol roles and turns their change
 // signals into the signals of their rows.
-class PimroseProtocolModel : public ProtocolListModel, public PimroseProtocolDataModel
+class PimroseProtocolModel : public ProtocolList<PimroseProtocol>
 {
     Q_OBJECT
     Q_INTERFACES(data::protocol::pimrose::PimroseProtocolDataModel)
-    ORV_PROTOCOL_LIST_MEMBERS(PimroseProtocolModel, PimroseProtocol)
+
+public:
+    PimroseProtocolModel();
+    ~PimroseProtocolModel() override;
+
+    // New default protocols at `row` (0..row count); a negative count is refused.
+    Q_INVOKABLE bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // Refused (false) unless 1 <= count and the rows lie inside the list.
+    Q_INVOKABLE bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 };
 
 } // namespace data::protocol::pimrose

@@ -15,6 +15,7 @@ namespace orv::test::orvane {
 namespace {
 
 using foundation::device::FirmwareUpdateCache;
+using updateservice::HttpsServer;
 using foundation::device::FirmwareUpdater;
 using UpdaterStatus = FirmwareUpdater::Status;
 

@@ -80,8 +80,9 @@ protected:
     }
 
     // Far below the gigabytes a header may claim, above the one image of
-    // 40 MiB that a package may legitimately hold here.
-    static constexpr std::size_t MAX_GROWTH = 160 * MiB;
+    // 40 MiB that a package may legitimately hold here; a sanitizer build's
+    // shadow memory grows with the process (ORV_TEST_MEMORY_FACTOR).
+    static constexpr std::size_t MAX_GROWTH = 160 * MiB * ORV_TEST_MEMORY_FACTOR;
 
     DeviceState state;
     std::filesystem::path packageFolder;

@@ -3,6 +3,7 @@
 // orv-reader-sim serving its reader on the virtual USB bus, run as a child
 // process with a control socket beside the bus: started, driven through
 // "--send" and stopped, for the driver's and the plug-in's bus tests alike.
+#include "childprocess.h"
 #include "signalwait.h"
 #include "timeouts.h"
 
@@ -22,6 +23,7 @@ public:
     {
         m_process.setProgram(QStringLiteral(ORV_READER_SIM_PATH));
         m_process.setArguments({"--serial", serial, "--usb", busPath, "--control", controlPath, "--quiet"});
+        end_child_with_test(m_process);
         m_process.start();
         QByteArray output;
         m_started = wait_for([&] {
@@ -54,6 +56,7 @@ public:
     QString command(const QStringList& words) const
     {
         QProcess client;
+        end_child_with_test(client);
         client.start(QStringLiteral(ORV_READER_SIM_PATH), QStringList{"--send", m_controlPath} + words);
         client.waitForFinished(static_cast<int>(program_timeout.count()));
         return QString::fromUtf8(client.readAllStandardOutput() + client.readAllStandardError());

@@ -11,6 +11,7 @@
 #include "foundation/device/firmwareupdatecache.h"
 #include "foundation/device/firmwareupdater.h"
 
+#include "childprocess.h"
 #include "localhostcertificate.h"
 #include "signalwait.h"
 #include "tempdir.h"
@@ -37,6 +38,7 @@ const QString ReleaseNote = QStringLiteral("Faster start-up");
 bool writeReaderPackage(const QString& path, const QString& version)
 {
     QProcess writer;
+    orv::test::end_child_with_test(writer);
     writer.start(QStringLiteral(ORV_READER_SIM_PATH),
                  {QStringLiteral("--write-firmware-package"), path, QStringLiteral("--firmware-version"), version});
     return writer.waitForFinished(static_cast<int>(program_timeout.count()))

@@ -6,6 +6,7 @@
 #include "tools/readersim/frame.h"
 #include "tools/readersim/wire.h"
 
+#include "childprocess.h"
 #include "signalwait.h"
 #include "tempdir.h"
 #include "timeouts.h"
@@ -34,6 +35,7 @@ struct SendResult
 SendResult sendCommand(const QString& socketPath, const QStringList& command)
 {
     QProcess client;
+    orv::test::end_child_with_test(client);
     client.start(QStringLiteral(ORV_READER_SIM_PATH), QStringList{"--send", socketPath} + command);
     SendResult result;
     if (!client.waitForFinished(static_cast<int>(program_timeout.count())))
@@ -112,6 +114,7 @@ protected:
         process.setProgram(QStringLiteral(ORV_READER_SIM_PATH));
         process.setArguments({"--serial", "CTL-1", "--discovery-port", QString::number(discoveryPort), "--quiet",
                               "--control", socketPath});
+        orv::test::end_child_with_test(process);
         process.start();
         const QRegularExpression line(QStringLiteral("on 127\\.0\\.0\\.1:(\\d+), commands at "));
         QByteArray output;

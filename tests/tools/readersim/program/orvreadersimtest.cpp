@@ -1,10 +1,11 @@
 // The orv-reader-sim program: its start line, the discovery answer, a reader
 // answering frames on every TCP connection, a clean end on SIGINT/SIGTERM,
-// exit code 1 with a message for bad options and a busy port, and the
-// firmware package it writes for itself.
+// exit code 1 with a message for bad options and a busy port, the firmware
+// package it writes for itself, and its end with the test program that started it.
 #include "tools/readersim/frame.h"
 #include "tools/readersim/wire.h"
 
+#include "childprocess.h"
 #include "signalwait.h"
 #include "timeouts.h"
 
@@ -21,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -52,6 +56,7 @@ protected:
     {
         process.setProgram(QStringLiteral(ORV_READER_SIM_PATH));
         process.setArguments(arguments);
+        orv::test::end_child_with_test(process);
         process.start();
         ASSERT_TRUE(process.waitForStarted(static_cast<int>(program_timeout.count())));
     }
@@ -225,6 +230,43 @@ TEST_F(ReaderSimProgram, WritesAFirmwarePackageAndEnds)
     QFile package(path);
     ASSERT_TRUE(package.open(QIODevice::ReadOnly));
     EXPECT_TRUE(package.read(4).startsWith("PK")); // a ZIP archive; the driver's tests read it
+}
+
+// Whether the process `pid` still runs (a zombie has ended).
+bool processRuns(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string fields;
+    if (!std::getline(stat, fields))
+        return false;
+    const auto state = fields.find(") ");
+    return state == std::string::npos || fields.compare(state + 2, 1, "Z") != 0;
+}
+
+// A simulator never outlives the test program that started it, however that
+// program ends: here it aborts right after the start.
+TEST_F(ReaderSimProgram, EndsWithTheTestProgramThatStartedIt)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string pidFile = folder.filePath(QStringLiteral("simulator.pid")).toStdString();
+    EXPECT_DEATH(
+        {
+            start({"--serial", "SIM-DIES", "--discovery-port", QString::number(freeUdpPort()), "--quiet"});
+            // Up and quiet, so that no write to the closed output ends it.
+            if (waitForStartLine("SIM-DIES") != 0)
+                std::ofstream(pidFile) << process.processId() << std::endl;
+            std::abort();
+        },
+        "");
+    qint64 pid = 0;
+    std::ifstream(pidFile) >> pid;
+    ASSERT_GT(pid, 0);
+    const bool ended = wait_for([pid] { return !processRuns(pid); }, program_timeout);
+    EXPECT_TRUE(ended);
+    if (!ended)
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 } // namespace
