@@ -9,6 +9,7 @@
 #include "utility/controllersingleton.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QVersionNumber>
@@ -74,6 +75,26 @@ AppNotification unstored_document_notification(const orv::foundation::data::Unst
         .title = document.removal ? qtTrId("notification-title-document-not-deleted")
                                   : qtTrId("notification-title-document-not-stored"),
         .message = unstored_document_message(document),
+        .type = AppNotification::Type::Error,
+    };
+}
+
+// A damaged database that could not be rescued: the readable documents are
+// listed, nothing is stored, and the text says what it takes to rescue it.
+AppNotification unrescued_damage_notification(const orv::foundation::data::DatabaseDamage& damage)
+{
+    QString message;
+    if (damage.room_needed > 0)
+        //% "There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again."
+        message = qtTrId("notification-message-database-not-rescued-no-room")
+                      .arg(QLocale().formattedDataSize(static_cast<qint64>(damage.room_needed)));
+    else
+        //% "The rescue failed: %1. The documents that can be read are listed, but no change is stored."
+        message = qtTrId("notification-message-database-not-rescued").arg(QString::fromStdString(damage.failure));
+    return AppNotification{
+        //% "The database is damaged and could not be rescued."
+        .title = qtTrId("notification-title-database-not-rescued"),
+        .message = message,
         .type = AppNotification::Type::Error,
     };
 }
@@ -147,6 +168,10 @@ public:
     // much was lost, and where the damaged file was kept.
     void notify_damage(const orv::foundation::data::DatabaseDamage& damage)
     {
+        if (!damage.rebuilt) {
+            add_notification(app_controller_detail::unrescued_damage_notification(damage));
+            return;
+        }
         add_notification(AppNotification{
             //% "The database was damaged and has been rebuilt."
             .title = qtTrId("notification-title-database-damaged"),
