@@ -127,8 +127,13 @@ const std::string& generic_load_ordered_sql()
     return sql;
 }
 
-constexpr const char* load_by_id_sql = "SELECT body FROM documents INDEXED BY documents_with_id"
+// The body's own "id" is compared, because the index answers the condition
+// alone: a damaged index can name the row of another document.
+constexpr const char* load_by_id_sql = "SELECT body, json_extract(body, '$.id') IS ?3 FROM documents"
+                                       " INDEXED BY documents_with_id"
                                        " WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
+constexpr const char* stored_row_sql = "SELECT rowid FROM documents INDEXED BY documents_with_id"
+                                      " WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
 constexpr const char* count_sql =
     "SELECT count(*) FROM documents INDEXED BY documents_with_id WHERE scope = ?1 AND collection = ?2 AND " HAS_ID;
 constexpr const char* remove_sql = "DELETE FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3";
@@ -435,6 +440,9 @@ public:
         query.bind(1, scope).bind(2, collection).bind(3, id);
         if (!query.step())
             return std::nullopt;
+        if (query.column_int64(1) != 1)
+            throw DatabaseError(DatabaseError::Domain::Sqlite, SQLITE_CORRUPT,
+                                fmt::format("The identifier index names another document for {}", id));
         return query.column_text(0);
     }
 
@@ -458,6 +466,13 @@ public:
         SqliteStatement write(*connection, write_document_sql);
         write.bind(1, scope).bind(2, collection).bind(3, id).bind(4, body);
         write.step();
+        // Looked up as every later read looks it up: a damaged index that
+        // does not lead to the new row would lose the document unnoticed.
+        SqliteStatement written(*connection, stored_row_sql);
+        written.bind(1, scope).bind(2, collection).bind(3, id);
+        if (!written.step() || written.column_int64(0) != sqlite3_last_insert_rowid(connection->handle()))
+            throw DatabaseError(DatabaseError::Domain::Sqlite, SQLITE_CORRUPT,
+                                fmt::format("The stored document {} does not read back", id));
     }
 
     // Writes the modifier record; the caller holds the transaction.

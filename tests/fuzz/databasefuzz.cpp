@@ -3,8 +3,9 @@
 // input's patches (or stands as the input itself) and then opened, loaded,
 // stored into and removed from through the program's own Database class,
 // which rescues it where it meets damage. Whatever the file holds, every call
-// ends with its result or a DatabaseError, and a document that a store took
-// reads back at once.
+// ends with its result or the database's own error, and a document that a
+// store took reads back, unless damage met afterwards cost it (the notice of
+// that damage then counts unreadable documents).
 //
 // Input: a first byte of flags (1: the rest is the whole file; 2: the journal
 // is left over), then patches of a 3-byte offset into the file and its
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,7 @@ namespace fs = std::filesystem;
 using orv::foundation::data::Database;
 using orv::foundation::data::DatabaseError;
 using orv::foundation::data::DatabaseModifier;
+using orv::foundation::data::DBEntryNotFound;
 
 namespace {
 
@@ -112,7 +115,8 @@ void patch(std::vector<char>& file, std::vector<char>& journal, const std::uint8
     }
 }
 
-// Runs a call; the database may refuse it with its own error.
+// Runs a call; the database may refuse it with its own error, and a load by
+// id may find nothing.
 template <typename Call>
 bool attempt(Call&& call)
 {
@@ -121,10 +125,13 @@ bool attempt(Call&& call)
         return true;
     } catch (const DatabaseError&) {
         return false;
+    } catch (const DBEntryNotFound&) {
+        return false;
     }
 }
 
-void use(Database& database)
+// Uses the database; `damages` counts the damage it reported.
+void use(Database& database, const int& damages)
 {
     for (const Place& place : places) {
         attempt([&] { database.load(std::numeric_limits<std::size_t>::max(), place.collection, place.scope,
@@ -135,12 +142,24 @@ void use(Database& database)
     const bool stored = attempt([&] {
         database.store(nlohmann::json{{"id", "doc-new"}, {"last_modified", ""}, {"text", "new"}}, "protocol", "pmr");
     });
-    // What a store took reads back.
+    // What a store took reads back, unless damage met afterwards cost it,
+    // which the notice of the damage counts.
+    const int damages_before_reading = damages;
     if (stored) {
         std::string text;
-        if (!attempt([&] { text = database.load("doc-new", "protocol", "pmr"); })
-            || nlohmann::json::parse(text, nullptr, false).value("text", "") != "new")
+        try {
+            text = database.load("doc-new", "protocol", "pmr");
+        } catch (const std::runtime_error& error) {
+            const bool damage_met = damages > damages_before_reading && database.damage()->unreadable_documents > 0;
+            if (damage_met && dynamic_cast<const DBEntryNotFound*>(&error))
+                return;
+            std::fprintf(stderr, "The stored document does not read back: %s\n", error.what());
             std::abort();
+        }
+        if (nlohmann::json::parse(text, nullptr, false).value("text", "") != "new") {
+            std::fprintf(stderr, "The stored document reads back as %s\n", text.c_str());
+            std::abort();
+        }
     }
     attempt([&] { database.remove("doc-1", "protocol", "pmr"); });
     attempt([&] { database.load(10, "protocol", "pmr", "last_modified"); });
@@ -173,14 +192,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         write(sound.run / "pmr_db.sqlite3-wal", journal);
     {
         std::unique_ptr<Database> database;
+        int damages = 0;
         if (attempt([&] { database = std::make_unique<Database>("pmr_db", modifier, sound.run); })) {
-            database->on_damage([](const auto&) {});
-            use(*database);
+            database->on_damage([&damages](const auto&) { ++damages; });
+            use(*database, damages);
         }
     }
     // The next start on what this one left.
     std::unique_ptr<Database> again;
-    if (attempt([&] { again = std::make_unique<Database>("pmr_db", modifier, sound.run); }))
-        use(*again);
+    int damages = 0;
+    if (attempt([&] { again = std::make_unique<Database>("pmr_db", modifier, sound.run); })) {
+        again->on_damage([&damages](const auto&) { ++damages; });
+        use(*again, damages);
+    }
     return 0;
 }

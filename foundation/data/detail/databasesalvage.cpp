@@ -64,6 +64,18 @@ SalvagedRow read_row(const SqliteStatement& query)
             query.column_text(4)};
 }
 
+// A damaged page can also read as rows of garbage, or as a row whose body
+// is another document's: a row counts when its body is a JSON object that
+// carries the row's own id.
+bool is_whole(const SalvagedRow& row)
+{
+    const auto body = nlohmann::json::parse(row.body, nullptr, false);
+    if (!body.is_object())
+        return false;
+    const auto id = body.find("id");
+    return id != body.end() && id->is_string() && id->get<std::string>() == row.id;
+}
+
 // The point after `rowid`, or nothing after the greatest rowid.
 std::optional<std::int64_t> after(std::int64_t rowid, std::int64_t greatest)
 {
@@ -113,8 +125,7 @@ private:
                 if (row.rowid > m_greatest)
                     return std::nullopt;
                 last = row.rowid;
-                // A damaged page can also read as rows of garbage.
-                if (nlohmann::json::accept(row.body))
+                if (is_whole(row))
                     m_rows.push_back(std::move(row));
                 if (*last == m_greatest)
                     return std::nullopt;
@@ -225,7 +236,7 @@ void add_indexed_rows(const SqliteConnection& connection, const std::map<Documen
             if (!query.step())
                 return;
             SalvagedRow row = read_row(query);
-            if (row.rowid == rowid && nlohmann::json::accept(row.body) && found.insert(rowid).second) {
+            if (row.rowid == rowid && is_whole(row) && found.insert(rowid).second) {
                 rows.push_back(std::move(row));
                 added = true;
             }

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -247,6 +249,14 @@ std::string run_sql(const QString& path, const std::string& sql)
     return first;
 }
 
+// A protocol document written by another program under the given rowid.
+void add_protocol_at(const QString& path, std::int64_t rowid, const std::string& id)
+{
+    run_sql(path, fmt::format("INSERT INTO documents (rowid, scope, collection, id, body) VALUES"
+                              " ({}, 'pmr', 'protocol', '{}', '{{\"id\":\"{}\"}}')",
+                              rowid, id, id));
+}
+
 std::set<std::string> stored_ids(int count)
 {
     std::set<std::string> ids;
@@ -366,8 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The greatest rowid there is: the rowid after it does not exist.
         EndingCase{"GreatestRowidBesideADamagedIndexPage",
                    [](const QString& file) {
-                       run_sql(file, "INSERT INTO documents (rowid, scope, collection, id, body) VALUES"
-                                     " (9223372036854775807, 'pmr', 'protocol', 'doc-last', '{\"id\":\"doc-last\"}')");
+                       add_protocol_at(file, std::numeric_limits<std::int64_t>::max(), "doc-last");
                        overwrite_page(file, root_page_of(file, "documents_by_last_user_modified"));
                        std::set<std::string> readable = stored_ids(stored_documents);
                        readable.insert("doc-last");
@@ -377,13 +386,35 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing of the table can be read, and the index names a row far out.
         EndingCase{"TableRootDamagedWhileTheIndexNamesAFarRowid",
                    [](const QString& file) {
-                       run_sql(file, "INSERT INTO documents (rowid, scope, collection, id, body) VALUES"
-                                     " (1099511627776, 'pmr', 'protocol', 'doc-far', '{\"id\":\"doc-far\"}')");
+                       add_protocol_at(file, std::int64_t{1} << 40, "doc-far");
                        overwrite_page(file, root_page_of(file, "documents"));
                        return std::set<std::string>();
                    },
                    true}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// A row that carries another document's body (the identifier index, which
+// answers a lookup alone, still names it by its own id): the lookup of its
+// id finds no document instead of the other one, the damage is reported
+// with that document as unreadable, and the list holds each document once.
+TEST_F(DatabaseDamageTest, RowCarryingAnotherDocumentsBodyIsNotServedForIt)
+{
+    store_documents(QStringLiteral("pmr_db"), stored_documents);
+    run_sql(file(), "UPDATE documents SET body = (SELECT body FROM documents WHERE id = 'doc-1') WHERE id = 'doc-0'");
+
+    auto db = open();
+    std::optional<DatabaseDamage> reported;
+    db->on_damage([&](const DatabaseDamage& damage) { reported = damage; });
+    EXPECT_THROW(db->load("doc-0", "protocol", "pmr"), DBEntryNotFound);
+    ASSERT_TRUE(reported.has_value());
+    EXPECT_EQ(reported->unreadable_documents, 1u);
+    EXPECT_EQ(json::parse(db->load("doc-1", "protocol", "pmr")).at("id"), "doc-1");
+    const auto listed = db->load(std::numeric_limits<std::size_t>::max(), "protocol", "pmr", "last_user_modified");
+    EXPECT_EQ(listed.size(), std::size_t{stored_documents - 1});
+    std::set<std::string> readable = stored_ids(stored_documents);
+    readable.erase("doc-0");
+    EXPECT_EQ(ids_of(listed), readable);
+}
 
 // The user's 13 documents in `folder`, the page of doc-6 then overwritten.
 // With a journal, two later stores stay in the journal that a program killed
