@@ -363,7 +363,12 @@ public:
         }
         keep_notice(found);
         connection.reset();
-        swap_in_rebuilt_file(file);
+        try {
+            swap_in_rebuilt_file(file);
+        } catch (const DatabaseError&) {
+            open();
+            throw;
+        }
         open();
         log()->warn("Rebuilt the database from {} readable rows; {} documents could not be read",
                     salvage.rows.size(), found.unreadable_documents);
