@@ -9,6 +9,7 @@
 #include "utility/controllersingleton.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QStringList>
@@ -126,6 +127,26 @@ AppNotification unstored_group_notification(const std::vector<orv::foundation::d
         .title = first.removal ? qtTrId("notification-title-documents-not-deleted", count)
                                : qtTrId("notification-title-documents-not-stored", count),
         .message = message.arg(quoted_names(documents), store_failure_text(first)),
+        .type = AppNotification::Type::Error,
+    };
+}
+
+// A damaged database that could not be rescued: the readable documents are
+// listed, nothing is stored, and the text says what it takes to rescue it.
+AppNotification unrescued_damage_notification(const orv::foundation::data::DatabaseDamage& damage)
+{
+    QString message;
+    if (damage.room_needed > 0)
+        //% "There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again."
+        message = qtTrId("notification-message-database-not-rescued-no-room")
+                      .arg(QLocale().formattedDataSize(static_cast<qint64>(damage.room_needed)));
+    else
+        //% "The rescue failed: %1. The documents that can be read are listed, but no change is stored."
+        message = qtTrId("notification-message-database-not-rescued").arg(QString::fromStdString(damage.failure));
+    return AppNotification{
+        //% "The database is damaged and could not be rescued."
+        .title = qtTrId("notification-title-database-not-rescued"),
+        .message = message,
         .type = AppNotification::Type::Error,
     };
 }
@@ -282,10 +303,15 @@ public:
 
     // A damaged database was rebuilt from what could be read: says so, how
     // much was lost, and where the damaged file was kept, with the folder of
-    // the copy to open. The notice stays listed among the database notices
-    // once its banner is closed.
+    // the copy to open. One that could not be rescued says what it takes.
+    // Either notice stays listed among the database notices once its banner
+    // is closed.
     void notify_damage(const orv::foundation::data::DatabaseDamage& damage)
     {
+        if (!damage.rebuilt) {
+            add_database_notice(app_controller_detail::unrescued_damage_notification(damage));
+            return;
+        }
         AppNotification notice{
             //% "The database was damaged and has been rebuilt."
             .title = qtTrId("notification-title-database-damaged"),

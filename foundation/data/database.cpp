@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <exception>
 #include <limits>
 #include <string_view>
@@ -126,8 +127,13 @@ const std::string& generic_load_ordered_sql()
     return sql;
 }
 
-constexpr const char* load_by_id_sql = "SELECT body FROM documents INDEXED BY documents_with_id"
+// The body's own "id" is compared, because the index answers the condition
+// alone: a damaged index can name the row of another document.
+constexpr const char* load_by_id_sql = "SELECT body, json_extract(body, '$.id') IS ?3 FROM documents"
+                                       " INDEXED BY documents_with_id"
                                        " WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
+constexpr const char* stored_row_sql = "SELECT rowid FROM documents INDEXED BY documents_with_id"
+                                      " WHERE scope = ?1 AND collection = ?2 AND id = ?3 AND " HAS_ID;
 constexpr const char* count_sql =
     "SELECT count(*) FROM documents INDEXED BY documents_with_id WHERE scope = ?1 AND collection = ?2 AND " HAS_ID;
 constexpr const char* remove_sql = "DELETE FROM documents WHERE scope = ?1 AND collection = ?2 AND id = ?3";
@@ -190,14 +196,7 @@ std::filesystem::path database_file(const std::string& name, const std::optional
     return Database::file_path(name, directory);
 }
 
-// SQLite reports a file that it can read but whose pages contradict
-// each other as corrupt, and one whose pages are no database at all as
-// not-a-database.
-bool is_damage(const DatabaseError& error)
-{
-    const int primary = error.code() & 0xff;
-    return error.domain() == DatabaseError::Domain::Sqlite && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
-}
+using detail::is_damage;
 
 int read_schema_version(const detail::SqliteConnection& connection)
 {
@@ -257,6 +256,8 @@ public:
         , file(std::move(database_path))
         , modifier(std::move(writer))
     {
+        damage = finish_interrupted_rescue(file);
+        notice_marker_left = damage.has_value();
         open();
         // A journal left behind can hold pages of another file: its pages
         // are checked before anything is written.
@@ -286,7 +287,7 @@ public:
     // does (and refuses them as before while it does not).
     void reopen_if_read_only()
     {
-        if (sqlite3_db_readonly(connection->handle(), "main") == 1)
+        if (!unrescued && sqlite3_db_readonly(connection->handle(), "main") == 1)
             open();
     }
 
@@ -320,36 +321,108 @@ public:
         try {
             return operation();
         } catch (const DatabaseError& error) {
-            if (!is_damage(error))
+            if (!is_damage(error) || unrescued)
                 throw;
             mend_damage(error.what());
         }
         return operation();
     }
 
+    // A damaged file that could not be rescued takes no writes.
+    void refuse_writes_when_unrescued() const
+    {
+        if (unrescued)
+            throw DatabaseError(DatabaseError::Domain::Sqlite, SQLITE_CORRUPT,
+                                fmt::format("The database {} is damaged and could not be rescued", file.string()));
+    }
+
     // Copies the damaged file aside before anything is written to it, then
-    // puts a file rebuilt from every readable document in its place. When
-    // the copy or the new file cannot be made, the damaged file is used on.
+    // puts a file rebuilt from every readable document in its place. Where
+    // the disk lacks the room for both, or the copy or the new file cannot be
+    // made, the readable documents are served from memory and the damaged
+    // file is left as it is. A failure to read it other than its damage ends
+    // the rescue and is raised.
     void mend_damage(const std::string& cause)
     {
         log()->error("The database {} is damaged: {}", file.string(), cause);
-        const std::filesystem::path copy = copy_damaged_file(file);
-        log()->warn("Copied the damaged database to {}", copy.string());
-        Salvage salvage = salvage_documents(*connection, Database::SCHEMA_VERSION);
+        // Closing the connection must not merge the journal into the damaged file.
+        sqlite3_db_config(connection->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const Salvage salvage = salvage_documents(*connection, Database::SCHEMA_VERSION);
+        DatabaseDamage found{.unreadable_documents = salvage.unreadable_documents};
+        const std::optional<std::filesystem::path> earlier_copy = existing_copy(file);
+        const std::uintmax_t size = stored_size(file);
+        const std::uintmax_t room_needed = (earlier_copy ? 0 : size) + size;
+        found.copy = earlier_copy.value_or(std::filesystem::path());
+        try {
+            if (free_room(file) < room_needed)
+                throw DatabaseError(DatabaseError::Domain::System, ENOSPC,
+                                    fmt::format("{} bytes of free room are needed", room_needed));
+            if (!earlier_copy) {
+                found.copy = copy_damaged_file(file);
+                log()->warn("Copied the damaged database to {}", found.copy.string());
+            }
+            found.unreadable_documents += write_rebuilt_file(file, salvage, create_schema);
+        } catch (const DatabaseError& error) {
+            log()->error("Rescuing the damaged database failed: {}", error.what());
+            found.rebuilt = false;
+            if (is_lack_of_room(error))
+                found.room_needed = room_needed;
+            else
+                found.failure = error.what();
+            work_on_in_memory(salvage, found);
+            return;
+        }
+        keep_notice(found);
         connection.reset();
         try {
-            replace_with_salvage(file, salvage, create_schema);
-        } catch (const std::exception& error) {
-            log()->error("Rebuilding the damaged database failed: {}", error.what());
+            swap_in_rebuilt_file(file);
+        } catch (const DatabaseError&) {
             open();
             throw;
         }
         open();
         log()->warn("Rebuilt the database from {} readable rows; {} documents could not be read",
-                    salvage.rows.size(), salvage.unreadable_documents);
-        damage = DatabaseDamage{copy, salvage.unreadable_documents};
+                    salvage.rows.size(), found.unreadable_documents);
+        rescue_step("notice");
+        give_notice(std::move(found));
+    }
+
+    // The readable documents, served from memory from now on; the damaged
+    // file is closed as it is.
+    void work_on_in_memory(const Salvage& salvage, DatabaseDamage& found)
+    {
+        connection = std::make_unique<SqliteConnection>(":memory:");
+        unrescued = true;
+        found.unreadable_documents += fill_with_salvage(*connection, salvage, create_schema);
+        give_notice(std::move(found));
+    }
+
+    // The marker that keeps the notice until it was given.
+    void keep_notice(const DatabaseDamage& found)
+    {
+        try {
+            write_rescue_marker(file, found);
+            notice_marker_left = true;
+        } catch (const DatabaseError& error) {
+            log()->error("The notice of the rescue is given once only: {}", error.what());
+        }
+    }
+
+    void give_notice(DatabaseDamage&& found)
+    {
+        damage = std::move(found);
         for (const auto& handler : damage_handlers)
             handler(*damage);
+        if (!damage_handlers.empty())
+            notice_given();
+    }
+
+    void notice_given()
+    {
+        if (!notice_marker_left)
+            return;
+        remove_rescue_marker(file);
+        notice_marker_left = false;
     }
 
     // Runs a write. After a write that another connection's lock refused,
@@ -405,6 +478,9 @@ public:
         query.bind(1, scope).bind(2, collection).bind(3, id);
         if (!query.step())
             return std::nullopt;
+        if (query.column_int64(1) != 1)
+            throw DatabaseError(DatabaseError::Domain::Sqlite, SQLITE_CORRUPT,
+                                fmt::format("The identifier index names another document for {}", id));
         return query.column_text(0);
     }
 
@@ -428,6 +504,13 @@ public:
         SqliteStatement write(*connection, write_document_sql);
         write.bind(1, scope).bind(2, collection).bind(3, id).bind(4, body);
         write.step();
+        // Looked up as every later read looks it up: a damaged index that
+        // does not lead to the new row would lose the document unnoticed.
+        SqliteStatement written(*connection, stored_row_sql);
+        written.bind(1, scope).bind(2, collection).bind(3, id);
+        if (!written.step() || written.column_int64(0) != sqlite3_last_insert_rowid(connection->handle()))
+            throw DatabaseError(DatabaseError::Domain::Sqlite, SQLITE_CORRUPT,
+                                fmt::format("The stored document {} does not read back", id));
     }
 
     // Writes the modifier record; the caller holds the transaction.
@@ -494,6 +577,10 @@ public:
     bool left_over_journal = false;
     // The last write failed because another connection held the lock.
     bool locked_out = false;
+    // The file is damaged and could not be rescued: the readable documents
+    // are in memory, and writes are refused.
+    bool unrescued = false;
+    bool notice_marker_left = false;
     int schema_version = 0;
     std::optional<DatabaseDamage> damage;
     std::vector<std::function<void(const DatabaseDamage&)>> damage_handlers;
@@ -527,6 +614,7 @@ void Database::store(nlohmann::json&& document, const std::string& collection, c
     d->reopen_if_read_only();
     const std::exception_ptr modifier_failure = d->writing([&] {
         return d->guarded([&] {
+            d->refuse_writes_when_unrescued();
             detail::SqliteTransaction transaction(*d->connection);
             d->write_document(document, collection, scope);
             std::exception_ptr failure = d->try_refresh_modifier();
@@ -573,6 +661,7 @@ void Database::remove(const std::string& id, const std::string& collection, cons
     d->reopen_if_read_only();
     d->writing([&] {
         return d->guarded([&] {
+            d->refuse_writes_when_unrescued();
             detail::SqliteStatement statement(*d->connection, remove_sql);
             statement.bind(1, scope).bind(2, collection).bind(3, id);
             return statement.step();
@@ -625,9 +714,11 @@ std::optional<DatabaseDamage> Database::damage() const
 
 void Database::on_damage(std::function<void(const DatabaseDamage&)> handler)
 {
-    if (d->damage)
-        handler(*d->damage);
     d->damage_handlers.push_back(std::move(handler));
+    if (!d->damage)
+        return;
+    d->damage_handlers.back()(*d->damage);
+    d->notice_given();
 }
 
 void Database::set_busy_timeout(std::chrono::milliseconds wait)

@@ -62,15 +62,25 @@ private:
     int m_code;
 };
 
-// A damaged database that was found and mended: the damaged file was copied
-// aside untouched, and the database was rebuilt from every document that could
-// still be read.
+// A damaged database that was found. Mended, the damaged file was copied
+// aside untouched and the database rebuilt from every document that could
+// still be read. Where the disk had no room for the copy and the rebuilt
+// file, or writing them failed, the damaged file is used as it is: what it
+// holds that can be read is listed, and every write is refused.
 struct DatabaseDamage
 {
-    // The copy of the damaged file, beside it, with the date in its name.
+    // The copy of the damaged file, beside it, with the date in its name;
+    // empty when none could be made.
     std::filesystem::path copy;
     // The documents (modifier records aside) that could not be read.
     std::uint64_t unreadable_documents = 0;
+    // Whether the rebuilt file took the damaged one's place.
+    bool rebuilt = true;
+    // Not rebuilt for lack of room: the free room the copy and the rebuilt
+    // file need together (bytes); 0 otherwise.
+    std::uintmax_t room_needed = 0;
+    // Not rebuilt for another cause: the system's words for it.
+    std::string failure;
 };
 
 // The local store of documents: JSON objects kept under their "id" in named
@@ -100,7 +110,10 @@ public:
     // A file that opens but reports damage (at the open when a journal was
     // left behind, or in any later call) is copied aside first, then rebuilt
     // from every document that can still be read one at a time; the call that
-    // met the damage is then run again.
+    // met the damage is then run again. Nothing is written into the damaged
+    // file. Where the disk lacks the room for the copy and the rebuilt file,
+    // the readable documents are served from memory and writes are refused
+    // (see DatabaseDamage).
     Database(const std::string& name, const DatabaseModifier& modifier,
              const std::optional<std::filesystem::path>& directory);
     ~Database();
@@ -134,10 +147,13 @@ public:
     const std::filesystem::path& file() const;
     // The schema mark the file carries.
     int schema_version() const;
-    // The damage found and mended since the database was opened, if any.
+    // The damage found since the database was opened, if any, or that of a
+    // rescue whose notice an earlier run did not give.
     std::optional<DatabaseDamage> damage() const;
-    // Calls `handler` with each damage that is mended from now on, and at once
-    // with the damage mended before, if any.
+    // Calls `handler` with each damage that is found from now on, and at once
+    // with the damage found before, if any. A rescue leaves a marker beside
+    // the file until its notice was handed to a handler, so that a run ended
+    // in between gives it at the next start.
     void on_damage(std::function<void(const DatabaseDamage&)> handler);
 
     // How long a call waits for another connection's write lock before it

@@ -30,6 +30,18 @@
         <source>Database notices</source>
         <translation>Hinweise zur Datenbank</translation>
     </message>
+    <message id="notification-title-database-not-rescued">
+        <source>The database is damaged and could not be rescued.</source>
+        <translation>Die Datenbank ist beschädigt und konnte nicht gerettet werden.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued-no-room">
+        <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz frei, um sie zu retten: Die Rettung braucht %1. Die lesbaren Dokumente werden angezeigt, aber keine Änderung wird gespeichert. Schaffen Sie Platz und starten Sie Pimrose erneut.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued">
+        <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
+        <translation>Die Rettung ist fehlgeschlagen: %1. Die lesbaren Dokumente werden angezeigt, aber keine Änderung wird gespeichert.</translation>
+    </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
         <translation>Die Datenbank kann nicht geöffnet werden</translation>

@@ -30,6 +30,18 @@
         <source>Database notices</source>
         <translation>Database notices</translation>
     </message>
+    <message id="notification-title-database-not-rescued">
+        <source>The database is damaged and could not be rescued.</source>
+        <translation>The database is damaged and could not be rescued.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued-no-room">
+        <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
+        <translation>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued">
+        <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
+        <translation>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</translation>
+    </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
         <translation>The database cannot be opened</translation>

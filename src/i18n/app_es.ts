@@ -30,6 +30,18 @@
         <source>Database notices</source>
         <translation>Avisos de la base de datos</translation>
     </message>
+    <message id="notification-title-database-not-rescued">
+        <source>The database is damaged and could not be rescued.</source>
+        <translation>La base de datos está dañada y no se pudo rescatar.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued-no-room">
+        <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
+        <translation>No hay suficiente espacio libre en el disco para rescatarla: el rescate necesita %1. Se muestran los documentos que se pueden leer, pero no se guarda ningún cambio. Libere espacio y vuelva a iniciar Pimrose.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued">
+        <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
+        <translation>El rescate falló: %1. Se muestran los documentos que se pueden leer, pero no se guarda ningún cambio.</translation>
+    </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
         <translation>No se puede abrir la base de datos</translation>

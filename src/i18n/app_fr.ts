@@ -30,6 +30,18 @@
         <source>Database notices</source>
         <translation>Avis sur la base de données</translation>
     </message>
+    <message id="notification-title-database-not-rescued">
+        <source>The database is damaged and could not be rescued.</source>
+        <translation>La base de données est endommagée et n'a pas pu être récupérée.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued-no-room">
+        <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
+        <translation>Il n'y a pas assez d'espace libre sur le disque pour la récupérer : la récupération nécessite %1. Les documents lisibles sont affichés, mais aucune modification n'est enregistrée. Libérez de l'espace et redémarrez Pimrose.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued">
+        <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
+        <translation>La récupération a échoué : %1. Les documents lisibles sont affichés, mais aucune modification n'est enregistrée.</translation>
+    </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
         <translation>Impossible d'ouvrir la base de données</translation>

@@ -29,6 +29,18 @@
         <source>Database notices</source>
         <translation>データベースのお知らせ</translation>
     </message>
+    <message id="notification-title-database-not-rescued">
+        <source>The database is damaged and could not be rescued.</source>
+        <translation>データベースが破損しており、復旧できませんでした。</translation>
+    </message>
+    <message id="notification-message-database-not-rescued-no-room">
+        <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
+        <translation>ディスクの空き容量が不足しているため復旧できません。復旧には %1 が必要です。読み取れるドキュメントは表示されますが、変更は保存されません。空き容量を確保して Pimrose を再起動してください。</translation>
+    </message>
+    <message id="notification-message-database-not-rescued">
+        <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
+        <translation>復旧に失敗しました: %1。読み取れるドキュメントは表示されますが、変更は保存されません。</translation>
+    </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
         <translation>データベースを開けません</translation>

@@ -29,6 +29,18 @@
         <source>Database notices</source>
         <translation>데이터베이스 알림</translation>
     </message>
+    <message id="notification-title-database-not-rescued">
+        <source>The database is damaged and could not be rescued.</source>
+        <translation>데이터베이스가 손상되어 복구할 수 없었습니다.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued-no-room">
+        <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
+        <translation>디스크의 여유 공간이 부족하여 복구할 수 없습니다. 복구에는 %1이(가) 필요합니다. 읽을 수 있는 문서는 표시되지만 변경 사항은 저장되지 않습니다. 공간을 확보한 후 Pimrose를 다시 시작하십시오.</translation>
+    </message>
+    <message id="notification-message-database-not-rescued">
+        <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
+        <translation>복구에 실패했습니다: %1. 읽을 수 있는 문서는 표시되지만 변경 사항은 저장되지 않습니다.</translation>
+    </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
         <translation>데이터베이스를 열 수 없습니다</translation>

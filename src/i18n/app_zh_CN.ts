@@ -29,6 +29,18 @@
         <source>Database notices</source>
         <translation>数据库通知</translation>
     </message>
+    <message id="notification-title-database-not-rescued">
+        <source>The database is damaged and could not be rescued.</source>
+        <translation>数据库已损坏，无法恢复。</translation>
+    </message>
+    <message id="notification-message-database-not-rescued-no-room">
+        <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
+        <translation>磁盘可用空间不足，无法恢复：恢复需要 %1。可读取的文档会列出，但不会保存任何更改。请腾出空间后重新启动 Pimrose。</translation>
+    </message>
+    <message id="notification-message-database-not-rescued">
+        <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
+        <translation>恢复失败：%1。可读取的文档会列出，但不会保存任何更改。</translation>
+    </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
         <translation>无法打开数据库</translation>

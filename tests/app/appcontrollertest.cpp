@@ -4,6 +4,7 @@
 // a reader listed by the device manager over the test driver plug-in.
 #include "app/applog.h"
 #include "logcapture.h"
+#include "smalldisk.h"
 #include "signalwait.h"
 #include "tempdir.h"
 #include "tests/data/scopedlanguage.h"
@@ -16,6 +17,8 @@
 #include "foundation/device/devicemodel.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
 #include <QJSEngine>
 #include <QSignalSpy>
 
@@ -25,6 +28,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -479,6 +483,68 @@ TEST_F(AppControllerTest, QuitAdviceFollowsTheCausesOfTheDocuments)
         for (const auto& [cause, words] : advice) {
             const bool among = std::find(c.causes.begin(), c.causes.end(), cause) != c.causes.end();
             EXPECT_EQ(message.count(words), among ? 1 : 0) << message.toStdString();
+        }
+    }
+}
+
+// Overwrites the root page of the documents table of the closed file: nothing
+// stored in it can be read any more.
+void damage_documents_table(const std::filesystem::path& file)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'documents'", -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const int page = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    sqlite3_close(raw);
+    QFile damaged(QString::fromStdString(file.string()));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(damaged.seek(qint64{page - 1} * 4096));
+    damaged.write(QByteArray(4096, '\x5a'));
+}
+
+// A damaged database on a full disk: the banner says that it could not be
+// rescued and how much room the rescue needs, in every catalogue's words.
+TEST_F(AppControllerTest, DamagedDatabaseWithoutRoomForItsRescueSaysHowMuchRoomItNeeds)
+{
+    const std::filesystem::path folder = temp.fs_path() / "disk";
+    std::filesystem::create_directories(folder);
+    const auto disk = orv::test::SmallDisk::mount_on(folder.string());
+    if (!disk)
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    {
+        fdata::Database writer("pmr_db", fdata::DatabaseModifier{"Pimrose", "2026.6.0.1"}, folder);
+        for (int number = 0; number < 12; ++number)
+            writer.store(nlohmann::json{{"id", "doc-" + std::to_string(number)}, {"last_modified", ""},
+                                        {"text", std::string(1500, 'x')}},
+                         "protocol", "pmr");
+    }
+    damage_documents_table(folder / "pmr_db.sqlite3");
+    const std::uintmax_t size = std::filesystem::file_size(folder / "pmr_db.sqlite3");
+    // Room for the shared-memory index that opening the file makes, no more.
+    disk->fill_leaving(64 * 1024);
+
+    for (const char* language : {"en_US", "de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "pt_PT", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        const orv::test::ScopedLanguage translated(language);
+        const auto database =
+            std::make_shared<fdata::Database>("pmr_db", fdata::DatabaseModifier{"Pimrose", "2026.6.0.1"}, folder);
+        const auto controller = std::make_shared<AppController>(database, list.manager, settings);
+        EXPECT_TRUE(database->load(100, "protocol", "pmr", "last_user_modified").empty());
+        const QList<AppNotification> notifications = controller->notifications();
+        ASSERT_EQ(notifications.size(), 1);
+        EXPECT_EQ(notifications.first().type, AppNotification::Type::Error);
+        EXPECT_TRUE(notifications.first().message.contains(QLocale().formattedDataSize(static_cast<qint64>(2 * size))))
+            << notifications.first().message.toStdString();
+        if (std::string(language) == "en_US") {
+            EXPECT_EQ(notifications.first().title, QStringLiteral("The database is damaged and could not be rescued."));
+            EXPECT_TRUE(notifications.first().message.startsWith(
+                QStringLiteral("There is not enough free room on the disk to rescue it")))
+                << notifications.first().message.toStdString();
+        } else {
+            EXPECT_NE(notifications.first().title, QStringLiteral("The database is damaged and could not be rescued."));
         }
     }
 }

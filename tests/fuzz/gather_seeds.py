@@ -161,6 +161,11 @@ def main():
         # One frame of each report id behind each choice of requests.
         'fuzz_hid_info_reports': [bytes([pick]) + b''.join(frame(i) for i in ids) for pick in (0x01, 0x02, 0x3E, 0xC0)],
         'fuzz_hid_measurement_reports': [bytes([pick]) + b''.join(frame(i) for i in ids) for pick in range(8)],
+        # The sound files, then a page's first 255 bytes overwritten, page by page.
+        'fuzz_database': [bytes([flags]) for flags in (0, 2)]
+                         + [bytes([flags]) + (page * 4096).to_bytes(3, 'big') + b'\xff'
+                            + bytes((i * 7919 + 13) % 251 for i in range(255))
+                            for flags in (0, 2) for page in range(1, 16)],
         'fuzz_firmware_manifest': [b'\x01' + m for m in manifests]
                                   + [b'\x00' + zip_bytes([('manifest.json', m), ('stm.bin', image)]) for m in manifests],
     }

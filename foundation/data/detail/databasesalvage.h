@@ -3,12 +3,26 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace orv::foundation::data {
+class DatabaseError;
+struct DatabaseDamage;
+} // namespace orv::foundation::data
 
 namespace orv::foundation::data::detail {
 
 class SqliteConnection;
+
+// SQLite reports a file that it can read but whose pages contradict each
+// other as corrupt, and one whose pages are no database at all as
+// not-a-database. Every other error (busy, I/O, full) is no damage.
+bool is_damage(const DatabaseError& error);
+// The disk (or the file-size limit) has no room for a write.
+bool is_lack_of_room(const DatabaseError& error);
 
 // One stored row that could still be read whole.
 struct SalvagedRow
@@ -34,22 +48,58 @@ struct Salvage
     int schema_version = 0;
 };
 
-// Reads every row that can still be read: where a query over many rows
-// fails on a damaged page, each row is looked up on its own, so one damaged
-// page costs only the rows stored on it.
+// Reads every row that can still be read. The walk over the rows moves
+// strictly forward and never past the greatest rowid the file names; a
+// damaged stretch is stepped over in steps that double, so the cost follows
+// the rows and pages that exist, not the range of their rowids. Rows that
+// the identifier index names and the walk missed are looked up one by one.
+// Only damage skips rows: any other error of the database is raised, and the
+// rescue fails with it.
 Salvage salvage_documents(const SqliteConnection& connection, int default_schema_version);
 
+using CreateSchema = std::function<void(SqliteConnection&, int schema_version)>;
+
+// Writes the salvaged rows into an empty database prepared by
+// `create_schema`, in one transaction. A row that the schema refuses counts
+// as unreadable (the returned number); any other failure ends the writing at
+// once and is raised.
+std::uint64_t fill_with_salvage(SqliteConnection& connection, const Salvage& salvage, const CreateSchema& create_schema);
+
+// The bytes of the file and of its write-ahead journal.
+std::uintmax_t stored_size(const std::filesystem::path& file);
+// The free room on the disk of the file; the greatest number when unknown.
+std::uintmax_t free_room(const std::filesystem::path& file);
+
+// A complete copy of the damaged file (and its journal) that an earlier
+// start made, if one lies beside it.
+std::optional<std::filesystem::path> existing_copy(const std::filesystem::path& file);
 // Copies the file, and its write-ahead journal when there is one, beside it
 // under a name with the date and time ("pmr_db-damaged-2026-12-19-115500.sqlite3").
-// Returns the copy of the file; raises DatabaseError when nothing could be copied.
+// The copy is written under a passing name and takes its own name only when
+// it is complete; a copy that cannot be completed is removed. Returns the
+// copy of the file; raises DatabaseError (the system's error) otherwise.
 std::filesystem::path copy_damaged_file(const std::filesystem::path& file);
 
-// Writes a new database file with the salvaged rows, prepared by
-// `create_schema`, then puts it in the place of `file` (its journals go).
-// Rows that the new file refuses are counted in the salvage's unreadable
-// documents. Raises DatabaseError when the new file cannot be written; the
-// damaged file then stays where it is.
-void replace_with_salvage(const std::filesystem::path& file, Salvage& salvage,
-                          const std::function<void(SqliteConnection&, int schema_version)>& create_schema);
+// Writes "<file>.rebuilt" from the salvage, complete or not at all; returns
+// the rows the new file refused. Raises DatabaseError at the first failure.
+std::uint64_t write_rebuilt_file(const std::filesystem::path& file, const Salvage& salvage,
+                                 const CreateSchema& create_schema);
+// Puts "<file>.rebuilt" in the place of `file`; the damaged file's journals go.
+void swap_in_rebuilt_file(const std::filesystem::path& file);
+
+// The marker beside the database that keeps the notice of a rescue until it
+// was given: written before the rebuilt file takes the damaged one's place.
+void write_rescue_marker(const std::filesystem::path& file, const DatabaseDamage& damage);
+void remove_rescue_marker(const std::filesystem::path& file);
+// Before the file is opened: finishes a rescue that ended between its
+// marker and its notice (the rebuilt file is put in place when it is not
+// yet), drops the files of one that ended earlier, and returns the notice
+// still to give, if any.
+std::optional<DatabaseDamage> finish_interrupted_rescue(const std::filesystem::path& file);
+
+// Called with the name of each step of a rescue as it is reached ("copy",
+// "rebuild", "swap", "notice"): a test ends the process there.
+void set_rescue_step_hook(std::function<void(std::string_view step)> hook);
+void rescue_step(std::string_view step);
 
 } // namespace orv::foundation::data::detail

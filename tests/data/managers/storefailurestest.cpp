@@ -14,6 +14,7 @@
 #include "foundation/data/unstoreddocuments.h"
 #include "logcapture.h"
 #include "runui.h"
+#include "smalldisk.h"
 #include "tempdir.h"
 
 #include <QDir>
@@ -21,11 +22,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <sched.h>
 #include <sys/mount.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -39,52 +38,7 @@ using data::assay::pimrose::PimroseAssay;
 using data::protocol::pimrose::PimroseProtocol;
 using fdata::StoreFailureCause;
 
-// A file system of 2 MB mounted on `folder` for this thread (in a mount
-// namespace of its own, so nothing outside sees it), which the test fills
-// up and frees again. Null when the system does not allow the mount.
-class SmallDisk
-{
-public:
-    static std::unique_ptr<SmallDisk> mount_on(const std::string& folder)
-    {
-        if (::unshare(CLONE_NEWNS) != 0)
-            return nullptr;
-        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return nullptr;
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m") != 0)
-            return nullptr;
-        return std::unique_ptr<SmallDisk>(new SmallDisk(folder));
-    }
-    ~SmallDisk()
-    {
-        free();
-        ::umount2(m_folder.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    // Takes every free byte of the file system.
-    void fill()
-    {
-        std::FILE* filler = std::fopen(filler_path().c_str(), "wb");
-        ASSERT_NE(filler, nullptr);
-        std::setvbuf(filler, nullptr, _IONBF, 0);
-        const std::vector<char> block(4096, 'x');
-        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
-        }
-        std::fclose(filler);
-    }
-    void free() { std::remove(filler_path().c_str()); }
-
-private:
-    explicit SmallDisk(std::string folder)
-        : m_folder(std::move(folder))
-    {
-    }
-    std::string filler_path() const { return m_folder + "/filler"; }
-
-    std::string m_folder;
-};
+using orv::test::SmallDisk;
 
 // The file read-only (a read-only bind mount of it onto itself) while this
 // lives, then writable again. The kernel refuses to make a file read-only
