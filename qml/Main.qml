@@ -162,8 +162,8 @@ Window {
     // to quit from the system cannot wait for an answer. What the database
     // still refuses is tried once more, and logged, as the program ends.
     function closeWithoutAsking() {
-        if (unstoredDialogLoader.active)
-            unstoredDialogLoader.item.close()
+        // The question, if open, goes without an answer.
+        unstoredDialogLoader.active = false
         window.quitUnstored = true
         window.close()
     }

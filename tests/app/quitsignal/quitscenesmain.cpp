@@ -71,19 +71,37 @@ Step protocol_shown(const QString& name)
             .until = waitFor(QStringLiteral("detailsNameField"), "text", name)};
 }
 
+// The setup page of a new protocol named `name`, then the state `last`.
+std::vector<Step> on_new_protocol(const QString& name, Step last)
+{
+    return {first_start(), workspace_page(QStringLiteral("navProtocols"), 0), protocol_shown(name), std::move(last)};
+}
+
+data::protocol::pimrose::PimroseProtocol& current_protocol()
+{
+    auto* protocol = qobject_cast<data::protocol::pimrose::PimroseProtocol*>(
+        ProtocolController::create(nullptr, nullptr)->current_protocol());
+    if (protocol == nullptr)
+        throw StepFailure(QStringLiteral("no current protocol"));
+    return *protocol;
+}
+
 // The name field holds `typed` and still has the focus: the edit is not
 // finished, so the protocol keeps its old name.
-Condition name_being_typed(const QString& typed)
+Condition name_being_typed(const QString& typed, const QString& old_name)
 {
     return allOf({waitFor(QStringLiteral("detailsNameField"), "text", typed),
-                  waitFor(QStringLiteral("detailsNameField"), "activeFocus", true)});
+                  waitFor(QStringLiteral("detailsNameField"), "activeFocus", true),
+                  condition(QStringLiteral("the protocol keeps its old name"), [old_name] {
+                      return QString::fromStdString(current_protocol().name()) == old_name;
+                  })});
 }
 
 Scenario name_typed()
 {
     const QString typed = QString::fromLatin1(quit_scenes::typed_protocol_name);
-    return {.steps = {first_start(), workspace_page(QStringLiteral("navProtocols"), 0),
-                      protocol_shown(QStringLiteral("Named before typing")),
+    const QString old_name = QStringLiteral("Named before typing");
+    return {.steps = on_new_protocol(old_name,
                       {.page = QStringLiteral("setup"),
                        .state = QStringLiteral("name-typed"),
                        .act =
@@ -91,7 +109,7 @@ Scenario name_typed()
                                key(QStringLiteral("detailsNameField"), Qt::Key_A, Qt::ControlModifier);
                                type(QStringLiteral("detailsNameField"), typed);
                            },
-                       .until = name_being_typed(typed)}},
+                       .until = name_being_typed(typed, old_name)}),
             .whenPlayed = announce_ready};
 }
 
@@ -193,22 +211,17 @@ DatabaseLock database_lock;
 Scenario quit_question()
 {
     const QString refused = QString::fromLatin1(quit_scenes::refused_protocol_name);
-    return {.steps = {first_start(), workspace_page(QStringLiteral("navProtocols"), 0),
-                      protocol_shown(QStringLiteral("Stored at first")),
+    return {.steps = on_new_protocol(QStringLiteral("Stored at first"),
                       {.page = QStringLiteral("setup"),
                        .state = QStringLiteral("quit-question"),
                        .act =
                            [refused] {
                                database_lock.take();
-                               auto* protocol = qobject_cast<data::protocol::pimrose::PimroseProtocol*>(
-                                   ProtocolController::create(nullptr, nullptr)->current_protocol());
-                               if (protocol == nullptr)
-                                   throw StepFailure(QStringLiteral("no current protocol"));
-                               protocol->set_name(refused.toStdString());
+                               current_protocol().set_name(refused.toStdString());
                                main_window().close();
                            },
                        .until = waitFor(QStringLiteral("unstoredDocumentsDialog"), "opened", true),
-                       .timeout = std::chrono::seconds(60)}},
+                       .timeout = std::chrono::seconds(60)}),
             .whenPlayed =
                 [] {
                     database_lock.release();
