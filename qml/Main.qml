@@ -158,6 +158,16 @@ Window {
         onLoaded: item.open()
     }
 
+    // Closes the window as the user's close does, without asking: a request
+    // to quit from the system cannot wait for an answer. What the database
+    // still refuses is tried once more, and logged, as the program ends.
+    function closeWithoutAsking() {
+        // The question, if open, goes without an answer.
+        unstoredDialogLoader.active = false
+        window.quitUnstored = true
+        window.close()
+    }
+
     // The focused control lets go first, so a field being edited finishes its
     // edit; then the page goes while the window still exists. A page whose
     // control still holds the focus inside the loader's scope when the

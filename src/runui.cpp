@@ -33,6 +33,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocale>
@@ -57,6 +58,7 @@ using orv::foundation::logging::detail::logger;
 const QString app_fonts_folder = QStringLiteral(":/fonts");
 const QString ui_kit_fonts_folder = QStringLiteral(":/qt/qml/Orvane/Lumivo/fonts");
 const QString main_window_url = QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml");
+const QString main_window_name = QStringLiteral("mainWindow");
 
 // Readers are offered to the user every 2 seconds, from Pimrose drivers only.
 constexpr std::int64_t poll_interval_seconds = 2;
@@ -118,6 +120,28 @@ void show_profile_in_use(const std::filesystem::path& data_folder)
                         QMessageBox::Ok);
     message.setObjectName(QStringLiteral("profileInUseMessage"));
     message.exec();
+}
+
+// Ends the program the way closing the main window does: the window's own
+// closing handling finishes the edit in progress and lets the pages go while
+// the window still exists. A request from the system cannot ask, so the
+// window closes without the question about unstored documents; they are
+// tried once more, and logged, when the event loop has ended. A message
+// window runs an event loop of its own and is closed first.
+void quit_as_closing_does()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->objectName() == main_window_name) {
+            QMetaObject::invokeMethod(window, "closeWithoutAsking");
+            return;
+        }
+    }
+    // No main window (yet, or any more): nothing is being edited.
+    QCoreApplication::quit();
 }
 
 // Logs, once, that the main window has swapped its first frame and what it
@@ -225,12 +249,12 @@ int run_ui(orv::foundation::logging::Manager& manager, int argc, char* argv[],
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(app_version));
 
-    // A request to quit from the operating system ends the event loop the way
-    // closing the last window does, so the program shuts down in order.
+    // A request to quit from the operating system takes the way of closing
+    // the main window, so the program shuts down in order.
     QuitSignalWatcher quit_watcher;
     QObject::connect(&quit_watcher, &QuitSignalWatcher::quit_requested, &app, [](int signal_number) {
         logger(log_c_app())->info("Received signal {}, quitting", signal_number);
-        QCoreApplication::quit();
+        quit_as_closing_does();
     });
 
     // The settings read the store that the names above select.

@@ -2,11 +2,24 @@
 
 #include <hidapi/hidapi.h>
 
+#include <mutex>
 #include <string>
 
 namespace orv::devices::orvane {
 
 namespace {
+
+// hidapi keeps process-wide state without a lock of its own: hid_init(),
+// which hid_enumerate(), hid_open() and hid_open_path() call first, frees and
+// replaces one global error text, and on some platforms opening and closing
+// share the library's device manager. Every call that may reach that state
+// holds this lock; reads and writes on an open device touch only that device
+// and run without it.
+std::mutex& libraryLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 QString wideText(const wchar_t* text)
 {
@@ -28,7 +41,11 @@ public:
         : m_device(device)
     {
     }
-    ~HidapiHandle() override { hid_close(m_device); }
+    ~HidapiHandle() override
+    {
+        const std::lock_guard lock(libraryLock());
+        hid_close(m_device);
+    }
     HidapiHandle(const HidapiHandle&) = delete;
     HidapiHandle& operator=(const HidapiHandle&) = delete;
 
@@ -58,17 +75,20 @@ private:
 
 HidapiBackend::HidapiBackend()
 {
+    const std::lock_guard lock(libraryLock());
     hid_init();
 }
 
 HidapiBackend::~HidapiBackend()
 {
+    const std::lock_guard lock(libraryLock());
     hid_exit();
 }
 
 std::vector<HidDeviceEntry> HidapiBackend::enumerate(quint16 vendorId, quint16 productId)
 {
     std::vector<HidDeviceEntry> entries;
+    const std::lock_guard lock(libraryLock());
     hid_device_info* list = hid_enumerate(vendorId, productId);
     for (const hid_device_info* info = list; info; info = info->next) {
         entries.push_back({QByteArray(info->path ? info->path : ""), info->vendor_id,
@@ -81,7 +101,11 @@ std::vector<HidDeviceEntry> HidapiBackend::enumerate(quint16 vendorId, quint16 p
 
 std::unique_ptr<HidHandle> HidapiBackend::openPath(const QByteArray& path)
 {
-    hid_device* device = hid_open_path(path.constData());
+    hid_device* device = nullptr;
+    {
+        const std::lock_guard lock(libraryLock());
+        device = hid_open_path(path.constData());
+    }
     return device ? std::make_unique<HidapiHandle>(device) : nullptr;
 }
 
@@ -89,7 +113,11 @@ std::unique_ptr<HidHandle> HidapiBackend::open(quint16 vendorId, quint16 product
                                                const QString& serialNumber)
 {
     const std::wstring serial = serialNumber.toStdWString();
-    hid_device* device = hid_open(vendorId, productId, serial.c_str());
+    hid_device* device = nullptr;
+    {
+        const std::lock_guard lock(libraryLock());
+        device = hid_open(vendorId, productId, serial.c_str());
+    }
     return device ? std::make_unique<HidapiHandle>(device) : nullptr;
 }
 

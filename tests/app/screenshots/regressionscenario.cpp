@@ -66,19 +66,6 @@ void new_direct_protocol(const QString& name)
     protocol.set_evaluation_formula("OD[0]*10");
 }
 
-// "Run" on the setup page with the current protocol on the simulated reader.
-void run_current_protocol()
-{
-    click(QStringLiteral("navProtocols"));
-    wait_for_readout([] { return itemShown(QStringLiteral("runButton/runButton")); },
-               QStringLiteral("the setup page shows its run button"));
-    const QObject* run = object(QStringLiteral("setupView/runButton"));
-    wait_for_readout([run] { return run != nullptr && run->property("currentIndex").toInt() >= 0; },
-               QStringLiteral("the simulated reader is the run button's choice"));
-    click(QStringLiteral("runButton/runButton"));
-    wait_for_readout([] { return readouts().current_workflow() != nullptr; }, QStringLiteral("the readout starts"));
-}
-
 // Three readings: the standards, then a sample.
 void measure_three()
 {

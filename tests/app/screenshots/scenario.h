@@ -98,6 +98,10 @@ struct Scenario
     ReaderRoad readerRoad = ReaderRoad::Network;
     // The firmware update service; none when unset.
     std::optional<UpdateOffer> updateService;
+    // What the program does once every step is played, in place of closing
+    // the main window: the window stays open until the program is quit
+    // another way. Unset: the player closes the window.
+    std::function<void()> whenPlayed;
 };
 
 // --- Step helpers, for the scenario being played ---

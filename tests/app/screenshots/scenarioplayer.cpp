@@ -150,6 +150,10 @@ void ScenarioPlayer::play()
         m_outcome.finished = true;
         print_line(stdout,
                    QStringLiteral("Scenario played: %1 states in %2").arg(number).arg(seconds_since(started)));
+        if (m_scenario.whenPlayed) {
+            m_scenario.whenPlayed();
+            return;
+        }
     }
     m_window.close();
 }

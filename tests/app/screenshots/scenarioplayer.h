@@ -6,7 +6,8 @@
 // saved as "<NN>-<page>-<state>.png" (only while ORV_SCREENSHOT_DIR names a
 // folder). A step that cannot be played ends the scenario with a line on
 // standard error naming the step. Either way the player then closes the main
-// window, the application's own way to quit.
+// window, the application's own way to quit, unless the played scenario says
+// what to do instead.
 #include "scenario.h"
 #include "scenarioservices.h"
 
@@ -52,7 +53,8 @@ public:
     QStringList reader_command(const QString& line) const;
 
 public Q_SLOTS:
-    // Plays every step in order inside the event loop, then closes the window.
+    // Plays every step in order inside the event loop, then closes the window
+    // (or does what the scenario says instead).
     void play();
 
 private:

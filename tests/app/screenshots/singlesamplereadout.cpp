@@ -2,6 +2,7 @@
 
 #include "data/protocol/pimrose/pimroseprotocol.h"
 #include "protocolcontroller.h"
+#include "readoutcontroller.h"
 #include "readout/pimrose/pimroseworkflow.h"
 #include "tools/readersim/readersimulator.h"
 
@@ -40,6 +41,19 @@ data::protocol::pimrose::PimroseProtocol& new_single_sample_protocol(const QStri
     protocol->set_wavelength(405);
     protocol->set_automatic_measurement(false);
     return *protocol;
+}
+
+void run_current_protocol()
+{
+    click(QStringLiteral("navProtocols"));
+    wait_for_readout([] { return itemShown(QStringLiteral("runButton/runButton")); },
+                     QStringLiteral("the setup page shows its run button"));
+    const QObject* run = object(QStringLiteral("setupView/runButton"));
+    wait_for_readout([run] { return run != nullptr && run->property("currentIndex").toInt() >= 0; },
+                     QStringLiteral("the simulated reader is the run button's choice"));
+    click(QStringLiteral("runButton/runButton"));
+    wait_for_readout([] { return ReadoutController::create(nullptr, nullptr)->current_workflow() != nullptr; },
+                     QStringLiteral("the readout starts"));
 }
 
 void measure_waiting_entry(readout::pimrose::PimroseWorkflow& workflow, double od)

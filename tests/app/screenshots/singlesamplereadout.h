@@ -23,6 +23,9 @@ void wait_for_readout(const std::function<bool()>& holds, const QString& what);
 // A new single-sample protocol named `name`, current in the protocol
 // controller, at 405 nm, measuring by request.
 data::protocol::pimrose::PimroseProtocol& new_single_sample_protocol(const QString& name);
+// "Run" on the setup page with the current protocol on the simulated reader;
+// waits until the readout starts.
+void run_current_protocol();
 // Measures the entry of `workflow` that waits with one reading of `od` and
 // waits until the reading is stored.
 void measure_waiting_entry(readout::pimrose::PimroseWorkflow& workflow, double od);
