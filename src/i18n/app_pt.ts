@@ -32,15 +32,15 @@
     </message>
     <message id="notification-title-database-not-rescued">
         <source>The database is damaged and could not be rescued.</source>
-        <translation>A base de dados está danificada e não pôde ser recuperada.</translation>
+        <translation>O banco de dados está danificado e não pôde ser recuperado.</translation>
     </message>
     <message id="notification-message-database-not-rescued-no-room">
         <source>There is not enough free room on the disk to rescue it: the rescue needs %1. The documents that can be read are listed, but no change is stored. Make room and start Pimrose again.</source>
-        <translation>Não há espaço livre suficiente no disco para a recuperar: a recuperação precisa de %1. Os documentos que podem ser lidos são apresentados, mas nenhuma alteração é guardada. Liberte espaço e inicie o Pimrose novamente.</translation>
+        <translation>Não há espaço livre suficiente no disco para recuperá-lo: a recuperação precisa de %1. Os documentos que podem ser lidos são listados, mas nenhuma alteração é salva. Libere espaço e inicie o Pimrose novamente.</translation>
     </message>
     <message id="notification-message-database-not-rescued">
         <source>The rescue failed: %1. The documents that can be read are listed, but no change is stored.</source>
-        <translation>A recuperação falhou: %1. Os documentos que podem ser lidos são apresentados, mas nenhuma alteração é guardada.</translation>
+        <translation>A recuperação falhou: %1. Os documentos que podem ser lidos são listados, mas nenhuma alteração é salva.</translation>
     </message>
     <message id="database-open-failed-title">
         <source>The database cannot be opened</source>
