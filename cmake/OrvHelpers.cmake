@@ -42,7 +42,7 @@ function(orv_precompile_common target)
     set(headers
         <memory> <string> <string_view> <vector> <map> <optional> <functional>
         <QObject> <QString> <QVariant> <QList> <QHash>
-        <fmt/format.h>)
+        ${PROJECT_SOURCE_DIR}/foundation/util/fmtformat.h)
     if(ARG_LOGGING)
         list(APPEND headers <spdlog/spdlog.h>)
     endif()

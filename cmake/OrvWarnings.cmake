@@ -33,13 +33,43 @@ target_compile_options(orv_test_warnings INTERFACE
 # ours: it nests callbacks whose parameters repeat the enclosing function's
 # (thousands of -Wshadow reports) and narrows list sizes to int. Its units
 # compile without warnings, outside the unity batches: the only way to give
-# them other options than the rest of their target.
+# them other options than the rest of their target. Each view's unit spends
+# nearly all its time on the same Qt QML headers, so the views compile in
+# batches of their own (ORV_QML_CACHE_BATCH_SIZE views to a unit, each view in
+# its own namespace): a generated batch file includes them, and the views stay
+# sources of the target, not compiled on their own, so that Qt's commands that
+# write them still run before the batch compiles.
+set(ORV_QML_CACHE_BATCH_SIZE 32 CACHE STRING "QML views of a target compiled in one unit")
 function(orv_quiet_generated_qml target)
     get_target_property(sources ${target} SOURCES)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(views)
     foreach(source IN LISTS sources)
         if(source MATCHES "/\\.rcc/qmlcache/.*\\.cpp$" AND NOT source MATCHES "_qmlcache_loader\\.cpp$")
-            set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES
+            list(APPEND views ${source})
+        endif()
+    endforeach()
+    list(LENGTH views count)
+    if(count EQUAL 0)
+        return()
+    endif()
+    set_source_files_properties(${views} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    set(batch_index 0)
+    set(content)
+    set(in_batch 0)
+    foreach(view IN LISTS views)
+        string(APPEND content "#include \"${view}\"\n")
+        math(EXPR in_batch "${in_batch} + 1")
+        math(EXPR count "${count} - 1")
+        if(in_batch EQUAL ORV_QML_CACHE_BATCH_SIZE OR count EQUAL 0)
+            set(batch ${binary_dir}/${target}_qmlviews/batch_${batch_index}.cpp)
+            file(CONFIGURE OUTPUT ${batch} CONTENT "${content}")
+            target_sources(${target} PRIVATE ${batch})
+            set_source_files_properties(${batch} TARGET_DIRECTORY ${target} PROPERTIES
                 SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -w)
+            math(EXPR batch_index "${batch_index} + 1")
+            set(content)
+            set(in_batch 0)
         endif()
     endforeach()
 endfunction()

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/logging/category.h"
+#include "foundation/util/fmtformat.h"
 
 #include <QString>
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <memory>
