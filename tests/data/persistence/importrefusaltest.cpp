@@ -4,6 +4,7 @@
 // refuses, which stays listed and is stored once the database takes it.
 
 #include "persistencetestsupport.h"
+#include "tests/support/databaseinterference.h"
 #include "tests/support/processio.h"
 
 #include "data/assay/kelvant/kelvantassay.h"
@@ -194,33 +195,6 @@ TEST_F(ImportRefusalTest, EachImportTakesOnlyRecordsOfItsOwnKindInEveryVersion)
     }
 }
 
-// Another connection to the database file that holds its write lock while it
-// lives, as a second running instance in the middle of a store would.
-class WriteLock
-{
-public:
-    explicit WriteLock(const std::filesystem::path& file)
-    {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &m_db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLock() { release(); }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-    void release()
-    {
-        if (!m_db)
-            return;
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
 TEST_F(ImportRefusalTest, AnImportTheDatabaseDidNotStoreStaysListedAndIsStoredLater)
 {
     const QString protocol = protocol_file("p.orv1p", support::protocol_record(first_id, ten_o_clock));
@@ -229,7 +203,7 @@ TEST_F(ImportRefusalTest, AnImportTheDatabaseDidNotStoreStaysListedAndIsStoredLa
     // The busy wait ends long before the lock is released.
     database->set_busy_timeout(std::chrono::milliseconds{20});
 
-    WriteLock lock(temp.fs_path() / "db" / "pmr_db.sqlite3");
+    orv::test::DatabaseWriteLock lock((temp.fs_path() / "db" / "pmr_db.sqlite3").string());
     for (const auto mode : {ImportMode::AsNew, ImportMode::UpdateIfNewer}) {
         SCOPED_TRACE(static_cast<int>(mode));
         const auto protocols_before = model().rows.size();
