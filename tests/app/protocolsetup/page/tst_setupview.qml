@@ -54,7 +54,9 @@ Item {
         }
 
         function init() {
-            failOnWarning(/.*/)
+            // A run that is aborted drops the reader traffic still queued,
+            // the heartbeat among it; every other warning fails the test.
+            TestSupport.fail_on_warnings_but_aborted_reader_traffic()
             showPage(0)
         }
 
