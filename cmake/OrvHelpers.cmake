@@ -210,8 +210,9 @@ const char* const qml_test_folder = "@ARG_QML_DIR@";
     set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ORV_TEST_UNITY_BATCH_SIZE})
     orv_automoc_only_when_needed(${name})
     if(ARG_XVFB)
+        # -noreset as in orv_add_xvfb_test: no server reset between clients.
         add_test(NAME ${name}
-            COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}> -input ${ARG_QML_DIR}
+            COMMAND xvfb-run -a -s "-noreset -screen 0 1280x1024x24" $<TARGET_FILE:${name}> -input ${ARG_QML_DIR}
             WORKING_DIRECTORY ${ORV_TEST_BIN_DIR})
         set(environment QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 ${ORV_SANITIZE_XVFB_ENVIRONMENT} ${ARG_ENVIRONMENT})
         set_tests_properties(${name} PROPERTIES

@@ -19,7 +19,7 @@ export ORV_SCREENSHOT_DIR
 "$root/scripts/test.sh" -R "[Ss]creenshot" -E "^pimrose_screenshots$"
 
 play() {
-    unshare -rn sh -c 'ip link set lo up && exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+    unshare -rn sh -c 'ip link set lo up && exec xvfb-run -a -s "-noreset -screen 0 1920x1080x24" \
         env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 "$0"' "$1"
 }
 play "$build/testbin/pimrose_screenshots/pimrose-screenshots"

@@ -194,10 +194,12 @@ private:
             fail("Xvfb is not installed (Debian package xvfb)");
         m_server = std::make_unique<QProcess>();
         // -displayfd 1: the server writes its display number to standard
-        // output once it accepts clients.
-        m_server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
+        // output once it accepts clients. -noreset: without it the server
+        // resets when one start's program leaves and refuses the next
+        // start's connection meanwhile.
+        m_server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                               QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_server->waitForStarted())
             fail("Xvfb did not start");
         QByteArray number;

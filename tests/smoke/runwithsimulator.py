@@ -173,7 +173,7 @@ def main():
     args = parser.parse_args()
     args.build_dir = os.environ.get("ORV_BUILD_DIR", os.path.join(args.repo, "build"))
 
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", os.path.join(args.repo, "scripts", "run.sh"),
+    command = ["xvfb-run", "-a", "-s", "-noreset -screen 0 1920x1080x24", os.path.join(args.repo, "scripts", "run.sh"),
                "--with-simulator"]
     if args.network:
         command.append("--network")
