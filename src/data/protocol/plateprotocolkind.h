@@ -5,9 +5,6 @@
 // module), the single readout step and the copying of their records.
 
 #include "data/protocol/plateprotocol.h"
-#include "foundation/data/record/uuidtext.h"
-
-#include <QString>
 
 #include <spdlog/logger.h>
 
