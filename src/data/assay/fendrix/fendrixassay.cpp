@@ -1,31 +1,35 @@
 #include "data/assay/fendrix/fendrixassay.h"
 
-#include "data/assay/platekindassayprivate.h"
+#include "data/assay/platekindassayimpl.h"
 
 #include <utility>
 
-namespace data::assay::fendrix {
-
-namespace detail {
+namespace data::assay {
 
 // The y axis of both plots.
-plots::PlateYAxis fendrix_y_axis()
+template <>
+plots::PlateYAxis
+PlateKindAssay<fendrix::FendrixAssay, fendrix::v3::FendrixAssayData, protocol::fendrix::FendrixProtocol>::y_axis()
 {
     return {"axis-fluorescence", QStringLiteral("RFU")};
 }
 
-} // namespace detail
+template class PlateKindAssay<fendrix::FendrixAssay, fendrix::v3::FendrixAssayData, protocol::fendrix::FendrixProtocol>;
+
+} // namespace data::assay
+
+namespace data::assay::fendrix {
 
 FendrixAssay::FendrixAssay(const protocol::fendrix::FendrixProtocol& protocol)
-    : PlateAssay(std::make_shared<protocol::fendrix::FendrixProtocol>(protocol), assay_key),
-      d(std::make_unique<data::assay::detail::PlateKindAssayPrivate<Record>>(
-          this, data::assay::detail::new_plate_kind_record<Record>(orv::foundation::data::common::v1::Type::Fendrix,
-                                                                   generator_name, protocol.data())))
+    : PlateKindAssay(protocol, orv::foundation::data::common::v1::Type::Fendrix)
 {
     // The plate view of a fluorescence run starts in this gradient.
     set_heatmap_gradient_type("Radon");
 }
 
-ORV_DEFINE_PLATE_KIND_ASSAY_MEMBERS(FendrixAssay, protocol::fendrix::FendrixProtocol, detail::fendrix_y_axis)
+std::string format_as(const FendrixAssay& assay)
+{
+    return data::assay::format_as(static_cast<const BaseAssay&>(assay));
+}
 
 } // namespace data::assay::fendrix

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/assay/fendrix/v3/fendrixassaydata.h"
-#include "data/assay/plateassay.h"
-#include "data/assay/platekindassaymembers.h"
+#include "data/assay/platekindassay.h"
 #include "data/protocol/fendrix/fendrixprotocol.h"
 
 #include <QObject>
@@ -19,7 +18,7 @@ namespace data::assay::fendrix {
 // assay shows its heat map with the "Radon" gradient. Failures are logged
 // and never reach the caller, except a missing protocol (see protocol()).
 // Meant to be owned by a shared pointer.
-class FendrixAssay : public PlateAssay
+class FendrixAssay : public PlateKindAssay<FendrixAssay, v3::FendrixAssayData, protocol::fendrix::FendrixProtocol>
 {
     Q_OBJECT
 
@@ -35,7 +34,8 @@ public:
     // made with the gradient "Radon" (which touches the new assay and emits
     // storable_data_changed()).
     explicit FendrixAssay(const protocol::fendrix::FendrixProtocol& protocol);
-    ORV_PLATE_KIND_ASSAY_MEMBERS(FendrixAssay, protocol::fendrix::FendrixProtocol)
+    // Over a stored record, moved as PlateKindAssay says.
+    using PlateKindAssay::PlateKindAssay;
 };
 
 // "<name> {<id>}", as every assay is written in log lines (the assays'

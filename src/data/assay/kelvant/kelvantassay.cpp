@@ -1,29 +1,33 @@
 #include "data/assay/kelvant/kelvantassay.h"
 
-#include "data/assay/platekindassayprivate.h"
+#include "data/assay/platekindassayimpl.h"
 
 #include <utility>
 
-namespace data::assay::kelvant {
-
-namespace detail {
+namespace data::assay {
 
 // The y axis of both plots.
-plots::PlateYAxis kelvant_y_axis()
+template <>
+plots::PlateYAxis
+PlateKindAssay<kelvant::KelvantAssay, kelvant::v4::KelvantAssayData, protocol::kelvant::KelvantProtocol>::y_axis()
 {
     return {"axis-absorbance", QStringLiteral("OD")};
 }
 
-} // namespace detail
+template class PlateKindAssay<kelvant::KelvantAssay, kelvant::v4::KelvantAssayData, protocol::kelvant::KelvantProtocol>;
+
+} // namespace data::assay
+
+namespace data::assay::kelvant {
 
 KelvantAssay::KelvantAssay(const protocol::kelvant::KelvantProtocol& protocol)
-    : PlateAssay(std::make_shared<protocol::kelvant::KelvantProtocol>(protocol), assay_key),
-      d(std::make_unique<data::assay::detail::PlateKindAssayPrivate<Record>>(
-          this, data::assay::detail::new_plate_kind_record<Record>(orv::foundation::data::common::v1::Type::Kelvant,
-                                                                   generator_name, protocol.data())))
+    : PlateKindAssay(protocol, orv::foundation::data::common::v1::Type::Kelvant)
 {
 }
 
-ORV_DEFINE_PLATE_KIND_ASSAY_MEMBERS(KelvantAssay, protocol::kelvant::KelvantProtocol, detail::kelvant_y_axis)
+std::string format_as(const KelvantAssay& assay)
+{
+    return data::assay::format_as(static_cast<const BaseAssay&>(assay));
+}
 
 } // namespace data::assay::kelvant

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/assay/kelvant/v4/kelvantassaydata.h"
-#include "data/assay/plateassay.h"
-#include "data/assay/platekindassaymembers.h"
+#include "data/assay/platekindassay.h"
 #include "data/protocol/kelvant/kelvantprotocol.h"
 
 #include <QObject>
@@ -19,7 +18,7 @@ namespace data::assay::kelvant {
 // are named after the single-sample assay's key, on which stored Kelvant
 // documents rely. Failures are logged and never reach the caller, except a
 // missing protocol (see protocol()). Meant to be owned by a shared pointer.
-class KelvantAssay : public PlateAssay
+class KelvantAssay : public PlateKindAssay<KelvantAssay, v4::KelvantAssayData, protocol::kelvant::KelvantProtocol>
 {
     Q_OBJECT
 
@@ -33,7 +32,8 @@ public:
 
     // A new, empty assay of a copy of `protocol`.
     explicit KelvantAssay(const protocol::kelvant::KelvantProtocol& protocol);
-    ORV_PLATE_KIND_ASSAY_MEMBERS(KelvantAssay, protocol::kelvant::KelvantProtocol)
+    // Over a stored record, moved as PlateKindAssay says.
+    using PlateKindAssay::PlateKindAssay;
 };
 
 // "<name> {<id>}", as every assay is written in log lines (the assays'

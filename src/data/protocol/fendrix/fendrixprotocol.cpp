@@ -1,6 +1,7 @@
 #include "data/protocol/fendrix/fendrixprotocol.h"
 
 #include "appversion.h"
+#include "data/protocol/platekindprotocolimpl.h"
 #include "data/protocol/plateprotocolkind.h"
 #include "devices/valuerecords.h"
 #include "foundation/data/record/uuidtext.h"
@@ -11,6 +12,9 @@
 #include <fmt/ranges.h>
 
 #include <utility>
+
+template class data::protocol::PlateKindProtocol<data::protocol::fendrix::FendrixProtocol,
+                                               data::protocol::fendrix::v3::FendrixProtocolData>;
 
 namespace data::protocol::fendrix {
 
@@ -46,17 +50,6 @@ const FendrixDefaultModules& fendrix_default_modules()
     return modules;
 }
 
-struct FendrixProtocolPrivate
-{
-    FendrixProtocolPrivate(FendrixProtocol* owner, FendrixProtocol::Record initial)
-        : protocol(owner), record(std::move(initial))
-    {
-    }
-
-    FendrixProtocol* protocol;
-    FendrixProtocol::Record record;
-};
-
 std::string fendrix_filter_set_text(const FendrixProtocol::FilterSet& set)
 {
     return fmt::format("Ex {}-{} nm, Em {}-{} nm", set.excitation_wavelength_lower_bound,
@@ -86,22 +79,19 @@ std::string fendrix_orientation_text(FendrixProtocol::Orientation orientation)
 
 } // namespace detail
 
-FendrixProtocol::FendrixProtocol()
-    : PlateProtocol(type_key), d(std::make_unique<detail::FendrixProtocolPrivate>(this, Record{}))
+FendrixProtocol::FendrixProtocol() : PlateKindProtocol(Record{})
 {
-    auto& common = *d->record.common;
+    auto& common = *stored_record().common;
     common.type = orv::foundation::data::common::v1::Type::Fendrix;
     common.generator = {"Fendrix", app_version};
-    d->record.fresh = true;
-    d->record.readout_config = detail::fendrix_default_modules().readout;
+    stored_record().fresh = true;
+    stored_record().readout_config = detail::fendrix_default_modules().readout;
     set_base_workflow_steps(plate_kind::single_readout_step());
 }
 
-ORV_DEFINE_PLATE_KIND_PROTOCOL_MEMBERS(FendrixProtocol)
-
 void FendrixProtocol::set_analysis(Analysis analysis)
 {
-    plate_kind::set_analysis(*this, d->record.evaluation, analysis, detail::fendrix_default_modules().regression,
+    plate_kind::set_analysis(*this, stored_record().evaluation, analysis, detail::fendrix_default_modules().regression,
                              plate_kind::single_readout_step());
 }
 
@@ -112,7 +102,7 @@ std::string FendrixProtocol::measurement_unit() const
 
 void FendrixProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
 {
-    const auto& config = d->record.readout_config;
+    const auto& config = stored_record().readout_config;
     const std::string filter_set =
         config.filter_sets.empty() ? std::string("---") : detail::fendrix_filter_set_text(config.filter_sets.front());
     rows.push_back({"parameters", QT_TRID_NOOP("flu-filter-set"), filter_set, data::MetaRow::Kind::Text});
@@ -134,12 +124,12 @@ QString FendrixProtocol::q_protocol_method() const
 
 std::vector<FendrixProtocol::FilterSet> FendrixProtocol::filter_sets() const
 {
-    return d->record.readout_config.filter_sets;
+    return stored_record().readout_config.filter_sets;
 }
 
 void FendrixProtocol::set_filter_sets(const std::vector<FilterSet>& filter_sets)
 {
-    auto& stored = d->record.readout_config.filter_sets;
+    auto& stored = stored_record().readout_config.filter_sets;
     if (stored == filter_sets)
         return;
     stored = filter_sets;
@@ -152,7 +142,7 @@ void FendrixProtocol::set_filter_sets(const std::vector<FilterSet>& filter_sets)
 QVariantList FendrixProtocol::filter_sets_qml() const
 {
     QVariantList list;
-    for (const auto& set : d->record.readout_config.filter_sets) {
+    for (const auto& set : stored_record().readout_config.filter_sets) {
         QVariantMap map;
         map.insert(QStringLiteral("excitation_lower"), QVariant::fromValue(set.excitation_wavelength_lower_bound));
         map.insert(QStringLiteral("excitation_upper"), QVariant::fromValue(set.excitation_wavelength_upper_bound));
@@ -176,12 +166,12 @@ void FendrixProtocol::set_filter_set(uint16_t excitation_lower, uint16_t excitat
 
 std::uint16_t FendrixProtocol::integration_time_milliseconds() const
 {
-    return d->record.readout_config.integrationtime_milliseconds;
+    return stored_record().readout_config.integrationtime_milliseconds;
 }
 
 void FendrixProtocol::set_integration_time_milliseconds(std::uint16_t milliseconds)
 {
-    auto& stored = d->record.readout_config.integrationtime_milliseconds;
+    auto& stored = stored_record().readout_config.integrationtime_milliseconds;
     if (stored == milliseconds)
         return;
     stored = milliseconds;
@@ -193,12 +183,12 @@ void FendrixProtocol::set_integration_time_milliseconds(std::uint16_t millisecon
 
 bool FendrixProtocol::automatic_measurement() const
 {
-    return d->record.readout_config.autostart;
+    return stored_record().readout_config.autostart;
 }
 
 void FendrixProtocol::set_automatic_measurement(bool autostart)
 {
-    auto& stored = d->record.readout_config.autostart;
+    auto& stored = stored_record().readout_config.autostart;
     if (stored == autostart)
         return;
     stored = autostart;
@@ -209,12 +199,12 @@ void FendrixProtocol::set_automatic_measurement(bool autostart)
 
 FendrixProtocol::Orientation FendrixProtocol::orientation() const
 {
-    return d->record.readout_config.orientation;
+    return stored_record().readout_config.orientation;
 }
 
 void FendrixProtocol::set_orientation(Orientation orientation)
 {
-    auto& stored = d->record.readout_config.orientation;
+    auto& stored = stored_record().readout_config.orientation;
     if (stored == orientation)
         return;
     stored = orientation;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/protocol/fendrix/v3/fendrixprotocoldata.h"
+#include "data/protocol/platekindprotocol.h"
 #include "data/protocol/plateprotocol.h"
-#include "data/protocol/platekindprotocolmembers.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -20,17 +20,20 @@ class FluorescenceMeasurement_filterset;
 
 namespace data::protocol::fendrix {
 
-namespace detail {
-struct FendrixProtocolPrivate;
-}
-
 // The protocol of the 96-well fluorescence reader: the plate protocol with the
 // fluorescence readout settings (filter sets, integration time, orientation,
 // automatic measurement), which always exist. Its analysis is none or a
 // regression. Values are stored without range checks; the error checks flag
 // unusable ones. Meant to be owned by a shared pointer.
-// The base is named in full: the QML type information matches base names as written.
-class FendrixProtocol : public data::protocol::PlateProtocol
+// moc is shown the plate protocol as the base, named in full: the template
+// layer has no meta-object of its own, and the QML type information matches
+// base names as written.
+class FendrixProtocol
+#ifdef Q_MOC_RUN
+    : public data::protocol::PlateProtocol
+#else
+    : public data::protocol::PlateKindProtocol<FendrixProtocol, v3::FendrixProtocolData>
+#endif
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,7 +57,8 @@ public:
 
     // A new protocol: the template readout module, one readout step, marked new.
     FendrixProtocol();
-    ORV_PLATE_KIND_PROTOCOL_MEMBERS(FendrixProtocol)
+    // Over a stored record, copied and moved as PlateKindProtocol says.
+    using PlateKindProtocol::PlateKindProtocol;
 
     // A regression starts from the template; the readout and timer steps
     // are reduced to one readout step, whatever the method.
@@ -85,10 +89,6 @@ signals:
     void integration_time_changed(uint16_t integration_time);
     void automatic_measurement_changed(bool autostart);
     void orientation_changed(orv::foundation::data::module::v1::FendrixReadoutConfig::Orientation orientation);
-
-private:
-    friend struct detail::FendrixProtocolPrivate;
-    std::unique_ptr<detail::FendrixProtocolPrivate> d;
 };
 
 // The protocol in log lines: its name, a blank and its id in braces.

@@ -1,6 +1,7 @@
 #include "data/protocol/kelvant/kelvantprotocol.h"
 
 #include "appversion.h"
+#include "data/protocol/platekindprotocolimpl.h"
 #include "data/protocol/plateprotocolkind.h"
 #include "foundation/data/record/uuidtext.h"
 
@@ -9,6 +10,9 @@
 
 #include <utility>
 #include <variant>
+
+template class data::protocol::PlateKindProtocol<data::protocol::kelvant::KelvantProtocol,
+                                               data::protocol::kelvant::v4::KelvantProtocolData>;
 
 namespace data::protocol::kelvant {
 
@@ -46,64 +50,20 @@ const KelvantDefaultModules& kelvant_default_modules()
     return modules;
 }
 
-struct KelvantProtocolPrivate
-{
-    KelvantProtocolPrivate(KelvantProtocol* owner, KelvantProtocol::Record initial)
-        : protocol(owner), record(std::move(initial))
-    {
-    }
-
-    // The readout module, added from the template when the record has none.
-    KelvantProtocol::ReadoutConfig& ensure_readout_config()
-    {
-        if (!record.readout_config) {
-            record.readout_config = kelvant_default_modules().readout;
-            plate_kind::plate_protocol_log()->debug("Adding initial readout config to protocol {}", *protocol);
-        }
-        return *record.readout_config;
-    }
-
-    // Both readout signals, then the document is marked modified.
-    void announce_wavelengths()
-    {
-        emit protocol->wavelengths_changed(protocol->q_wavelengths());
-        emit protocol->reference_wavelength_changed(protocol->reference_wavelength());
-        protocol->touch();
-        emit protocol->storable_data_changed();
-    }
-
-    // Stores a flag of the readout module; true when it changed.
-    bool store_flag(bool KelvantProtocol::ReadoutConfig::*member, bool value, const char* message)
-    {
-        auto& config = ensure_readout_config();
-        if (config.*member == value)
-            return false;
-        config.*member = value;
-        plate_kind::plate_protocol_log()->debug(fmt::runtime(message), *protocol, value);
-        return true;
-    }
-
-    KelvantProtocol* protocol;
-    KelvantProtocol::Record record;
-};
-
 } // namespace detail
 
-KelvantProtocol::KelvantProtocol()
-    : PlateProtocol(type_key), d(std::make_unique<detail::KelvantProtocolPrivate>(this, Record{}))
+KelvantProtocol::KelvantProtocol() : PlateKindProtocol(Record{})
 {
-    auto& common = *d->record.common;
+    auto& common = *stored_record().common;
     common.type = orv::foundation::data::common::v1::Type::Kelvant;
     common.generator = {"Kelvant", app_version};
-    d->record.fresh = true;
+    stored_record().fresh = true;
     set_base_workflow_steps(plate_kind::single_readout_step());
 }
 
-ORV_DEFINE_PLATE_KIND_PROTOCOL_MEMBERS(KelvantProtocol)
-
 void KelvantProtocol::set_analysis(Analysis analysis)
 {
-    plate_kind::set_analysis(*this, d->record.evaluation, analysis, detail::kelvant_default_modules().regression,
+    plate_kind::set_analysis(*this, stored_record().evaluation, analysis, detail::kelvant_default_modules().regression,
                              plate_kind::single_readout_step());
 }
 
@@ -121,7 +81,7 @@ void KelvantProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) co
     rows.push_back({"parameters", QT_TRID_NOOP("wavelength"),
                     shown.empty() ? std::string("---") : fmt::format("{}", fmt::join(shown, ", ")),
                     data::MetaRow::Kind::Text});
-    if (d->record.readout_config && reference_wavelength() > 0)
+    if (stored_record().readout_config && reference_wavelength() > 0)
         rows.push_back({"parameters", QT_TRID_NOOP("reference-wavelength"),
                         fmt::format("{} nm", reference_wavelength()),
                         data::MetaRow::Kind::Text});
@@ -137,7 +97,7 @@ QString KelvantProtocol::q_protocol_method() const
 
 std::vector<int> KelvantProtocol::wavelengths() const
 {
-    const auto& config = d->record.readout_config;
+    const auto& config = stored_record().readout_config;
     if (!config)
         return {};
     if (const auto* pair = std::get_if<detail::WavelengthPair>(&config->wavelengths))
@@ -153,7 +113,7 @@ QList<int> KelvantProtocol::q_wavelengths() const
 
 void KelvantProtocol::set_wavelengths(const std::vector<int>& wavelengths)
 {
-    auto& config = d->ensure_readout_config();
+    auto& config = ensure_readout_config();
     auto chosen = config.wavelengths;
     if (wavelengths.size() == 1) {
         const auto* pair = std::get_if<detail::WavelengthPair>(&config.wavelengths);
@@ -166,7 +126,7 @@ void KelvantProtocol::set_wavelengths(const std::vector<int>& wavelengths)
     config.wavelengths = std::move(chosen);
     plate_kind::plate_protocol_log()->debug("Setting readout wavelengths of protocol {} to {}nm.", *this,
                                             wavelengths);
-    d->announce_wavelengths();
+    announce_wavelengths();
 }
 
 void KelvantProtocol::q_set_wavelengths(const QList<int>& wavelengths)
@@ -176,7 +136,7 @@ void KelvantProtocol::q_set_wavelengths(const QList<int>& wavelengths)
 
 int KelvantProtocol::reference_wavelength() const
 {
-    const auto& config = d->record.readout_config;
+    const auto& config = stored_record().readout_config;
     if (!config)
         return -1;
     const auto* pair = std::get_if<detail::WavelengthPair>(&config->wavelengths);
@@ -185,7 +145,7 @@ int KelvantProtocol::reference_wavelength() const
 
 void KelvantProtocol::set_reference_wavelength(int wavelength)
 {
-    auto& config = d->ensure_readout_config();
+    auto& config = ensure_readout_config();
     if (auto* pair = std::get_if<detail::WavelengthPair>(&config.wavelengths)) {
         if (pair->second == wavelength)
             return;
@@ -196,17 +156,17 @@ void KelvantProtocol::set_reference_wavelength(int wavelength)
     }
     plate_kind::plate_protocol_log()->debug("Setting reference wavelengths of protocol {} to {}nm.", *this,
                                             wavelength);
-    d->announce_wavelengths();
+    announce_wavelengths();
 }
 
 bool KelvantProtocol::rapid_measurement() const
 {
-    return d->record.readout_config && d->record.readout_config->rapid_measurement;
+    return stored_record().readout_config && stored_record().readout_config->rapid_measurement;
 }
 
 void KelvantProtocol::set_rapid_measurement(bool enabled)
 {
-    if (!d->store_flag(&ReadoutConfig::rapid_measurement, enabled,
+    if (!store_readout_flag(&ReadoutConfig::rapid_measurement, enabled,
                        "Setting readout rapid measurement of protocol {} to {}."))
         return;
     emit rapid_measurement_changed(enabled);
@@ -215,12 +175,12 @@ void KelvantProtocol::set_rapid_measurement(bool enabled)
 
 bool KelvantProtocol::automatic_measurement() const
 {
-    return d->record.readout_config && d->record.readout_config->autostart;
+    return stored_record().readout_config && stored_record().readout_config->autostart;
 }
 
 void KelvantProtocol::set_automatic_measurement(bool autostart)
 {
-    if (!d->store_flag(&ReadoutConfig::autostart, autostart, "Setting readout autostart of protocol {} to {}."))
+    if (!store_readout_flag(&ReadoutConfig::autostart, autostart, "Setting readout autostart of protocol {} to {}."))
         return;
     emit automatic_measurement_changed(autostart);
     mark_modified();
@@ -239,6 +199,33 @@ QString KelvantProtocol::wavelength() const
         if (wavelength > 0)
             positive.push_back(wavelength);
     return QString::fromStdString(fmt::format("{}", fmt::join(positive, ", ")));
+}
+
+KelvantProtocol::ReadoutConfig& KelvantProtocol::ensure_readout_config()
+{
+    if (!stored_record().readout_config) {
+        stored_record().readout_config = detail::kelvant_default_modules().readout;
+        plate_kind::plate_protocol_log()->debug("Adding initial readout config to protocol {}", *this);
+    }
+    return *stored_record().readout_config;
+}
+
+void KelvantProtocol::announce_wavelengths()
+{
+    emit wavelengths_changed(q_wavelengths());
+    emit reference_wavelength_changed(reference_wavelength());
+    touch();
+    emit storable_data_changed();
+}
+
+bool KelvantProtocol::store_readout_flag(bool ReadoutConfig::*member, bool value, const char* message)
+{
+    auto& config = ensure_readout_config();
+    if (config.*member == value)
+        return false;
+    config.*member = value;
+    plate_kind::plate_protocol_log()->debug(fmt::runtime(message), *this, value);
+    return true;
 }
 
 std::string format_as(const KelvantProtocol& protocol)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/protocol/kelvant/v4/kelvantprotocoldata.h"
+#include "data/protocol/platekindprotocol.h"
 #include "data/protocol/plateprotocol.h"
-#include "data/protocol/platekindprotocolmembers.h"
 
 #include <QList>
 #include <QObject>
@@ -16,17 +16,20 @@
 
 namespace data::protocol::kelvant {
 
-namespace detail {
-struct KelvantProtocolPrivate;
-}
-
 // The protocol of the 96-well absorbance reader: the plate protocol with the
 // absorbance readout settings (signal wavelengths, an optional reference
 // wavelength, rapid and automatic measurement). Its analysis is none or a
 // regression. The readout settings are stored without range checks; the
 // error checks flag unusable values. Meant to be owned by a shared pointer.
-// The base is named in full: the QML type information matches base names as written.
-class KelvantProtocol : public data::protocol::PlateProtocol
+// moc is shown the plate protocol as the base, named in full: the template
+// layer has no meta-object of its own, and the QML type information matches
+// base names as written.
+class KelvantProtocol
+#ifdef Q_MOC_RUN
+    : public data::protocol::PlateProtocol
+#else
+    : public data::protocol::PlateKindProtocol<KelvantProtocol, v4::KelvantProtocolData>
+#endif
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +53,8 @@ public:
     // A new protocol: no readout, kinetic or regression module, one readout
     // step, marked new.
     KelvantProtocol();
-    ORV_PLATE_KIND_PROTOCOL_MEMBERS(KelvantProtocol)
+    // Over a stored record, copied and moved as PlateKindProtocol says.
+    using PlateKindProtocol::PlateKindProtocol;
 
     // A regression starts from the template; the readout and timer steps
     // are reduced to one readout step.
@@ -86,8 +90,12 @@ signals:
     void automatic_measurement_changed(bool autostart);
 
 private:
-    friend struct detail::KelvantProtocolPrivate;
-    std::unique_ptr<detail::KelvantProtocolPrivate> d;
+    // The readout module, added from the template when the record has none.
+    ReadoutConfig& ensure_readout_config();
+    // Both readout signals, then the document is marked modified.
+    void announce_wavelengths();
+    // Stores a flag of the readout module; true when it changed.
+    bool store_readout_flag(bool ReadoutConfig::*member, bool value, const char* message);
 };
 
 // The protocol in log lines: its name, a blank and its id in braces.
