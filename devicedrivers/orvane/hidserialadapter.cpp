@@ -11,6 +11,7 @@ namespace orv::devices::orvane {
 
 HidSerialAdapterPrivate::HidSerialAdapterPrivate(HidSerialAdapter* owner)
     : q(owner)
+    , toAdapter(owner)
 {
 }
 
@@ -59,15 +60,12 @@ void HidSerialAdapterPrivate::fail(const QString& text)
     // later open has its own generation, and the queued call is dropped when
     // the adapter is destroyed first.
     const quint64 failedGeneration = generation;
-    QMetaObject::invokeMethod(
-        q,
-        [adapter = q, text, failedGeneration] {
-            if (adapter->d->generation != failedGeneration)
-                return;
-            adapter->setErrorString(text);
-            adapter->close();
-        },
-        Qt::QueuedConnection);
+    toAdapter.post([adapter = q, text, failedGeneration] {
+        if (adapter->d->generation != failedGeneration)
+            return;
+        adapter->setErrorString(text);
+        adapter->close();
+    });
 }
 
 void HidSerialAdapterPrivate::processData()
@@ -83,8 +81,10 @@ void HidSerialAdapterPrivate::processData()
             const std::lock_guard lock(inputMutex);
             input.append(reinterpret_cast<const char*>(readArea.data()),
                          std::min(result.size, REPORT_SIZE));
+            // Emitted in the adapter's thread, as a queued connection from
+            // here would deliver it.
             if (deviceOpen)
-                Q_EMIT q->readyRead();
+                toAdapter.post([adapter = q] { Q_EMIT adapter->readyRead(); });
         }
 
         QByteArray report;
