@@ -200,8 +200,9 @@ QNetworkRequest FirmwareUpdateCachePrivate::request_for(const QUrl& url) const
     return request;
 }
 
-// The manager hands the request to a thread of its own; what it makes for that
-// thread here is Qt's alone.
+// The manager hands the request to a network thread of its own: what Qt makes
+// here for that thread, that thread uses and frees, in an order that Qt keeps
+// out of ThreadSanitizer's sight (devices/threadsanitizer.h).
 QNetworkReply* FirmwareUpdateCachePrivate::get(const QUrl& url)
 {
     const QNetworkRequest request = request_for(url);
