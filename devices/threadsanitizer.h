@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEvent>
+
 // Happens-before annotations for ThreadSanitizer, empty in every other build.
 // Qt's libraries are not instrumented, so a hand-over through Qt's own queues
 // (a posted event, a queued call) orders nothing that ThreadSanitizer sees:
@@ -28,3 +30,19 @@ void __tsan_ignore_thread_end();
 #define ORV_TSAN_IGNORE_ACCESSES_BEGIN() static_cast<void>(0)
 #define ORV_TSAN_IGNORE_ACCESSES_END() static_cast<void>(0)
 #endif
+
+namespace orv::devices {
+
+// The type of an event that an event filter of the application sees: every
+// event of its thread passes there, also those that another thread made and
+// Qt handed over, in an order that ThreadSanitizer cannot see. Reading their
+// type is all such a filter does with most of them, and is not recorded.
+inline QEvent::Type filteredEventType(const QEvent& event)
+{
+    ORV_TSAN_IGNORE_ACCESSES_BEGIN();
+    const QEvent::Type type = event.type();
+    ORV_TSAN_IGNORE_ACCESSES_END();
+    return type;
+}
+
+} // namespace orv::devices
