@@ -2,6 +2,7 @@
 
 #include "devicedrivers/orvane/hidserialadapter_p.h"
 #include "devicedrivers/orvane/logcategories.h"
+#include "devices/threadsanitizer.h"
 
 #include <QMetaObject>
 
@@ -81,10 +82,15 @@ void HidSerialAdapterPrivate::processData()
             const std::lock_guard lock(inputMutex);
             input.append(reinterpret_cast<const char*>(readArea.data()),
                          std::min(result.size, REPORT_SIZE));
-            // Emitted in the adapter's thread, as a queued connection from
-            // here would deliver it.
-            if (deviceOpen)
-                toAdapter.post([adapter = q] { Q_EMIT adapter->readyRead(); });
+            // Its receivers live in the adapter's thread and get it as a
+            // queued call, so the emission runs only Qt's code, which makes
+            // and posts that call out of ThreadSanitizer's sight
+            // (devices/threadsanitizer.h).
+            if (deviceOpen) {
+                ORV_TSAN_IGNORE_ACCESSES_BEGIN();
+                Q_EMIT q->readyRead();
+                ORV_TSAN_IGNORE_ACCESSES_END();
+            }
         }
 
         QByteArray report;

@@ -66,7 +66,7 @@ public:
     // an earlier handle never closes a later connection.
     std::atomic<quint64> generation{0};
     std::array<std::uint8_t, REPORT_SIZE> readArea{};
-    // Takes the reader thread's notices into the adapter's thread.
+    // Takes the reader thread's failures into the adapter's thread.
     HandOverReceiver toAdapter;
     std::thread reader;
 };
