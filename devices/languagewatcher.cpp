@@ -1,6 +1,7 @@
 #include "devices/languagewatcher.h"
 
 #include "devices/logcategories.h"
+#include "devices/threadsanitizer.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -29,7 +30,7 @@ bool LanguageWatcher::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     // The locale comparison also stops the change events that installing our
     // own translators causes from starting another load.
-    if (event->type() == QEvent::LanguageChange && QLocale() != m_locale)
+    if (filteredEventType(*event) == QEvent::LanguageChange && QLocale() != m_locale)
         loadTranslations();
     return false;
 }

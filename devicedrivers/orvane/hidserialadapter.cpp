@@ -2,6 +2,7 @@
 
 #include "devicedrivers/orvane/hidserialadapter_p.h"
 #include "devicedrivers/orvane/logcategories.h"
+#include "devices/threadsanitizer.h"
 
 #include <QMetaObject>
 
@@ -11,6 +12,7 @@ namespace orv::devices::orvane {
 
 HidSerialAdapterPrivate::HidSerialAdapterPrivate(HidSerialAdapter* owner)
     : q(owner)
+    , toAdapter(owner)
 {
 }
 
@@ -59,15 +61,12 @@ void HidSerialAdapterPrivate::fail(const QString& text)
     // later open has its own generation, and the queued call is dropped when
     // the adapter is destroyed first.
     const quint64 failedGeneration = generation;
-    QMetaObject::invokeMethod(
-        q,
-        [adapter = q, text, failedGeneration] {
-            if (adapter->d->generation != failedGeneration)
-                return;
-            adapter->setErrorString(text);
-            adapter->close();
-        },
-        Qt::QueuedConnection);
+    toAdapter.post([adapter = q, text, failedGeneration] {
+        if (adapter->d->generation != failedGeneration)
+            return;
+        adapter->setErrorString(text);
+        adapter->close();
+    });
 }
 
 void HidSerialAdapterPrivate::processData()
@@ -83,8 +82,15 @@ void HidSerialAdapterPrivate::processData()
             const std::lock_guard lock(inputMutex);
             input.append(reinterpret_cast<const char*>(readArea.data()),
                          std::min(result.size, REPORT_SIZE));
-            if (deviceOpen)
+            // Its receivers live in the adapter's thread and get it as a
+            // queued call, so the emission runs only Qt's code, which makes
+            // and posts that call out of ThreadSanitizer's sight
+            // (devices/threadsanitizer.h).
+            if (deviceOpen) {
+                ORV_TSAN_IGNORE_ACCESSES_BEGIN();
                 Q_EMIT q->readyRead();
+                ORV_TSAN_IGNORE_ACCESSES_END();
+            }
         }
 
         QByteArray report;

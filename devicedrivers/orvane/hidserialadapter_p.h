@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicedrivers/orvane/hidbackend.h"
+#include "devices/handoverreceiver.h"
 
 #include <QByteArray>
 #include <QString>
@@ -65,6 +66,8 @@ public:
     // an earlier handle never closes a later connection.
     std::atomic<quint64> generation{0};
     std::array<std::uint8_t, REPORT_SIZE> readArea{};
+    // Takes the reader thread's failures into the adapter's thread.
+    HandOverReceiver toAdapter;
     std::thread reader;
 };
 

@@ -4,6 +4,8 @@
 
 #include "foundation/logging/logger.h"
 
+#include "devices/threadsanitizer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +136,7 @@ public:
     QUrl service_url(const QString& path) const;
     QNetworkRequest request_for(const QUrl& url) const;
     void send_request(const QUrl& url, std::function<void(QNetworkReply*)>&& handler);
+    QNetworkReply* get(const QUrl& url);
     void fail_refresh_later(const std::string& reason);
     void read_index(QNetworkReply* reply);
     void start_download(int family, std::function<void(FirmwareUpdateCache::RequestResult)>&& done);
@@ -197,9 +200,21 @@ QNetworkRequest FirmwareUpdateCachePrivate::request_for(const QUrl& url) const
     return request;
 }
 
+// The manager hands the request to a network thread of its own: what Qt makes
+// here for that thread, that thread uses and frees, in an order that Qt keeps
+// out of ThreadSanitizer's sight (devices/threadsanitizer.h).
+QNetworkReply* FirmwareUpdateCachePrivate::get(const QUrl& url)
+{
+    const QNetworkRequest request = request_for(url);
+    ORV_TSAN_IGNORE_ACCESSES_BEGIN();
+    QNetworkReply* reply = network->get(request);
+    ORV_TSAN_IGNORE_ACCESSES_END();
+    return reply;
+}
+
 void FirmwareUpdateCachePrivate::send_request(const QUrl& url, std::function<void(QNetworkReply*)>&& handler)
 {
-    QNetworkReply* reply = network->get(request_for(url));
+    QNetworkReply* reply = get(url);
     QObject::connect(reply, &QNetworkReply::finished, q, [reply, handler = std::move(handler)] {
         handler(reply);
         reply->deleteLater();
@@ -245,7 +260,7 @@ void FirmwareUpdateCachePrivate::start_download(int family,
                                                 std::function<void(FirmwareUpdateCache::RequestResult)>&& done)
 {
     const QString file = entries.value(family).file;
-    QNetworkReply* reply = network->get(request_for(service_url(QStringLiteral("/device-updates/") + file)));
+    QNetworkReply* reply = get(service_url(QStringLiteral("/device-updates/") + file));
     auto download = std::make_shared<Download>();
 
     // A package announced as too large is refused before its body arrives.

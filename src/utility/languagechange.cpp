@@ -1,5 +1,7 @@
 #include "utility/languagechange.h"
 
+#include "devices/threadsanitizer.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -167,7 +169,7 @@ void LanguageChangeFilter::run_queued_calls()
 
 bool LanguageChangeFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_waiting > 0) {
+    if (orv::devices::filteredEventType(*event) == QEvent::LanguageChange && m_waiting > 0) {
         // Newest first, as separate filters of each watcher were asked. A
         // watcher only queues its call here, so the list stays as it is.
         for (auto it = m_watchers.rbegin(); it != m_watchers.rend() && m_waiting > 0; ++it)

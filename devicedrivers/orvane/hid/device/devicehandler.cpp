@@ -68,6 +68,7 @@ bool contains(const QList<quint16>& ids, report_id id)
 DeviceHandlerPrivate::DeviceHandlerPrivate(DeviceHandler* owner, QIODevice* device,
                                            std::unique_ptr<report::ProtocolHandler> handler)
     : q(owner)
+    , toHandler(owner)
     , protocolHandler(std::move(handler))
 {
     timeoutTimer.setSingleShot(true);

@@ -5,6 +5,7 @@
 #include "devicedrivers/orvane/hid/report/request/bootloaderreboot.h"
 #include "devices/device.h"
 #include "devices/deviceinfo.h"
+#include "devices/handoverreceiver.h"
 
 #include <QIODevice>
 #include <QList>
@@ -100,6 +101,8 @@ public:
     QString errorText;
     // Set by the main thread, read by the reconnect thread.
     std::atomic_bool abortReconnect{false};
+    // Takes the reconnect thread's steps into the handler's thread.
+    HandOverReceiver toHandler;
     std::thread reconnectThread;
     bool reconnecting = false;
     int reopenAttempts = 0;

@@ -196,14 +196,11 @@ void DeviceHandlerPrivate::reconnect(ResultFunction result)
 
     // Queued on the handler's thread: joins this thread, then runs `step`.
     auto handOver = [this](std::function<void()> step) {
-        QMetaObject::invokeMethod(
-            q,
-            [this, step = std::move(step)] {
-                if (reconnectThread.joinable())
-                    reconnectThread.join();
-                step();
-            },
-            Qt::QueuedConnection);
+        toHandler.post([this, step = std::move(step)] {
+            if (reconnectThread.joinable())
+                reconnectThread.join();
+            step();
+        });
     };
 
     const auto start = Clock::now();
@@ -234,8 +231,7 @@ void DeviceHandlerPrivate::reconnect(ResultFunction result)
     }
 
     const DeviceInfo found = *outcome.found;
-    QMetaObject::invokeMethod(
-        q, [this, found] { Q_EMIT q->currentDeviceInfoChanged(found); }, Qt::QueuedConnection);
+    toHandler.post([this, found] { Q_EMIT q->currentDeviceInfoChanged(found); });
     qCInfo(LogCHidDevice) << "Device found.";
     if (!sleepUnlessAborted(abortReconnect, timings.foundPause))
         return;

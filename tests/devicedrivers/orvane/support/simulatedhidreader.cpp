@@ -5,6 +5,8 @@
 #include "tools/readersim/readersimulator.h"
 #include "tools/readersim/wire.h"
 
+#include "devices/handoverreceiver.h"
+
 #include <QMetaObject>
 #include <QTimer>
 
@@ -30,6 +32,8 @@ struct SimulatedHidReader::Gate
 {
     std::mutex mutex;
     SimulatedHidReader* reader = nullptr;
+    // The reader's child that runs the reports in the reader's thread.
+    devices::HandOverReceiver* toReader = nullptr;
     // Whether the reader lists the reboot request, as last seen on the
     // reader's thread; read where the reports arrive.
     std::atomic_bool rebootListed{false};
@@ -50,6 +54,7 @@ SimulatedHidReader::SimulatedHidReader(FakeHidBackend& backend, HidDeviceEntry e
     , m_gate(std::make_shared<Gate>())
 {
     m_gate->reader = this;
+    m_gate->toReader = new devices::HandOverReceiver(this);
     connect(m_simulator.get(), &ReaderSimulator::outputAvailable, this,
             &SimulatedHidReader::forwardOutput);
     m_firmwareEntry = entry;
@@ -63,6 +68,7 @@ SimulatedHidReader::~SimulatedHidReader()
     {
         const std::lock_guard lock(m_gate->mutex);
         m_gate->reader = nullptr;
+        m_gate->toReader = nullptr;
     }
     m_device->setPeer({});
 }
@@ -133,14 +139,11 @@ void SimulatedHidReader::wire(const std::shared_ptr<FakeHidDevice>& device)
         if (!gate->reader)
             return;
         // The simulator answers from the event loop of its own thread; a call
-        // queued on a reader that is gone by then is dropped by Qt.
-        QMetaObject::invokeMethod(
-            gate->reader,
-            [reader = gate->reader, weakDevice, report] {
-                if (auto from = weakDevice.lock())
-                    reader->receive(from, report);
-            },
-            Qt::QueuedConnection);
+        // handed over to a reader that is gone by then is dropped with it.
+        gate->toReader->post([reader = gate->reader, weakDevice, report] {
+            if (auto from = weakDevice.lock())
+                reader->receive(from, report);
+        });
     });
 }
 

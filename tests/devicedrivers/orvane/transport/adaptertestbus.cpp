@@ -6,11 +6,14 @@
 #include "tools/readersim/program/virtualusbbus.h"
 #include "tools/readersim/readersimulator.h"
 
+#include "devices/handoverreceiver.h"
+
 #include "tempdir.h"
 
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -111,6 +114,7 @@ class VirtualUsbAdapterBus final : public AdapterTestBus
 public:
     VirtualUsbAdapterBus()
         : m_context(std::make_unique<QObject>())
+        , m_toBus(new orv::devices::HandOverReceiver(m_context.get()))
     {
         m_thread.setObjectName(QStringLiteral("virtual USB bus"));
         m_context->moveToThread(&m_thread);
@@ -211,10 +215,22 @@ private:
         QObject::connect(bus, &VirtualUsbBus::deviceClosed, bus, [this] { --m_openHandles; });
     }
 
-    // Runs `function` in the bus thread and waits for it.
+    // Runs `function` in the bus thread and waits for it. Handed over and
+    // waited for through code that ThreadSanitizer sees, unlike a blocking
+    // queued call, whose hand-over lies inside Qt.
     void runInBusThread(const std::function<void()>& function) const
     {
-        QMetaObject::invokeMethod(m_context.get(), function, Qt::BlockingQueuedConnection);
+        std::mutex mutex;
+        std::condition_variable doneChanged;
+        bool done = false;
+        m_toBus->post([&] {
+            function();
+            const std::lock_guard lock(mutex);
+            done = true;
+            doneChanged.notify_one();
+        });
+        std::unique_lock lock(mutex);
+        doneChanged.wait(lock, [&] { return done; });
     }
 
     // The same, with the reader's side.
@@ -226,6 +242,7 @@ private:
     TempDir m_temp;
     QThread m_thread;
     std::unique_ptr<QObject> m_context; // lives in the bus thread
+    orv::devices::HandOverReceiver* m_toBus; // child of m_context
     std::unique_ptr<detail::VirtualUsbReaderSide> m_side; // used in the bus thread only
     std::string m_startError;
     HidDeviceEntry m_entry;
